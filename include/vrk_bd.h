@@ -1,0 +1,435 @@
+/* vrk_bd: the database and search engine of a legal-information system.
+ *
+ * This header is a host's whole view of the engine. It is valid C11 and C++.
+ *
+ * Conventions
+ *
+ * - Call VrkInit, VrkOpenBd, any number of work calls, VrkCloseBd and VrkEnd, in this order. The
+ *   engine can then be started again. A call out of order is safe and finds no database open.
+ * - The engine serves one caller at a time. StopP alone may come from another thread.
+ * - Every text and path is in code page 1251. In a path both "\" and "/" separate, and an existing
+ *   file is found whatever its letter case.
+ * - A text field of a record may fill its whole size without a terminating zero.
+ * - A function returns a result code, VRK_OK for success, unless it says otherwise. Any function
+ *   may also answer VRK_NO_MEMORY, and VRK_BAD_ARGUMENT for a null pointer that it cannot do
+ *   without.
+ * - The items of a list that the engine hands out lie in one of its two result buffers, one for
+ *   Schala and one for SchalaE. Never free them. They last until the next call that returns a list
+ *   of either kind, VrkFreeMem or VrkEnd, and may be handed to that next call as its input.
+ * - A function whose name ends in _One works on the current database: the one that the last call
+ *   selected, and the first open one after VrkOpenBd.
+ * - Messages for the user go to standard error, one UTF-8 line each.
+ */
+#ifndef VRK_BD_H
+#define VRK_BD_H
+
+#include <stdbool.h>
+#include <stddef.h>
+#include <stdint.h>
+
+#define VRK_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- Result codes ---------------------------------------------------------------------------- */
+
+/* The codes that several families of functions share. A family's own codes stand with it, and one
+ * number can mean different things in different families. */
+#define VRK_BAD_ARGUMENT (-2)      /* a required pointer is null */
+#define VRK_FAILED (-1)            /* a failure that has no code of its own */
+#define VRK_OK 0                   /* success */
+#define VRK_NOT_OPEN 1             /* no open database has that number or path */
+#define VRK_FILE_MISSING 5         /* a file cannot be opened or created */
+#define VRK_INDEX_MISSING 7        /* a field index is missing or damaged */
+#define VRK_INDEX_OUTDATED 8       /* a field index is not dated like the record store */
+#define VRK_TEXT_INDEX_OUTDATED 10 /* the text index is not dated like the record store */
+#define VRK_TEXT_INDEX_MISSING 11  /* the text index is missing, damaged or out of reach */
+#define VRK_TEXT_SEARCH_FAILED 16  /* the full-text library cannot serve the request */
+#define VRK_WRITE_FAILED 22        /* a file cannot be written */
+#define VRK_NO_MEMORY 40           /* out of memory */
+#define VRK_TEMP_INDEX_FAILED 41   /* a temporary index cannot be built */
+#define VRK_NO_CURRENT_DATABASE 78 /* the call needs a current database and there is none */
+#define VRK_BAD_STORE 83           /* a record store is missing or is none of ours */
+#define VRK_BAD_RECORD 89          /* no such record, or a damaged one */
+#define VRK_CANCELLED 200          /* StopP ended the call */
+
+/* ---- Documents and lists --------------------------------------------------------------------- */
+
+/* Database numbers that have a fixed role. */
+enum VrkDatabaseRole {
+  VRK_DB_ACTS = 0,          /* national legislation */
+  VRK_DB_INTERNATIONAL = 2, /* international acts, which have rubrics of their own */
+  VRK_DB_COURT = 7,         /* court decisions, paired with VRK_DB_ACTS by registration number */
+  VRK_DB_BASE = 8,          /* the base database: indexes only, no cards */
+  VRK_DB_PRACTICE = 25,     /* legal practice, which takes the practice filter */
+  VRK_DB_REFERRING = 50,    /* the database whose references are asked for apart */
+  VRK_DB_ON_BASE = 80       /* the database that draws on VRK_DB_BASE */
+};
+
+#pragma pack(push, 1)
+/* One document. */
+typedef struct ENRec {
+  uint16_t database; /* the database's number in the main ini file */
+  uint32_t record;   /* counted from 1 */
+} ENRec;
+#pragma pack(pop)
+
+/* A list of record numbers of one database, of database numbers, or of link types. */
+typedef struct Schala {
+  uint32_t count;
+  uint32_t* items;
+} Schala;
+
+/* A list of documents of any databases. */
+typedef struct SchalaE {
+  uint32_t count;
+  ENRec* items;
+} SchalaE;
+
+/* ---- The query record ------------------------------------------------------------------------ */
+
+enum VrkQueryLimit { VRK_MAX_ENTRIES = 50, VRK_MAX_CONDITIONS = 25, VRK_MAX_SORT_KEYS = 10 };
+
+/* How an entry joins the entries before it, and a block the blocks before it. "And" binds tighter
+ * than "or". Any other value leaves the entry or block out. */
+enum VrkOperator { VRK_OR = 256, VRK_OR_NOT = 257, VRK_AND = 512, VRK_AND_NOT = 513 };
+
+/* How a date or code compares. For a rubric, VRK_EQUAL is that rubric alone, the two "greater"
+ * codes take its sub-rubrics too, and the two "less" codes take it and its later siblings. */
+enum VrkComparison {
+  VRK_EQUAL = 1,
+  VRK_GREATER = 256,
+  VRK_GREATER_OR_EQUAL = 257,
+  VRK_LESS = 512,
+  VRK_LESS_OR_EQUAL = 513
+};
+
+/* The conditions of a query, as ZAPROS1.order names them. There is no condition 12. */
+enum VrkCondition {
+  VRK_COND_CODE_AKT = 1,
+  VRK_COND_TEXT = 2,
+  VRK_COND_VID_AKT = 3,
+  VRK_COND_ORG_PR = 4,
+  VRK_COND_D_PR = 5,
+  VRK_COND_IST_PUBL = 6,
+  VRK_COND_D_PUBL_FULL = 7,
+  VRK_COND_NUM_PUBL = 8,
+  VRK_COND_NUM_PR = 9,
+  VRK_COND_IDX_RYB = 10,
+  VRK_COND_TERM = 11,
+  VRK_COND_D_VVOD = 13,
+  VRK_COND_D_END = 14,
+  VRK_COND_D_REG = 15,
+  VRK_COND_REG_NUM = 16,
+  VRK_COND_NUM_GOS_REG = 17,
+  VRK_COND_D_GOS_REG = 18,
+  VRK_COND_PR_NORM = 19,
+  VRK_COND_COUNTRY = 20,
+  VRK_COND_D_PODPIS = 21,
+  VRK_COND_D_RATIF = 22,
+  VRK_COND_MESTO_PODPIS = 23,
+  VRK_COND_STATUS = 24,
+  VRK_COND_RAZDEL = 25
+};
+
+/* Bits of VrkTextBlock.options. Of the language bits the highest one set counts. */
+enum VrkTextOption {
+  VRK_TEXT_IN_ORDER = 0x04,        /* the words must stand in the order given */
+  VRK_TEXT_BOTH_LANGUAGES = 0x10,  /* search the Russian and the Belarusian forms */
+  VRK_TEXT_RUSSIAN_ONLY = 0x20,    /* search the Russian forms */
+  VRK_TEXT_BELARUSIAN_ONLY = 0x40, /* search the Belarusian forms */
+  VRK_TEXT_FIXED_WINDOW = 0x80,    /* never widen the window */
+  VRK_TEXT_WIDEN_ZERO = 0x100,     /* when window 0 finds nothing, try a wider one */
+  VRK_TEXT_HEADINGS = 0x200        /* search the headings of the text */
+};
+
+/* Bits of VrkTextBlock.word_flags. */
+enum VrkWordFlag { VRK_WORD_EXACT = 1, VRK_WORD_LOOSE = 2 };
+
+/* Whether a document is in force today. */
+enum VrkValidity { VRK_LOST_FORCE = 0, VRK_IN_FORCE = 1, VRK_NOT_YET_IN_FORCE = 4 };
+
+/* The direction of a sort. Any value but VRK_DESCENDING sorts ascending. */
+enum VrkSortOrder { VRK_ASCENDING = 0, VRK_DESCENDING = 1 };
+
+#pragma pack(push, 1)
+/* A word, where "*" stands for any characters, or the name of a field to sort by. An empty word
+ * ends a list. */
+typedef struct MASKA {
+  uint16_t op;
+  char word[30];
+} MASKA;
+
+/* A code of a classifier. The value 0 ends a list. */
+typedef struct MASKA_Code {
+  uint16_t op;
+  uint16_t comparison;
+  uint32_t value;
+} MASKA_Code;
+
+/* A date, dd.mm.yyyy with any separators. An empty date ends a list. */
+typedef struct MASKA_Date {
+  uint16_t op;
+  uint16_t comparison;
+  char date[11];
+} MASKA_Date;
+
+/* A rubric of up to five parts, such as 12.3.1. An empty rubric ends a list. */
+typedef struct MASKA_IdxRub {
+  uint16_t op;
+  uint16_t comparison;
+  char rubric[30];
+} MASKA_IdxRub;
+
+typedef struct VrkTextBlock {
+  uint16_t op;
+  uint16_t options; /* VrkTextOption bits */
+  int32_t window;   /* how many other words may stand among the words; negative for any number */
+  uint16_t word_flags[VRK_MAX_ENTRIES];
+  MASKA entries[VRK_MAX_ENTRIES];
+} VrkTextBlock;
+
+typedef struct VrkCodeBlock {
+  uint16_t op;
+  MASKA_Code entries[VRK_MAX_ENTRIES];
+} VrkCodeBlock;
+
+typedef struct VrkDateBlock {
+  uint16_t op;
+  MASKA_Date entries[VRK_MAX_ENTRIES];
+} VrkDateBlock;
+
+typedef struct VrkStringBlock {
+  uint16_t op;
+  MASKA entries[VRK_MAX_ENTRIES];
+} VrkStringBlock;
+
+typedef struct VrkRubricBlock {
+  uint16_t op;
+  MASKA_IdxRub entries[VRK_MAX_ENTRIES];
+} VrkRubricBlock;
+
+/* A query: one block for each condition, and the sentence that the user typed. Start from zero
+ * bytes; a block whose op is 0 takes no part. The blocks are named like the card's fields. */
+typedef struct ZAPROS1 {
+  uint16_t order[VRK_MAX_CONDITIONS]; /* VrkCondition values up to the first 0; none for all */
+  VrkTextBlock Code_akt;
+  VrkTextBlock Text;
+  VrkCodeBlock Vid_akt;
+  VrkCodeBlock Org_pr;
+  VrkDateBlock D_pr;
+  VrkCodeBlock Ist_publ;
+  VrkDateBlock D_publ_full;
+  VrkStringBlock Num_publ;
+  VrkTextBlock Num_pr;
+  VrkRubricBlock Idx_ryb;
+  VrkCodeBlock Term;
+  VrkDateBlock D_vvod;
+  VrkDateBlock D_end;
+  VrkDateBlock D_reg;
+  VrkStringBlock Reg_num;
+  VrkStringBlock Num_gos_reg;
+  VrkDateBlock D_gos_reg;
+  VrkCodeBlock Pr_norm;
+  VrkCodeBlock Country;
+  VrkDateBlock D_Podpis;
+  VrkDateBlock D_Ratif;
+  VrkCodeBlock Mesto_podpis;
+  VrkCodeBlock Status;
+  VrkCodeBlock Razdel;
+  uint8_t flags;  /* bit 0: a range of D_pr looks at each document's first date only */
+  char status;    /* a VrkValidity as a digit, or '2' for no filter; a non-digit reads as '0' */
+  char interpret; /* '1': interpret the free string */
+  char language;  /* '0' both languages, '1' Russian, '2' Belarusian */
+  char practice;  /* '0' or '1': the practice filter of VRK_DB_PRACTICE */
+  char reserved[3];
+  char free[256]; /* the free search string */
+} ZAPROS1;
+
+/* ---- The card -------------------------------------------------------------------------------- */
+
+/* The card of a document. Unused values of a field are zero. Dates are texts, dd/mm/yyyy; rubrics
+ * are five numbers; other documents are named by their registration numbers. */
+typedef struct VrkCard {
+  char Reg_num[13];            /* registration number, unique in a database */
+  uint32_t Vid_akt;            /* act type */
+  uint32_t Org_pr[15];         /* issuing bodies */
+  uint32_t Org_pr_old[15];     /* issuing bodies, in their former codes */
+  char Num_pr[15][31];         /* act numbers */
+  char D_pr[15][11];           /* dates of adoption */
+  char Code_akt[1200];         /* title */
+  char D_reg[11];              /* date of registration */
+  uint16_t Idx_ryb[40][5];     /* rubrics */
+  char D_vvod[11];             /* date of entry into force */
+  char D_end[11];              /* date that ends the validity; 01/01/1800 for none */
+  uint32_t Ist_publ[15];       /* sources of publication */
+  char D_publ[15][5];          /* years of publication */
+  char Num_publ[15][8];        /* issue numbers */
+  char St_publ[15][12];        /* articles in the source of publication */
+  char D_publ_full[15][11];    /* dates of publication */
+  char Osn_pr[20][13];         /* acts that this one is based on */
+  char Akt_new[1000][13];      /* acts that it amends */
+  char Priost[100][13];        /* acts that it suspends */
+  char Otm_akt[1000][13];      /* acts that it repeals */
+  char Ots_dok[150][13];       /* documents that it refers to */
+  char Continue[50][13];       /* acts that it prolongs */
+  char Restore[50][13];        /* acts that it puts back into force */
+  char Raspost[50][13];        /* acts whose scope it extends */
+  char DopInf[20][13];         /* documents with further information */
+  uint32_t Term[500];          /* terms */
+  uint32_t Secret;             /* classification mark */
+  uint32_t Lang;               /* language */
+  uint32_t P_Basa[20];         /* thematic sections */
+  uint16_t Kol_page;           /* number of pages */
+  char Slush[8];               /* service marks: the stored formats of the text */
+  char Num_gos_reg[16];        /* state registration number */
+  char D_gos_reg[11];          /* date of state registration */
+  uint32_t Mesto_podpis;       /* place of signing */
+  uint32_t Pr_norm;            /* whether the act is normative */
+  uint32_t Country[200];       /* participating countries */
+  char D_Podpis[200][11];      /* dates of signing */
+  char D_Ratif[200][11];       /* dates of ratification */
+  char D_Vstup[200][11];       /* dates on which a treaty took effect */
+  char Uslov_Vstup[2048];      /* conditions of taking effect */
+  uint32_t Status;             /* status */
+  uint16_t Idx_ryb_EPK[40][5]; /* rubrics of the unified legal classifier */
+  uint32_t Razdel;             /* representative body of an international organisation */
+  char Akt_Ratif[13];          /* act of ratification */
+  char Akt_Pravop[13];         /* act of succession */
+  char Akt_Pris[13];           /* act of accession */
+  char Akt_Utv[13];            /* act of approval */
+  uint16_t NumBd;              /* the database that the document belongs to */
+  uint16_t NumBd_Dop[10];      /* further such databases */
+  uint32_t Num_updK[5];        /* numbers of the card's updates */
+  char D_updK[5][11];          /* dates of the card's updates */
+  uint32_t Num_updT[5];        /* numbers of the text's updates */
+  char D_updT[5][11];          /* dates of the text's updates */
+  uint16_t WReserv[10];        /* reserved */
+  char CReserv[512];           /* reserved */
+} VrkCard;
+#pragma pack(pop)
+
+/* ---- Start and end --------------------------------------------------------------------------- */
+
+#define VRK_BAD_DATABASE_LIST 79 /* CountBD is outside 1 to 512, or a Num<i> is missing or wrong \
+                                  */
+#define VRK_NO_SLOT 79           /* in the list of open errors: 512 databases are open already */
+#define VRK_NO_LINGUISTIC_FOLDER 80 /* the root has no database\Common\ldb */
+#define VRK_OPENED_WITH_ERRORS 84   /* see VrkGetErrOpenHuzk; also when no database is open */
+
+/* Starts the engine with the settings of the main ini file. */
+VRK_API int32_t VrkInit(const char* main_ini_path);
+
+/* Opens the databases that the main ini file lists; those that are open already stay open. With
+ * VRK_OPENED_WITH_ERRORS the sound databases can still be used. */
+VRK_API int32_t VrkOpenBd(const char* main_ini_path);
+
+/* Lists the databases that VrkOpenBd found fault with; each item's record is a result code. With
+ * VRK_TEXT_INDEX_OUTDATED and VRK_TEXT_INDEX_MISSING the database is open all the same. A database
+ * numbered 80 without the base database, or a second one, has VRK_FILE_MISSING. Ask before any
+ * other call that returns a list. */
+VRK_API int32_t VrkGetErrOpenHuzk(SchalaE* errors);
+
+/* Opens the current database anew from a database ini file and answers one of those codes. */
+VRK_API int32_t VrkOpenBd_One(const char* ini_path);
+
+/* Closes all databases. */
+VRK_API int32_t VrkCloseBd(void);
+
+/* Closes what is still open, frees the engine's buffers and unloads the language libraries. */
+VRK_API int32_t VrkEnd(void);
+
+/* Frees the two result buffers. */
+VRK_API int32_t VrkFreeMem(void);
+
+/* Asks the running search or sort to stop with VRK_CANCELLED. Any thread may call it. */
+VRK_API int32_t StopP(void);
+
+/* ---- Databases and cards --------------------------------------------------------------------- */
+
+#pragma pack(push, 1)
+typedef struct VrkDatabaseInfo {
+  uint32_t update_number;
+  char date[11]; /* dd/mm/yyyy */
+} VrkDatabaseInfo;
+#pragma pack(pop)
+
+/* The update number and the date of a database, named by its number or by its ini file, which
+ * becomes the current one. VRK_FAILED when it is not open. */
+VRK_API int32_t VrkGetInfoBdN(uint16_t database, VrkDatabaseInfo* info);
+VRK_API int32_t VrkGetInfoBdI(const char* ini_path, VrkDatabaseInfo* info);
+
+/* The same with the date of the last update. */
+VRK_API int32_t VrkGetInfoLastUpdBdN(uint16_t database, VrkDatabaseInfo* info);
+VRK_API int32_t VrkGetInfoLastUpdBdI(const char* ini_path, VrkDatabaseInfo* info);
+
+/* The number of documents that are not deleted, in a database, which becomes the current one, or
+ * in all. The sum goes by database number: where two databases share one, the first counts twice.
+ */
+VRK_API int32_t VrkRecCountNumBd(uint16_t database, uint32_t* count);
+VRK_API int32_t VrkRecCountIniBd(const char* ini_path, uint32_t* count);
+VRK_API int32_t VrkRecCountAll(uint32_t* count);
+
+/* The record count that the database's header states. Answers the database's last error. */
+VRK_API int32_t VrkNumberRecNumBd(uint16_t database, uint32_t* count);
+
+/* Reads a document's card; its database becomes the current one. A negated record number reads
+ * Reg_num, Vid_akt and Org_pr only. VRK_NOT_OPEN or VRK_BAD_RECORD. */
+VRK_API int32_t VrkGetRecBd(ENRec document);
+
+/* The address of the card last read. It never changes. */
+VRK_API int32_t VrkGetAdrRec(const VrkCard** card);
+
+/* The current database and the record last read from it in full, 0 for none. */
+VRK_API int32_t VrkGetCurRec(ENRec* document);
+
+/* VRK_WRITE_FAILED when no file can be created in the installation. While databases are open it
+ * answers what VrkOpenBd found. */
+VRK_API int32_t VrkCheckWrite(const char* main_ini_path);
+
+#define VRK_BUFFER_TOO_SMALL 2
+
+/* Compress to a zlib stream, and inflate one. *out_size is the room in out, and receives the size
+ * of the result, also with VRK_BUFFER_TOO_SMALL. VRK_FAILED for a damaged stream. */
+VRK_API int32_t MemoryPack(const void* in, size_t in_size, void* out, size_t* out_size);
+VRK_API int32_t MemoryUnPack(const void* in, size_t in_size, void* out, size_t* out_size);
+
+/* ---- List operations ------------------------------------------------------------------------- */
+
+/* ---- Structured search ----------------------------------------------------------------------- */
+
+/* ---- Filters and lookups --------------------------------------------------------------------- */
+
+/* ---- Sorting --------------------------------------------------------------------------------- */
+
+/* ---- Free-text search ------------------------------------------------------------------------ */
+
+/* ---- Full text and the word dictionary ------------------------------------------------------- */
+
+/* ---- Canonical word forms -------------------------------------------------------------------- */
+
+/* ---- Back references ------------------------------------------------------------------------- */
+
+/* The answers of a lookup of a registration number in the base database. */
+#define VRK_REG_NUM_UNKNOWN 1
+#define VRK_REG_NUM_INDEX_MISSING 2
+
+/* ---- Selections and favourites --------------------------------------------------------------- */
+
+/* ---- Document texts -------------------------------------------------------------------------- */
+
+/* ---- Archives -------------------------------------------------------------------------------- */
+
+/* ---- Encrypted stylesheets ------------------------------------------------------------------- */
+
+/* ---- Rendering and translation --------------------------------------------------------------- */
+
+/* ---- Reference books ------------------------------------------------------------------------- */
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* VRK_BD_H */

@@ -1,0 +1,16 @@
+// All the state behind the exported functions.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vrk {
+
+/// One owner for each layer's state, the lower layers first.
+struct Library {
+  Engine engine;
+};
+
+/// The process's one instance. It is never destroyed, so a host may still call in while it exits.
+Library& TheLibrary();
+
+}  // namespace vrk

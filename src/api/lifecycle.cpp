@@ -1,0 +1,76 @@
+// Start, opening, closing and shut-down: the only place where all layers meet.
+#include "api/boundary.h"
+#include "engine/opening.h"
+
+using namespace vrk;
+
+namespace {
+
+void CloseDatabases(Library& library) { library.engine.databases.CloseAll(); }
+
+}  // namespace
+
+int32_t VrkInit(const char* main_ini_path) {
+  return Guard({main_ini_path}, [&](Library& library) {
+    Engine& engine = library.engine;
+    CloseDatabases(library);
+    engine.results = {};
+    engine.main_ini = TIniFile::Read(main_ini_path);
+    engine.reference_book_type = ReadTypeSprav(engine.main_ini);
+    engine.index_config = ReadIndexConfig(main_ini_path);
+    return VRK_OK;
+  });
+}
+
+int32_t VrkOpenBd(const char* main_ini_path) {
+  return Guard({main_ini_path}, [&](Library& library) {
+    Engine& engine = library.engine;
+    engine.main_ini = TIniFile::Read(main_ini_path);
+    Result<DocumentList> opened = OpenInstallation(engine);
+    engine.results.documents = std::move(opened.value);
+    return opened.code;
+  });
+}
+
+int32_t VrkOpenBd_One(const char* ini_path) {
+  return Guard({ini_path}, [&](Library& library) {
+    Db_NPA* const database = library.engine.databases.current();
+    return database ? OpenDatabase(library.engine, *database, ini_path) : VRK_NO_CURRENT_DATABASE;
+  });
+}
+
+int32_t VrkGetErrOpenHuzk(SchalaE* errors) {
+  return GuardList(errors, {}, [](Library& library) {
+    return Result<DocumentList>{VRK_OK, std::move(library.engine.results.documents)};
+  });
+}
+
+int32_t VrkCloseBd() {
+  return Guard({}, [](Library& library) {
+    CloseDatabases(library);
+    return VRK_OK;
+  });
+}
+
+int32_t VrkEnd() {
+  return Guard({}, [](Library& library) {
+    CloseDatabases(library);
+    library.engine.results = {};
+    library.engine.btree.BtRelease();
+    return VRK_OK;
+  });
+}
+
+int32_t VrkFreeMem() {
+  return Guard({}, [](Library& library) {
+    library.engine.results = {};
+    return VRK_OK;
+  });
+}
+
+int32_t StopP() {
+  return Guard({}, [](Library& library) {
+    library.engine.cancel.Set();
+    return VRK_OK;
+  });
+}

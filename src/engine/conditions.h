@@ -1,0 +1,38 @@
+// The entry lists of a query, each ended by an empty entry.
+//
+// The records are packed: read their numbers by value and never bind a reference to one.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text.h"
+#include "vrk_bd.h"
+
+namespace vrk {
+
+inline bool IsEmpty(const MASKA& entry) { return entry.word[0] == '\0'; }
+inline bool IsEmpty(const MASKA_Code& entry) { return entry.value == 0; }
+inline bool IsEmpty(const MASKA_Date& entry) { return entry.date[0] == '\0'; }
+inline bool IsEmpty(const MASKA_IdxRub& entry) { return entry.rubric[0] == '\0'; }
+
+inline std::string_view WordOf(const MASKA& entry) { return FieldText(entry.word); }
+
+/// The entries before the first empty one, at most `limit`.
+template <typename Entry>
+std::span<Entry> UsedEntries(Entry* entries, size_t limit = VRK_MAX_ENTRIES) {
+  size_t count = 0;
+  while (count < limit && !IsEmpty(entries[count])) ++count;
+  return {entries, count};
+}
+
+/// How to sort a list: field names, the most significant first, and a direction.
+struct SortOrder {
+  std::vector<std::string> keys;  ///< none: leave the list as it is
+  bool descending = false;
+};
+
+}  // namespace vrk

@@ -1,0 +1,59 @@
+#include "engine/dates.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "engine/words.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk {
+namespace {
+
+constexpr std::string_view kMonthNames[] = {
+    "январь "_cp, "февраль "_cp, "март "_cp,     "апрель "_cp,  "май "_cp,    "июнь "_cp,
+    "июль "_cp,   "август "_cp,  "сентябрь "_cp, "октябрь "_cp, "ноябрь "_cp, "декабрь "_cp};
+
+struct DateFields {
+  std::string_view day, month, year;
+};
+
+DateFields FieldsOf(std::string_view text) {
+  const auto field = [&](size_t at, size_t size) {
+    return text.substr(std::min(at, text.size()), size);
+  };
+  return {field(0, 2), field(3, 2), field(6, 4)};
+}
+
+constexpr PackedDate Pack(uint32_t year, uint32_t month, uint32_t day) {
+  return year * 512 + month * 32 + day;
+}
+
+}  // namespace
+
+PackedDate PackDate(std::string_view text) {
+  const auto [day, month, year] = FieldsOf(text);
+  return Pack(AsciiToInt(year), AsciiToInt(month), AsciiToInt(day));
+}
+
+std::string PackedDateToText(PackedDate date) {
+  constexpr size_t kLength = 10;
+  return Concat(ZeroPadded(date % 32, 2), "/", ZeroPadded(date / 32 % 16, 2), "/",
+                ZeroPadded(date / 512, 4))
+      .substr(0, kLength);
+}
+
+std::string DateToWords(std::string_view text) {
+  const auto [day, month, year] = FieldsOf(text);
+  const int32_t number = AsciiToInt(month);
+  return Concat(day, " ", number >= 1 && number <= 12 ? kMonthNames[number - 1] : "", year);
+}
+
+PackedDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  return Pack(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace vrk

@@ -1,0 +1,82 @@
+#include "engine/field_index.h"
+
+#include "engine/dates.h"
+#include "engine/make_path.h"
+#include "platform/path.h"
+#include "platform/text.h"
+
+namespace vrk {
+namespace {
+
+std::unique_ptr<BtIndex> OpenDeletedIndex(BtToolbox& btree, const Db_NPA& database) {
+  return btree.BtOpenIndex(MakePathByFlags(database.paths().base, kDeletedIndexName),
+                           kRecordListKey);
+}
+
+/// What `describe` makes of the first item of a record.
+template <typename Describe>
+Result<std::string> FindByRecord(std::unique_ptr<BtIndex> index, uint32_t record,
+                                 Describe describe) {
+  if (!index) return {VRK_FAILED};
+  while (const std::optional<BtItem> item = index->BtNextKey()) {
+    if (RecordOf(item->reference) == record) return {VRK_OK, describe(*item)};
+  }
+  return {index->failed() ? VRK_FAILED : VRK_OK};
+}
+
+}  // namespace
+
+std::string TextIndexName(std::string_view base_path, std::string_view suffix) {
+  return Concat(FolderOf(base_path), FileNameOf(base_path).substr(0, 4), "_", suffix);
+}
+
+std::string FieldIndexPath(std::string_view base_path, const IndexedField& field) {
+  return MakePath(base_path, field.extension, "e");
+}
+
+std::unique_ptr<BtIndex> OpenFieldIndex(BtToolbox& btree, const Db_NPA& database,
+                                        const IndexedField& field) {
+  return btree.BtOpenIndex(FieldIndexPath(database.paths().base, field), field.key);
+}
+
+Result<Bitset> ReadRecordList(BtIndex& list, const Db_NPA& database) {
+  Bitset records(database.record_count());
+  while (const std::optional<BtItem> item = list.BtNextKey()) records.AddRecord(item->NumericKey());
+  if (list.failed()) return {VRK_INDEX_MISSING};
+  return {VRK_OK, std::move(records)};
+}
+
+Result<Bitset> DeletedRecords(BtToolbox& btree, const Db_NPA& database) {
+  const std::unique_ptr<BtIndex> index = OpenDeletedIndex(btree, database);
+  if (!index) return {VRK_OK, Bitset(database.record_count())};
+  return ReadRecordList(*index, database);
+}
+
+uint32_t CountDeleted(BtToolbox& btree, const Db_NPA& database) {
+  const std::unique_ptr<BtIndex> index = OpenDeletedIndex(btree, database);
+  uint32_t count = 0;
+  while (index && index->BtNextKey()) ++count;
+  return count;
+}
+
+Result<std::string> RegNumByRecNo(BtToolbox& btree, const Db_NPA& database, uint32_t record) {
+  return FindByRecord(OpenFieldIndex(btree, database, Field("Reg_num")), record, [](BtItem item) {
+    return std::string(FieldText(item.key).substr(0, kRegNumLength));
+  });
+}
+
+Result<std::string> DateByRecNo(BtToolbox& btree, const Db_NPA& database, uint32_t record) {
+  return FindByRecord(OpenFieldIndex(btree, database, Field("Country")), record,
+                      [](BtItem item) { return PackedDateToText(item.NumericKey()); });
+}
+
+Result<uint32_t> RecNoByRegNum(BtToolbox& btree, const Db_NPA& database, std::string_view reg_num) {
+  const std::unique_ptr<BtIndex> index = OpenFieldIndex(btree, database, Field("Reg_num"));
+  if (!index) return {VRK_REG_NUM_INDEX_MISSING};
+  if (const std::optional<BtItem> item = index->BtFindKey(reg_num)) {
+    return {VRK_OK, RecordOf(item->reference)};
+  }
+  return {index->failed() ? VRK_REG_NUM_INDEX_MISSING : VRK_REG_NUM_UNKNOWN};
+}
+
+}  // namespace vrk

@@ -1,0 +1,75 @@
+#include "platform/file_system.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/cp1251.h"
+#include "platform/file.h"
+#include "platform/path.h"
+
+namespace vrk {
+namespace {
+
+std::optional<struct stat> StatusOf(std::string_view path, mode_t kind) {
+  struct stat status;
+  if (::stat(NativePath(path).c_str(), &status) != 0) return std::nullopt;
+  if ((status.st_mode & S_IFMT) != kind) return std::nullopt;
+  return status;
+}
+
+}  // namespace
+
+bool FileExists(std::string_view path) { return StatusOf(path, S_IFREG).has_value(); }
+
+bool FolderExists(std::string_view path) { return StatusOf(path, S_IFDIR).has_value(); }
+
+std::optional<uint64_t> FileSize(std::string_view path) {
+  const auto status = StatusOf(path, S_IFREG);
+  return status ? std::optional<uint64_t>(status->st_size) : std::nullopt;
+}
+
+std::optional<DosTime> FileTime(std::string_view path) {
+  const auto status = StatusOf(path, S_IFREG);
+  return status ? std::optional(ToDosTime(status->st_mtime)) : std::nullopt;
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view path) {
+  const std::optional<File> file = File::Open(path);
+  if (!file) return std::nullopt;
+  std::string bytes(file->Size(), '\0');
+  if (!file->ReadAt(0, bytes)) return std::nullopt;
+  return bytes;
+}
+
+bool WriteWholeFile(std::string_view path, std::string_view bytes) {
+  std::optional<File> file = File::Open(path, File::Mode::kCreate);
+  return file && file->WriteAt(0, bytes) && file->Close();
+}
+
+bool RemoveFile(std::string_view path) { return ::unlink(NativePath(path).c_str()) == 0; }
+
+bool RenameFile(std::string_view from, std::string_view to) {
+  return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+bool MakeFolders(std::string_view path) {
+  std::error_code error;
+  std::filesystem::create_directories(NativePath(path), error);
+  return !error;
+}
+
+std::vector<std::string> ListFolder(std::string_view path) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(NativePath(JoinPath(path, ".")), error), end;
+       !error && it != end; it.increment(error)) {
+    if (auto name = TryFromUtf8(it->path().filename().native())) names.push_back(std::move(*name));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace vrk

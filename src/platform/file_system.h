@@ -1,0 +1,36 @@
+// Questions and operations on whole files and folders, named by engine paths.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dos_time.h"
+
+namespace vrk {
+
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+
+/// Nothing when there is no such file.
+std::optional<uint64_t> FileSize(std::string_view path);
+std::optional<DosTime> FileTime(std::string_view path);
+
+std::optional<std::string> ReadWholeFile(std::string_view path);
+[[nodiscard]] bool WriteWholeFile(std::string_view path, std::string_view bytes);
+
+bool RemoveFile(std::string_view path);
+
+/// Replaces `to`. Both must lie on one file system.
+[[nodiscard]] bool RenameFile(std::string_view from, std::string_view to);
+
+/// Makes the folder and its parents where they are missing.
+[[nodiscard]] bool MakeFolders(std::string_view path);
+
+/// The names of a folder's files and folders, in byte order. Names that the code page cannot
+/// write are left out. An empty path is the current folder.
+std::vector<std::string> ListFolder(std::string_view path);
+
+}  // namespace vrk
