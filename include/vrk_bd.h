@@ -313,9 +313,10 @@ typedef struct VrkCard {
 
 /* ---- Start and end --------------------------------------------------------------------------- */
 
-#define VRK_BAD_DATABASE_LIST 79 /* CountBD is outside 1 to 512, or a Num<i> is missing or wrong \
-                                  */
-#define VRK_NO_SLOT 79           /* in the list of open errors: 512 databases are open already */
+#define VRK_BAD_DATABASE_LIST                                                          \
+  79                   /* CountBD is outside 1 to 512, or a Num<i> is missing or wrong \
+                        */
+#define VRK_NO_SLOT 79 /* in the list of open errors: 512 databases are open already */
 #define VRK_NO_LINGUISTIC_FOLDER 80 /* the root has no database\Common\ldb */
 #define VRK_OPENED_WITH_ERRORS 84   /* see VrkGetErrOpenHuzk; also when no database is open */
 

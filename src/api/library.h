@@ -2,12 +2,14 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "fulltext/full_text.h"
 
 namespace vrk {
 
 /// One owner for each layer's state, the lower layers first.
 struct Library {
   Engine engine;
+  FullText full_text{engine};
 };
 
 /// The process's one instance. It is never destroyed, so a host may still call in while it exits.
