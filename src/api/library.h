@@ -3,12 +3,14 @@
 
 #include "engine/engine.h"
 #include "fulltext/full_text.h"
+#include "fulltext/ipklotunit.h"
 
 namespace vrk {
 
 /// One owner for each layer's state, the lower layers first.
 struct Library {
   Engine engine;
+  LanguageLibraries languages;
   FullText full_text{engine};
 };
 

@@ -28,6 +28,9 @@ int32_t VrkOpenBd(const char* main_ini_path) {
     engine.main_ini = TIniFile::Read(main_ini_path);
     Result<DocumentList> opened = OpenInstallation(engine);
     engine.results.documents = std::move(opened.value);
+    if (engine.results.documents.empty()) {
+      library.languages.RQCreateQuery(LinguisticFolder(engine.root_folder), "");
+    }
     return opened.code;
   });
 }
@@ -57,6 +60,7 @@ int32_t VrkEnd() {
     CloseDatabases(library);
     library.engine.results = {};
     library.engine.btree.BtRelease();
+    library.languages.Release();
     return VRK_OK;
   });
 }
