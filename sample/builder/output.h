@@ -1,0 +1,19 @@
+// Writing files, where every failure is a BuildError.
+#pragma once
+
+#include <string_view>
+
+#include "builder/installation.h"
+
+namespace vrk::builder {
+
+/// Throws, naming `path`, unless `written`.
+void CheckWritten(bool written, std::string_view path);
+
+void WriteFolder(std::string_view path);
+
+/// These make the folders above the file too.
+void WriteFile(std::string_view path, std::string_view bytes);
+void WriteIniFile(std::string_view path, const Settings& settings);
+
+}  // namespace vrk::builder

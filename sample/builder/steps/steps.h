@@ -1,0 +1,50 @@
+// The steps that write an installation. installation.cpp lists them in their order.
+#pragma once
+
+#include <string>
+
+#include "builder/installation.h"
+#include "engine/configuration.h"
+#include "engine/store_format.h"
+
+namespace vrk::builder {
+
+/// The model is the writer's own copy: a step may add to it what later steps are to write.
+struct InstallationJob {
+  Installation& installation;
+  std::string root;  ///< absolute
+};
+
+struct DatabaseJob {
+  InstallationJob& whole;
+  Database& database;
+  DatabasePaths paths;  ///< as the engine reads them
+  BdBankBlock bank{};   ///< each step notes here what it has written
+};
+
+/// Writes the database's ini file, makes its folders with an empty data folder, and sets `paths`.
+void PrepareFolders(DatabaseJob& job);
+
+/// Gives every act the values that it has unless it says otherwise.
+void CompleteActs(DatabaseJob& job);
+
+void WriteRecords(DatabaseJob& job);
+void WriteFieldIndexes(DatabaseJob& job);
+
+/// The deleted documents and the two lists of forms.
+void WriteRecordLists(DatabaseJob& job);
+
+/// The words of the texts, for a database without full-text indexes.
+void WriteTextWordVolumes(DatabaseJob& job);
+
+void WriteBackReferences(DatabaseJob& job);
+void WriteHeader(DatabaseJob& job);
+
+/// Gives all files of the data folder one date, by which the engine knows that they belong
+/// together.
+void DateFiles(DatabaseJob& job);
+
+void WriteCommonFiles(InstallationJob& job);
+void WriteMainIni(InstallationJob& job);
+
+}  // namespace vrk::builder
