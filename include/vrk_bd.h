@@ -421,7 +421,94 @@ VRK_API int32_t MemoryUnPack(const void* in, size_t in_size, void* out, size_t* 
 
 /* ---- Document texts -------------------------------------------------------------------------- */
 
+#define VRK_OTHER_FORMAT 3     /* the stored format is not the one asked for */
+#define VRK_TEXT_NOT_WRITTEN 3 /* the target cannot be written; the format word is unchanged */
+#define VRK_NO_TEXT 4          /* nothing of that kind is stored, or it or the card is damaged */
+
+/* A format word asks for one of these formats, and receives the stored one. */
+enum VrkTextFormat {
+  VRK_FORMAT_PLAIN = 4, /* may hold hidden text between bytes 0xBA */
+  VRK_FORMAT_TEXT_1 = 8,
+  VRK_FORMAT_TEXT_2 = 16,
+  VRK_FORMAT_ANY = 32, /* asks for whichever format is stored */
+  VRK_FORMAT_XML = 64,
+  /* Binary and calculation forms, named by their codes in the card's field Slush. */
+  VRK_FORMAT_FORM_13 = 128,
+  VRK_FORMAT_FORM_12 = 256,
+  VRK_FORMAT_FORM_14 = 512,
+  VRK_FORMAT_FORM_15 = 1024,
+  VRK_FORMAT_FORM_16 = 2048,
+  VRK_FORMAT_FORM_17 = 4096,
+  /* A bit to add to the ask: leave hidden text out and, with VRK_FORMAT_ANY or VRK_FORMAT_XML,
+   * prefer the dated version that is valid today. */
+  VRK_FORMAT_FOR_READING = 1
+};
+
+/* Values of the flag word, which is 0 otherwise. */
+enum VrkTextFlag {
+  VRK_FLAG_ALTERED = 1,    /* out: a dated version, or a text that is stored with hidden text */
+  VRK_FLAG_CALCULATION = 2 /* in: the calculation form, not the binary one */
+};
+
+/* Writes a document's text to the file `target`: as VrkGetText_BIN when the format word is 128 or
+ * more, else as VrkGetText_DD. The work runs on a thread of its own, which the call waits for.
+ *
+ * All functions of this section read the document's card and make its database the current one.
+ * The target is replaced only by a complete text, which is also written with VRK_OTHER_FORMAT.
+ * Texts in ZIP archives need [KEYS] ArchivePassword in the main ini file. */
+VRK_API int32_t VrkGetText(ENRec document, const char* target, uint16_t* format, uint16_t* flag);
+
+/* Writes the text. With a dated version comes the list of all versions, as <Reg_num>_dat.txt beside
+ * the target. A format word that asks for no text format accepts any and stays as it is. */
+VRK_API int32_t VrkGetText_DD(ENRec document, const char* target, uint16_t* format, uint16_t* flag);
+
+/* The same without regard to dated versions. */
+VRK_API int32_t VrkGetText_DD_old(ENRec document, const char* target, uint16_t* format,
+                                  uint16_t* flag);
+
+/* Writes the binary form, or the calculation form. */
+VRK_API int32_t VrkGetText_BIN(ENRec document, const char* target, uint16_t* format,
+                               uint16_t* flag);
+
+/* Answer the format word for the text, the binary form and the calculation form, from the card
+ * alone and without writing anything. */
+VRK_API int32_t VrkGetFormatText(ENRec document, uint16_t* format);
+VRK_API int32_t VrkGetFormatText_Bin(ENRec document, uint16_t* format);
+VRK_API int32_t VrkGetFormatText_Calc(ENRec document, uint16_t* format);
+
 /* ---- Archives -------------------------------------------------------------------------------- */
+
+#define VRK_EXTRACTION_FAILED 1 /* the extracted file cannot be written */
+#define VRK_NOT_UNPACKED 12     /* the archive, or one of its entries, cannot be unpacked */
+#define VRK_BAD_ARCHIVE 13      /* the archive is missing or is no ZIP archive */
+
+/* Adds a file, under its name without folders, to a new or existing ZIP archive, in place of any
+ * entry of that name. The password and the entry's comment may be null. VRK_FILE_MISSING,
+ * VRK_BAD_ARCHIVE and VRK_WRITE_FAILED come with a message and leave the archive as it was. */
+VRK_API int32_t AddZipOne(const char* file, const char* archive, const char* password,
+                          const char* comment);
+
+/* Extracts the entry `name` into an existing folder, without the entry's own folders. The password
+ * may be null. A missing or damaged entry and a wrong password give VRK_OK and no file, so look
+ * whether it arrived. With VRK_BAD_ARCHIVE the update volumes basa001.upd and onward are deleted
+ * from the current folder. */
+VRK_API int32_t ExtrFileFromZip(const char* archive, const char* folder, const char* name,
+                                const char* password);
+
+/* Unpacks a whole archive, with its folders, into `folder`, and nothing outside it. With
+ * VRK_NOT_UNPACKED the sound entries are unpacked all the same. */
+VRK_API int32_t UnpackLocalSprav(const char* archive, const char* folder);
+
+#define VRK_CHECK_BAD_LIST 2      /* CountBD is outside 1 to 512 */
+#define VRK_CHECK_TEXT_COUNT 3    /* the archives hold another number of texts than stated */
+#define VRK_CHECK_ARCHIVE_COUNT 4 /* there is another number of archives than stated */
+#define VRK_CHECK_BAD_STORE 5     /* a record store does not open */
+#define VRK_CHECK_RECORD_COUNT 6  /* a store holds another number of records than stated */
+
+/* Compares each listed database with what its header states, and answers the last fault found.
+ * The text archives are counted in DB\dann under the folder of the database's ini file. The
+ * databases need not be open. */
+VRK_API int32_t VrkCheckBd(const char* main_ini_path);
 
 /* ---- Encrypted stylesheets ------------------------------------------------------------------- */
 

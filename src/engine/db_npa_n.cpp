@@ -118,11 +118,11 @@ std::string Db_NPA::GetTextName(uint32_t record) const {
 // The volumes take thirty records each. Once all are in use, they take ten more each, round and
 // round.
 uint32_t TextVolumeOf(uint32_t record) {
-  constexpr uint32_t kVolumes = 999, kFirstShare = 30, kLaterShare = 10;
-  constexpr uint32_t kFirstRound = kVolumes * kFirstShare;
+  constexpr uint32_t kFirstShare = 30, kLaterShare = 10;
+  constexpr uint32_t kFirstRound = kTextVolumes * kFirstShare;
   const uint32_t index = record - 1;
   return 1 + (index < kFirstRound ? index / kFirstShare
-                                  : (index - kFirstRound) / kLaterShare % kVolumes);
+                                  : (index - kFirstRound) / kLaterShare % kTextVolumes);
 }
 
 std::string CopyRegNum(const VrkCard& card) { return std::string(FieldText(card.Reg_num)); }

@@ -83,7 +83,9 @@ class Db_NPA {
   Code last_error_ = VRK_OK;
 };
 
-/// The number, 1 to 999, of the library or archive that holds the texts of a record.
+inline constexpr uint32_t kTextVolumes = 999;
+
+/// The number, from 1 to kTextVolumes, of the library or archive that holds the texts of a record.
 uint32_t TextVolumeOf(uint32_t record);
 
 /// The registration number on a card.

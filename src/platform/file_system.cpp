@@ -26,6 +26,11 @@ bool FileExists(std::string_view path) { return StatusOf(path, S_IFREG).has_valu
 
 bool FolderExists(std::string_view path) { return StatusOf(path, S_IFDIR).has_value(); }
 
+bool IsLink(std::string_view path) {
+  std::error_code error;
+  return std::filesystem::is_symlink(NativePath(path), error);
+}
+
 std::optional<uint64_t> FileSize(std::string_view path) {
   const auto status = StatusOf(path, S_IFREG);
   return status ? std::optional<uint64_t>(status->st_size) : std::nullopt;

@@ -14,6 +14,9 @@ namespace vrk {
 bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 
+/// Whether the last step of the path is a symbolic link.
+bool IsLink(std::string_view path);
+
 /// Nothing when there is no such file.
 std::optional<uint64_t> FileSize(std::string_view path);
 std::optional<DosTime> FileTime(std::string_view path);

@@ -1,0 +1,120 @@
+#include "documents/archives/zip_archive.h"
+
+#include <zip.h>
+
+#include <algorithm>
+
+#include "platform/cp1251.h"
+#include "platform/path.h"
+
+namespace vrk {
+namespace {
+
+constexpr uint32_t kCompressionLevel = 9;
+
+/// Files of these kinds are compressed already.
+constexpr std::string_view kStoredSuffixes[] = {".gif", ".png", ".z",   ".zip",  ".zoo", ".arc",
+                                                ".lzh", ".arj", ".taz", ".tgz",  ".lha", ".rar",
+                                                ".ace", ".cab", ".gz",  ".gzip", ".jar"};
+
+int32_t CompressionFor(std::string_view name) {
+  const bool stored = std::ranges::count(kStoredSuffixes, ToLower(SplitPath(name).extension)) > 0;
+  return stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+}
+
+const char* PasswordOrNull(const std::string& password) {
+  return password.empty() ? nullptr : password.c_str();
+}
+
+std::string Folded(std::string_view name) {
+  std::string folded = ToLower(name);
+  std::ranges::replace_if(folded, IsSeparator, '/');
+  return folded;
+}
+
+std::string ErrorText(int code) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, code);
+  const std::unique_ptr<zip_error_t, decltype(&zip_error_fini)> owner(&error, zip_error_fini);
+  return FromUtf8(zip_error_strerror(&error));
+}
+
+}  // namespace
+
+void ZipArchive::Discard::operator()(zip* archive) const { zip_discard(archive); }
+
+std::optional<ZipArchive> ZipArchive::Open(std::string_view path, Mode mode, std::string* error) {
+  int code = ZIP_ER_OK;
+  const int flags = mode == Mode::kRead ? ZIP_RDONLY : ZIP_CREATE;
+  if (zip* archive = zip_open(NativePath(path).c_str(), flags, &code)) return ZipArchive(archive);
+  if (error != nullptr) *error = ErrorText(code);
+  return std::nullopt;
+}
+
+uint64_t ZipArchive::Count() const { return zip_get_num_entries(archive_.get(), 0); }
+
+std::string ZipArchive::NameAt(uint64_t index) const {
+  const char* const stored = zip_get_name(archive_.get(), index, ZIP_FL_ENC_RAW);
+  return stored ? TryFromUtf8(stored).value_or(stored) : "";
+}
+
+std::optional<uint64_t> ZipArchive::Find(std::string_view name) const {
+  const std::string folded = Folded(name);
+  std::optional<uint64_t> alike;
+  for (uint64_t index = 0; index < Count(); ++index) {
+    const std::string stored = NameAt(index);
+    if (stored == name) return index;
+    if (!alike && Folded(stored) == folded) alike = index;
+  }
+  return alike;
+}
+
+bool ZipArchive::Extract(uint64_t index, const std::string& password, const ByteSink& sink) const {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
+      zip_fopen_index_encrypted(archive_.get(), index, 0, PasswordOrNull(password)), zip_fclose);
+  if (!entry) return false;
+  std::string block(kStreamBlockSize, '\0');
+  for (;;) {
+    const zip_int64_t size = zip_fread(entry.get(), block.data(), block.size());
+    if (size <= 0) return size == 0;  // libzip checks the size and the CRC at the end
+    if (!sink({block.data(), static_cast<size_t>(size)})) return false;
+  }
+}
+
+bool ZipArchive::AddFile(std::string_view name, std::string_view path,
+                         const EntryOptions& options) {
+  return Add(name, zip_source_file(archive_.get(), NativePath(path).c_str(), 0, -1), options);
+}
+
+bool ZipArchive::AddBytes(std::string_view name, std::string_view bytes,
+                          const EntryOptions& options) {
+  return Add(name, zip_source_buffer(archive_.get(), bytes.data(), bytes.size(), 0), options);
+}
+
+bool ZipArchive::Add(std::string_view name, zip_source* content, const EntryOptions& options) {
+  zip* const archive = archive_.get();
+  if (content == nullptr) return false;
+  if (const std::optional<uint64_t> old = Find(name)) zip_delete(archive, *old);
+  const zip_int64_t index = zip_file_add(archive, ToUtf8(name).c_str(), content, ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(content);
+    return false;
+  }
+  const std::string comment = ToUtf8(options.comment);
+  const uint16_t encryption = options.password.empty() ? ZIP_EM_NONE : ZIP_EM_TRAD_PKWARE;
+  return zip_set_file_compression(archive, index, CompressionFor(name), kCompressionLevel) == 0 &&
+         zip_file_set_encryption(archive, index, encryption, PasswordOrNull(options.password)) ==
+             0 &&
+         zip_file_set_comment(archive, index, comment.data(),
+                              std::min<size_t>(comment.size(), UINT16_MAX), ZIP_FL_ENC_UTF_8) == 0;
+}
+
+bool ZipArchive::Commit() {
+  if (zip_close(archive_.get()) != 0) return false;
+  static_cast<void>(archive_.release());  // zip_close has freed it
+  return true;
+}
+
+std::string ZipArchive::LastError() const { return FromUtf8(zip_strerror(archive_.get())); }
+
+}  // namespace vrk
