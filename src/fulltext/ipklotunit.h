@@ -41,7 +41,7 @@ class LanguageLibraries {
 
   DetectedLanguage DetectLanguage(std::string_view folder, std::string_view text);
 
-  /// The query translator's answer for a word or phrase: its Russian dictionary form, "_", CR LF, a
+  /// The query translator's answer for a word: its Russian dictionary form, "_", CR LF, a
   /// blank, its Belarusian one and "_". Empty when the library is missing or knows no form, and for
   /// a text with a "*". An empty text only starts the library.
   std::string RQCreateQuery(std::string_view folder, std::string_view text);

@@ -30,6 +30,9 @@ std::vector<std::string> DictionaryForms(std::string_view word, Language languag
 /// The dictionary forms of both languages, each once: what an index holds beside the written word.
 std::vector<std::string> DictionaryForms(std::string_view word);
 
+/// Whether the word belongs to the everyday vocabulary of a language, beyond being known to it.
+bool IsCommonWord(std::string_view word, Language language);
+
 /// The dictionary forms of the other language that translate a dictionary form, the likeliest
 /// first.
 std::vector<std::string> TranslateWord(std::string_view dictionary_form, Language from);

@@ -1,0 +1,129 @@
+#include "companions/language/lexicon.h"
+
+#include <algorithm>
+#include <map>
+
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// No dictionary holds a longer word.
+constexpr size_t kMaxWordLength = 64;
+
+/// The cache starts afresh at this size, which keeps it to a few megabytes.
+constexpr size_t kMaxCachedWords = 50'000;
+
+/// The dictionaries give no frequencies. A headword is the likelier the more of a word's readings
+/// and of the two dictionaries speak for it, and a name is less likely than any other word.
+class Ballot {
+ public:
+  static constexpr int kReadingVotes = 1;
+  static constexpr int kSpellerVotes = 100;
+
+  explicit Ballot(Language language) : language_(language) {}
+
+  void Add(std::string_view headword, int votes) {
+    const bool is_name = headword != ToLower(headword);
+    votes_[HeadwordSpelling(headword, language_)] += is_name ? 0 : votes;
+  }
+
+  bool empty() const { return votes_.empty(); }
+
+  std::vector<std::string> Ranking() const {
+    std::vector<std::string> forms;
+    for (const auto& [form, votes] : votes_) forms.push_back(form);
+    std::ranges::stable_sort(forms, std::greater(),
+                             [&](const auto& form) { return votes_.at(form); });
+    return forms;
+  }
+
+ private:
+  Language language_;
+  std::map<std::string, int> votes_;
+};
+
+}  // namespace
+
+Lexicon& Lexicon::Of(Language language) {
+  static Lexicon russian(Language::kRussian);
+  static Lexicon belarusian(Language::kBelarusian);
+  return language == Language::kRussian ? russian : belarusian;
+}
+
+Analysis Lexicon::Analyse(std::string_view word) {
+  const std::string plain = PlainSpelling(word);
+  if (plain.size() > kMaxWordLength || !FitsAlphabet(plain, language_)) return {};
+
+  const std::lock_guard lock(mutex_);
+  if (const auto cached = cache_.find(plain); cached != cache_.end()) return cached->second;
+  if (cache_.size() >= kMaxCachedWords) cache_.clear();
+  return cache_.emplace(plain, LookUp(plain)).first->second;
+}
+
+Analysis Lexicon::LookUp(const std::string& plain) {
+  const std::vector<std::string> spellings = DictionarySpellings(plain, language_);
+  Ballot ballot(language_);
+  for (const std::string& spelling : spellings) {
+    for (const std::string& headword : analyser().Analyse(spelling)) {
+      ballot.Add(headword, Ballot::kReadingVotes);
+    }
+  }
+  const bool common = !ballot.empty();
+
+  std::vector<std::string> stems;
+  for (const std::string& spelling : spellings) {
+    for (std::string& stem : speller().Stems(spelling)) AddOnce(stems, std::move(stem));
+  }
+  for (const std::string& stem : stems) {
+    const bool irregular_form = common && speller().IsLoneEntry(PlainSpelling(stem));
+    if (!irregular_form) ballot.Add(stem, Ballot::kSpellerVotes);
+  }
+  return {ballot.Ranking(), common};
+}
+
+bool Lexicon::IsTranslatable(std::string_view word) {
+  if (word.size() > kMaxWordLength || !FitsAlphabet(ToLower(word), language_)) return false;
+  const std::lock_guard lock(mutex_);
+  return !analyser().Analyse(word).empty();
+}
+
+std::vector<std::string> Lexicon::Translate(std::string_view form) {
+  const std::string plain = PlainSpelling(form);
+  if (plain.size() > kMaxWordLength || !FitsAlphabet(plain, language_)) return {};
+
+  const std::lock_guard lock(mutex_);
+  Ballot ballot(Other(language_));
+  for (const std::string& spelling : DictionarySpellings(plain, language_)) {
+    for (const std::string& translation : bilingual().Translate(spelling)) {
+      ballot.Add(translation, Ballot::kReadingVotes);
+    }
+  }
+  return ballot.Ranking();
+}
+
+Speller& Lexicon::speller() {
+  const char* name = language_ == Language::kRussian ? "/ru_RU" : "/be_BY";
+  return speller_ ? *speller_ : speller_.emplace(Concat(VRK_HUNSPELL_FOLDER, name));
+}
+
+const Transducer& Lexicon::analyser() {
+  return analyser_ ? *analyser_ : analyser_.emplace(ApertiumFile(language_, "automorf.bin"));
+}
+
+const Transducer& Lexicon::bilingual() {
+  return bilingual_ ? *bilingual_ : bilingual_.emplace(ApertiumFile(language_, "autobil.bin"));
+}
+
+std::string ApertiumFile(Language from, std::string_view suffix, std::string_view prefix) {
+  const char* direction = from == Language::kRussian ? "rus-bel." : "bel-rus.";
+  return Concat(VRK_APERTIUM_FOLDER, "/", prefix, direction, suffix);
+}
+
+void AddOnce(std::vector<std::string>& words, std::string word) {
+  if (std::ranges::find(words, word) == words.end()) words.push_back(std::move(word));
+}
+
+}  // namespace vrk::language

@@ -1,0 +1,63 @@
+// The dictionaries of one language.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "companions/language/language.h"
+#include "companions/language/speller.h"
+#include "companions/language/transducer.h"
+
+namespace vrk::language {
+
+struct Analysis {
+  std::vector<std::string> forms;  ///< the likeliest first
+
+  /// Whether the analyser knows the word. Its vocabulary is the everyday one, whereas the speller
+  /// also holds words that hardly occur.
+  bool common = false;
+};
+
+/// Unites a speller, which knows many words but not their irregular forms, with an analyser, which
+/// knows fewer words in all their forms. Each dictionary is read when first needed.
+class Lexicon {
+ public:
+  /// The process's one lexicon of that language. It may be used from any thread.
+  static Lexicon& Of(Language language);
+
+  Analysis Analyse(std::string_view word);
+
+  /// Whether the analyser has the word exactly as it is spelt, letter case aside.
+  bool IsTranslatable(std::string_view word);
+
+  /// What the bilingual dictionary gives for a dictionary form.
+  std::vector<std::string> Translate(std::string_view form);
+
+ private:
+  explicit Lexicon(Language language) : language_(language) {}
+
+  Analysis LookUp(const std::string& plain);
+  Speller& speller();
+  const Transducer& analyser();
+  const Transducer& bilingual();
+
+  const Language language_;
+  std::mutex mutex_;
+  std::optional<Speller> speller_;
+  std::optional<Transducer> analyser_;
+  std::optional<Transducer> bilingual_;
+  std::unordered_map<std::string, Analysis> cache_;
+};
+
+/// The path of a file of Apertium's data for the direction that starts from `from`:
+/// `prefix`, "rus-bel." or "bel-rus.", and `suffix`.
+std::string ApertiumFile(Language from, std::string_view suffix, std::string_view prefix = {});
+
+/// Appends `word` unless `words` holds it.
+void AddOnce(std::vector<std::string>& words, std::string word);
+
+}  // namespace vrk::language

@@ -1,0 +1,35 @@
+#include "companions/language/speller.h"
+
+#include <fstream>
+#include <hunspell.hxx>
+
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+
+Speller::Speller(const std::string& native_stem) {
+  const std::string affixes = native_stem + ".aff";
+  const std::string words = native_stem + ".dic";
+  std::ifstream entries(words);
+  if (!entries || !std::ifstream(affixes)) return;
+  hunspell_ = std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
+
+  // An entry is a word, then "/" and the classes of its endings when it has any.
+  for (std::string entry; std::getline(entries, entry);) {
+    if (!Contains(entry, '/')) lone_entries_.insert(PlainSpelling(FromUtf8(entry)));
+  }
+}
+
+Speller::~Speller() = default;
+
+std::vector<std::string> Speller::Stems(std::string_view word) {
+  if (!hunspell_) return {};
+  // A word in capitals matches entries in every letter case.
+  std::vector<std::string> stems = hunspell_->stem(ToUtf8(ToUpper(word)));
+  for (std::string& stem : stems) stem = FromUtf8(stem);
+  return stems;
+}
+
+}  // namespace vrk::language

@@ -1,0 +1,33 @@
+// A Hunspell dictionary, asked for the headwords of words.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+class Hunspell;
+
+namespace vrk::language {
+
+/// A dictionary that is not installed knows no words.
+class Speller {
+ public:
+  /// `native_stem` is the path of the two files without ".aff" and ".dic".
+  explicit Speller(const std::string& native_stem);
+  ~Speller();
+
+  /// The headwords from which a word derives in any letter case: "беларуси" gives "Беларусь".
+  std::vector<std::string> Stems(std::string_view word);
+
+  /// Whether the dictionary lists a word, given in its plain spelling, with no other forms. That is
+  /// how it holds irregular forms: "книжек" is an entry apart from "книжка".
+  bool IsLoneEntry(const std::string& plain) const { return lone_entries_.contains(plain); }
+
+ private:
+  std::unique_ptr<Hunspell> hunspell_;
+  std::unordered_set<std::string> lone_entries_;
+};
+
+}  // namespace vrk::language

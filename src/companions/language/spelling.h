@@ -1,0 +1,34 @@
+// The letters of the two languages, and the spellings in which one word may come.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "companions/language/language.h"
+
+namespace vrk::language {
+
+bool IsCyrillic(char c);
+bool IsApostrophe(char c);
+
+/// Whether a word is Cyrillic and has no letter that the language lacks. It must be in lower case.
+bool FitsAlphabet(std::string_view word, Language language);
+
+/// The word with a plain apostrophe, and with і for the Latin i that often stands in for it.
+std::string WithBelarusianLetters(std::string_view word);
+
+/// The one spelling under which a word is looked up: in lower case, with Belarusian letters, and
+/// with е for ё, which Russian texts seldom write and indexes never hold.
+std::string PlainSpelling(std::string_view word);
+
+/// The spellings under which a dictionary may hold a plain one.
+std::vector<std::string> DictionarySpellings(std::string_view plain, Language language);
+
+/// A headword as we hand it out: in lower case, Russian without ё, Belarusian never beginning in ў.
+std::string HeadwordSpelling(std::string_view headword, Language language);
+
+/// The words of a text: its runs of letters, with the apostrophes inside them.
+std::vector<std::string_view> WordsOf(std::string_view text);
+
+}  // namespace vrk::language

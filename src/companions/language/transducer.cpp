@@ -1,0 +1,102 @@
+#include "companions/language/transducer.h"
+
+#include <lttoolbox/file_utils.h>
+#include <lttoolbox/state.h>
+
+#include <cstdio>
+
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// The most tags that follow a headword of a bilingual dictionary.
+constexpr int kMaxTags = 5;
+
+/// The raised digits that tell homographs apart, as in год².
+const std::set<int> kHomographMarks = {u'¹', u'²', u'³', u'⁴'};
+
+/// Without homograph marks and stress accents, which the code page lacks.
+std::string Encode(const UString& text) {
+  std::string encoded;
+  for (const char16_t c : text) {
+    if (const std::optional<char> byte = cp1251::Encode(c)) encoded += *byte;
+  }
+  return encoded;
+}
+
+void StepOverAny(State& state, const std::set<int>& symbols) {
+  if (!symbols.empty()) state.step(*symbols.begin(), symbols);
+}
+
+}  // namespace
+
+struct Transducer::Automaton {
+  void Read(FILE* file) {
+    std::set<UChar32> letters;
+    readTransducerSet(file, letters, alphabet, sections);
+    for (auto& [name, section] : sections) {
+      root.addTransition(0, 0, section.getInitial(), 0);
+      finals.merge(section.getFinals());
+    }
+    for (int tag = 1; tag <= alphabet.size(); ++tag) tags.insert(-tag);
+  }
+
+  State After(std::string_view word) {
+    State state;
+    state.init(&root);
+    for (const char c : word) state.step(cp1251::Decode(ToLower(c)), cp1251::Decode(ToUpper(c)));
+    return state;
+  }
+
+  /// The outputs read "/headword<tag><tag>/headword<tag>".
+  void AddHeadwords(const State& state, std::vector<std::string>& headwords) const {
+    const std::string outputs = Encode(state.filterFinals(finals, alphabet, {}));
+    for (const std::string_view output : Split(outputs, "/")) {
+      const std::string_view headword = Before(output, "<");
+      if (!headword.empty()) headwords.emplace_back(headword);
+    }
+  }
+
+  Alphabet alphabet;
+  std::map<UString, TransExe> sections;
+  Node root;
+  std::map<Node*, double> finals;
+  std::set<int> tags;
+};
+
+Transducer::Transducer(const std::string& native_path) : automaton_(new Automaton) {
+  const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(native_path.c_str(), "rbe"),
+                                                   std::fclose);
+  try {
+    if (file) automaton_->Read(file.get());
+  } catch (const std::runtime_error&) {
+    automaton_ = std::make_unique<Automaton>();
+  }
+}
+
+Transducer::~Transducer() = default;
+
+std::vector<std::string> Transducer::Analyse(std::string_view word) const {
+  std::vector<std::string> headwords;
+  automaton_->AddHeadwords(automaton_->After(word), headwords);
+  return headwords;
+}
+
+std::vector<std::string> Transducer::Translate(std::string_view headword) const {
+  State unmarked = automaton_->After(headword);
+  State marked = unmarked;
+  StepOverAny(marked, kHomographMarks);
+
+  std::vector<std::string> translations;
+  for (State* state : {&unmarked, &marked}) {
+    for (int tags = 0; tags < kMaxTags && state->size() > 0; ++tags) {
+      StepOverAny(*state, automaton_->tags);
+      automaton_->AddHeadwords(*state, translations);
+    }
+  }
+  return translations;
+}
+
+}  // namespace vrk::language

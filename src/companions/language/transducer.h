@@ -1,0 +1,29 @@
+// A compiled lttoolbox dictionary, run in this process.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrk::language {
+
+/// Words match in any letter case. A file that cannot be read matches nothing.
+class Transducer {
+ public:
+  explicit Transducer(const std::string& native_path);
+  ~Transducer();
+
+  /// For an analyser: the headword of each reading of a word, as the dictionary capitalises it.
+  std::vector<std::string> Analyse(std::string_view word) const;
+
+  /// For a bilingual dictionary: what stands opposite a headword, whatever its part of speech.
+  std::vector<std::string> Translate(std::string_view headword) const;
+
+ private:
+  struct Automaton;
+
+  std::unique_ptr<Automaton> automaton_;
+};
+
+}  // namespace vrk::language

@@ -1,0 +1,75 @@
+// The query translator: gives a word of a query the Russian and the Belarusian word to search for.
+//
+// An index finds a word through all of its dictionary forms, and the engine searches once with the
+// Russian words of a query and once with the Belarusian ones. So in each language that the word may
+// belong to, the answer must find whatever the word itself would; only in the other is it translated.
+#include <algorithm>
+#include <cstdint>
+
+#include "companions/language/language.h"
+#include "platform/cp1251.h"
+#include "platform/module.h"
+#include "platform/text.h"
+
+namespace {
+
+using namespace vrk;
+using namespace vrk::language;
+
+/// The likeliest dictionary form that leads to all the others: "плата" for "платы", which is also a
+/// form of "плат". A true homonym such as "стали" has none, and stays as it is.
+std::string SearchForm(std::string_view word, Language language) {
+  const std::vector<std::string> forms = DictionaryForms(word, language);
+  for (const std::string& form : forms) {
+    const std::vector<std::string> reached = DictionaryForms(form, language);
+    const auto is_reached = [&](const std::string& other) {
+      return std::ranges::count(reached, other) > 0;
+    };
+    if (std::ranges::all_of(forms, is_reached)) return form;
+  }
+  return ToLower(word);
+}
+
+std::optional<std::string> Translation(std::string_view word, Language from) {
+  for (const std::string& form : DictionaryForms(word, from)) {
+    const std::vector<std::string> translations = TranslateWord(form, from);
+    if (!translations.empty()) return translations.front();
+  }
+  return std::nullopt;
+}
+
+bool IsKnown(std::string_view word, Language language) {
+  return !DictionaryForms(word, language).empty();
+}
+
+/// An everyday Russian word is not taken for the rare Belarusian one that is spelt like it:
+/// "налог" is to find "падатак".
+bool MayBelongTo(std::string_view word, Language language) {
+  if (language == Language::kBelarusian && IsCommonWord(word, Language::kRussian)) {
+    return IsCommonWord(word, language);
+  }
+  return IsKnown(word, language);
+}
+
+std::string WordFor(std::string_view word, Language language) {
+  if (MayBelongTo(word, language)) return SearchForm(word, language);
+  if (const auto translation = Translation(word, Other(language))) return *translation;
+  return SearchForm(word, IsKnown(word, language) ? language : Other(language));
+}
+
+}  // namespace
+
+VRK_COMPANION_API int32_t Init(const char* /*folder*/) { return 0; }
+
+/// Writes the Russian word, "_", CR LF, a blank, the Belarusian word and "_". Writes an empty text
+/// when neither language knows the word or the answer does not fit.
+VRK_COMPANION_API void _RQCreate(const char* word, char* buffer, int32_t size) try {
+  if (word == nullptr || buffer == nullptr || size <= 0) return;
+  *buffer = '\0';
+  if (DictionaryForms(word).empty()) return;
+  const std::string answer = Concat(WordFor(word, Language::kRussian), "_\r\n ",
+                                    WordFor(word, Language::kBelarusian), "_");
+  if (std::ssize(answer) < size) SetFieldText({buffer, answer.size() + 1}, answer);
+} catch (...) {
+  // The text stays empty.
+}
