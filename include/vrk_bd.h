@@ -411,6 +411,38 @@ VRK_API int32_t MemoryUnPack(const void* in, size_t in_size, void* out, size_t* 
 
 /* ---- Canonical word forms -------------------------------------------------------------------- */
 
+#define VRK_NO_DICTIONARY 1 /* DictData.so or one of its entries is missing */
+
+enum VrkLanguage { VRK_RUSSIAN = 0, VRK_BELARUSIAN = 1 };
+
+/* Any other mode works as VRK_CANONICAL_FILE. */
+enum VrkCanonicalMode {
+  VRK_CANONICAL_FILE = 0,
+  VRK_CANONICAL_FILE_WITH_LOG = 1,
+  VRK_CANONICAL_IN_MEMORY = 2
+};
+
+/* Loads the library of word forms, and the abbreviations when smal_abr_sps.txt and big_abr_sps.txt
+ * lie in the current folder. VRK_NO_DICTIONARY. */
+VRK_API int32_t LoadDictDataDll(void);
+
+/* Unloads it, and writes the words that had several forms to canon_2.txt, canon_3.txt, canon_4.txt
+ * and canon_many.txt in the current folder. VrkEnd does the same once a search has used it. */
+VRK_API int32_t FreeDictDataDll(void);
+
+/* Puts every Russian or Belarusian word of a text into its dictionary form, ends every line with
+ * CR LF and leaves all else as it is. It does nothing unless LoadDictDataDll has succeeded.
+ *
+ * In memory, the result goes to the buffer *out. At most 2 * strlen(text) + 1024 bytes are written,
+ * the terminator included; a longer result is cut. Otherwise text and *out name the input and the
+ * output file, and the log, which is the input's name with the extension ".log", gathers the
+ * unknown words of every run.
+ *
+ * With expand 1, abbreviations are expanded and a word of several forms gets them all, joined by
+ * "|". A null linguistic_folder, and a language that is no VrkLanguage, keep the last one. */
+VRK_API void GetCanonicalForm(const char* linguistic_folder, int32_t mode, int32_t expand,
+                              int32_t language, const char* text, char** out);
+
 /* ---- Back references ------------------------------------------------------------------------- */
 
 /* The answers of a lookup of a registration number in the base database. */

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "fulltext/full_text.h"
 #include "fulltext/ipklotunit.h"
+#include "query/canonictext.h"
+#include "query/forms_recogniser.h"
 
 namespace vrk {
 
@@ -12,6 +14,8 @@ struct Library {
   Engine engine;
   LanguageLibraries languages;
   FullText full_text{engine};
+  CanonicText canonic_text;
+  FormsRecogniser forms_recogniser;
 };
 
 /// The process's one instance. It is never destroyed, so a host may still call in while it exits.

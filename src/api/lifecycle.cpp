@@ -61,6 +61,7 @@ int32_t VrkEnd() {
     library.engine.results = {};
     library.engine.btree.BtRelease();
     library.languages.Release();
+    library.canonic_text.Release();
     return VRK_OK;
   });
 }

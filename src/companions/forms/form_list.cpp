@@ -9,9 +9,9 @@
 namespace vrk {
 namespace {
 
-constexpr std::string_view kFormWords[] = {
-    "форма"_cp,  "формы"_cp,  "форме"_cp,  "форму"_cp,  "формой"_cp,  "форм"_cp,
-    "формам"_cp, "формах"_cp, "формай"_cp, "формаў"_cp, "формами"_cp, "формамі"_cp};
+constexpr std::string_view kFormWords[] = {"форма"_cp,  "формы"_cp,  "форме"_cp,   "форму"_cp,
+                                           "формой"_cp, "форм"_cp,   "формам"_cp,  "формах"_cp,
+                                           "формай"_cp, "формаў"_cp, "формами"_cp, "формамі"_cp};
 
 /// Far enough for "форма централизованной государственной статистической отчетности N 1-т".
 constexpr size_t kReachInWords = 6;

@@ -2,7 +2,8 @@
 //
 // An index finds a word through all of its dictionary forms, and the engine searches once with the
 // Russian words of a query and once with the Belarusian ones. So in each language that the word may
-// belong to, the answer must find whatever the word itself would; only in the other is it translated.
+// belong to, the answer must find whatever the word itself would; only in the other is it
+// translated.
 #include <algorithm>
 #include <cstdint>
 
