@@ -399,11 +399,164 @@ VRK_API int32_t MemoryUnPack(const void* in, size_t in_size, void* out, size_t* 
 
 /* ---- List operations ------------------------------------------------------------------------- */
 
+/* "Global order" is the databases in opening order, and ascending records within each. A call that
+ * orders documents or removes repeats drops an entry whose database is not open or has no such
+ * record. */
+
+/* Computes b op a, in global order and without repeats: VRK_OR unites, VRK_AND intersects and
+ * VRK_AND_NOT takes the documents of a out of b. Any other operator answers b as it is. */
+VRK_API int32_t VrkCombSps(uint16_t op, const SchalaE* a, const SchalaE* b, SchalaE* out);
+VRK_API int32_t VrkCombSps_One(uint16_t op, const Schala* a, const Schala* b, Schala* out);
+
+/* Computes (b op a) op c. A null c is an empty list. */
+VRK_API int32_t VrkCombSps3(uint16_t op, const SchalaE* a, const SchalaE* b, const SchalaE* c,
+                            SchalaE* out);
+
+/* VrkCombSps, then VrkSortBd. */
+VRK_API int32_t VrkCombSps_AndSort(uint16_t op, const SchalaE* a, const SchalaE* b, SchalaE* out,
+                                   const MASKA* keys, uint16_t order);
+
+/* Keeps the first occurrence of each document, in the order of the list. */
+VRK_API int32_t DelDubl_ENRec(const SchalaE* in, SchalaE* out);
+
+/* Counts the entries of one database. */
+VRK_API int32_t VrkGetCountSch(const SchalaE* list, uint16_t database, uint32_t* count);
+
+/* Keeps the entries of the given databases, in the order of the list. */
+VRK_API int32_t VrkGetSchFromSch(const Schala* databases, const SchalaE* in, SchalaE* out);
+
+/* The databases that occur in a list, ascending. */
+VRK_API int32_t VrkGetNumBdFromSch(const SchalaE* in, Schala* out);
+
 /* ---- Structured search ----------------------------------------------------------------------- */
+
+/* A search of one database answers its record numbers, ascending and without deleted documents.
+ * With any code but VRK_OK the list is empty. A restriction keeps only the documents that it names:
+ * a null one is none, and an empty one lets nothing pass. A list of entries is read up to its first
+ * empty entry, for at most VRK_MAX_ENTRIES.
+ *
+ * A search of several databases makes each listed one that is open current in turn and joins their
+ * hits. It goes on after a database that failed, and its code is that of the LAST database
+ * searched, so VRK_OK does not vouch for the others. In the same way StopP ends only the search of
+ * the database that is being searched; the next one starts afresh. */
+
+/* Evaluates the blocks of a query in its order. An entry of a code block always asks for an equal
+ * code. In a date block every date that is found must also satisfy each entry whose op is VRK_AND.
+ *
+ * The query is normalised, and the changes stay. Code_akt without a word gets op 0. In every block
+ * that runs, the first entry's "or" becomes "and", the comparisons of codes become VRK_EQUAL, and
+ * words that are sought one by one are cut at their first blank and put in lower case. A lone
+ * "less" entry of D_end gets a second one that leaves out 01/01/1800. The options of Code_akt and
+ * Text take up the query's language and interpret flag; they are cleared, and the window set to -1,
+ * for words that are all joined by "and" without a window.
+ *
+ * VRK_INDEX_MISSING, VRK_TEXT_INDEX_MISSING, VRK_CANCELLED, or VRK_FAILED after a message. */
+VRK_API int32_t VrkSearchBd_One(ZAPROS1* query, const Schala* restriction, Schala* out);
+
+/* The same over several databases, of which those that the restriction does not name are left out.
+ * VRK_DB_INTERNATIONAL is searched by its own rubrics when it is listed alone, and otherwise by the
+ * unified ones; VrkSearchBd_One keeps to the last such choice. VRK_DB_PRACTICE listed alone also
+ * takes the query's practice filter. */
+VRK_API int32_t VrkSearchBd(ZAPROS1* query, const Schala* databases, const SchalaE* restriction,
+                            SchalaE* out);
+
+/* As VrkSearchBd, without the practice filter and with the text conditions prepared afresh. */
+VRK_API int32_t VrkSearchBd_Classic(ZAPROS1* query, const Schala* databases,
+                                    const SchalaE* restriction, SchalaE* out);
+
+#define VRK_NO_PRACTICE_FILTER 1 /* the query's practice is neither '0' nor '1' */
+
+/* The documents of the current database whose practice code is the query's. */
+VRK_API int32_t VrkSearchBd_Actual_PPrakt(const ZAPROS1* query, const Schala* restriction,
+                                          Schala* out);
+
+/* Searches by terms, with the comparisons as given. The first entry's "or" becomes "and". */
+VRK_API int32_t VrkSearchTerm_One(MASKA_Code* codes, const Schala* restriction, Schala* out);
+VRK_API int32_t VrkSearchTerm(MASKA_Code* codes, const Schala* databases,
+                              const SchalaE* restriction, SchalaE* out);
+VRK_API int32_t VrkSearchTerm_AndSort(MASKA_Code* codes, const Schala* databases,
+                                      const SchalaE* restriction, SchalaE* out, const MASKA* keys,
+                                      uint16_t order);
+
+enum VrkClassification {
+  VRK_UNIFIED_RUBRICS = 1,      /* which every database has */
+  VRK_INTERNATIONAL_RUBRICS = 2 /* which VRK_DB_INTERNATIONAL alone has */
+};
+
+/* Searches by the rubrics of a VrkClassification. The first entry's "or" becomes "and". */
+VRK_API int32_t VrkSearchIdxRub_One(MASKA_IdxRub* rubrics, const Schala* restriction, Schala* out,
+                                    uint16_t classification);
+VRK_API int32_t VrkSearchIdxRub(MASKA_IdxRub* rubrics, const Schala* databases,
+                                const SchalaE* restriction, SchalaE* out, uint16_t classification);
+VRK_API int32_t VrkSearchIdxRub_AndSort(MASKA_IdxRub* rubrics, const Schala* databases,
+                                        const SchalaE* restriction, SchalaE* out, const MASKA* keys,
+                                        uint16_t order, uint16_t classification);
+
+/* Searches the texts. With full-text indexes the first word is the whole query, and the code is
+ * VRK_TEXT_SEARCH_FAILED for an index that is missing, 1 for one that is out of date and 2 for one
+ * of another type. With B-tree indexes the words combine by their operators as given, so a leading
+ * "or" passes every document. */
+VRK_API int32_t VrkSearchTextBd_One(MASKA* words, const Schala* restriction, Schala* out);
+VRK_API int32_t VrkSearchTextBd(MASKA* words, const Schala* databases, const SchalaE* restriction,
+                                SchalaE* out);
+
+/* Shows a message under the caption "OK_CALL". */
+VRK_API int32_t msg(const char* text);
 
 /* ---- Filters and lookups --------------------------------------------------------------------- */
 
+/* Keeps the documents that have a VrkValidity today and are not deleted, by ascending database and
+ * record. Any other status leaves the list as it is. When a database cannot be filtered the code is
+ * that of its search, and the list holds the documents of the others. */
+VRK_API int32_t VrkSps_Status(uint16_t status, const SchalaE* in, SchalaE* out);
+VRK_API int32_t VrkSps_Status_One(uint16_t status, const Schala* in, Schala* out);
+
+enum VrkFormList { VRK_FORMS = 1, VRK_FORM_SOURCES = 2 };
+
+/* The records of a VrkFormList of the current database, deleted ones included. VRK_INDEX_MISSING
+ * unless the database has both lists. */
+VRK_API int32_t VrkSpsForm(uint16_t list, const Schala* restriction, Schala* out);
+
+/* Looks up `count` registration numbers of 13 bytes each, up to the first empty one. Each gives the
+ * document of the first open database that holds it; {0, 0} when none does or the document is
+ * deleted. VRK_INDEX_MISSING when the last database asked has no index of them, and with an empty
+ * list when an index is damaged. */
+VRK_API int32_t VrkGetNumZapFromRegNum_Sps(const char* numbers, uint16_t count, SchalaE* out);
+
+#define VRK_PAIR_NOT_OPEN 83 /* VRK_DB_ACTS and VRK_DB_COURT are not both open */
+
+/* A court decision and an act are a pair when the first 12 characters of the one's registration
+ * number are the other's. This removes repeats, and the decisions whose act is listed too. */
+VRK_API int32_t DelDublNRForSud(const SchalaE* in, SchalaE* out);
+
+/* For each entry the other document of its pair, or {0, 0}; with VRK_PAIR_NOT_OPEN all are {0, 0}.
+ */
+VRK_API int32_t GetDublNRSud(const SchalaE* in, SchalaE* out);
+
+/* Does nothing; kept for hosts that call it. */
+VRK_API int32_t VrkGetPaket(uint32_t unused);
+
 /* ---- Sorting --------------------------------------------------------------------------------- */
+
+/* Sorts by up to VRK_MAX_SORT_KEYS indexed fields, in a VrkSortOrder, and lists each document once.
+ * Documents with equal keys stay in global order, or its reverse when descending. Null or no keys
+ * leave the list as it is, and a null list leaves out as it is.
+ *
+ * By one key a document stands at the first of its values in the direction of the sort, and one
+ * without a value is the smallest. By several it counts with its largest value of each, and one
+ * without a value ranks with the smallest; six keys count in full, the seventh coarsely and further
+ * ones not at all. Only values that their index marks for sorting are looked at.
+ *
+ * VRK_TEMP_INDEX_FAILED for an unknown field, a damaged index, or when the current database's
+ * temporary folder cannot be written; VRK_CANCELLED. */
+VRK_API int32_t VrkSortBd(const SchalaE* in, SchalaE* out, const MASKA* keys, uint16_t order);
+
+/* Does nothing; kept for hosts that call it. */
+VRK_API int32_t VrkSortBd_One(const Schala* in, Schala* out, const MASKA* keys, uint16_t order);
+
+/* Counts a list's documents by act type. Each entry of out holds a type's code as its database and
+ * the count as its record, by ascending code. A null or empty list leaves out as it is. */
+VRK_API int32_t VrkGetVidAkt_Schala(const SchalaE* in, SchalaE* out);
 
 /* ---- Free-text search ------------------------------------------------------------------------ */
 

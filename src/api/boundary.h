@@ -49,6 +49,24 @@ Code GuardList(HostList* out, Required pointers, Body body) noexcept {
   return code;
 }
 
+/// As GuardList, for a `body(Library&, Db_NPA&)` that works on the current database.
+template <typename Body>
+Code GuardCurrent(Schala* out, Required pointers, Body body) noexcept {
+  return GuardList(out, pointers, [&](Library& library) -> Result<NumberList> {
+    Db_NPA* const database = library.engine.databases.current();
+    if (database == nullptr) return {VRK_NO_CURRENT_DATABASE};
+    return body(library, *database);
+  });
+}
+
+/// Answers an empty list in `out` when `in` is one, without replacing a result buffer.
+template <typename HostList>
+bool PassEmpty(const HostList* in, HostList* out) {
+  const bool empty = in != nullptr && out != nullptr && in->count == 0;
+  if (empty) *out = {};
+  return empty;
+}
+
 /// A copy of the host's list; empty for a null list or null items.
 DocumentList CopyOf(const SchalaE* list);
 NumberList CopyOf(const Schala* list);
@@ -57,6 +75,12 @@ NumberList CopyOf(const Schala* list);
 template <typename HostList>
 auto RestrictionOf(const HostList* list) {
   return list == nullptr ? std::nullopt : std::optional(CopyOf(list));
+}
+
+/// A restriction as inner functions take it. It lasts as long as the argument does.
+template <typename List>
+const List* OrNull(const std::optional<List>& restriction) {
+  return restriction ? &*restriction : nullptr;
 }
 
 /// The host's sort keys, which may be null, and its VrkSortOrder.

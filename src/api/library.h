@@ -6,6 +6,7 @@
 #include "fulltext/ipklotunit.h"
 #include "query/canonictext.h"
 #include "query/forms_recogniser.h"
+#include "search/search.h"
 
 namespace vrk {
 
@@ -16,6 +17,7 @@ struct Library {
   FullText full_text{engine};
   CanonicText canonic_text;
   FormsRecogniser forms_recogniser;
+  Search search{engine, full_text};
 };
 
 /// The process's one instance. It is never destroyed, so a host may still call in while it exits.

@@ -21,6 +21,12 @@ inline bool IsEmpty(const MASKA_IdxRub& entry) { return entry.rubric[0] == '\0';
 
 inline std::string_view WordOf(const MASKA& entry) { return FieldText(entry.word); }
 
+inline MASKA_Date DateEntry(uint16_t op, uint16_t comparison, std::string_view date) {
+  MASKA_Date entry = {op, comparison};
+  SetFieldText(entry.date, date);
+  return entry;
+}
+
 /// The entries before the first empty one, at most `limit`.
 template <typename Entry>
 std::span<Entry> UsedEntries(Entry* entries, size_t limit = VRK_MAX_ENTRIES) {

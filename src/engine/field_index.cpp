@@ -48,8 +48,9 @@ Result<Bitset> ReadRecordList(BtIndex& list, const Db_NPA& database) {
 
 Result<Bitset> DeletedRecords(BtToolbox& btree, const Db_NPA& database) {
   const std::unique_ptr<BtIndex> index = OpenDeletedIndex(btree, database);
-  if (!index) return {VRK_OK, Bitset(database.record_count())};
-  return ReadRecordList(*index, database);
+  if (index) return ReadRecordList(*index, database);
+  if (btree.met_damage()) return {VRK_INDEX_MISSING};
+  return {VRK_OK, Bitset(database.record_count())};
 }
 
 uint32_t CountDeleted(BtToolbox& btree, const Db_NPA& database) {

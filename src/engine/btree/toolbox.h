@@ -35,6 +35,9 @@ class BtToolbox {
 
   BtError error() const { return error_; }
 
+  /// Whether the file that last failed to open is there, but not sound.
+  bool met_damage() const { return error_ != BtError::kNone; }
+
  private:
   bool Accepts(BtKeyFormat format);
   uint16_t PageSize(BtKeyFormat format) const;
