@@ -20,13 +20,14 @@ std::vector<std::string> DataFiles(const DatabasePaths& paths) {
 
 }  // namespace
 
-// VrkCheckBd looks for the store and the text volumes in DB\dann below the ini file.
+// VrkCheckBd looks for the store and the text volumes in DB\dann below the ini file. No setting
+// may move that folder, since it is emptied.
 void PrepareFolders(DatabaseJob& job) {
   Settings& settings = job.database.settings;
-  settings["PATHS"].insert({{"DataBasePath", ".\\DB"},
-                            {"DataBaseName", NameOf(job.database)},
-                            {"TextPath", ".\\DB\\dann"},
-                            {"TempPath", ".\\temp"}});
+  settings["PATHS"] = {{"DataBasePath", ".\\DB"},
+                       {"DataBaseName", NameOf(job.database)},
+                       {"TextPath", ".\\DB\\dann"},
+                       {"TempPath", ".\\temp"}};
   settings["INDEX"]["Type"] = std::to_string(job.database.options.index_type);
   const std::string ini_path = IniPathOf(job.whole.root, job.database);
   WriteIniFile(ini_path, settings);
