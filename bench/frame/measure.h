@@ -1,0 +1,18 @@
+// Measuring time and memory.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace vrk::bench {
+
+using Job = std::function<void()>;
+
+/// The wall time of each job: the median of several rounds. The jobs' rounds are shuffled together,
+/// so that whatever else the machine does weighs on all alike.
+std::vector<double> MedianMilliseconds(const std::vector<Job>& jobs);
+
+/// By how much the process's resident memory rose above its start while the job ran.
+double AddedMegabytes(const Job& job);
+
+}  // namespace vrk::bench
