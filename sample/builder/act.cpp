@@ -5,13 +5,17 @@
 namespace vrk::builder {
 
 Act& Act::Add(std::string_view field, std::string_view value) {
+  return AddVerbatim(field, CheckedValue(DescribeField(IdOfField(field)), value));
+}
+
+Act& Act::AddVerbatim(std::string_view field, std::string_view value) {
   const FieldId id = IdOfField(field);
   const CardField& description = DescribeField(id);
   if (Values(id).size() == description.count) {
     throw BuildError("too many values of ", field, ": it holds ",
                      std::to_string(description.count));
   }
-  values_ += Concat(static_cast<char>(id), CheckedValue(description, value), '\0');
+  values_ += Concat(static_cast<char>(id), value, '\0');
   return *this;
 }
 

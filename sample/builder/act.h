@@ -23,6 +23,9 @@ class Act {
   Act& Add(std::string_view field, std::string_view value);
   Act& Add(std::string_view field, uint32_t value) { return Add(field, std::to_string(value)); }
 
+  /// As Add, for a value that is not of the field's type and goes into the card as it is.
+  Act& AddVerbatim(std::string_view field, std::string_view value);
+
   /// As Add, unless the field has a value already.
   Act& AddDefault(std::string_view field, std::string_view value);
 
@@ -35,7 +38,7 @@ class Act {
   /// The first value; empty when there is none.
   std::string_view Value(std::string_view field) const;
 
-  /// Lines, of which those that begin with "# " are headings.
+  /// Lines, of which those that begin with "# " are headings. Hidden text stands in {{ and }}.
   std::string text;
 
   /// What the additional text index holds of the act.

@@ -13,6 +13,7 @@ namespace {
 constexpr void (*kDatabaseSteps[])(DatabaseJob&) = {
     PrepareFolders,        //
     CompleteActs,          //
+    WriteTexts,            //
     WriteRecords,          //
     WriteFieldIndexes,     //
     WriteRecordLists,      //

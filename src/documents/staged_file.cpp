@@ -15,7 +15,7 @@ Delivery StagedFile::Fill(const ByteSource& source) {
 }
 
 bool StagedFile::Write(std::string_view block) {
-  if (!staged_ && !FolderExists(target_)) {
+  if (!staged_ && !FileNameOf(target_).empty() && !FolderExists(target_)) {
     staged_ = TemporaryFile::Create(JoinPath(FolderOf(target_), kStagingName));
   }
   return staged_ && staged_->file().WriteAt(std::exchange(size_, size_ + block.size()), block);

@@ -20,13 +20,15 @@ std::vector<std::string> DataFiles(const DatabasePaths& paths) {
 
 }  // namespace
 
-// VrkCheckBd looks for the store and the text volumes in DB\dann below the ini file. No setting
+// VrkCheckBd looks for the store and the ZIP archives in DB\dann below the ini file, and would take
+// a component library there for a broken archive. No setting
 // may move that folder, since it is emptied.
 void PrepareFolders(DatabaseJob& job) {
   Settings& settings = job.database.settings;
+  const bool in_zip = job.database.options.text_store == TextStore::kZipArchives;
   settings["PATHS"] = {{"DataBasePath", ".\\DB"},
                        {"DataBaseName", NameOf(job.database)},
-                       {"TextPath", ".\\DB\\dann"},
+                       {"TextPath", in_zip ? ".\\DB\\dann" : ".\\DB\\text"},
                        {"TempPath", ".\\temp"}};
   settings["INDEX"]["Type"] = std::to_string(job.database.options.index_type);
   const std::string ini_path = IniPathOf(job.whole.root, job.database);

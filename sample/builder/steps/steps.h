@@ -28,6 +28,9 @@ void PrepareFolders(DatabaseJob& job);
 /// Gives every act the values that it has unless it says otherwise.
 void CompleteActs(DatabaseJob& job);
 
+/// Writes the libraries or archives, and marks on each act's card what they hold of it.
+void WriteTexts(DatabaseJob& job);
+
 void WriteRecords(DatabaseJob& job);
 void WriteFieldIndexes(DatabaseJob& job);
 

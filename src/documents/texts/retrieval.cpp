@@ -6,7 +6,7 @@
 #include "documents/staged_file.h"
 #include "documents/texts/dated_versions.h"
 #include "documents/texts/hidden_text.h"
-#include "documents/texts/text_store.h"
+#include "documents/texts/stored_texts.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/text.h"
@@ -104,7 +104,7 @@ class Retrieval {
   const TextRequest& request_;
   const VrkCard& card_;
   FormatMarks marks_;
-  TextStore store_;
+  StoredTexts store_;
 };
 
 /// Selects the document's database, clears the flag word, reads the card and runs `serve`.

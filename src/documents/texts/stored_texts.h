@@ -15,12 +15,12 @@ enum class TextEntry { kText, kBinaryForm, kCalculationForm, kVersionList, kDate
 /// The name of a document's entry. A library keeps a binary form under the name of the text.
 std::string TextEntryName(std::string_view reg_num, TextEntry entry, bool in_zip);
 
-class TextStore {
+class StoredTexts {
  public:
   /// For the record whose card `database` has just read.
-  TextStore(const Db_NPA& database, const TIniFile& main_ini);
+  StoredTexts(const Db_NPA& database, const TIniFile& main_ini);
 
-  /// Fails for an entry that is missing or damaged. The store must outlive the source.
+  /// Fails for an entry that is missing or damaged. This object must outlive the source.
   ByteSource Source(TextEntry entry) const;
 
  private:

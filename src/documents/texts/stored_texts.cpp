@@ -1,4 +1,4 @@
-#include "documents/texts/text_store.h"
+#include "documents/texts/stored_texts.h"
 
 #include "documents/archives/vrk_zip.h"
 #include "documents/libraries/component_library.h"
@@ -24,13 +24,13 @@ std::string TextEntryName(std::string_view reg_num, TextEntry entry, bool in_zip
   return std::string(FileNameOf(reg_num));
 }
 
-TextStore::TextStore(const Db_NPA& database, const TIniFile& main_ini)
+StoredTexts::StoredTexts(const Db_NPA& database, const TIniFile& main_ini)
     : path_(database.GetTextName(database.current_record())),
       reg_num_(CopyRegNum(database.card())),
       in_zip_(database.bank().texts_in_zip == 1),
       password_(main_ini.ReadString("KEYS", "ArchivePassword")) {}
 
-ByteSource TextStore::Source(TextEntry entry) const {
+ByteSource StoredTexts::Source(TextEntry entry) const {
   return [this, name = TextEntryName(reg_num_, entry, in_zip_)](const ByteSink& sink) {
     if (name.empty() || !FileExists(path_)) return false;
     return in_zip_ ? ExtrFileFromZip(path_, name, password_, sink)

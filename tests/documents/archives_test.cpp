@@ -1,0 +1,161 @@
+// ZIP archives, against Info-ZIP's programs, and the check of an installation.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "builder/text_volume.h"
+#include "documents/archives/vrk_zip.h"
+#include "platform/bytes.h"
+#include "platform/cp1251.h"
+#include "platform/file_system.h"
+#include "platform/program.h"
+#include "platform/text.h"
+#include "support/installation.h"
+
+namespace vrk::test {
+namespace {
+
+using builder::WriteZipArchive;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Zip : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(MakeFolders("out")); }
+
+  ScratchFolder scratch;
+  CapturedMessages messages;
+  const std::string text = std::string(200'000, 'x') + "end";
+};
+
+TEST_F(Zip, ExtractsFromInfoZipArchives) {
+  PutFile("dir/Закон.txt"_cp, text);
+  PutFile("empty", "");
+  ASSERT_TRUE(RunProgram({"zip", "-P", "secret", "a.zip", "dir/Закон.txt", "empty"}));
+  PutFile("out/empty", "old");
+  EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "DIR\\закон.TXT"_cp.data(), "secret"), VRK_OK);
+  EXPECT_EQ(::ExtrFileFromZip("a.zip", "out\\", "empty", "secret"), VRK_OK);
+  EXPECT_THAT(ListFolder("out"), ElementsAre("empty", "Закон.txt"_cp));
+  EXPECT_TRUE(GetFile("out/Закон.txt"_cp) == text);
+  EXPECT_EQ(GetFile("out/empty"), "");
+
+  EXPECT_EQ(::ExtrFileFromZip("a.zip", "nowhere", "empty", "secret"), VRK_EXTRACTION_FAILED);
+  EXPECT_THAT(messages.lines(), ElementsAre("Error in Extract; Fatal DLL Exception in Main"));
+}
+
+TEST_F(Zip, WrongPasswordsAndDamageLeaveNoFile) {
+  PutFile("a", text);
+  ASSERT_TRUE(RunProgram({"zip", "-0", "-P", "secret", "a.zip", "a"}));
+  // One wrong password in 256 passes the format's own check.
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_EQ(::ExtrFileFromZip("a.zip", "out", "a", std::to_string(i).c_str()), VRK_OK);
+  }
+  EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", nullptr), VRK_OK);
+  EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "b", "secret"), VRK_OK);
+  EditFile("a.zip", [](std::string& bytes) { bytes[150'000] ^= 1; });
+  EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", "secret"), VRK_OK);
+  EXPECT_THAT(ListFolder("out"), IsEmpty());
+}
+
+TEST_F(Zip, AnUnreadableArchiveTakesTheUpdateVolumesWithIt) {
+  for (const int number : {1, 2, 3, 5, 10, 11, 13})
+    PutFile("basa" + ZeroPadded(number, 3) + ".upd", "");
+  PutFile("no.zip", "not an archive");
+  EXPECT_EQ(UnpackLocalSprav("no.zip", "out"), VRK_NOT_UNPACKED);
+  EXPECT_TRUE(FileExists("basa001.upd"));
+  EXPECT_EQ(::ExtrFileFromZip("no.zip", "out", "a", nullptr), VRK_BAD_ARCHIVE);
+  EXPECT_THAT(ListFolder(""), ElementsAre("basa005.upd", "basa013.upd", "no.zip", "out"));
+}
+
+TEST_F(Zip, AddsEntriesThatUnzipReads) {
+  PutFile("in/a.txt", "old");
+  PutFile("in/b.GIF", text);
+  PutFile("in/c", "");
+  EXPECT_EQ(::AddZipOne("in\\a.txt", "a.zip", "other", "gone"), VRK_OK);
+  EXPECT_EQ(::AddZipOne("in\\b.GIF", "a.zip", nullptr, nullptr), VRK_OK);
+  PutFile("in/a.txt", text);
+  EXPECT_EQ(::AddZipOne("in\\a.txt", "a.zip", "secret", "a remark"), VRK_OK);
+  EXPECT_EQ(::AddZipOne("in\\c", "a.zip", "secret", ""), VRK_OK);
+
+  EXPECT_TRUE(RunProgram({"unzip", "-p", "-P", "secret", "a.zip"}) == text + text);
+  EXPECT_FALSE(RunProgram({"unzip", "-p", "-P", "other", "a.zip", "a.txt"}));
+  EXPECT_TRUE(RunProgram({"unzip", "-p", "-P", "other", "a.zip", "b.GIF"}) == text);
+  const std::string listing = RunProgram({"unzip", "-v", "a.zip"}).value();
+  EXPECT_THAT(listing, ContainsRegex("Stored[^\n]* b.GIF\n[^\n]*Defl[^\n]* a.txt\na remark\n"));
+  EXPECT_THAT(listing, HasSubstr("3 files"));
+}
+
+TEST_F(Zip, AFailedAdditionSaysWhyAndChangesNothing) {
+  PutFile("a", "not an archive");
+  EXPECT_EQ(::AddZipOne("missing", "a.zip", nullptr, ""), VRK_FILE_MISSING);
+  EXPECT_EQ(::AddZipOne("a", "a", nullptr, ""), VRK_BAD_ARCHIVE);
+  EXPECT_EQ(::AddZipOne("a", "nowhere/a.zip", nullptr, ""), VRK_WRITE_FAILED);
+  EXPECT_THAT(messages.lines(), SizeIs(3));
+  EXPECT_THAT(ListFolder(""), ElementsAre("a", "out"));
+  EXPECT_EQ(GetFile("a"), "not an archive");
+}
+
+TEST_F(Zip, UnpacksWithFoldersAndNeverOutside) {
+  WriteZipArchive("a.zip", {{"a/b\\c", "deep"}, {"empty/", ""}, {"linked", "new"}}, "");
+  PutFile("away/kept", "kept");
+  std::filesystem::create_symlink("../away/kept", "out/linked");
+  std::filesystem::create_symlink("../away", "out/door");
+  EXPECT_EQ(UnpackLocalSprav("a.zip", "out"), VRK_OK);
+  EXPECT_EQ(GetFile("out/a/b/c"), "deep");
+  EXPECT_EQ(GetFile("out/linked"), "new");
+  EXPECT_TRUE(FolderExists("out/empty"));
+
+  for (const std::string& name : {std::string("../away/x"), std::string("a\\..\\..\\away\\x"),
+                                  std::string("DOOR/x"), scratch.path() + "/away/x"}) {
+    RemoveFile("b.zip");
+    WriteZipArchive("b.zip", {{name, "bad"}, {"sound", name}}, "");
+    EXPECT_EQ(UnpackLocalSprav("b.zip", "out"), VRK_NOT_UNPACKED) << name;
+    EXPECT_EQ(GetFile("out/sound"), name);
+    EXPECT_THAT(ListFolder("away"), ElementsAre("kept")) << name;
+  }
+  EXPECT_EQ(GetFile("away/kept"), "kept");
+
+  WriteZipArchive("locked.zip", {{"locked", "x"}}, "secret");
+  EXPECT_EQ(UnpackLocalSprav("locked.zip", "out"), VRK_NOT_UNPACKED);
+}
+
+TEST_F(Zip, ASeriesSkipsGapsAndStopsAtAnEmptyArchive) {
+  const auto counts = [] {
+    const ZipSeries series = GetZipEntryList("base");
+    return std::vector{series.text_count, series.archive_count, series.faulty};
+  };
+  WriteZipArchive("base.1", {{"a", ""}, {"a.ks", ""}, {"v.1/b", ""}}, "");
+  WriteZipArchive("base.999", {{"c", ""}}, "");
+  EXPECT_THAT(counts(), ElementsAre(3, 2, 0));
+  PutFile("base.2", "PK\5\6" + std::string(18, '\0'));
+  EXPECT_THAT(counts(), ElementsAre(2, 2, 2));
+}
+
+TEST(CheckBd, AnswersTheLastFaultFound) {
+  const std::vector<std::string> acts(31, "| Text");
+  Installation site{Db(0, acts, {.text_store = builder::TextStore::kZipArchives}), Db(1, acts)};
+  const auto check = [&] { return VrkCheckBd(site.main_ini().c_str()); };
+  constexpr size_t kRecordCountAt = 32;
+  EXPECT_EQ(check(), VRK_OK);
+  PatchFile(site.File(1, ".hdr"), kRecordCountAt, BytesOf(999));
+  EXPECT_EQ(check(), VRK_OK);
+  WriteZipArchive(site.File(0, ".2"), {{"stray", ""}}, "");
+  EXPECT_EQ(check(), VRK_CHECK_TEXT_COUNT);
+  RemoveFile(site.File(0, ".1"));
+  EXPECT_EQ(check(), VRK_CHECK_ARCHIVE_COUNT);
+  RemoveFile(site.File(0, ".dat"));
+  EXPECT_EQ(check(), VRK_CHECK_BAD_STORE);
+  PatchFile(site.File(1, ".hdr"), kRecordCountAt, BytesOf(30));
+  EXPECT_EQ(check(), VRK_CHECK_RECORD_COUNT);
+
+  RemoveFile(site.IniPath(0));
+  PutFile(site.IniPath(1), "[PATHS]\n");
+  EXPECT_EQ(check(), VRK_OK);
+  EXPECT_EQ(VrkCheckBd("missing.ini"), VRK_CHECK_BAD_LIST);
+}
+
+}  // namespace
+}  // namespace vrk::test
