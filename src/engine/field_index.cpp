@@ -34,6 +34,14 @@ std::string FieldIndexPath(std::string_view base_path, const IndexedField& field
   return MakePath(base_path, field.extension, "e");
 }
 
+uint32_t WordVolumeCount(uint32_t record_count) {
+  return record_count == 0 ? 1 : (record_count - 1) / kRecordsPerWordVolume + 1;
+}
+
+std::string WordVolumePath(std::string_view base_path, uint32_t volume) {
+  return MakePath(base_path, ".t" + ZeroPadded(volume, 2), "e");
+}
+
 std::unique_ptr<BtIndex> OpenFieldIndex(BtToolbox& btree, const Db_NPA& database,
                                         const IndexedField& field) {
   return btree.BtOpenIndex(FieldIndexPath(database.paths().base, field), field.key);

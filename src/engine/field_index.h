@@ -26,6 +26,12 @@ std::string TextIndexName(std::string_view base_path, std::string_view suffix);
 
 std::string FieldIndexPath(std::string_view base_path, const IndexedField& field);
 
+/// The B-tree index of the texts' words is split into volumes, counted from 1. Even an empty
+/// database has one.
+inline constexpr uint32_t kRecordsPerWordVolume = 1000;
+uint32_t WordVolumeCount(uint32_t record_count);
+std::string WordVolumePath(std::string_view base_path, uint32_t volume);
+
 /// Null when the index does not open.
 std::unique_ptr<BtIndex> OpenFieldIndex(BtToolbox& btree, const Db_NPA& database,
                                         const IndexedField& field);

@@ -1,6 +1,6 @@
 // The B-tree indexes over card fields and words, and the plain lists of records.
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "builder/index_writer.h"
 #include "builder/steps/steps.h"
@@ -8,14 +8,11 @@
 #include "engine/make_path.h"
 #include "engine/words.h"
 #include "platform/bytes.h"
-#include "platform/text.h"
 
 namespace vrk::builder {
 namespace {
 
 using Keys = std::vector<std::string>;
-
-constexpr size_t kRecordsPerVolume = 1000;
 
 constexpr struct {
   std::string_view mark;
@@ -77,12 +74,13 @@ void WriteRecordLists(DatabaseJob& job) {
 void WriteTextWordVolumes(DatabaseJob& job) {
   if (IndexConfig{.type = job.database.options.index_type}.UsesFullTextLibrary()) return;
   const std::vector<Act>& acts = job.database.acts;
-  for (size_t first = 0; first < std::max<size_t>(acts.size(), 1); first += kRecordsPerVolume) {
-    IndexWriter volume(Field("Text").key);
-    for (size_t i = first; i < std::min(first + kRecordsPerVolume, acts.size()); ++i) {
-      volume.AddRecord(WordKeys(acts[i].text), i + 1);
+  uint32_t record = 1;
+  for (uint32_t volume = 1; volume <= WordVolumeCount(acts.size()); ++volume) {
+    IndexWriter index(Field("Text").key);
+    for (; record <= acts.size() && record <= volume * kRecordsPerWordVolume; ++record) {
+      index.AddRecord(WordKeys(acts[record - 1].text), record);
     }
-    volume.Write(Concat(job.paths.base, ".t", ZeroPadded(first / kRecordsPerVolume + 1, 2)));
+    index.Write(WordVolumePath(job.paths.base, volume));
   }
 }
 

@@ -1,7 +1,7 @@
 // The engines for words: in the index of a card field, and in the volumes of the text word index.
 #include "engine/words.h"
 #include "engine/conditions.h"
-#include "engine/make_path.h"
+#include "engine/field_index.h"
 #include "platform/cp1251.h"
 #include "platform/message.h"
 #include "search/fields/field_search.h"
@@ -11,8 +11,6 @@
 
 namespace vrk {
 namespace {
-
-constexpr uint32_t kDocumentsPerVolume = 1000;
 
 /// Brings the entry's word into the form of a key. One that begins with a blank has no such form
 /// and stays as it is: emptied, it would end the list for the next database searched.
@@ -43,10 +41,10 @@ Code CollectFitting(BtIndex& index, const WordPattern& pattern, const CancelFlag
 Code CollectFromVolumes(Engine& engine, const Db_NPA& database, std::string_view word,
                         Bitset& hits) {
   const WordPattern pattern(word, WordPattern::Occurrences::kApart);
-  const uint32_t volumes = (std::max(database.record_count(), 1u) - 1) / kDocumentsPerVolume + 1;
+  const uint32_t volumes = WordVolumeCount(database.record_count());
   for (uint32_t volume = 1; volume <= volumes; ++volume) {
     if (engine.cancel.IsSet()) return VRK_CANCELLED;
-    const std::string path = MakePath(database.paths().base, ".t" + ZeroPadded(volume, 2), "e");
+    const std::string path = WordVolumePath(database.paths().base, volume);
     const std::unique_ptr<BtIndex> index = engine.btree.BtOpenIndex(path, Field("Text").key);
     if (!index) return engine.btree.met_damage() ? VRK_INDEX_MISSING : VRK_OK;
     const Code code = CollectFitting(*index, pattern, engine.cancel, hits);
