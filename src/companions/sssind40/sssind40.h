@@ -11,8 +11,7 @@
 #include <string_view>
 
 #include "companions/sssind40/unknown.h"
-
-#define SSSIND_API extern "C" __attribute__((visibility("default")))
+#include "platform/module.h"
 
 namespace vrk {
 
@@ -85,27 +84,29 @@ class ITextIndex : public Iind40CppInterface {
   virtual TextAnswer<IVirtualArray> AllWords() = 0;
 };
 
-/// Starts the library for the installation in `folder`.
-SSSIND_API bool tsInitialize(const char* folder);
+/// Starts the library, which needs nothing from the `folder` of the installation but that it
+/// exists.
+VRK_COMPANION_API bool tsInitialize(const char* folder);
 
 /// Says what words are made of: `characters`, and place by place their normalised and their
 /// lower-case forms. The `joiners` tie such runs into one word. False when the lengths differ.
-SSSIND_API bool tsSetDefaultCharSet(const char* characters, const char* normalised,
-                                    const char* lower, const char* joiners);
+VRK_COMPANION_API bool tsSetDefaultCharSet(const char* characters, const char* normalised,
+                                           const char* lower, const char* joiners);
 
 /// The parameter of tsSetDefaultIndexParam whose value lists the stop words, each followed by ";".
 inline constexpr int32_t kStopWordsParam = 1;
 
 /// False for an unknown parameter.
-SSSIND_API bool tsSetDefaultIndexParam(int32_t param, const char* value);
+VRK_COMPANION_API bool tsSetDefaultIndexParam(int32_t param, const char* value);
 
 /// Opens the index in the files `name`.ti0, .ti1 and .ti2 and stores it, with one reference, in
 /// `out`. False when there is none. An index that is there but damaged does open, and each of its
 /// operations fails. Every `mode` and `flag` opens alike, for reading.
-SSSIND_API bool tsOpenIndex(const char* name, int32_t mode, ITextIndex** out, uint8_t flag);
+VRK_COMPANION_API bool tsOpenIndex(const char* name, int32_t mode, ITextIndex** out, uint8_t flag);
 
 /// As tsOpenIndex, for the index `name` of a server. False, within a few seconds, when the server
 /// is down or silent or has no such index.
-SSSIND_API bool tsOpenRemoteIndex(const char* ip, int32_t port, const char* name, ITextIndex** out);
+VRK_COMPANION_API bool tsOpenRemoteIndex(const char* ip, int32_t port, const char* name,
+                                         ITextIndex** out);
 
 }  // namespace vrk

@@ -1,0 +1,34 @@
+// Where an index comes from.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "companions/sssind40/alphabet.h"
+#include "companions/sssind40/store.h"
+
+namespace vrk::sssind {
+
+class Source {
+ public:
+  virtual ~Source() = default;
+
+  /// Throws when the index is damaged or out of reach.
+  virtual Store Open() = 0;
+
+  /// Whether the store that was opened last may still be read.
+  virtual bool IsUnchanged() const { return true; }
+
+  /// Whatever opens or reads a store of this source runs inside this call.
+  virtual void Access(const std::function<void()>& work) { work(); }
+};
+
+/// The files of the index `name`, which must have been written with this alphabet.
+std::unique_ptr<Source> LocalSource(std::string_view name, const Alphabet& alphabet);
+
+std::unique_ptr<Source> RemoteSource(std::string_view host, uint16_t port, std::string_view name);
+
+}  // namespace vrk::sssind

@@ -1,0 +1,144 @@
+#include "companions/sssind40/text_index.h"
+
+#include <algorithm>
+
+#include "companions/sssind40/matcher.h"
+#include "platform/cp1251.h"
+
+namespace vrk::sssind {
+namespace {
+
+/// The object that `make` builds from the store and its vocabulary.
+template <typename Interface, typename Make>
+TextAnswer<Interface> Answer(Connection& connection, const Progress& progress, Make make) try {
+  TextAnswer<Interface> answer;
+  answer.status = connection.Use([&](const Store& store) {
+    const Vocabulary vocabulary(store, connection.alphabet(), progress);
+    answer.object = x_IUnknownHandler<Interface>(make(store, vocabulary));
+  });
+  return answer;
+} catch (...) {
+  return {};
+}
+
+class WordArray final : public IVirtualArray {
+ public:
+  explicit WordArray(std::vector<std::string> words) : words_(std::move(words)) {}
+
+  size_t Count() const override { return words_.size(); }
+  std::string_view Word(size_t i) const override { return words_[i]; }
+
+ private:
+  std::vector<std::string> words_;
+};
+
+TextAnswer<IVirtualArray> ListWords(Connection& connection, const QueryTerm& term, bool sort) {
+  const auto list = [&](const Store&, const Vocabulary& vocabulary) {
+    Slot terms;
+    for (QueryWord word : term.words) {
+      word.as_written |= word.HasWildcard();  // Whoever browses by a mask expects what fits it.
+      terms = Union(terms, vocabulary.TermsOf(word));
+    }
+    std::vector<std::string> words = vocabulary.WrittenWords(terms);
+    if (sort) std::ranges::sort(words, [](auto& a, auto& b) { return Collate(a, b) < 0; });
+    return new WordArray(std::move(words));
+  };
+  return Answer<IVirtualArray>(connection, Progress(nullptr), list);
+}
+
+class SearchResult final : public ITextSearchResult {
+ public:
+  SearchResult(std::shared_ptr<Connection> connection, Plan plan, Documents hits)
+      : connection_(std::move(connection)), plan_(std::move(plan)), hits_(std::move(hits)) {}
+
+  size_t HitCount() const override { return hits_.size(); }
+  uint32_t DocumentId(size_t hit) const override { return hits_[hit]; }
+
+  std::optional<size_t> Positions(size_t hit, std::span<uint32_t> positions) override try {
+    const size_t batch = hit / kDocumentsAtOnce;
+    if (batch != batch_ && !ReadBatch(batch)) return std::nullopt;
+    const Places& places = places_[hit % kDocumentsAtOnce];
+    const size_t count = std::min(places.size(), positions.size());
+    std::copy_n(places.begin(), count, positions.begin());
+    return count;
+  } catch (...) {
+    return std::nullopt;
+  }
+
+ private:
+  /// Callers go through the hits in order, and a term is read for many as cheaply as for one.
+  bool ReadBatch(size_t batch) {
+    const auto rest = std::span(hits_).subspan(batch * kDocumentsAtOnce);
+    const auto documents = rest.first(std::min(kDocumentsAtOnce, rest.size()));
+    const auto read = [&](const Store& store) {
+      places_ = store.PlacesOf(TextTerms(plan_), documents, Progress(nullptr));
+      batch_ = batch;
+    };
+    return connection_->Use(read) == TextStatus::kOk;
+  }
+
+  std::shared_ptr<Connection> connection_;
+  Plan plan_;
+  Documents hits_;
+  std::optional<size_t> batch_;
+  std::vector<Places> places_;  ///< of the hits of that batch
+};
+
+class Request final : public IPreparedTextRequest {
+ public:
+  Request(std::shared_ptr<Connection> connection, std::string_view text)
+      : connection_(std::move(connection)), query_(ParseQuery(text, connection_->alphabet())) {}
+
+  void SetSortWords(bool sort) override { sort_words_ = sort; }
+
+  TextAnswer<IVirtualArray> MatchingWords() override {
+    const QueryTerm none;
+    return ListWords(*connection_, query_.terms.empty() ? none : query_.terms.front(), sort_words_);
+  }
+
+  TextAnswer<ITextSearchResult> Search(IPercentOutputCpp* output) override {
+    const Progress progress(output);
+    const auto search = [&](const Store& store, const Vocabulary& vocabulary) {
+      Plan plan = MakePlan(query_, vocabulary);
+      Documents hits = Match(plan, store, vocabulary, progress);
+      return new SearchResult(connection_, std::move(plan), std::move(hits));
+    };
+    return Answer<ITextSearchResult>(*connection_, progress, search);
+  }
+
+ private:
+  std::shared_ptr<Connection> connection_;
+  Query query_;
+  bool sort_words_ = false;
+};
+
+class TextIndex final : public ITextIndex {
+ public:
+  explicit TextIndex(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
+
+  TextAnswer<IPreparedTextRequest> Prepare(std::string_view query,
+                                           IPercentOutputCpp* output) override {
+    const Progress progress(output);
+    const auto prepare = [&](const Store&, const Vocabulary&) {
+      progress.Poll();
+      return new Request(connection_, query);
+    };
+    return Answer<IPreparedTextRequest>(*connection_, progress, prepare);
+  }
+
+  TextAnswer<IVirtualArray> AllWords() override {
+    return ListWords(*connection_, every_word_, /*sort=*/true);
+  }
+
+ private:
+  std::shared_ptr<Connection> connection_;
+  const QueryTerm every_word_{.words = {{.text = {kWildcard}}}};
+};
+
+}  // namespace
+
+x_IUnknownHandler<ITextIndex> MakeTextIndex(std::shared_ptr<Connection> connection) {
+  return x_IUnknownHandler<ITextIndex>(new TextIndex(std::move(connection)));
+}
+
+}  // namespace vrk::sssind

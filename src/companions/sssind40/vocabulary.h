@@ -1,0 +1,38 @@
+// Which terms of an index a word of a query stands for.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "companions/sssind40/query.h"
+#include "companions/sssind40/store.h"
+
+namespace vrk::sssind {
+
+/// A view for the length of one operation.
+class Vocabulary {
+ public:
+  Vocabulary(const Store& store, const Alphabet& alphabet, const Progress& progress)
+      : store_(store), alphabet_(alphabet), progress_(progress) {}
+
+  /// Only terms that the index holds. A word with joiners is taken whole.
+  Slot TermsOf(const QueryWord& word) const;
+
+  /// The set of the written words that the terms find.
+  std::vector<std::string> WrittenWords(const Slot& terms) const;
+
+  const Alphabet& alphabet() const { return alphabet_; }
+
+ private:
+  void AddIfHeld(TermKind kind, std::string_view word, Slot& terms) const;
+
+  /// Adds the terms of a kind whose words begin with `prefix` and pass the test.
+  template <typename Test>
+  void AddThose(TermKind kind, std::string_view prefix, Test test, Slot& terms) const;
+
+  const Store& store_;
+  const Alphabet& alphabet_;
+  const Progress& progress_;
+};
+
+}  // namespace vrk::sssind
