@@ -1,0 +1,148 @@
+#include "fulltext/rewrite/rewrite.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+
+#include "fulltext/rewrite/rule.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk {
+namespace {
+
+using namespace rewrite;
+
+constexpr size_t kEndingLength = 2;
+constexpr size_t kShortestWordWithEnding = 4;
+
+/// Shorter words share their stems with too many others.
+constexpr size_t kShortestWordMatchedByStem = 7;
+
+/// Runs tables over one input.
+class Rewriter {
+ public:
+  Rewriter(std::string_view text, std::string_view input, std::string_view field)
+      : text_(ToLower(text)), input_(ToLower(input)), working_(input_), field_(field) {}
+
+  Rewriter& Apply(std::span<const Rule> rules) {
+    for (const Rule& rule : rules) {
+      if (!std::ranges::all_of(rule.when, [&](const Test& test) { return Holds(test); })) continue;
+      if (rule.cut.phrase.empty()) {
+        output_ = rule.output;
+      } else {
+        Replace(rule.cut, rule.output);
+      }
+    }
+    return *this;
+  }
+
+  Rewriter& Apply(std::span<const BodyRule> rules) {
+    for (const BodyRule& rule : rules) {
+      const std::string_view output = Holds(kInTitle)  ? rule.in_title
+                                      : Holds(kInText) ? rule.in_text
+                                                       : "";
+      if (!output.empty() && Holds(rule.when)) output_ = output;
+    }
+    return *this;
+  }
+
+  std::optional<std::string> Output() const {
+    return output_.empty() ? std::nullopt : std::optional(output_);
+  }
+
+ private:
+  std::string_view Read(Subject subject) const {
+    if (subject == Subject::kField) return field_;
+    return subject == Subject::kText ? text_ : subject == Subject::kInput ? input_ : working_;
+  }
+
+  bool Holds(const Test& test) const {
+    if (test.kind == Test::Kind::kAlways) return true;
+    const std::string_view subject = Read(test.subject);
+    if (test.kind == Test::Kind::kLongerThan) return subject.size() > test.length;
+    for (std::string_view rest = test.keys; !rest.empty();) {
+      const std::string_view key = Before(rest, kOr);
+      if (test.kind == Test::Kind::kEquals ? subject == key : Contains(subject, key)) return true;
+      rest.remove_prefix(std::min(rest.size(), key.size() + kOr.size()));
+    }
+    return false;
+  }
+
+  void Replace(const Cut& cut, std::string_view replacement) {
+    const size_t phrase = working_.find(cut.phrase);
+    if (phrase == std::string::npos) return;
+    const size_t part = phrase + cut.phrase.find(cut.part);
+    output_ = working_.erase(part, cut.part.size());
+    output_.insert(part, replacement);
+  }
+
+  std::string text_;
+  std::string input_;
+  std::string working_;
+  std::string_view field_;
+  std::string output_;
+};
+
+std::optional<std::string> AsStandardPrefix(std::string_view input) {
+  static constexpr std::string_view kPrefixes[] = {
+      "CISPR",   "ETSI",    "OIML",    "ASTM",    "ГОСТ"_cp, "САНПИН"_cp, "ТНПА"_cp,
+      "ГКНП"_cp, "ЕКСД"_cp, "ЕТКС"_cp, "СНИП"_cp, "БССР"_cp, "ОКРБ"_cp};
+  const std::string upper = ToUpper(input);
+  return std::ranges::count(kPrefixes, upper) > 0 ? std::optional(upper) : std::nullopt;
+}
+
+bool IsSameWord(std::string_view word, std::string_view input) {
+  if (EqualsIgnoringCase(word, input)) return true;
+  if (input.size() < kShortestWordMatchedByStem) return false;
+  std::string stem = CutWordEnding(input);
+  stem.pop_back();
+  return ToLower(word).starts_with(stem);
+}
+
+/// Whether the word is a 32-bit number, decimal or, after "$", "x" or "0x", hexadecimal.
+bool IsInteger(std::string_view word) {
+  const auto take = [&](std::string_view prefix) {
+    const bool found = EqualsIgnoringCase(word.substr(0, prefix.size()), prefix);
+    if (found) word.remove_prefix(prefix.size());
+    return found;
+  };
+  while (take(" ")) continue;
+  const bool negative = !take("+") && take("-");
+  const int base = take("$") || take("x") || take("0x") ? 16 : 10;
+  uint32_t magnitude = 0;
+  const auto [end, error] =
+      std::from_chars(word.data(), word.data() + word.size(), magnitude, base);
+  return error == std::errc() && end == word.data() + word.size() &&
+         std::in_range<int32_t>(negative ? -int64_t{magnitude} : int64_t{magnitude});
+}
+
+}  // namespace
+
+std::optional<std::string> RewriteQueryText(std::string_view text, std::string_view input,
+                                            RewriteMode mode, std::string_view field) {
+  Rewriter rewriter(text, input, field);
+  switch (mode) {
+    case RewriteMode::kShortForm:
+      return rewriter.Apply(kShortFormRules).Output();
+    case RewriteMode::kBelarusian:
+      return rewriter.Apply(kBelarusianRules).Output();
+    case RewriteMode::kPhrase:
+      return rewriter.Apply(kPhraseRules).Apply(kBodyRules).Output();
+    case RewriteMode::kWindow:
+      return rewriter.Apply(kWindowRules).Output();
+    case RewriteMode::kStandard:
+      return AsStandardPrefix(input);
+    case RewriteMode::kSameWord:
+      if (IsSameWord(text, input)) return "true";
+  }
+  return std::nullopt;
+}
+
+std::string CutWordEnding(std::string_view word) {
+  if (word.size() < kShortestWordWithEnding || IsInteger(word)) return std::string(word);
+  return Concat(word.substr(0, word.size() - kEndingLength), "*");
+}
+
+}  // namespace vrk
