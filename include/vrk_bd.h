@@ -562,6 +562,45 @@ VRK_API int32_t VrkGetVidAkt_Schala(const SchalaE* in, SchalaE* out);
 
 /* ---- Full text and the word dictionary ------------------------------------------------------- */
 
+/* Lists the documents in whose texts several of the words stand close together, those with the most
+ * words first. Nothing is found for more than 16 words. When the words are those of the last text
+ * condition, they are searched in the Russian forms that it gave them. A null or empty restriction
+ * is none. VRK_TEXT_INDEX_MISSING, VRK_TEMP_INDEX_FAILED or VRK_CANCELLED. */
+VRK_API int32_t VrkSearchTextBd_WComb(const MASKA* words, const Schala* databases,
+                                      const SchalaE* restriction, SchalaE* out);
+
+/* Opens the text indexes ahead of the first search. A VrkOpenBd without errors has done so. */
+VRK_API int32_t OpenTxtSearch(int32_t reserved);
+
+#define VRK_WRONG_INDEX_TYPE 9 /* the installation has no full-text indexes */
+#define VRK_NO_WORD_DICTIONARY 17   /* no VrkOpenWd for this field, or no such word number */
+#define VRK_WORD_SIZE 21       /* a word of the dictionary is cut to fit, with its terminator */
+
+/* Opens the word dictionary of "Text", "Code_akt" or "Num_pr" over the databases. The answer is
+ * that of the last one: VRK_TEXT_INDEX_MISSING, VRK_INDEX_MISSING, or VRK_TEXT_SEARCH_FAILED for an
+ * unknown field. A query may close the field's indexes, so open the dictionary again after one. */
+VRK_API int32_t VrkOpenWd(const char* field, const Schala* databases);
+
+/* Frees the found words. The dictionary can still be searched. */
+VRK_API int32_t VrkCloseWd(const char* field);
+
+/* Finds the words that match one word with its VrkWordFlag bits, which may be null; "*" finds all.
+ * Each database adds its own, so a word may come twice. out receives their numbers, from 1, which
+ * last until the dictionary's next search. Over no databases, out and count are left alone. */
+VRK_API int32_t VrkSearchWd(const MASKA* word, const uint16_t* flags, Schala* out,
+                            const char* field, uint32_t reserved);
+
+/* Counts those words. Over several databases it also replaces the found words. */
+VRK_API int32_t VrkGetCountWd(const MASKA* word, const uint16_t* flags, uint32_t* count,
+                              const char* field);
+
+/* Counts those words in the first database that has any. */
+VRK_API int32_t Vrk_IsWordInWd(const MASKA* word, const uint16_t* flags, uint32_t* count,
+                               const char* field);
+
+/* Copies a found word into the host's buffer *word, of at least VRK_WORD_SIZE bytes. */
+VRK_API int32_t VrkGetTermNumWd(int32_t number, char** word);
+
 /* ---- Canonical word forms -------------------------------------------------------------------- */
 
 #define VRK_NO_DICTIONARY 1 /* DictData.so or one of its entries is missing */

@@ -14,7 +14,7 @@ namespace vrk {
 struct Library {
   Engine engine;
   LanguageLibraries languages;
-  FullText full_text{engine};
+  FullText full_text{engine, languages};
   CanonicText canonic_text;
   FormsRecogniser forms_recogniser;
   Search search{engine, full_text};

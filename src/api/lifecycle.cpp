@@ -1,12 +1,17 @@
 // Start, opening, closing and shut-down: the only place where all layers meet.
 #include "api/boundary.h"
 #include "engine/opening.h"
+#include "fulltext/warm_up.h"
+#include "platform/path.h"
 
 using namespace vrk;
 
 namespace {
 
-void CloseDatabases(Library& library) { library.engine.databases.CloseAll(); }
+void CloseDatabases(Library& library) {
+  library.full_text.ForgetDatabases();
+  library.engine.databases.CloseAll();
+}
 
 }  // namespace
 
@@ -18,6 +23,7 @@ int32_t VrkInit(const char* main_ini_path) {
     engine.main_ini = TIniFile::Read(main_ini_path);
     engine.reference_book_type = ReadTypeSprav(engine.main_ini);
     engine.index_config = ReadIndexConfig(main_ini_path);
+    if (engine.index_config.UsesFullTextLibrary()) InitTextEngine(FolderOf(main_ini_path));
     return VRK_OK;
   });
 }
@@ -26,10 +32,15 @@ int32_t VrkOpenBd(const char* main_ini_path) {
   return Guard({main_ini_path}, [&](Library& library) {
     Engine& engine = library.engine;
     engine.main_ini = TIniFile::Read(main_ini_path);
+    // Of the databases that are open already, the first is opened anew.
+    if (const auto slots = engine.databases.slots(); !slots.empty()) {
+      library.full_text.Forget(*slots.front().database);
+    }
     Result<DocumentList> opened = OpenInstallation(engine);
     engine.results.documents = std::move(opened.value);
     if (engine.results.documents.empty()) {
       library.languages.RQCreateQuery(LinguisticFolder(engine.root_folder), "");
+      WarmUpTextIndexes(library.full_text);
     }
     return opened.code;
   });
@@ -38,7 +49,9 @@ int32_t VrkOpenBd(const char* main_ini_path) {
 int32_t VrkOpenBd_One(const char* ini_path) {
   return Guard({ini_path}, [&](Library& library) {
     Db_NPA* const database = library.engine.databases.current();
-    return database ? OpenDatabase(library.engine, *database, ini_path) : VRK_NO_CURRENT_DATABASE;
+    if (database == nullptr) return VRK_NO_CURRENT_DATABASE;
+    library.full_text.Forget(*database);
+    return OpenDatabase(library.engine, *database, ini_path);
   });
 }
 
@@ -59,6 +72,7 @@ int32_t VrkEnd() {
   return Guard({}, [](Library& library) {
     CloseDatabases(library);
     library.engine.results = {};
+    library.full_text.dictionary.reset();
     library.engine.btree.BtRelease();
     library.languages.Release();
     library.canonic_text.Release();

@@ -1,12 +1,48 @@
 // The state of the full-text layer.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
+#include "fulltext/ipklotunit.h"
+#include "fulltext/last_query.h"
+#include "fulltext/npa_wd.h"
+#include "fulltext/text_indexes.h"
+#include "fulltext/word_forms.h"
 
 namespace vrk {
 
 struct FullText {
+  /// The words of the last SearchTxtQueryByWord, and place by place their forms.
+  struct PerWordTexts {
+    std::vector<std::string> words;
+    std::vector<WordForms> forms;
+  };
+
+  /// Drops all that belongs to the open databases. The dictionary stays.
+  void ForgetDatabases() {
+    indexes.ReleaseAll();
+    last_query = {};
+    per_word_texts = {};
+  }
+
+  /// Drops what may not hold for a database once it is opened anew.
+  void Forget(const Db_NPA& database) {
+    indexes.Release(database);
+    last_query = {};
+  }
+
   Engine& engine;
+  LanguageLibraries& languages;
+
+  TextIndexes indexes{engine.index_config};
+  LastQuery last_query;
+  PerWordTexts per_word_texts;
+
+  /// From the first VrkOpenWd to VrkEnd.
+  std::optional<NPA_Wd> dictionary;
 };
 
 }  // namespace vrk

@@ -25,8 +25,8 @@ struct FullText;
 Result<Bitset> SearchTxtQuery(FullText& full_text, VrkTextBlock& block, const Db_NPA& database,
                               std::string_view field);
 
-/// As SearchTxtQuery, but each word on its own, combined by the words' operators. The caller tests
-/// the cancel flag.
+/// As SearchTxtQuery, but each word on its own, combined by the words' operators. VRK_CANCELLED
+/// when a request was stopped.
 Result<Bitset> SearchTxtQueryByWord(FullText& full_text, const VrkTextBlock& block,
                                     const Db_NPA& database, std::string_view field);
 
@@ -36,7 +36,7 @@ Result<Bitset> SearchTxtField(FullText& full_text, VrkTextBlock& block, const Db
                               std::string_view field);
 
 /// As SearchTxtField, but each word on its own, combined by the words' operators. It leaves the
-/// block's words in lower case and cut at their first blank. The caller tests the cancel flag.
+/// block's words in lower case and cut at their first blank.
 Result<Bitset> SearchTxtFieldByWord(FullText& full_text, VrkTextBlock& block,
                                     const Db_NPA& database, std::string_view field);
 
@@ -54,7 +54,7 @@ void ReleaseTitleIndex(FullText& full_text, const Db_NPA& database);
 
 /// The documents in whose texts several of the words stand close together, those with the most
 /// words first. `words` are the entries of a condition, of which at most 16 may be in use. An empty
-/// restriction is none. VRK_TEXT_INDEX_MISSING or VRK_TEMP_INDEX_FAILED.
+/// restriction is none. VRK_TEXT_INDEX_MISSING, VRK_TEMP_INDEX_FAILED or VRK_CANCELLED.
 Result<DocumentList> SearchWordCombinations(FullText& full_text, std::span<const MASKA> words,
                                             const NumberList& databases,
                                             const DocumentList& restriction);

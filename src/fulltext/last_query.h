@@ -1,0 +1,46 @@
+// What a text condition carries from one database of a search to the next.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "fulltext/preparation.h"
+
+namespace vrk {
+
+/// The last condition, and what was learnt for it. A new condition drops at once whatever does not
+/// hold for it, so a search that ends early can leave no other condition's texts behind.
+///
+/// The field is no part of the comparison: the same condition on another field is a repetition.
+class LastQuery {
+ public:
+  /// How the last finished search of these words ended.
+  struct Outcome {
+    std::string russian;
+    bool had_hits;
+  };
+
+  /// Makes `block` the last condition.
+  void Begin(const VrkTextBlock& block);
+
+  /// Whether `words` are the used entries of the last condition.
+  bool IsLastTxtQuery(std::span<const MASKA> words) const;
+
+  /// These last while the words and their flags stay the same.
+  std::optional<PreparedQuery> prepared;
+  std::optional<Outcome> outcome;
+
+  /// This lasts while the options and the window stay the same too.
+  struct Repetition {
+    bool fitted = false;  ///< whether `prepared` was fitted to them
+    size_t total_hits = 0;
+    size_t form_phrase_hits = 0;
+  } repetition;
+
+ private:
+  VrkTextBlock condition_{};
+};
+
+}  // namespace vrk

@@ -1,0 +1,159 @@
+#include "fulltext/preparation.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/conditions.h"
+#include "engine/words.h"
+#include "fulltext/alphabet.h"
+#include "fulltext/canonical_index.h"
+#include "fulltext/query_text.h"
+#include "fulltext/rewrite/rewrite.h"
+#include "fulltext/text_indexes.h"
+#include "fulltext/word_forms.h"
+
+namespace vrk {
+namespace {
+
+using Source = WordForms::Source;
+
+constexpr std::string_view kFormTag = "@@SFФОРМА"_cp;
+
+/// VRK_TEXT_FIXED_WINDOW does not keep the increment from windows up to this one.
+constexpr int32_t kNarrowWindow = 3;
+
+bool IsStopWord(std::string_view word) {
+  static const std::string list = Concat(";", kStopWords);
+  return Contains(list, Concat(";", ToLower(word), ";"));
+}
+
+/// The acts on road accidents use other prepositions than the "при" that users type.
+bool IsPrepositionOfAccident(std::string_view word, std::string_view next) {
+  return EqualsIgnoringCase(word, "при"_cp) &&
+         (EqualsIgnoringCase(next, "дтп"_cp) || EqualsIgnoringCase(next, "дорожно"_cp));
+}
+
+/// Builds both texts word by word.
+class Preparation {
+ public:
+  Preparation(Engine& engine, LanguageLibraries& languages, const TextCondition& condition)
+      : languages_(languages),
+        folder_(LinguisticFolder(engine.root_folder)),
+        condition_(condition),
+        increments_(
+            engine.btree.BtOpenIndex(CanonicalIndexPath(engine.root_folder), kCanonicalIndexKey)) {}
+
+  PreparedQuery Run() && {
+    if (condition_.window == 0)
+      query_.language = languages_.DetectLanguage(folder_, condition_.text);
+    const auto& words = condition_.words;
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::string_view next = i + 1 < words.size() ? words[i + 1].text : "";
+      if (!IsStopWord(words[i].text) && !IsPrepositionOfAccident(words[i].text, next))
+        Add(words[i]);
+    }
+    return std::move(query_);
+  }
+
+ private:
+  void Add(TextCondition::Word word) {
+    WordForms forms = FormsOfWord(languages_, folder_, condition_.text, word.text);
+    std::string prefix = HasWildcard(word.text) ? "" : FlagPrefix(word.flags);
+    if (forms.source == Source::kTranslator || forms.source == Source::kCorrected) {
+      TakeIncrement(forms);
+      GuessLanguage(word.text, forms);
+      if (word.flags & VRK_WORD_EXACT) KeepInflection(word.text, forms);
+    } else if (forms.source == Source::kStem && condition_.window == 0 &&
+               condition_.words.size() == 1) {
+      prefix.clear();
+      forms.russian = forms.belarusian = Concat(word.text, "*");
+      query_.for_window_zero_only = true;
+    } else if (forms.source == Source::kStem) {
+      forms.belarusian = RewriteQueryText(condition_.text, word.text, RewriteMode::kBelarusian)
+                             .value_or(forms.belarusian);
+    }
+    query_.russian += Concat(prefix, forms.russian, " ");
+    query_.belarusian += Concat(prefix, forms.belarusian, " ");
+  }
+
+  std::optional<uint32_t> IncrementOf(std::string_view form) {
+    const auto item = increments_ ? increments_->BtFindKey(ToLower(form)) : std::nullopt;
+    if (!item) return std::nullopt;
+    return std::min<uint32_t>(item->reference, kMaxWindow);
+  }
+
+  void TakeIncrement(const WordForms& forms) {
+    query_.increment = IncrementOf(forms.russian).value_or(query_.increment);
+    if (forms.source != Source::kTranslator) return;
+    query_.increment = std::max(query_.increment, IncrementOf(forms.belarusian).value_or(0));
+  }
+
+  /// Where the detector could not tell, the first word that looks like one of its forms does.
+  void GuessLanguage(std::string_view word, const WordForms& forms) {
+    if (condition_.window != 0 || query_.language != DetectedLanguage::kNone) return;
+    if (RewriteQueryText(word, forms.russian, RewriteMode::kSameWord)) {
+      query_.language = DetectedLanguage::kRussian;
+    } else if (forms.source == Source::kTranslator &&
+               RewriteQueryText(word, forms.belarusian, RewriteMode::kSameWord)) {
+      query_.language = DetectedLanguage::kBelarusian;
+    }
+  }
+
+  /// An exact search for the dictionary form would miss the very word that was typed.
+  static void KeepInflection(std::string_view word, WordForms& forms) {
+    if (EqualsIgnoringCase(word, forms.russian) || EqualsIgnoringCase(word, forms.belarusian))
+      return;
+    forms.russian = forms.belarusian = word;
+  }
+
+  LanguageLibraries& languages_;
+  std::string folder_;
+  const TextCondition& condition_;
+  std::unique_ptr<BtIndex> increments_;  ///< null when the installation has none
+  PreparedQuery query_;
+};
+
+int32_t WindowOf(const PreparedQuery& query, const TextCondition& condition) {
+  if (condition.Has(VRK_TEXT_FIXED_WINDOW) && condition.window > kNarrowWindow)
+    return condition.window;
+  if (condition.window == 0) {
+    const auto ruled =
+        RewriteQueryText(condition.text, query.russian, RewriteMode::kWindow, condition.field);
+    if (ruled) return AsciiToInt(*ruled);
+  }
+  return condition.window + query.increment;
+}
+
+}  // namespace
+
+TextCondition::TextCondition(const VrkTextBlock& block, std::string_view field_name)
+    : options(block.options), window(block.window), field(TableFieldOf(field_name)) {
+  auto entries = UsedEntries(block.entries);
+  if (!entries.empty() && Contains(WordOf(entries.back()), kFormTag)) {
+    form_phrase = WordOf(entries.back());
+    entries = entries.first(entries.size() - 1);
+  }
+  for (size_t i = 0; i < entries.size(); ++i) {
+    words.push_back({WordOf(entries[i]), block.word_flags[i]});
+    text += Concat(words.back().text, " ");
+  }
+}
+
+PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages,
+                           const TextCondition& condition) {
+  return Preparation(engine, languages, condition).Run();
+}
+
+void FitPhrases(PreparedQuery& query, const TextCondition& condition) {
+  const auto rewrite = [&](const std::string& from, RewriteMode mode, std::string& to) {
+    to = RewriteQueryText(condition.text, from, mode, condition.field).value_or(to);
+  };
+  rewrite(query.russian, RewriteMode::kBelarusian, query.belarusian);
+  rewrite(query.russian, RewriteMode::kPhrase, query.russian);
+  rewrite(query.belarusian, RewriteMode::kPhrase, query.belarusian);
+
+  const WordOrder order = condition.Has(VRK_TEXT_IN_ORDER) ? WordOrder::kAsGiven : WordOrder::kAny;
+  query.window = condition.window < 0 ? "" : WindowSuffix(WindowOf(query, condition), order);
+}
+
+}  // namespace vrk

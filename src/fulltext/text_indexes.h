@@ -1,0 +1,58 @@
+// Which full-text index serves a field of a database, and the indexes that are kept open.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/db_npa_n.h"
+#include "engine/field_table.h"
+#include "engine/result.h"
+#include "fulltext/text_engine.h"
+
+namespace vrk {
+
+inline constexpr std::string_view kTextField = "Text";
+inline constexpr std::string_view kAdditionalTextField = "Text_Dop";
+inline constexpr std::string_view kTitleField = "Code_akt";
+
+/// The field of the field table that a field of a text query stands for.
+constexpr std::string_view TableFieldOf(std::string_view field) {
+  return field == kAdditionalTextField ? kTextField : field;
+}
+
+/// What a search answers when the field's index is missing, damaged or out of reach.
+constexpr Code MissingIndexCode(std::string_view field) {
+  return TableFieldOf(field) == kTextField ? VRK_TEXT_INDEX_MISSING : VRK_INDEX_MISSING;
+}
+
+/// Holds at most one index for each field of each database. Both ways of opening answer the one
+/// that is kept, whichever of them opened it, and neither keeps what it opens.
+class TextIndexes {
+ public:
+  /// Follows `config`, which must outlive it, as it changes.
+  explicit TextIndexes(const IndexConfig& config) : config_(config) {}
+
+  /// The index for text queries, from the local files.
+  TextIndex OpenQueryIndex(const Db_NPA& database, std::string_view field) const;
+
+  /// The index for typed words, from the server when there is one and otherwise from the files.
+  TextIndex OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field) const;
+
+  TextIndex Kept(const Db_NPA& database, std::string_view field) const;
+
+  void Keep(const Db_NPA& database, std::string_view field, TextIndex index);
+
+  void Release(const Db_NPA& database, std::string_view field) { Keep(database, field, {}); }
+  void Release(const Db_NPA& database) { kept_.erase(database.paths().base); }
+  void ReleaseAll() { kept_.clear(); }
+
+ private:
+  TextIndex OpenLocal(const Db_NPA& database, std::string_view suffix) const;
+
+  const IndexConfig& config_;
+  std::map<std::string, std::map<std::string, TextIndex, std::less<>>> kept_;  ///< by base path
+};
+
+}  // namespace vrk
