@@ -572,9 +572,9 @@ VRK_API int32_t VrkSearchTextBd_WComb(const MASKA* words, const Schala* database
 /* Opens the text indexes ahead of the first search. A VrkOpenBd without errors has done so. */
 VRK_API int32_t OpenTxtSearch(int32_t reserved);
 
-#define VRK_WRONG_INDEX_TYPE 9 /* the installation has no full-text indexes */
-#define VRK_NO_WORD_DICTIONARY 17   /* no VrkOpenWd for this field, or no such word number */
-#define VRK_WORD_SIZE 21       /* a word of the dictionary is cut to fit, with its terminator */
+#define VRK_WRONG_INDEX_TYPE 9    /* the installation has no full-text indexes */
+#define VRK_NO_WORD_DICTIONARY 17 /* no VrkOpenWd for this field, or no such word number */
+#define VRK_WORD_SIZE 21          /* a word of the dictionary is cut to fit, with its terminator */
 
 /* Opens the word dictionary of "Text", "Code_akt" or "Num_pr" over the databases. The answer is
  * that of the last one: VRK_TEXT_INDEX_MISSING, VRK_INDEX_MISSING, or VRK_TEXT_SEARCH_FAILED for an

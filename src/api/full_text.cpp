@@ -22,12 +22,13 @@ Code GuardDictionary(Required pointers, Code without_dictionary, Body body) {
 template <typename Body>
 Code GuardLookUp(const MASKA* word, const uint16_t* flags, const void* out, const char* field,
                  Body body) {
-  return GuardDictionary({word, out, field}, VRK_NO_WORD_DICTIONARY, [&](NPA_Wd& dictionary) -> Code {
-    TheLibrary().engine.cancel.Clear();
-    if (!dictionary.has_databases()) return VRK_OK;
-    return body(dictionary,
-                NPA_Wd::Mask{WordOf(*word), flags ? Load<uint16_t>(flags) : uint16_t{0}, field});
-  });
+  return GuardDictionary(
+      {word, out, field}, VRK_NO_WORD_DICTIONARY, [&](NPA_Wd& dictionary) -> Code {
+        TheLibrary().engine.cancel.Clear();
+        if (!dictionary.has_databases()) return VRK_OK;
+        return body(dictionary, NPA_Wd::Mask{WordOf(*word),
+                                             flags ? Load<uint16_t>(flags) : uint16_t{0}, field});
+      });
 }
 
 }  // namespace
