@@ -82,6 +82,13 @@ char ToUpper(char c) { return kToUpper[Index(c)]; }
 std::string ToLower(std::string_view text) { return Map(text, kToLower); }
 std::string ToUpper(std::string_view text) { return Map(text, kToUpper); }
 
+std::string WithCyrillicI(std::string_view text) {
+  std::string result(text);
+  std::ranges::replace(result, 'i', U'і'_cp);
+  std::ranges::replace(result, 'I', U'І'_cp);
+  return result;
+}
+
 bool IsLetter(char c) { return ToLower(c) != ToUpper(c); }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

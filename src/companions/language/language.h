@@ -33,9 +33,8 @@ std::vector<std::string> DictionaryForms(std::string_view word);
 /// Whether the word belongs to the everyday vocabulary of a language, beyond being known to it.
 bool IsCommonWord(std::string_view word, Language language);
 
-/// The dictionary forms of the other language that translate a dictionary form, the likeliest
-/// first.
-std::vector<std::string> TranslateWord(std::string_view dictionary_form, Language from);
+/// The likeliest translation of a word in any form, as a dictionary form of the other language.
+std::optional<std::string> TranslateWord(std::string_view word, Language from);
 
 /// The language of a text when its words leave no doubt.
 std::optional<Language> CertainLanguage(std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "companions/language/glossary.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -16,13 +17,24 @@ constexpr size_t kMaxWordLength = 64;
 /// The cache starts afresh at this size, which keeps it to a few megabytes.
 constexpr size_t kMaxCachedWords = 50'000;
 
+constexpr int kReadingVotes = 1;
+constexpr int kSpellerVotes = 100;
+constexpr int kGlossaryVotes = 1000;
+
+/// The analyser gives every adjective a short form, in use or not, and so takes "налогов" for a form
+/// of "налоговый" too. Such a reading counts only where there is no other.
+std::vector<Reading> WithoutIdleShortForms(std::vector<Reading> readings) {
+  const auto is_short = [](const Reading& reading) {
+    return Contains(reading.output, "<adj>") && Contains(reading.output, "<short>");
+  };
+  if (!std::ranges::all_of(readings, is_short)) std::erase_if(readings, is_short);
+  return readings;
+}
+
 /// The dictionaries give no frequencies. A headword is the likelier the more of a word's readings
 /// and of the two dictionaries speak for it, and a name is less likely than any other word.
 class Ballot {
  public:
-  static constexpr int kReadingVotes = 1;
-  static constexpr int kSpellerVotes = 100;
-
   explicit Ballot(Language language) : language_(language) {}
 
   void Add(std::string_view headword, int votes) {
@@ -55,7 +67,7 @@ Lexicon& Lexicon::Of(Language language) {
 
 Analysis Lexicon::Analyse(std::string_view word) {
   const std::string plain = PlainSpelling(word);
-  if (plain.size() > kMaxWordLength || !FitsAlphabet(plain, language_)) return {};
+  if (!MayKnow(plain)) return {};
 
   const std::lock_guard lock(mutex_);
   if (const auto cached = cache_.find(plain); cached != cache_.end()) return cached->second;
@@ -66,9 +78,12 @@ Analysis Lexicon::Analyse(std::string_view word) {
 Analysis Lexicon::LookUp(const std::string& plain) {
   const std::vector<std::string> spellings = DictionarySpellings(plain, language_);
   Ballot ballot(language_);
+  if (language_ == Language::kRussian) {
+    if (const auto term = Glossary::Shipped().HeadwordOf(plain)) ballot.Add(*term, kGlossaryVotes);
+  }
   for (const std::string& spelling : spellings) {
-    for (const std::string& headword : analyser().Analyse(spelling)) {
-      ballot.Add(headword, Ballot::kReadingVotes);
+    for (const Reading& reading : WithoutIdleShortForms(analyser().Analyse(spelling))) {
+      ballot.Add(reading.headword, kReadingVotes);
     }
   }
   const bool common = !ballot.empty();
@@ -79,35 +94,49 @@ Analysis Lexicon::LookUp(const std::string& plain) {
   }
   for (const std::string& stem : stems) {
     const bool irregular_form = common && speller().IsLoneEntry(PlainSpelling(stem));
-    if (!irregular_form) ballot.Add(stem, Ballot::kSpellerVotes);
+    if (!irregular_form) ballot.Add(stem, kSpellerVotes);
   }
   return {ballot.Ranking(), common};
 }
 
-bool Lexicon::IsTranslatable(std::string_view word) {
-  if (word.size() > kMaxWordLength || !FitsAlphabet(ToLower(word), language_)) return false;
+std::vector<Reading> Lexicon::Readings(std::string_view word) {
+  if (!MayKnow(ToLower(word))) return {};
   const std::lock_guard lock(mutex_);
-  return !analyser().Analyse(word).empty();
+  return analyser().Analyse(word);
 }
 
-std::vector<std::string> Lexicon::Translate(std::string_view form) {
-  const std::string plain = PlainSpelling(form);
-  if (plain.size() > kMaxWordLength || !FitsAlphabet(plain, language_)) return {};
-
+std::optional<std::string> Lexicon::Translate(std::string_view form) {
   const std::lock_guard lock(mutex_);
   Ballot ballot(Other(language_));
-  for (const std::string& spelling : DictionarySpellings(plain, language_)) {
-    for (const std::string& translation : bilingual().Translate(spelling)) {
-      ballot.Add(translation, Ballot::kReadingVotes);
+  for (const std::string& spelling : DictionarySpellings(PlainSpelling(form), language_)) {
+    for (const Reading& translation : bilingual().Translate(spelling)) {
+      ballot.Add(translation.headword, kReadingVotes);
     }
   }
-  return ballot.Ranking();
+  return ballot.empty() ? std::nullopt : std::optional(ballot.Ranking().front());
 }
 
-Speller& Lexicon::speller() {
-  const char* name = language_ == Language::kRussian ? "/ru_RU" : "/be_BY";
-  return speller_ ? *speller_ : speller_.emplace(Concat(VRK_HUNSPELL_FOLDER, name));
+std::optional<std::string> Lexicon::FindCognate(std::string_view foreign_form) {
+  const std::lock_guard lock(mutex_);
+  if (!cognates_) {
+    Cognates cognates;
+    Speller::ForEachEntry(SpellerFiles(), [&](std::string_view word, bool has_forms) {
+      if (has_forms) cognates.Add(HeadwordSpelling(FromUtf8(word), language_));
+    });
+    cognates_ = std::move(cognates);
+  }
+  return cognates_->Find(foreign_form);
 }
+
+bool Lexicon::MayKnow(std::string_view lower_case_word) const {
+  return lower_case_word.size() <= kMaxWordLength && FitsAlphabet(lower_case_word, language_);
+}
+
+std::string Lexicon::SpellerFiles() const {
+  return Concat(VRK_HUNSPELL_FOLDER, language_ == Language::kRussian ? "/ru_RU" : "/be_BY");
+}
+
+Speller& Lexicon::speller() { return speller_ ? *speller_ : speller_.emplace(SpellerFiles()); }
 
 const Transducer& Lexicon::analyser() {
   return analyser_ ? *analyser_ : analyser_.emplace(ApertiumFile(language_, "automorf.bin"));

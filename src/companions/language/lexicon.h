@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "companions/language/cognates.h"
 #include "companions/language/language.h"
 #include "companions/language/speller.h"
 #include "companions/language/transducer.h"
@@ -31,16 +32,21 @@ class Lexicon {
 
   Analysis Analyse(std::string_view word);
 
-  /// Whether the analyser has the word exactly as it is spelt, letter case aside.
-  bool IsTranslatable(std::string_view word);
+  /// What the analyser makes of a word exactly as it is spelt, letter case aside.
+  std::vector<Reading> Readings(std::string_view word);
 
   /// What the bilingual dictionary gives for a dictionary form.
-  std::vector<std::string> Translate(std::string_view form);
+  std::optional<std::string> Translate(std::string_view form);
+
+  /// This language's spelling of a dictionary form of the other one.
+  std::optional<std::string> FindCognate(std::string_view foreign_form);
 
  private:
   explicit Lexicon(Language language) : language_(language) {}
 
   Analysis LookUp(const std::string& plain);
+  bool MayKnow(std::string_view lower_case_word) const;
+  std::string SpellerFiles() const;
   Speller& speller();
   const Transducer& analyser();
   const Transducer& bilingual();
@@ -50,6 +56,7 @@ class Lexicon {
   std::optional<Speller> speller_;
   std::optional<Transducer> analyser_;
   std::optional<Transducer> bilingual_;
+  std::optional<Cognates> cognates_;
   std::unordered_map<std::string, Analysis> cache_;
 };
 

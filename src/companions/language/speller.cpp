@@ -12,13 +12,18 @@ namespace vrk::language {
 Speller::Speller(const std::string& native_stem) {
   const std::string affixes = native_stem + ".aff";
   const std::string words = native_stem + ".dic";
-  std::ifstream entries(words);
-  if (!entries || !std::ifstream(affixes)) return;
+  if (!std::ifstream(affixes) || !std::ifstream(words)) return;
   hunspell_ = std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
+  ForEachEntry(native_stem, [&](std::string_view word, bool has_forms) {
+    if (!has_forms) lone_entries_.insert(PlainSpelling(FromUtf8(word)));
+  });
+}
 
+void Speller::ForEachEntry(const std::string& native_stem, const Visitor& visit) {
+  std::ifstream entries(native_stem + ".dic");
   // An entry is a word, then "/" and the classes of its endings when it has any.
   for (std::string entry; std::getline(entries, entry);) {
-    if (!Contains(entry, '/')) lone_entries_.insert(PlainSpelling(FromUtf8(entry)));
+    visit(Before(entry, "/"), Contains(entry, '/'));
   }
 }
 

@@ -1,6 +1,7 @@
 // A Hunspell dictionary, asked for the headwords of words.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ class Speller {
   /// Whether the dictionary lists a word, given in its plain spelling, with no other forms. That is
   /// how it holds irregular forms: "книжек" is an entry apart from "книжка".
   bool IsLoneEntry(const std::string& plain) const { return lone_entries_.contains(plain); }
+
+  /// Visits the entries of a dictionary without loading it.
+  using Visitor = std::function<void(std::string_view utf8_word, bool has_forms)>;
+  static void ForEachEntry(const std::string& native_stem, const Visitor& visit);
 
  private:
   std::unique_ptr<Hunspell> hunspell_;

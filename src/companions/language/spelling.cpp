@@ -6,10 +6,21 @@
 #include "platform/text.h"
 
 namespace vrk::language {
+namespace {
 
 bool IsCyrillic(char c) { return IsLetter(c) && static_cast<unsigned char>(c) >= 0x80; }
 
 bool IsApostrophe(char c) { return c == '\'' || c == U'’'_cp; }
+
+}  // namespace
+
+std::string FromDictionary(std::string_view utf8) {
+  std::string text;
+  while (!utf8.empty()) {
+    if (const auto c = cp1251::Encode(cp1251::TakeCodePoint(utf8))) text += *c;
+  }
+  return text;
+}
 
 bool FitsAlphabet(std::string_view word, Language language) {
   const std::string_view alphabet = language == Language::kRussian
@@ -19,10 +30,8 @@ bool FitsAlphabet(std::string_view word, Language language) {
 }
 
 std::string WithBelarusianLetters(std::string_view word) {
-  std::string result(word);
-  if (std::ranges::none_of(word, IsCyrillic)) return result;
-  std::ranges::replace(result, 'i', U'і'_cp);
-  std::ranges::replace(result, 'I', U'І'_cp);
+  if (word != "i" && std::ranges::none_of(word, IsCyrillic)) return std::string(word);
+  std::string result = WithCyrillicI(word);
   std::ranges::replace_if(result, IsApostrophe, '\'');
   return result;
 }

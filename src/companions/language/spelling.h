@@ -9,8 +9,8 @@
 
 namespace vrk::language {
 
-bool IsCyrillic(char c);
-bool IsApostrophe(char c);
+/// UTF-8 from Apertium's dictionaries, without the homograph marks and stress accents that it has.
+std::string FromDictionary(std::string_view utf8);
 
 /// Whether a word is Cyrillic and has no letter that the language lacks. It must be in lower case.
 bool FitsAlphabet(std::string_view word, Language language);

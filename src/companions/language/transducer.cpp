@@ -2,9 +2,11 @@
 
 #include <lttoolbox/file_utils.h>
 #include <lttoolbox/state.h>
+#include <unicode/unistr.h>
 
 #include <cstdio>
 
+#include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -16,15 +18,6 @@ constexpr int kMaxTags = 5;
 
 /// The raised digits that tell homographs apart, as in год².
 const std::set<int> kHomographMarks = {u'¹', u'²', u'³', u'⁴'};
-
-/// Without homograph marks and stress accents, which the code page lacks.
-std::string Encode(const UString& text) {
-  std::string encoded;
-  for (const char16_t c : text) {
-    if (const std::optional<char> byte = cp1251::Encode(c)) encoded += *byte;
-  }
-  return encoded;
-}
 
 void StepOverAny(State& state, const std::set<int>& symbols) {
   if (!symbols.empty()) state.step(*symbols.begin(), symbols);
@@ -51,11 +44,13 @@ struct Transducer::Automaton {
   }
 
   /// The outputs read "/headword<tag><tag>/headword<tag>".
-  void AddHeadwords(const State& state, std::vector<std::string>& headwords) const {
-    const std::string outputs = Encode(state.filterFinals(finals, alphabet, {}));
+  void AddReadings(const State& state, std::vector<Reading>& readings) const {
+    const UString found = state.filterFinals(finals, alphabet, {});
+    std::string outputs;
+    icu::UnicodeString(found.c_str()).toUTF8String(outputs);
     for (const std::string_view output : Split(outputs, "/")) {
-      const std::string_view headword = Before(output, "<");
-      if (!headword.empty()) headwords.emplace_back(headword);
+      std::string headword = FromDictionary(Before(output, "<"));
+      if (!headword.empty()) readings.push_back({std::move(headword), std::string(output)});
     }
   }
 
@@ -78,22 +73,22 @@ Transducer::Transducer(const std::string& native_path) : automaton_(new Automato
 
 Transducer::~Transducer() = default;
 
-std::vector<std::string> Transducer::Analyse(std::string_view word) const {
-  std::vector<std::string> headwords;
-  automaton_->AddHeadwords(automaton_->After(word), headwords);
-  return headwords;
+std::vector<Reading> Transducer::Analyse(std::string_view word) const {
+  std::vector<Reading> readings;
+  automaton_->AddReadings(automaton_->After(word), readings);
+  return readings;
 }
 
-std::vector<std::string> Transducer::Translate(std::string_view headword) const {
+std::vector<Reading> Transducer::Translate(std::string_view headword) const {
   State unmarked = automaton_->After(headword);
   State marked = unmarked;
   StepOverAny(marked, kHomographMarks);
 
-  std::vector<std::string> translations;
+  std::vector<Reading> translations;
   for (State* state : {&unmarked, &marked}) {
     for (int tags = 0; tags < kMaxTags && state->size() > 0; ++tags) {
       StepOverAny(*state, automaton_->tags);
-      automaton_->AddHeadwords(*state, translations);
+      automaton_->AddReadings(*state, translations);
     }
   }
   return translations;

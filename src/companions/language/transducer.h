@@ -8,17 +8,22 @@
 
 namespace vrk::language {
 
+struct Reading {
+  std::string headword;  ///< as the dictionary capitalises it
+  std::string output;    ///< all that the dictionary says, in UTF-8: "год²<n><m><nn><pl><gen>"
+};
+
 /// Words match in any letter case. A file that cannot be read matches nothing.
 class Transducer {
  public:
   explicit Transducer(const std::string& native_path);
   ~Transducer();
 
-  /// For an analyser: the headword of each reading of a word, as the dictionary capitalises it.
-  std::vector<std::string> Analyse(std::string_view word) const;
+  /// For an analyser: the readings of a word.
+  std::vector<Reading> Analyse(std::string_view word) const;
 
   /// For a bilingual dictionary: what stands opposite a headword, whatever its part of speech.
-  std::vector<std::string> Translate(std::string_view headword) const;
+  std::vector<Reading> Translate(std::string_view headword) const;
 
  private:
   struct Automaton;

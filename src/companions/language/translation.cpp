@@ -1,6 +1,7 @@
 // Translation of running text by the programs of Apertium.
 #include <algorithm>
 
+#include "companions/language/corrections.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/spelling.h"
@@ -11,9 +12,21 @@
 namespace vrk::language {
 namespace {
 
-/// The pair's own pipeline, with one change: its tagger crashes on Russian, so the constraint
-/// grammar picks the reading alone. With "-z" a zero byte ends a segment in every stage.
-std::vector<Command> Stages(Language from) {
+// The stages are those of the pair's own pipeline, but for its tagger, which crashes on Russian: the
+// constraint grammar picks the reading alone. With "-z" a zero byte ends a segment in every stage.
+
+/// From the words of the text to their dictionary translations.
+std::vector<Command> LookUpStages(Language from) {
+  return {
+      {"lt-proc", "-z", "-w", ApertiumFile(from, "automorf.bin")},
+      {"cg-proc", "-z", "-w", "-1", "-n", ApertiumFile(from, "rlx.bin")},
+      {"apertium-pretransfer", "-z"},
+      {"lt-proc", "-z", "-b", ApertiumFile(from, "autobil.bin")},
+  };
+}
+
+/// From there to inflected words that agree with each other.
+std::vector<Command> WritingStages(Language from) {
   const auto file = [&](std::string_view suffix) { return ApertiumFile(from, suffix); };
   const auto rules = [&](std::string_view suffix) {
     return ApertiumFile(from, suffix, "apertium-bel-rus.");
@@ -21,10 +34,6 @@ std::vector<Command> Stages(Language from) {
   const bool russian = from == Language::kRussian;
 
   std::vector<Command> stages = {
-      {"lt-proc", "-z", "-w", file("automorf.bin")},
-      {"cg-proc", "-z", "-w", "-1", "-n", file("rlx.bin")},
-      {"apertium-pretransfer", "-z"},
-      {"lt-proc", "-z", "-b", file("autobil.bin")},
       {"lrx-proc", "-z", "-m", file("autolex.bin")},
       {"apertium-transfer", "-z", "-b", rules("t1x"), file("t1x.bin")},
       {"apertium-interchunk", "-z", rules("t2x"), file("t2x.bin")},
@@ -41,14 +50,14 @@ std::vector<Command> Stages(Language from) {
 }
 
 /// One segment as the stages read it. They see only the words that they know and plain punctuation.
-/// All else is held back here and stands in the stream as "[number]", which they pass on untouched.
+/// All else is held back here and stands in the stream as "[]", which they pass on untouched.
 class MaskedSegment {
  public:
   MaskedSegment(std::string_view text, Language from) {
     const char* done = text.data();
     for (const std::string_view word : WordsOf(text)) {
       const std::string spelling = WithBelarusianLetters(word);
-      if (!Lexicon::Of(from).IsTranslatable(spelling)) continue;
+      if (Lexicon::Of(from).Readings(spelling).empty()) continue;
       AddGap({done, word.data()});
       stream_ += spelling;
       done = word.data() + word.size();
@@ -86,13 +95,10 @@ class MaskedSegment {
   std::vector<std::string_view> held_;
 };
 
-/// Without the homograph marks and stress accents that a word may bring from the dictionary.
-std::string FromStream(std::string_view utf8) {
-  std::string text;
-  while (!utf8.empty()) {
-    if (const auto c = cp1251::Encode(cp1251::TakeCodePoint(utf8))) text += *c;
-  }
-  return text;
+std::optional<std::string> RunStages(std::string_view input, Language from) {
+  const std::optional<std::string> words = RunPipeline(LookUpStages(from), {.input = input});
+  if (!words) return std::nullopt;
+  return RunPipeline(WritingStages(from), {.input = Corrected(*words, from)});
 }
 
 }  // namespace
@@ -104,7 +110,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const std::string_view segment : segments) {
     input += ToUtf8(masked.emplace_back(segment, from).stream()) + '\0';
   }
-  const std::optional<std::string> output = RunPipeline(Stages(from), {.input = input});
+  const std::optional<std::string> output = RunStages(input, from);
   if (!output) return std::nullopt;
 
   std::vector<std::string> translations;
@@ -112,7 +118,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const MaskedSegment& segment : masked) {
     const size_t end = rest.find('\0');
     if (end == rest.npos) return std::nullopt;
-    std::optional<std::string> translation = segment.Unmask(FromStream(rest.substr(0, end)));
+    std::optional<std::string> translation = segment.Unmask(FromDictionary(rest.substr(0, end)));
     if (!translation) return std::nullopt;
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);

@@ -31,14 +31,6 @@ std::string SearchForm(std::string_view word, Language language) {
   return ToLower(word);
 }
 
-std::optional<std::string> Translation(std::string_view word, Language from) {
-  for (const std::string& form : DictionaryForms(word, from)) {
-    const std::vector<std::string> translations = TranslateWord(form, from);
-    if (!translations.empty()) return translations.front();
-  }
-  return std::nullopt;
-}
-
 bool IsKnown(std::string_view word, Language language) {
   return !DictionaryForms(word, language).empty();
 }
@@ -54,7 +46,7 @@ bool MayBelongTo(std::string_view word, Language language) {
 
 std::string WordFor(std::string_view word, Language language) {
   if (MayBelongTo(word, language)) return SearchForm(word, language);
-  if (const auto translation = Translation(word, Other(language))) return *translation;
+  if (const auto translation = TranslateWord(word, Other(language))) return *translation;
   return SearchForm(word, IsKnown(word, language) ? language : Other(language));
 }
 

@@ -20,13 +20,6 @@ bool HasLatinIForCyrillic(std::string_view piece) {
          std::ranges::any_of(piece, IsRusBelLetter);
 }
 
-std::string WithCyrillicI(std::string_view piece) {
-  std::string text(piece);
-  std::ranges::replace(text, 'i', U'і'_cp);
-  std::ranges::replace(text, 'I', U'І'_cp);
-  return text;
-}
-
 }  // namespace
 
 bool IsRusBelLetter(char c) {

@@ -1,0 +1,40 @@
+#include "companions/language/glossary.h"
+
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/module.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+
+const Glossary& Glossary::Shipped() {
+  static const Glossary glossary(FromUtf8(ReadCompanionData("legal_glossary.txt").value_or("")));
+  return glossary;
+}
+
+Glossary::Glossary(std::string_view text) {
+  for (const std::string_view line : SplitLines(text)) {
+    const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
+    if (words.size() == 2) {
+      from_russian_.emplace(PlainSpelling(words[0]), words[1]);
+      from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
+    } else if (words.size() > 2 && words[1] == "=") {
+      for (size_t i = 2; i < words.size(); ++i) headwords_.emplace(PlainSpelling(words[i]), words[0]);
+    }
+  }
+}
+
+std::optional<std::string> Glossary::LookUp(const Table& table, std::string_view word) {
+  const auto found = table.find(PlainSpelling(word));
+  return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> Glossary::Translate(std::string_view form, Language from) const {
+  return LookUp(from == Language::kRussian ? from_russian_ : from_belarusian_, form);
+}
+
+std::optional<std::string> Glossary::HeadwordOf(std::string_view russian_word) const {
+  return LookUp(headwords_, russian_word);
+}
+
+}  // namespace vrk::language
