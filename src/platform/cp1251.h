@@ -88,7 +88,8 @@ char ToUpper(char c);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
-/// The text with the Belarusian і and І for the Latin i and I, which are often typed in their place.
+/// The text with the Belarusian і and І for the Latin i and I, which are often typed in their
+/// place.
 std::string WithCyrillicI(std::string_view text);
 
 bool IsLetter(char c);

@@ -36,7 +36,8 @@ std::optional<std::string> TermFor(std::string_view source, Language from) {
 
   for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
     const size_t class_end = NounInflection(reading.output);
-    if (class_end == reading.output.npos || PlainSpelling(reading.headword) != PlainSpelling(*term)) {
+    if (class_end == reading.output.npos ||
+        PlainSpelling(reading.headword) != PlainSpelling(*term)) {
       continue;
     }
     return Concat(CapitalisedLike(headword, reading.headword, reading.output.substr(0, class_end)),

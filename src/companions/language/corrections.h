@@ -9,8 +9,8 @@
 namespace vrk::language {
 
 /// `stream` is the UTF-8 output of the bilingual stage, in which a word reads
-/// "^source<tags>/translation<tags>$". Puts in the glossary's nouns, without which "Совет Министров"
-/// becomes a piece of advice, and rewrites the tags over which the later stages stumble.
+/// "^source<tags>/translation<tags>$". Puts in the glossary's nouns, without which "Совет
+/// Министров" becomes a piece of advice, and rewrites the tags over which the later stages stumble.
 std::string Corrected(std::string_view stream, Language from);
 
 }  // namespace vrk::language

@@ -19,7 +19,8 @@ Glossary::Glossary(std::string_view text) {
       from_russian_.emplace(PlainSpelling(words[0]), words[1]);
       from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
     } else if (words.size() > 2 && words[1] == "=") {
-      for (size_t i = 2; i < words.size(); ++i) headwords_.emplace(PlainSpelling(words[i]), words[0]);
+      for (size_t i = 2; i < words.size(); ++i)
+        headwords_.emplace(PlainSpelling(words[i]), words[0]);
     }
   }
 }

@@ -21,8 +21,8 @@ constexpr int kReadingVotes = 1;
 constexpr int kSpellerVotes = 100;
 constexpr int kGlossaryVotes = 1000;
 
-/// The analyser gives every adjective a short form, in use or not, and so takes "налогов" for a form
-/// of "налоговый" too. Such a reading counts only where there is no other.
+/// The analyser gives every adjective a short form, in use or not, and so takes "налогов" for a
+/// form of "налоговый" too. Such a reading counts only where there is no other.
 std::vector<Reading> WithoutIdleShortForms(std::vector<Reading> readings) {
   const auto is_short = [](const Reading& reading) {
     return Contains(reading.output, "<adj>") && Contains(reading.output, "<short>");

@@ -12,8 +12,9 @@
 namespace vrk::language {
 namespace {
 
-// The stages are those of the pair's own pipeline, but for its tagger, which crashes on Russian: the
-// constraint grammar picks the reading alone. With "-z" a zero byte ends a segment in every stage.
+// The stages are those of the pair's own pipeline, but for its tagger, which crashes on Russian:
+// the constraint grammar picks the reading alone. With "-z" a zero byte ends a segment in every
+// stage.
 
 /// From the words of the text to their dictionary translations.
 std::vector<Command> LookUpStages(Language from) {

@@ -1,0 +1,161 @@
+// Texts put into dictionary forms, through the exports and the real dictionary library.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "api/library.h"
+#include "platform/file_system.h"
+#include "platform/path.h"
+#include "platform/text.h"
+#include "support/scratch.h"
+
+namespace vrk {
+namespace {
+
+class CanonicalForms : public testing::Test {
+ protected:
+  ~CanonicalForms() override { FreeDictDataDll(); }
+
+  /// UTF-8 in and out. The buffer is just as large as the header asks, and not zeroed.
+  static std::string Canonical(std::string_view utf8, int32_t expand = 0,
+                               int32_t language = VRK_RUSSIAN) {
+    const std::string text = FromUtf8(utf8);
+    std::vector<char> buffer(2 * text.size() + 1024, '?');
+    char* out = buffer.data();
+    GetCanonicalForm("ldb", VRK_CANONICAL_IN_MEMORY, expand, language, text.c_str(), &out);
+    return ToUtf8(FieldText(buffer));
+  }
+
+  static void ConvertFile(const char* in, int32_t mode) {
+    char name[] = "out.txt";
+    char* out = name;
+    GetCanonicalForm(nullptr, mode, 0, VRK_RUSSIAN, in, &out);
+  }
+
+  static void PutAbbreviations() {
+    test::PutFile("smal_abr_sps.txt", "НДС==1;\r\nМВД==0;\r\nПО==0;\r\nЪЪ==7;\r\nЬЬ==x;\r\n"_cp);
+    test::PutFile("big_abr_sps.txt", "министерство\r\nналог на стоимость\r\n"_cp);
+  }
+
+  test::ScratchFolder scratch;
+};
+
+TEST_F(CanonicalForms, ReplaceWordsAndLeaveAllElse) {
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  const std::pair<std::string, std::string> cases[] = {
+      {"Трудовых книжек, (законов)", "трудовой книжка, (закон)"},
+      {"законов,налогов 12 Laws бырмыров", "закон,налог 12 Laws бырмыров"},
+      {"в,законах ў ", "в,законах у "},
+      {"законов\u00A0налогов&nbsp;актами<br> <b>судов</b>", "закон налог&nbsp;акт<br> <b>суд</b>"},
+      {"законов\rналогов\n\r\nактами", "закон\r\nналог\r\n\r\nакт"},
+      {"планов-графиков и планов-графиков", "план-график и план-график"},
+      {"ст.законов", "ст. закон"},
+      {"т.е.", "т.е."},
+      {"главы II и III", "глава II и III"},
+  };
+  for (const auto& [text, forms] : cases) EXPECT_EQ(Canonical(text), forms + "\r\n");
+  EXPECT_EQ(Canonical(""), "");
+
+  EXPECT_EQ(Canonical("кнiжак ўлады", 0, VRK_BELARUSIAN), "кніжка улада\r\n");
+  EXPECT_EQ(Canonical("кніжак книжек", 0, -1), "кніжка книжек\r\n");
+}
+
+TEST_F(CanonicalForms, ExpandAnAbbreviationOnceAndNotAsTheNameOfAForm) {
+  PutAbbreviations();
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  const std::pair<std::string, std::string> cases[] = {
+      {"НДС и НДС", " налог на стоимость НДС и ндс"},
+      {"ндс законов ндс МВД ндс",
+       " налог на стоимость ндс закон ндс  министерство МВД  налог на стоимость ндс"},
+      {"формы НДС.", "форма НДС."},
+      {"формы НДС", "форма  налог на стоимость НДС"},
+      {"по ЪЪ ЬЬ", "по ЪЪ ЬЬ"},
+  };
+  for (const auto& [text, forms] : cases) EXPECT_EQ(Canonical(text, 1), forms + "\r\n");
+  EXPECT_EQ(Canonical("НДС"), "ндс\r\n");
+}
+
+TEST_F(CanonicalForms, ListWordsOfSeveralFormsAtTheRelease) {
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  EXPECT_EQ(Canonical("правила"), "правило\r\n");
+  EXPECT_EQ(Canonical("стали дела стали", 1), "сталь|стать дело|деть сталь|стать\r\n");
+  FreeDictDataDll();
+  EXPECT_EQ(test::GetFile("canon_2.txt"), "дело|деть\r\nсталь|стать\r\n"_cp);
+  EXPECT_EQ(test::GetFile("canon_many.txt"), "");
+
+  EXPECT_EQ(Canonical("стали").front(), '?') << "the library is gone";
+  FreeDictDataDll();
+  EXPECT_NE(test::GetFile("canon_2.txt"), "");
+}
+
+TEST_F(CanonicalForms, StayInsideTheBuffer) {
+  test::PutFile("smal_abr_sps.txt", "АБ==0;"_cp);
+  test::PutFile("big_abr_sps.txt", std::string(3000, 'x'));
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  EXPECT_EQ(Canonical("АБ", 1), " " + std::string(2 * 2 + 1024 - 2, 'x'));
+
+  const std::string long_word = ToUtf8(std::string(5000, U'ы'_cp));
+  EXPECT_EQ(Canonical(long_word), long_word + "\r\n");
+}
+
+TEST_F(CanonicalForms, ConvertFilesAndGatherUnknownWords) {
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  ConvertFile("missing.txt", VRK_CANONICAL_FILE_WITH_LOG);
+  EXPECT_FALSE(FileExists("out.txt"));
+
+  test::PutFile("in.txt", "законов фырмыр\nФырмыр"_cp);
+  ConvertFile("in.txt", VRK_CANONICAL_FILE);
+  EXPECT_EQ(test::GetFile("out.txt"), "закон фырмыр\r\nФырмыр\r\n"_cp);
+  EXPECT_FALSE(FileExists("in.log"));
+
+  test::PutFile("in.log", "ящмыр\r\nбырмыр"_cp);
+  ConvertFile("in.txt", VRK_CANONICAL_FILE_WITH_LOG);
+  EXPECT_EQ(test::GetFile("in.log"), "бырмыр\r\nфырмыр\r\nящмыр\r\n"_cp);
+
+  test::PutFile("text.log", "фырмыр законов"_cp);
+  ConvertFile("text.log", VRK_CANONICAL_FILE_WITH_LOG);
+  EXPECT_EQ(test::GetFile("text.log"), "фырмыр законов"_cp);
+}
+
+TEST_F(CanonicalForms, MakeTermsOfFormNames) {
+  const struct {
+    std::string names;
+    size_t max_length;
+    std::string terms;
+  } cases[] = {
+      {"по формам 1-т", 30, " @@SFФОРМА1TIREТ"},
+      {"форма 1-2-3-4/5/6; ;-7", 60, " @@SFФОРМА1TIRE2TIRE3-4ЪЪ5/6 @@SF-7"},
+      {std::string(25, '1') + ";" + std::string(24, '2') + ";3", 30,
+       " @@SF" + std::string(24, '2')},
+      {"форма 1-т", 0, ""},
+  };
+  CanonicText& canonic_text = TheLibrary().canonic_text;
+  for (const auto& [names, max_length, terms] : cases) {
+    EXPECT_EQ(ToUtf8(canonic_text.GetCanonicalQuery("ldb", FromUtf8(names), max_length)), terms);
+  }
+  EXPECT_EQ(canonic_text.GetCanonicalQuery("", "форма кадры"_cp, 30), " @@SFФОРМАКАДРЫ"_cp);
+  FreeDictDataDll();
+  EXPECT_EQ(canonic_text.GetCanonicalQuery("ldb", "форма кадры"_cp, 30), " @@SFФОРМАКАДР"_cp);
+}
+
+TEST_F(CanonicalForms, AreReleasedAtTheEndOnlyAfterASearchUsedThem) {
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  VrkEnd();
+  EXPECT_FALSE(FileExists("canon_2.txt"));
+  TheLibrary().canonic_text.GetCanonicalQuery("ldb", "", 30);
+  VrkEnd();
+  EXPECT_EQ(test::GetFile("canon_2.txt"), "");
+}
+
+TEST_F(CanonicalForms, AreRefusedByAnEngineWithoutItsCompanions) {
+  const std::string engine = JoinPath(FolderOf(GetProgramPath()), "libvrk_bd.so");
+  std::filesystem::copy_file(NativePath(engine), "alone.so");
+  void* alone = ::dlopen("./alone.so", RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(alone, nullptr) << ::dlerror();
+  const auto load = reinterpret_cast<decltype(&LoadDictDataDll)>(::dlsym(alone, "LoadDictDataDll"));
+  EXPECT_EQ(load(), VRK_NO_DICTIONARY);
+}
+
+}  // namespace
+}  // namespace vrk

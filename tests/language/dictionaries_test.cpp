@@ -1,0 +1,75 @@
+// The shared language code, against the installed dictionaries.
+#include <gmock/gmock.h>
+
+#include "companions/language/language.h"
+#include "platform/cp1251.h"
+
+namespace vrk::language {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> FormsOf(std::string_view utf8) {
+  std::vector<std::string> forms = DictionaryForms(FromUtf8(utf8));
+  for (std::string& form : forms) form = ToUtf8(form);
+  return forms;
+}
+
+std::vector<std::string> Translated(const std::vector<std::string>& utf8, Language from) {
+  std::vector<std::string> texts;
+  for (const std::string& text : utf8) texts.push_back(FromUtf8(text));
+  const std::vector<std::string_view> segments(texts.begin(), texts.end());
+  std::vector<std::string> translations = TranslateSegments(segments, from).value();
+  for (std::string& text : translations) text = ToUtf8(text);
+  return translations;
+}
+
+TEST(DictionaryForms, UniteBothDictionariesOfBothLanguages) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"трудовых", {"трудовой"}},  // only the speller knows it
+      {"книжек", {"книжка"}},      // only the analyser connects it
+      {"займов", {"заем"}},        // only the glossary does
+      {"налогов", {"налог"}},      // no short form of "налоговый"
+      {"стали", {"сталь", "стать"}},
+      {"ГОДА", {"год"}},           // without a homograph mark
+      {"беларуси", {"беларусь"}},  // a name in lower case
+      {"учёта", {"учет"}},
+      {"кніжак", {"кніжка"}},
+      {"кнiжак", {"кніжка"}},  // with a Latin i
+      {"ўлады", {"улада"}},
+      {"жыллем", {"жыллё"}},
+      {"сям’і", {"сям'я"}},
+      {"бырмыр", {}},
+      {"law", {}},
+      {"12", {}},
+      {"^закон$", {}},
+      {"", {}},
+  };
+  for (const auto& [word, forms] : cases) EXPECT_EQ(FormsOf(word), forms) << word;
+  EXPECT_TRUE(DictionaryForms(std::string(100'000, U'е'_cp)).empty());
+}
+
+TEST(TranslateSegments, KeepsSegmentsApartAndUsesLegalTerms) {
+  EXPECT_THAT(Translated({"Закон о налогах", "", " \r\n", "ПОСТАНОВЛЕНИЕ СОВЕТА МИНИСТРОВ",
+                          "Статья 5.", "сроки указаны"},
+                         Language::kRussian),
+              ElementsAre("Закон аб падатках", "", " \r\n", "ПАСТАНОВА САВЕТА МІНІСТРАЎ",
+                          "Артыкул 5.", "тэрміны указаныя"));
+  EXPECT_THAT(Translated({"Закон аб падатках i зборах Рэспублiкi"}, Language::kBelarusian),
+              ElementsAre("Закон о налогах и сборах Республики"));
+}
+
+TEST(TranslateSegments, LeavesUnknownWordsAndEverySignAsTheyAre) {
+  std::string signs;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (!IsLetter(static_cast<char>(byte))) signs += static_cast<char>(byte);
+  }
+  const std::string kept = ToUtf8(signs) + " [] [[x]] ^a/b<n>$ ~ убырмыр  Law\t";
+  EXPECT_THAT(Translated({kept + "налоги" + kept}, Language::kRussian),
+              ElementsAre(kept + "падаткі" + kept));
+  EXPECT_THAT(Translated({kept + "падаткі" + kept}, Language::kBelarusian),
+              ElementsAre(kept + "налоги" + kept));
+}
+
+}  // namespace
+}  // namespace vrk::language

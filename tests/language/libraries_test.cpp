@@ -1,0 +1,120 @@
+// The language libraries as the engine loads and calls them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "fulltext/ipklotunit.h"
+#include "platform/cp1251.h"
+#include "platform/file_system.h"
+#include "platform/text.h"
+#include "support/scratch.h"
+
+namespace vrk {
+namespace {
+
+class Libraries : public testing::Test {
+ protected:
+  test::ScratchFolder scratch;
+  const std::string folder = scratch.path();
+  LanguageLibraries libraries;
+};
+
+TEST_F(Libraries, GiveAQueryWordItsRussianAndBelarusianForm) {
+  const struct {
+    std::string word, russian, belarusian;
+  } cases[] = {
+      {"книжек", "книжка", "кніжка"},
+      {"Налог", "налог", "падатак"},
+      {"кніжак", "книжка", "кніжка"},
+      {"трудовых", "трудовой", "працоўны"},          // from the glossary
+      {"нормативных", "нормативный", "нарматыўны"},  // a cognate
+      {"інструкцыі", "инструкция", "інструкцыя"},
+      {"добавленную", "добавленный", "дабаўлены"},  // the form that leads to the verb as well
+      {"стали", "стали", "сталь"},                  // neither of its forms finds the other
+      {"час", "час", "час"},                        // a word of both is translated for neither
+      {"ндс", "ндс", "ндс"},
+  };
+  for (const auto& [word, russian, belarusian] : cases) {
+    EXPECT_EQ(ToUtf8(libraries.RQCreateQuery(folder, FromUtf8(word))),
+              russian + "_\r\n " + belarusian + "_");
+  }
+  for (const std::string_view word : {"бырмыр"_cp, "налог*"_cp, "2004"_cp, ""_cp}) {
+    EXPECT_EQ(libraries.RQCreateQuery(folder, word), "") << ToUtf8(word);
+  }
+}
+
+TEST_F(Libraries, StartTheQueryTranslatorOnlyWithItsFolderAndAgainAfterARelease) {
+  EXPECT_EQ(libraries.RQCreateQuery("missing", "налог"_cp), "");
+  EXPECT_NE(libraries.RQCreateQuery(folder, "налог"_cp), "");
+  EXPECT_NE(libraries.RQCreateQuery("missing", "налог"_cp), "");
+  libraries.Release();
+  EXPECT_EQ(libraries.RQCreateQuery("missing", "налог"_cp), "");
+  EXPECT_NE(libraries.RQCreateQuery(folder, "налог"_cp), "");
+}
+
+TEST_F(Libraries, DetectALanguageOnlyWhenSure) {
+  using enum DetectedLanguage;
+  const std::pair<std::string, DetectedLanguage> cases[] = {
+      {"трудовая книжка ", kRussian},
+      {"закон о труде ", kRussian},
+      {"закон аб працы ", kBelarusian},
+      {"кнiжка ", kBelarusian},
+      {"закон ", kNone},
+      {"книжка кніжка ", kNone},
+      {"бырмыр 2004 iso ", kNone},
+      {"", kNone},
+  };
+  for (const auto& [text, language] : cases) {
+    EXPECT_EQ(libraries.DetectLanguage(folder, FromUtf8(text)), language) << text;
+  }
+}
+
+TEST_F(Libraries, TranslateABufferInTheDetectedDirectionAndCutWhatDoesNotFit) {
+  char buffer[16];
+  FillField(buffer, "аб падатках"_cp);
+  int32_t direction = LanguageLibraries::kDetectDirection;
+  ASSERT_EQ(libraries.TranslateBuffer(buffer, direction, folder), VRK_OK);
+  EXPECT_EQ(direction, LanguageLibraries::kBelarusianToRussian);
+  EXPECT_EQ(std::string(buffer, 16), Concat("о налогах"_cp, std::string(7, '\0')));
+
+  char full[5];
+  FillField(full, "налог"_cp);
+  direction = LanguageLibraries::kRussianToBelarusian;
+  ASSERT_EQ(libraries.TranslateBuffer(full, direction, folder), VRK_OK);
+  EXPECT_EQ(FieldText(full), "пада"_cp);
+}
+
+TEST_F(Libraries, LeaveTheTextWhenTheyCannotTranslate) {
+  char buffer[16];
+  FillField(buffer, "налог"_cp);
+  int32_t direction = 7;
+  EXPECT_EQ(libraries.TranslateBuffer(buffer, direction, folder), 1);
+
+  const std::string search_path = std::getenv("PATH");
+  ::setenv("PATH", folder.c_str(), 1);
+  direction = LanguageLibraries::kRussianToBelarusian;
+  EXPECT_EQ(libraries.TranslateBuffer(buffer, direction, folder), 1);
+  ::setenv("PATH", search_path.c_str(), 1);
+  EXPECT_EQ(FieldText(buffer), "налог"_cp);
+
+  EXPECT_EQ(libraries.TranslateFile("missing.txt", "out.txt", folder), 1);
+  EXPECT_FALSE(FileExists("out.txt"));
+}
+
+TEST_F(Libraries, WriteAFileWholeAndPadded) {
+  test::PutFile("in.txt", "налог"_cp);
+  ASSERT_EQ(libraries.TranslateFile("in.txt", "out.txt", folder), VRK_OK);
+  EXPECT_EQ(test::GetFile("out.txt"), Concat("падатак"_cp, std::string(5 + 1024 - 7, '\0')));
+
+  std::string text, translation;
+  for (int line = 0; line < 600; ++line) {
+    text += "налог\r\n"_cp;
+    translation += "падатак\r\n"_cp;
+  }
+  test::PutFile("in.txt", text);
+  ASSERT_EQ(libraries.TranslateFile("in.txt", "out.txt", folder), VRK_OK);
+  EXPECT_EQ(test::GetFile("out.txt"), translation + '\0');
+}
+
+}  // namespace
+}  // namespace vrk
