@@ -637,11 +637,173 @@ VRK_API void GetCanonicalForm(const char* linguistic_folder, int32_t mode, int32
 
 /* ---- Back references ------------------------------------------------------------------------- */
 
-/* The answers of a lookup of a registration number in the base database. */
-#define VRK_REG_NUM_UNKNOWN 1
-#define VRK_REG_NUM_INDEX_MISSING 2
+/* The ways in which a card links to other documents. The first thirteen, in this order, are the
+ * slots 0 to 12. */
+enum VrkLinkType {
+  VRK_LINK_BASED_ON = 10,
+  VRK_LINK_AMENDS = 30,
+  VRK_LINK_PROLONGS = 40,
+  VRK_LINK_REPEALS = 50,
+  VRK_LINK_REFERS_TO = 60,
+  VRK_LINK_SUSPENDS = 70,
+  VRK_LINK_RESTORES = 80,
+  VRK_LINK_EXTENDS = 90,
+  VRK_LINK_RATIFIED_BY = 100,
+  VRK_LINK_APPROVED_BY = 110,
+  VRK_LINK_ACCEDED_BY = 120,
+  VRK_LINK_SUCCEEDED_BY = 130,
+  VRK_LINK_MORE_INFORMATION = 65,
+  VRK_LINK_REFERS_TO_APART = 650, /* VRK_DB_REFERRING answers this in place of 60 */
+  VRK_LINK_AMENDS_IN_BASE = 99    /* VRK_DB_ON_BASE answers this in place of 30 */
+};
+
+/* The functions of this family cut the caller's registration number at its first blank and put it
+ * into lower case, in place, when they look it up in a file. */
+
+/* The documents that link to the one with this registration number in any of the given ways. Those
+ * that VRK_DB_ON_BASE finds are listed as documents of VRK_DB_BASE, and one that both VRK_DB_ACTS
+ * and VRK_DB_COURT hold is listed once. The code is that of the last database searched; one that
+ * fails, with VRK_INDEX_MISSING, adds nothing. The answers about the last number are cached. */
+VRK_API int32_t VrkGetBackSv(const Schala* link_types, char* reg_num, const Schala* databases,
+                             SchalaE* out);
+
+/* The same, sorted, with the documents of the base database last. */
+VRK_API int32_t VrkGetBackSv_AndSort(const Schala* link_types, char* reg_num,
+                                     const Schala* databases, SchalaE* out, const MASKA* keys,
+                                     uint16_t order);
+
+/* The same as their registration numbers, separated by ";". The text lasts until the next such
+ * call or VrkEnd. The code is that of the search or of the last card read. */
+VRK_API int32_t VrkGetBackSvRN(const Schala* link_types, char* reg_num, const Schala* databases,
+                               char** out);
+
+/* The same in the current database. When that has a back-reference index, the first items of
+ * link_types are overwritten with the slots that were searched. */
+VRK_API int32_t VrkGetBackSv_One(Schala* link_types, char* reg_num, Schala* out);
+
+/* Which kinds of link lead to a document. *flags has length characters, at least 13: a '1' at
+ * position 0 to 12 asks about that slot, at 13 about VRK_LINK_REFERS_TO_APART and at 14 about
+ * VRK_LINK_AMENDS_IN_BASE. Each becomes '1' for present or '0'. The first open database alone
+ * answers for the slots. With no '1', position 0 says whether any database has any link. */
+VRK_API int32_t VrkGetInfoBackSv(char* reg_num, char** flags, int32_t length,
+                                 const Schala* databases);
+
+/* The document with this registration number in the first listed database that holds it. When none
+ * does, the list is empty and the code is that of the last database. */
+VRK_API int32_t VrkGetNumberFromRegNum(char* reg_num, SchalaE* out, const Schala* databases);
+
+/* An item, counted from 1, of the engine's Schala buffer; 0xFFFFFFFF and VRK_BAD_RECORD when there
+ * is no such item. */
+VRK_API int32_t VrkGetNumbListBd(uint32_t position, uint32_t* record);
+
+/* Splits a list into the records of the base database and the other documents. */
+VRK_API int32_t Vrk_DifferBDZP(const SchalaE* in, SchalaE* rest, Schala* base);
+
+#define VRK_REG_NUM_UNKNOWN 1       /* the base database has no such document */
+#define VRK_REG_NUM_INDEX_MISSING 2 /* its index of registration numbers cannot be read */
+
+/* From a record of VRK_DB_ON_BASE to the record of the base database with the same registration
+ * number. Also answers the codes of VrkGetRecBd. Without a base database *out stays as it is. */
+VRK_API int32_t VrkGetNumZap_BDZP(uint32_t record, uint32_t* out);
+
+/* The reverse; *out is 0 when there is no such document. VRK_FAILED without the two databases. */
+VRK_API int32_t VrkGetNumZap_8To80(uint32_t record, uint32_t* out);
 
 /* ---- Selections and favourites --------------------------------------------------------------- */
+
+/* A selection is a list of documents that a user keeps in a file. The file names them by
+ * registration number, so it survives updates of the databases; a read lists the documents that are
+ * gone in Vib_err.err in the current folder. A put changes a file as a whole or not at all.
+ *
+ * VRK_FILE_MISSING: the file does not open, cannot be created, is no selection, or holds another
+ * kind of record. VRK_INDEX_MISSING: a database cannot look registration numbers up.
+ * VRK_WRITE_FAILED: a write failed, or a database's number is 20000 or more. A put over several
+ * databases answers the first failure, and a read the code of the last database. */
+
+#pragma pack(push, 1)
+typedef struct vib_name {
+  char path[256];
+  char title[256]; /* a file keeps 250 characters */
+  uint32_t count;  /* of the file's records */
+} vib_name;
+
+/* One of the engine's two tables of selections, valid until that table is next filled. */
+typedef struct vib_sps {
+  uint16_t count;
+  vib_name** items;
+} vib_sps;
+#pragma pack(pop)
+
+enum VrkPutMode {
+  VRK_PUT_CREATE = 0,     /* an empty path receives the name of a new file in the current folder */
+  VRK_PUT_APPEND_NEW = 1, /* add the documents that the file does not hold yet */
+  VRK_PUT_REPLACE = 2,    /* the file must exist, and keeps its title */
+  VRK_PUT_CREATE_SHORT =
+      3, /* a new file of bare numbers in the current folder, for other programs */
+  VRK_PUT_APPEND = 4,
+  VRK_PUT_REMOVE = 5
+};
+
+/* Writes the documents, database by database; an empty list writes nothing. VRK_PUT_CREATE also
+ * takes a folder for the path, and adds the new file to the favourites. */
+VRK_API int32_t Vrk_VibPut(vib_name* name, const SchalaE* list, uint16_t mode);
+
+/* Reads the documents that are not deleted: of all databases, of the current one, or sorted, with
+ * those of the base database last. */
+VRK_API int32_t Vrk_VibGet(const vib_name* name, SchalaE* out);
+VRK_API int32_t Vrk_VibGet_One(const vib_name* name, Schala* out);
+VRK_API int32_t Vrk_VibGet_AndSort(const vib_name* name, SchalaE* out, const MASKA* keys,
+                                   uint16_t order);
+
+/* Sets name->count from the file. */
+VRK_API int32_t Vrk_VibGetCount_One(vib_name* name);
+
+/* The number of selections in a folder: the files with the signature whose names begin with "vib".
+ */
+VRK_API int32_t Vrk_VibGetCount(const char* folder, uint32_t* count);
+
+/* Lists them. A folder with "\favorites" in its path fills the favourites, ordered by title, and
+ * any other the second table. VRK_NO_MEMORY for more than 2048 favourites or 1024 others. */
+VRK_API int32_t Vrk_VibGetSps(const char* folder, vib_sps* out);
+
+/* The same for a database's update folder. Answers that database's last error. */
+VRK_API int32_t VrkGetSpsUpdInfo(uint16_t database, vib_sps* out);
+
+/* The favourites as they stand after the calls that changed them. */
+VRK_API int32_t Vrk_RefreshVibFavor(vib_sps* out);
+
+/* Creates a selection without documents in the folder name->path, which receives the file's path,
+ * and adds it to the favourites. VRK_FAILED when there is no such folder. */
+VRK_API int32_t Vrk_VibPutEmpty(vib_name* name, vib_sps* out);
+
+/* Writes name->title into the file and the favourites. */
+VRK_API int32_t Vrk_VibRename(vib_name* name);
+
+/* Deletes the file and its entry in the favourites. Always answers VRK_OK. */
+VRK_API int32_t Vrk_VibDel(const vib_name* name);
+
+/* What Vrk_DKGet tells of each document's last text update. */
+enum VrkSideTable {
+  VRK_SIDE_NONE = 0,   /* read the file as a selection, deleted documents included */
+  VRK_SIDE_DATES = 1,  /* 10 characters a document */
+  VRK_SIDE_NUMBERS = 2 /* 5 characters a document */
+};
+
+/* DK lists are selections that also keep each document's last text update, by which a host sees
+ * what has changed since. *side, unless side is null, receives a text with one cell for each item
+ * of out, or null; it lasts until the next call on a DK list or Vrk_VibGetSps. */
+VRK_API int32_t Vrk_DKPut(vib_name* name, const SchalaE* list, uint16_t mode);
+VRK_API int32_t Vrk_DKGet(const vib_name* name, SchalaE* out, char** side, uint16_t mode);
+
+/* Adds to the first DK list the documents of the second that it lacks. Does nothing when either
+ * file is missing. */
+VRK_API int32_t Vrk_DKMerge(const char* into, const char* from);
+
+/* Working lists take the first three put modes. One written with VRK_PUT_REPLACE is read back in
+ * the order of the list. Keep documents of VRK_DB_ON_BASE in it as those of the base database: a
+ * read passes that database over. */
+VRK_API int32_t Vrk_RabPut(vib_name* name, const SchalaE* list, uint16_t mode);
+VRK_API int32_t Vrk_RabGet(const vib_name* name, SchalaE* out);
 
 /* ---- Document texts -------------------------------------------------------------------------- */
 

@@ -6,7 +6,9 @@
 #include "fulltext/ipklotunit.h"
 #include "query/canonictext.h"
 #include "query/forms_recogniser.h"
+#include "search/back_references/back_references.h"
 #include "search/search.h"
+#include "search/selections/selections.h"
 
 namespace vrk {
 
@@ -18,6 +20,8 @@ struct Library {
   CanonicText canonic_text;
   FormsRecogniser forms_recogniser;
   Search search{engine, full_text};
+  Selections selections{engine};
+  BackReferences back_references{engine};
 };
 
 /// The process's one instance. It is never destroyed, so a host may still call in while it exits.

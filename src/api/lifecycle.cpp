@@ -10,6 +10,7 @@ namespace {
 
 void CloseDatabases(Library& library) {
   library.full_text.ForgetDatabases();
+  library.back_references.ForgetAnswers();
   library.engine.databases.CloseAll();
 }
 
@@ -36,6 +37,7 @@ int32_t VrkOpenBd(const char* main_ini_path) {
     if (const auto slots = engine.databases.slots(); !slots.empty()) {
       library.full_text.Forget(*slots.front().database);
     }
+    library.back_references.ForgetAnswers();
     Result<DocumentList> opened = OpenInstallation(engine);
     engine.results.documents = std::move(opened.value);
     if (engine.results.documents.empty()) {
@@ -48,6 +50,7 @@ int32_t VrkOpenBd(const char* main_ini_path) {
 
 int32_t VrkOpenBd_One(const char* ini_path) {
   return Guard({ini_path}, [&](Library& library) {
+    library.back_references.ForgetAnswers();
     Db_NPA* const database = library.engine.databases.current();
     if (database == nullptr) return VRK_NO_CURRENT_DATABASE;
     library.full_text.Forget(*database);
@@ -74,6 +77,9 @@ int32_t VrkEnd() {
     library.engine.results = {};
     library.full_text.dictionary.reset();
     library.engine.btree.BtRelease();
+    library.selections.FreeVibSpsTable();
+    library.selections.FreeFavorTable();
+    library.back_references.FreeRegNums();
     library.languages.Release();
     library.canonic_text.Release();
     return VRK_OK;

@@ -48,6 +48,18 @@ Result<uint32_t> GetNumZapFromRegNum(Engine& engine, Db_NPA& database, std::stri
   return found;
 }
 
+Result<DocumentList> GetNumberFromRegNum(Engine& engine, std::string_view reg_num,
+                                         const NumberList& databases) {
+  Result<uint32_t> record;
+  for (const uint32_t number : databases) {
+    Db_NPA* const database = engine.databases.Select(number);
+    record =
+        database ? GetNumZapFromRegNum(engine, *database, reg_num) : Result<uint32_t>{VRK_NOT_OPEN};
+    if (record.value != 0) return {VRK_OK, {{engine.databases.current_number(), record.value}}};
+  }
+  return {record.code};
+}
+
 Result<DocumentList> GetNumZapFromRegNum_Sps(Engine& engine,
                                              std::span<const std::string_view> reg_nums) {
   Result<DocumentList> found;

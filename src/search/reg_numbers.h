@@ -21,6 +21,11 @@ Result<uint32_t> GetNumZapFromRegNum(BtIndex& index, std::string_view reg_num);
 /// becomes the database's last error.
 Result<uint32_t> GetNumZapFromRegNum(Engine& engine, Db_NPA& database, std::string_view reg_num);
 
+/// The document of the first listed database that holds the number, each made current in turn. When
+/// none does, the list is empty and the code is that of the last one, VRK_NOT_OPEN included.
+Result<DocumentList> GetNumberFromRegNum(Engine& engine, std::string_view reg_num,
+                                         const NumberList& databases);
+
 /// For each number the document of the first open database that holds it; {0, 0} when none does or
 /// the document is deleted. The last database asked for the last number becomes current, and the
 /// code is VRK_INDEX_MISSING when it has no index. A damaged index gives that code and no list.

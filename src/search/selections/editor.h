@@ -1,0 +1,37 @@
+// The changes that a put makes to a selection, one database at a time.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/engine.h"
+#include "search/selections/record_writer.h"
+#include "search/selections/selection_file.h"
+
+namespace vrk {
+
+/// Works on a selection in memory, which must outlive it. A change that fails changes nothing.
+class SelectionEditor {
+ public:
+  /// `path` is where the selection is kept; a temporary index is built beside it.
+  SelectionEditor(Engine& engine, Db_Viborka& selection, std::string path)
+      : engine_(engine), selection_(selection), path_(std::move(path)) {}
+
+  /// Applies a VrkPutMode to records of one database.
+  Code VibPutMode(uint16_t mode, Db_NPA& database, std::span<const uint32_t> records);
+
+ private:
+  Result<RecordWriter*> WriterFor(Db_NPA& database);
+  void Append(RecordWriter& writer, std::span<const uint32_t> records, WriterStyle style);
+  Code AppendNew(RecordWriter& writer, const Db_NPA& database, std::span<const uint32_t> records);
+  Code Remove(const Db_NPA& database, std::span<const uint32_t> records);
+
+  Engine& engine_;
+  Db_Viborka& selection_;
+  std::string path_;
+  std::map<const Db_NPA*, Result<std::optional<RecordWriter>>> writers_;
+};
+
+}  // namespace vrk

@@ -1,0 +1,145 @@
+#include "search/selections/selection_file.h"
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "platform/bytes.h"
+#include "platform/file.h"
+#include "platform/file_system.h"
+#include "platform/path.h"
+#include "platform/temporary.h"
+#include "platform/text.h"
+
+namespace vrk {
+namespace {
+
+constexpr std::string_view kSignature = "VORSK 3.00 =VIB=DALT 1997 \xFE \r\n";
+constexpr size_t kComparedSignatureBytes = 28;
+
+struct RecordField {
+  std::string_view VibRecord::*text;
+  size_t size;
+  VibFormat smallest_format;  ///< that has the field
+};
+
+constexpr RecordField kRecordFields[] = {
+    {&VibRecord::database, VibRecord::kDatabaseSize, VibFormat::kPlain},
+    {&VibRecord::date, VibRecord::kDateSize, VibFormat::kExtended},
+    {&VibRecord::update, VibRecord::kUpdateSize, VibFormat::kExtended},
+    {&VibRecord::reg_num, VibRecord::kRegNumSize, VibFormat::kShort},
+};
+
+std::optional<VibHeader> ReadHeader(const std::optional<File>& file) {
+  VibHeader header{};
+  if (!file || !file->ReadSomeAt(0, WritableBytesOf(header)) ||
+      !BytesOf(header).starts_with(kSignature.substr(0, kComparedSignatureBytes))) {
+    return std::nullopt;
+  }
+  return header;
+}
+
+/// Random names first, then a hundred numbered ones.
+std::vector<std::string> CandidateNames(uint32_t update_number) {
+  constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::minstd_rand random(std::random_device{}());
+  std::vector<std::string> names(10, "vibXXXXXX");
+  for (std::string& name : names) {
+    for (char& c : name) c = c == 'X' ? kCharacters[random() % kCharacters.size()] : c;
+  }
+  for (uint32_t k = 0; k < 100; ++k) {
+    names.push_back(Concat("vib", ZeroPadded(update_number, 5), ".", ZeroPadded(k, 3)));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::optional<VibHeader> ReadVibHeader(std::string_view path) {
+  return ReadHeader(File::Open(path));
+}
+
+Code VibSetTitle(std::string_view path, std::string_view title) {
+  std::optional<File> file = File::Open(path, File::Mode::kReadWrite);
+  std::optional<VibHeader> header = ReadHeader(file);
+  if (!header) return VRK_FILE_MISSING;
+  SetFieldText(header->title, title);
+  return file->WriteAt(0, BytesOf(*header)) ? VRK_OK : VRK_WRITE_FAILED;
+}
+
+Db_Viborka Db_Viborka::VibCreate(std::string_view title, std::string_view database_path,
+                                 VibFormat format) {
+  VibHeader header{};
+  SetFieldText(header.signature, kSignature);
+  SetFieldText(header.database_path, database_path);
+  SetFieldText(header.title, title);
+  return Db_Viborka(header, format);
+}
+
+std::optional<Db_Viborka> Db_Viborka::VibOpenRead(std::string_view path, VibFormat format) {
+  const std::optional<File> file = File::Open(path);
+  const std::optional<VibHeader> header = ReadHeader(file);
+  if (!header) return std::nullopt;
+
+  Db_Viborka selection(*header, format);
+  const uint64_t count = header->count;
+  const uint64_t body = std::max(file->Size(), sizeof(VibHeader)) - sizeof(VibHeader);
+  for (const VibFormat other : {VibFormat::kShort, VibFormat::kPlain, VibFormat::kExtended}) {
+    selection.holds_other_format_ |=
+        other != format && count > 0 && body == count * static_cast<size_t>(other);
+  }
+  const size_t record_size = selection.RecordSize();
+  selection.records_.resize(std::min(count, body / record_size) * record_size);
+  if (!file->ReadAt(sizeof(VibHeader), selection.records_)) return std::nullopt;
+  return selection;
+}
+
+VibRecord Db_Viborka::operator[](size_t i) const {
+  VibRecord record;
+  size_t at = i * RecordSize();
+  for (const RecordField& field : kRecordFields) {
+    if (format_ < field.smallest_format) continue;
+    record.*field.text = FieldText({&records_[at], field.size});
+    at += field.size;
+  }
+  return record;
+}
+
+void Db_Viborka::Append(const VibRecord& record) {
+  for (const RecordField& field : kRecordFields) {
+    if (format_ < field.smallest_format) continue;
+    const std::string_view text = (record.*field.text).substr(0, field.size);
+    records_.append(text).append(field.size - text.size(), '\0');
+  }
+}
+
+std::string Db_Viborka::Bytes() const {
+  VibHeader header = header_;
+  header.count = size();
+  return Concat(BytesOf(header), records_);
+}
+
+Code Db_Viborka::Save(std::string_view path) const {
+  // A rename asks only the folder, so the file's own write protection is honoured here.
+  if (FileExists(path) && !File::Open(path, File::Mode::kReadWrite)) return VRK_FILE_MISSING;
+  std::optional<TemporaryFile> beside = TemporaryFile::Create(WithExtension(path, ".###"));
+  if (!beside) return VRK_FILE_MISSING;
+  if (!beside->file().WriteAt(0, Bytes()) || !beside->file().Sync()) return VRK_WRITE_FAILED;
+  return beside->Replace(path) ? VRK_OK : VRK_FILE_MISSING;
+}
+
+Result<std::string> Db_Viborka::SaveUnderNewName(std::string_view folder,
+                                                 uint32_t update_number) const {
+  for (const std::string& name : CandidateNames(update_number)) {
+    std::string path = JoinPath(folder, name);
+    if (path.size() >= sizeof(vib_name::path)) break;  // The host could not be told the name.
+    std::optional<File> file = File::Open(path, File::Mode::kCreateNew);
+    if (!file) continue;
+    if (file->WriteAt(0, Bytes()) && file->Sync()) return {VRK_OK, std::move(path)};
+    RemoveFile(path);
+    return {VRK_WRITE_FAILED};
+  }
+  return {VRK_FILE_MISSING};
+}
+
+}  // namespace vrk

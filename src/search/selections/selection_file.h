@@ -1,0 +1,98 @@
+// The format of selection files, and a file's content in memory.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/result.h"
+
+namespace vrk {
+
+#pragma pack(push, 1)
+struct VibHeader {
+  char signature[31];
+  char database_path[128];  ///< for whoever looks at the file; never read
+  uint32_t count;           ///< an upper bound: the file may end earlier
+  char title[251];
+};
+#pragma pack(pop)
+static_assert(sizeof(VibHeader) == 414);
+
+/// The kinds of record, by their size. A file does not say which one it holds.
+enum class VibFormat : size_t {
+  kShort = 13,     ///< the registration number alone; written for other programs, never read
+  kPlain = 17,     ///< database, registration number
+  kExtended = 32,  ///< database, date and number of the last text update, registration number
+};
+
+/// A record's fields as texts. Those that its format lacks are empty.
+struct VibRecord {
+  static constexpr size_t kDatabaseSize = 4, kDateSize = 10, kUpdateSize = 5, kRegNumSize = 13;
+
+  std::string_view database;
+  std::string_view date;
+  std::string_view update;
+  std::string_view reg_num;
+};
+
+/// The header of a selection file; nothing for a file that does not open or is of another kind.
+std::optional<VibHeader> ReadVibHeader(std::string_view path);
+
+/// Changes the title in place; VRK_FILE_MISSING for a file that is no writable selection.
+Code VibSetTitle(std::string_view path, std::string_view title);
+
+/// A selection in memory. Changes reach the disk all at once or not at all, so that no failure
+/// can cost the user what a file held before.
+class Db_Viborka {
+ public:
+  /// A new selection without records.
+  static Db_Viborka VibCreate(std::string_view title, std::string_view database_path,
+                              VibFormat format);
+
+  /// The whole records that the file holds, up to its header's count. Nothing for a file that does
+  /// not open or is of another kind.
+  static std::optional<Db_Viborka> VibOpenRead(std::string_view path, VibFormat format);
+
+  VibFormat format() const { return format_; }
+  size_t size() const { return records_.size() / RecordSize(); }
+
+  /// The views last until the next change.
+  VibRecord operator[](size_t i) const;
+
+  /// Whether the file's size shows records of another format, which a change would destroy.
+  bool holds_other_format() const { return holds_other_format_; }
+
+  void Append(const VibRecord& record);
+  void Clear() { records_.clear(); }
+
+  template <typename Predicate>
+  void RemoveIf(Predicate drop) {
+    std::string kept;
+    for (size_t i = 0; i < size(); ++i) {
+      if (!drop(i)) kept.append(records_, i * RecordSize(), RecordSize());
+    }
+    records_ = std::move(kept);
+  }
+
+  /// Creates or replaces the file: VRK_FILE_MISSING or VRK_WRITE_FAILED leave it as it was.
+  Code Save(std::string_view path) const;
+
+  /// Creates a file in `folder` under a name that nothing bears yet, and answers its path.
+  /// `update_number` goes into the name when no random one is free.
+  Result<std::string> SaveUnderNewName(std::string_view folder, uint32_t update_number) const;
+
+ private:
+  Db_Viborka(const VibHeader& header, VibFormat format) : header_(header), format_(format) {}
+
+  size_t RecordSize() const { return static_cast<size_t>(format_); }
+  std::string Bytes() const;
+
+  VibHeader header_;
+  VibFormat format_;
+  std::string records_;
+  bool holds_other_format_ = false;
+};
+
+}  // namespace vrk
