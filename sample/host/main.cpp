@@ -1,5 +1,5 @@
-// example-host MAIN_INI [WORD...]: searches an installation and lists what it finds. It knows the
-// engine through vrk_bd.h alone, as any host does.
+// example-host MAIN_INI [WORD...]: searches an installation, lists what it finds and prints the
+// text of the first hit. It knows the engine through vrk_bd.h alone, as any host does.
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -8,6 +8,7 @@
 #include "engine.h"
 #include "listing.h"
 #include "search.h"
+#include "text.h"
 
 namespace {
 
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
     const std::vector<ENRec> hits = host::Search(engine, WordsOf({argv + 2, argv + argc}));
     host::ListDocuments(engine, hits, std::cout);
     std::cerr << "Documents found: " << hits.size() << '\n';
+    if (argc > 2 && !hits.empty()) {
+      std::cout << '\n' << host::ReadText(hits.front()).value_or("(no text)\n");
+    }
   } catch (const std::exception& error) {
     std::cerr << "example-host: " << error.what() << '\n';
     return EXIT_FAILURE;

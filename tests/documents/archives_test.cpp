@@ -1,5 +1,6 @@
 // ZIP archives, against Info-ZIP's programs, and the check of an installation.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -65,6 +66,8 @@ TEST_F(Zip, AnUnreadableArchiveTakesTheUpdateVolumesWithIt) {
     PutFile("basa" + ZeroPadded(number, 3) + ".upd", "");
   PutFile("no.zip", "not an archive");
   EXPECT_EQ(UnpackLocalSprav("no.zip", "out"), VRK_NOT_UNPACKED);
+  ASSERT_EQ(::mkfifo("out/pipe", 0600), 0);
+  EXPECT_EQ(UnpackLocalSprav("out/pipe", "out"), VRK_NOT_UNPACKED);
   EXPECT_TRUE(FileExists("basa001.upd"));
   EXPECT_EQ(::ExtrFileFromZip("no.zip", "out", "a", nullptr), VRK_BAD_ARCHIVE);
   EXPECT_THAT(ListFolder(""), ElementsAre("basa005.upd", "basa013.upd", "no.zip", "out"));

@@ -6,7 +6,7 @@
 #include "platform/path.h"
 #include "platform/program.h"
 #include "platform/text.h"
-#include "support/scratch.h"
+#include "support/installation.h"
 
 namespace vrk::test {
 namespace {
@@ -28,11 +28,22 @@ TEST(ExampleHost, ListsAndSearchesTheSample) {
   }
   EXPECT_EQ(Split(Output({"example-host", main_ini}).value(), "\n").size(), acts);
 
-  EXPECT_EQ(Output({"example-host", main_ini, "закон о", "труде"}),
+  EXPECT_EQ(Before(Output({"example-host", main_ini, "закон о", "труде"}).value(), "\n\n"),
             "08.10.2024  № 955-З   Закон о труде погонщиков облаков\n"
             "30.11.2015  № 640-З   Закон об изменении Закона о труде смотрителей маяков\n"
-            "11.02.2003  № 152-З   Закон о труде смотрителей маяков\n");
+            "11.02.2003  № 152-З   Закон о труде смотрителей маяков");
+  EXPECT_THAT(Output({"example-host", main_ini, "минимальной"}).value(),
+              testing::HasSubstr("озёрных талеров в месяц.\n2. Отчётность\n"));
   EXPECT_EQ(Output({"example-host", main_ini, "звездолёт"}), "");
+}
+
+TEST(Sample, PassesTheCheckAndHasADatedVersion) {
+  const Installation site(builder::ReadSource(VRK_SAMPLE_ACTS));
+  EXPECT_EQ(VrkCheckBd(site.main_ini().c_str()), VRK_OK);
+  ASSERT_EQ(site.Open(), VRK_OK);
+  uint16_t format = VRK_FORMAT_ANY | VRK_FORMAT_FOR_READING, flag = 0;
+  ASSERT_EQ(VrkGetText({VRK_DB_ACTS, 8}, "text", &format, &flag), VRK_OK);
+  EXPECT_THAT(GetFile("text"), testing::HasSubstr("семь дней"));
 }
 
 TEST(ExampleHost, BothProgramsFailOnWhatIsNotThere) {

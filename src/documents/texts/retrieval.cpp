@@ -14,7 +14,7 @@
 namespace vrk {
 namespace {
 
-/// What an interrupted retrieval, of this release or an older one, leaves in the current folder.
+/// Names of work files, which are swept from the current folder in case a call was cut short.
 constexpr std::string_view kLeftovers[] = {kStagingName, "$$$$$.###", "$$$$$"};
 
 Code CodeOf(Delivery failure) {
