@@ -560,6 +560,103 @@ VRK_API int32_t VrkGetVidAkt_Schala(const SchalaE* in, SchalaE* out);
 
 /* ---- Free-text search ------------------------------------------------------------------------ */
 
+/* Values of ZAPROS1.interpret. Every value but VRK_INTERPRET means a plain query. */
+enum VrkInterpretation { VRK_PLAIN = '0', VRK_INTERPRET = '1', VRK_REWRITTEN = '2' };
+
+/* The search for a user's query. `restriction` and `keys` may be null; `order` is a VrkSortOrder.
+ *
+ * A plain query is run once, filtered by its status and sorted. A blank or zero status reads as
+ * '0', VRK_LOST_FORCE: write '2' for no filter.
+ *
+ * With VRK_INTERPRET, put what the user typed into the free string, the act type, issuer, date and
+ * numbers that it names into their conditions, its other words into Text, and list those conditions
+ * in the order list. The answer is ranked, best first, and sorted within each rank. It may hold
+ * documents that meet only some of the conditions. The status is not applied, unless the query ends
+ * as a plain one. The restriction limits the searches for topics, for the previous query and for
+ * the card conditions, and not those for words.
+ *
+ * The engine may write into the query:
+ * - a free string that is only a state registration number makes it the query for that number;
+ * - an act number with a "/" or an open date (01.01.0001 twice) makes it a plain query by masks,
+ *   marked VRK_REWRITTEN;
+ * - "проект закона" and "проект кодекса" add the act type of such drafts;
+ * - an act type that the issuer never used makes it VRK_PLAIN, if titles answer it instead;
+ * - a statistical form's number replaces the free string by the form's name.
+ *
+ * The answer takes many searches and sorts. One that fails or is cancelled leaves its part out, and
+ * the code is that of the last. */
+VRK_API int32_t VrkSearchBd_AndSort(ZAPROS1* query, const Schala* databases,
+                                    const SchalaE* restriction, SchalaE* out, const MASKA* keys,
+                                    uint16_t order);
+
+/* Leaves a query for the next interpreted search, whose answer its hits then lead in place of a
+ * topic's. A record of zero bytes withdraws it. */
+VRK_API int32_t VrkPrevZapros(const ZAPROS1* query);
+
+/* The plain search for one rubric. A status that is no VrkValidity asks for no filter. */
+VRK_API int32_t VrkSearchRubStatus_AndSort(const MASKA_IdxRub* rubric, const Schala* databases,
+                                           const SchalaE* restriction, SchalaE* out,
+                                           const MASKA* keys, uint16_t order, uint16_t status);
+
+/* The calls below are the parts that VrkSearchBd_AndSort is made of. They only read the query.
+ *
+ * A strategy searches for the words of the free string and merges its hits with `previous`, which
+ * may be null for an empty list. */
+
+/* Titles. A few hits go first, many go last. When the order list begins with VRK_COND_CODE_AKT only
+ * `previous` is searched. In text mode `previous` keeps its order. */
+VRK_API int32_t VrkSearchBd_Sort_SearchStr(const ZAPROS1* query, const Schala* databases,
+                                           const SchalaE* previous, SchalaE* out, const MASKA* keys,
+                                           const uint16_t* order, bool text_mode);
+
+/* The same, counting only the hits that are new. The text mode is not used. */
+VRK_API int32_t VrkSearchBd_Sort_SearchStr_New(const ZAPROS1* query, const Schala* databases,
+                                               const SchalaE* previous, SchalaE* out,
+                                               const MASKA* keys, const uint16_t* order,
+                                               bool text_mode);
+
+/* The phrase in headings and in titles; in text mode in headings and in texts. */
+VRK_API int32_t VrkSearchBd_Sort_SearchStrTxt(const ZAPROS1* query, const Schala* databases,
+                                              const SchalaE* previous, SchalaE* out,
+                                              const MASKA* keys, const uint16_t* order,
+                                              bool text_mode);
+
+/* `previous`, then the titles, then the texts that mention the first word of Num_pr. The text mode
+ * is not used. */
+VRK_API int32_t VrkSearchBd_Sort_NumPr(const ZAPROS1* query, const Schala* databases,
+                                       const SchalaE* previous, SchalaE* out, const MASKA* keys,
+                                       const uint16_t* order, bool text_mode);
+
+/* The same, where in text mode `previous` keeps its order. */
+VRK_API int32_t VrkSearchBd_Sort_NumPr_GOOD(const ZAPROS1* query, const Schala* databases,
+                                            const SchalaE* previous, SchalaE* out,
+                                            const MASKA* keys, const uint16_t* order,
+                                            bool text_mode);
+
+/* Ranks the documents by where the words of the Text condition stand (title, heading, text) and how
+ * close together, within `previous` unless that is null. A search that fails leaves its rank empty
+ * and is not reported. `out` stays as it is when the order list does not name VRK_COND_TEXT. */
+VRK_API int32_t VrkSearchBd_Etaps(const ZAPROS1* query, const Schala* databases,
+                                  const SchalaE* previous, SchalaE* out, const MASKA* keys,
+                                  const uint16_t* order);
+
+/* These search for a few special phrases ("акция 3+2", "2010+2011", "полномочия президента"), and
+ * for the statute of an authority that the act type and the issuer name. *unanswered becomes false
+ * when the query is answered. `out` stays as it is when no rule applies. */
+VRK_API int32_t SearchBd_AndSort_Alt(const ZAPROS1* query, const Schala* databases, SchalaE* out,
+                                     const MASKA* keys, uint16_t order, bool* unanswered);
+VRK_API int32_t SearchBd_AndSort_Alt_VO(const ZAPROS1* query, const Schala* databases, SchalaE* out,
+                                        const MASKA* keys, uint16_t order, bool* unanswered);
+
+enum VrkStageLimit { VRK_MAX_STAGES = 20 };
+
+/* Appends a stage to a list of the caller's: `y` op `x`, or all of `x` when `y` is null or that is
+ * empty. entries->items is null or comes from malloc; it is reallocated, and the caller frees it.
+ * The stage's length goes into `counts`, which has room for VRK_MAX_STAGES. A stage that is empty,
+ * or for which there is no room, is left out. */
+VRK_API int32_t AddSchToSch(uint16_t op, const SchalaE* x, const SchalaE* y, SchalaE* entries,
+                            Schala* counts);
+
 /* ---- Full text and the word dictionary ------------------------------------------------------- */
 
 /* Lists the documents in whose texts several of the words stand close together, those with the most

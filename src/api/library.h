@@ -6,6 +6,7 @@
 #include "fulltext/ipklotunit.h"
 #include "query/canonictext.h"
 #include "query/forms_recogniser.h"
+#include "query/free_text.h"
 #include "search/back_references/back_references.h"
 #include "search/search.h"
 #include "search/selections/selections.h"
@@ -22,6 +23,7 @@ struct Library {
   Search search{engine, full_text};
   Selections selections{engine};
   BackReferences back_references{engine};
+  FreeText free_text{search, canonic_text, forms_recogniser};
 };
 
 /// The process's one instance. It is never destroyed, so a host may still call in while it exits.

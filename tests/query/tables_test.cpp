@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "asking.h"
+#include "query/etap_table.h"
+#include "query/topics.h"
+
+namespace vrk::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Topics, EveryPhraseReachesItsOwnTopic) {
+  std::set<std::string_view> phrases;
+  for (const Topic& topic : TopicTable()) {
+    for (const std::string_view phrase : topic.phrases) {
+      if (phrase.empty()) continue;
+      EXPECT_TRUE(phrases.insert(phrase).second) << ToUtf8(phrase);
+      const ZAPROS1 query = FindTopicQuery(ToUpper(phrase)).value().query;
+      EXPECT_EQ(FirstCode(query.Vid_akt), topic.act.type) << ToUtf8(phrase);
+    }
+  }
+  EXPECT_EQ(TopicTable().size(), 94u);
+  EXPECT_EQ(phrases.size(), 131u);
+}
+
+TEST(Topics, BlanksCount) {
+  EXPECT_TRUE(FindTopicQuery("год культуры "_cp));
+  EXPECT_TRUE(FindTopicQuery("о безопасности \u00A0движения"_cp));
+  for (const auto phrase : {"год культуры"_cp, " пдд"_cp, "пдд 2020"_cp, ""_cp}) {
+    EXPECT_FALSE(FindTopicQuery(phrase)) << ToUtf8(phrase);
+  }
+}
+
+TEST(Topics, TheQueryNamesTheAct) {
+  const auto [database, customs] = FindTopicQuery("тк еаэс"_cp).value();
+  EXPECT_EQ(database, VRK_DB_INTERNATIONAL);
+  EXPECT_THAT(OrderOf(customs), ElementsAre(3, 5, 1));
+  EXPECT_EQ(Spelled(customs.Code_akt), "Договор |Таможенном |кодексе |Евразийского");
+  EXPECT_EQ(FieldText(customs.D_pr.entries[1].date), "11.04.2017");
+
+  const ZAPROS1 archives = FindTopicQuery("срок хранения личных дел"_cp).value().query;
+  EXPECT_EQ(WordsOf(archives.Text).size(), 10u);
+  EXPECT_EQ(+archives.Code_akt.op, 0);
+  EXPECT_EQ(SingleCode(archives.Org_pr), 3500u);
+}
+
+TEST(StageTable, EveryColumnRanksItsStagesWithoutGaps) {
+  const size_t stages[4][2] = {{4, 4}, {4, 16}, {7, 21}, {11, 18}};
+  for (int card_count = 1; card_count <= 4; ++card_count) {
+    for (const bool text : {false, true}) {
+      std::multiset<size_t> positions;
+      for (const EtapRow& row : EtapTable) {
+        if (const auto position = row.Position(card_count, text)) positions.insert(*position);
+      }
+      EXPECT_EQ(positions.size(), stages[card_count - 1][text]);
+      size_t expected = 0;
+      for (const size_t position : positions) EXPECT_EQ(position, ++expected);
+    }
+  }
+  EXPECT_FALSE(EtapTable[10].Position(0, true) || EtapTable[0].Position(5, false));
+  EXPECT_EQ(FindEtapRow(kTitleWords), 16u);
+  EXPECT_FALSE(FindEtapRow(kStateNumber));
+}
+
+}  // namespace
+}  // namespace vrk::test
