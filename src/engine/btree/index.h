@@ -29,7 +29,8 @@ struct BtItem {
   /// The value of an unsigned key.
   uint32_t NumericKey() const {
     uint32_t value = 0;
-    std::memcpy(&value, key.data(), key.size() < sizeof value ? key.size() : sizeof value);
+    if (key.size() >= sizeof value) return Load<uint32_t>(key.data());
+    std::memcpy(&value, key.data(), key.size());
     return value;
   }
 };
@@ -59,6 +60,12 @@ class BtIndex {
   std::optional<BtItem> BtNextKey();
   std::optional<BtItem> BtPrevKey();
   void Rewind();
+
+  /// Hands `visit` the item last answered, `first`, and those after it for as long as it answers
+  /// true; then rewinds. Several times as fast as BtNextKey, because the items of a leaf are shown
+  /// where they lie. For the same reason `visit` must use no index of this toolbox.
+  template <typename Visit>
+  void WalkFrom(std::optional<BtItem> first, Visit visit);
 
   /// False when an equal item is already there, or on a failure. Ascending order is the fastest.
   bool BtInsertKey(std::string_view key, uint32_t reference);
@@ -109,5 +116,20 @@ class BtIndex {
   uint32_t pages_entered_ = 0;  ///< since the walk began or turned
   uint32_t last_leaf_ = 0;      ///< the leaf of the greatest item, when an insertion has met it
 };
+
+template <typename Visit>
+void BtIndex::WalkFrom(std::optional<BtItem> first, Visit visit) {
+  for (std::optional<BtItem> item = first; item && visit(*item); item = BtNextKey()) {
+    const BtPage page = *PageAt(path_.back().page);
+    if (page.child(0) != 0) continue;
+    const uint32_t count = page.count(), length = format_.length;
+    for (uint32_t i = path_.back().item + 1; i <= count; ++i) {
+      if (!visit(BtItem{{page.key(i), length}, page.reference(i)})) return Rewind();
+    }
+    path_.back().item = count;
+    SetKey({page.key(count), length});
+  }
+  Rewind();
+}
 
 }  // namespace vrk

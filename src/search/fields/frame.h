@@ -19,12 +19,12 @@ enum class Verdict { kTake, kPass, kStop };
 template <typename Judge>
 Code CollectRecords(BtIndex& index, std::string_view from, const CancelFlag& cancel, Bitset& hits,
                     Judge judge) {
-  for (std::optional<BtItem> item = index.BtFindFirst(from); item; item = index.BtNextKey()) {
-    if (cancel.IsSet()) return VRK_CANCELLED;
-    const Verdict verdict = judge(*item);
-    if (verdict == Verdict::kStop) break;
-    if (verdict == Verdict::kTake) hits.AddRecord(RecordOf(item->reference));
-  }
+  index.WalkFrom(index.BtFindFirst(from), [&](BtItem item) {
+    const Verdict verdict = judge(item);
+    if (verdict == Verdict::kTake) hits.AddRecord(RecordOf(item.reference));
+    return verdict != Verdict::kStop && !cancel.IsSet();
+  });
+  if (cancel.IsSet()) return VRK_CANCELLED;
   return index.failed() ? VRK_INDEX_MISSING : VRK_OK;
 }
 

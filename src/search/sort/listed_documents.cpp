@@ -34,13 +34,14 @@ bool ListedDocuments::AddSortKeys(size_t slot, const IndexedField& field, SortIn
   const std::unique_ptr<BtIndex> index = OpenFieldIndex(engine_.btree, database, field);
   if (!index) return !engine_.btree.met_damage();
   const uint32_t first = numbering_.FirstOfSlot(slot);
-  while (const std::optional<BtItem> item = index->BtNextKey()) {
-    const uint32_t offset = RecordOf(item->reference) - 1;
-    if (TagOf(item->reference) == 0 && offset < database.record_count() &&
+  index->WalkFrom(index->BtNextKey(), [&](BtItem item) {
+    const uint32_t offset = RecordOf(item.reference) - 1;
+    if (TagOf(item.reference) == 0 && offset < database.record_count() &&
         set_.GetBit(first + offset)) {
-      sorted.Add(item->key, first + offset);
+      sorted.Add(item.key, first + offset);
     }
-  }
+    return true;
+  });
   return !index->failed();
 }
 

@@ -7,8 +7,9 @@ namespace {
 
 constexpr std::string_view kFileName = "sort_idx.tmp";
 
+/// Nobody else reads the file, so its pages can be large: few splits and few system calls.
 constexpr BtSettings kSettings = {.max_key_length = SortIndex::kMaxKeyLength,
-                                  .items_per_page = 48,
+                                  .items_per_page = 1024,
                                   .cached_pages = 24,
                                   .max_height = 24};
 
