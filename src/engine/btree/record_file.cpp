@@ -32,7 +32,11 @@ std::optional<BtFile> BtFile::Open(std::string_view path, BtAccess access) {
 std::optional<BtFile> BtFile::Create(std::string_view path, uint16_t record_size) {
   std::optional<File> file = File::Open(path, File::Mode::kCreate);
   if (!file) return std::nullopt;
-  BtFile created(std::move(*file), path, BtAccess::kReadWrite);
+  return Create(std::move(*file), path, record_size);
+}
+
+BtFile BtFile::Create(File file, std::string_view path, uint16_t record_size) {
+  BtFile created(std::move(file), path, BtAccess::kReadWrite);
   created.header_.record_size = record_size;
   if (created.WriteHeader() && record_size < sizeof(uint32_t)) {
     created.Fail(BtError::kRecordTooSmall);

@@ -37,6 +37,9 @@ class BtFile {
   /// Creates or empties the file.
   static std::optional<BtFile> Create(std::string_view path, uint16_t record_size);
 
+  /// The same in an empty file that is open already.
+  static BtFile Create(File file, std::string_view path, uint16_t record_size);
+
   /// `buffer` and `bytes` have the size of a record.
   [[nodiscard]] bool BtReadRecord(uint32_t record, std::span<char> buffer);
   [[nodiscard]] bool BtWriteRecord(uint32_t record, std::string_view bytes);

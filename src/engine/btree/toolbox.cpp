@@ -11,6 +11,12 @@ std::unique_ptr<BtIndex> BtToolbox::BtCreateIndex(std::string_view path, BtKeyFo
   return Accepts(format) ? MakeIndex(BtFile::Create(path, PageSize(format)), format) : nullptr;
 }
 
+std::unique_ptr<BtIndex> BtToolbox::BtCreateIndex(TemporaryFile& temporary, BtKeyFormat format) {
+  if (!Accepts(format)) return nullptr;
+  return MakeIndex(BtFile::Create(std::move(temporary.file()), temporary.path(), PageSize(format)),
+                   format);
+}
+
 std::optional<BtFile> BtToolbox::BtOpenDataFile(std::string_view path, BtAccess access) {
   std::optional<BtFile> file = BtFile::Open(path, access);
   error_ = file ? file->error() : BtError::kNone;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/btree/index.h"
+#include "platform/temporary.h"
 
 namespace vrk {
 
@@ -29,6 +30,10 @@ class BtToolbox {
 
   /// Creates or empties the file. The new index can be read back without closing it.
   std::unique_ptr<BtIndex> BtCreateIndex(std::string_view path, BtKeyFormat format);
+
+  /// The same in a new temporary file, whose descriptor the index takes over. Opening it again to
+  /// empty it would make some file systems write it all to the disk when it is closed.
+  std::unique_ptr<BtIndex> BtCreateIndex(TemporaryFile& temporary, BtKeyFormat format);
 
   std::optional<BtFile> BtOpenDataFile(std::string_view path,
                                        BtAccess access = BtAccess::kReadOnly);

@@ -49,22 +49,33 @@ NumberList ArrangeByRank(const NumberList& globals, const Ranks& ranks) {
   return arranged;
 }
 
-void AddCompositeKeys(const Bitset& listed, std::span<const Ranks> fields, SortIndex& sorted) {
-  // Arranged beforehand, the keys fill the index page by page instead of all over the file.
-  NumberList globals = GlobalsOf(listed);
-  for (size_t i = fields.size(); i-- > 0;) globals = ArrangeByRank(globals, fields[i]);
-
-  std::vector<size_t> starts = {0};
-  for (const Ranks& ranks : fields) starts.push_back(starts.back() + ranks.digits());
-  std::string key(starts.back(), '0');
-  for (const uint32_t global : globals) {
-    for (size_t i = 0; i < fields.size(); ++i) {
-      uint32_t rank = fields[i].by_global[global];
-      for (size_t at = starts[i + 1]; at > starts[i]; rank /= 10) key[--at] = '0' + rank % 10;
-    }
-    sorted.Add(std::string_view(key).substr(0, kCompositeCharacters), global);
+/// Writes the ranks of a document side by side, in decimal.
+class CompositeKey {
+ public:
+  explicit CompositeKey(std::span<const Ranks> fields) : fields_(fields) {
+    for (const Ranks& ranks : fields) starts_.push_back(starts_.back() + ranks.digits());
+    text_.resize(starts_.back());
   }
-}
+
+  size_t length() const { return std::min(text_.size(), kCompositeCharacters); }
+
+  /// Valid until the next call.
+  std::string_view Of(uint32_t global) {
+    for (size_t i = 0; i < fields_.size(); ++i) {
+      char* const first = text_.data() + starts_[i];
+      char* digit = text_.data() + starts_[i + 1];
+      for (uint32_t rank = fields_[i].by_global[global]; digit != first; rank /= 10) {
+        *--digit = '0' + rank % 10;
+      }
+    }
+    return {text_.data(), length()};
+  }
+
+ private:
+  std::span<const Ranks> fields_;
+  std::vector<size_t> starts_ = {0};  ///< of each field's digits, and the end of the last
+  std::string text_;
+};
 
 }  // namespace
 
@@ -97,8 +108,14 @@ std::optional<NumberList> OrderByRanks(const ListedDocuments& listed,
     if (!of_field) return std::nullopt;
     ranks.push_back(std::move(*of_field));
   }
-  SortIndex sorted(listed.temp_folder(), SortIndex::kMaxKeyLength, BtKeyType::kBytes);
-  AddCompositeKeys(listed.set(), ranks, sorted);
+
+  // Arranged beforehand, the keys fill the index page by page instead of all over the file.
+  NumberList globals = GlobalsOf(listed.set());
+  for (size_t i = ranks.size(); i-- > 0;) globals = ArrangeByRank(globals, ranks[i]);
+
+  CompositeKey key(ranks);
+  SortIndex sorted(listed.temp_folder(), key.length(), BtKeyType::kBytes);
+  for (const uint32_t global : globals) sorted.Add(key.Of(global), global);
 
   NumberList order;
   if (!sorted.ForEach(descending, [&](BtItem item) { order.push_back(item.reference); })) {

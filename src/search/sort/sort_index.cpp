@@ -17,7 +17,7 @@ constexpr BtSettings kSettings = {.max_key_length = SortIndex::kMaxKeyLength,
 
 SortIndex::SortIndex(std::string_view folder, uint32_t key_length, BtKeyType key_type)
     : btree_(kSettings), file_(TemporaryFile::Create(JoinPath(folder, kFileName))) {
-  if (file_) index_ = btree_.BtCreateIndex(file_->path(), {key_length, true, key_type});
+  if (file_) index_ = btree_.BtCreateIndex(*file_, {key_length, true, key_type});
 }
 
 }  // namespace vrk

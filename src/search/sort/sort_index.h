@@ -30,7 +30,14 @@ class SortIndex {
   template <typename Visit>
   [[nodiscard]] bool ForEach(bool descending, Visit visit) {
     if (!index_) return false;
-    while (const auto item = descending ? index_->BtPrevKey() : index_->BtNextKey()) visit(*item);
+    if (descending) {
+      while (const std::optional<BtItem> item = index_->BtPrevKey()) visit(*item);
+    } else {
+      index_->WalkFrom(index_->BtNextKey(), [&](BtItem item) {
+        visit(item);
+        return true;
+      });
+    }
     return !index_->failed();
   }
 
