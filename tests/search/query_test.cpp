@@ -1,0 +1,228 @@
+// What random queries do not reach: the host's record, database roles, failures and cancelling.
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <thread>
+
+#include "api/library.h"
+#include "platform/bytes.h"
+#include "platform/file_system.h"
+#include "search/answers.h"
+
+namespace vrk {
+namespace {
+
+using namespace test;
+using testing::ElementsAre;
+
+class Query : public testing::Test {
+ protected:
+  std::string Search(const NumberList& databases) {
+    return out(VrkSearchBd(&query, Numbers(databases), nullptr, out));
+  }
+  std::string SearchCurrent() { return out(VrkSearchBd_One(&query, nullptr, out)); }
+
+  ZAPROS1 query{};
+  Answer out;
+  CapturedMessages messages;
+};
+
+TEST_F(Query, IsNormalisedInTheHostsRecord) {
+  Installation site{Db(0, {"Vid_akt: 3 | Num_publ: Ёж | D_end: 01.01.2001", "Vid_akt: 3"})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  Fill(query.Vid_akt, {{VRK_OR, VRK_LESS, 3}}, VRK_OR);
+  Fill(query.Num_publ, {Word("ЁЖ x")});
+  Fill(query.D_end, {{VRK_OR, VRK_LESS, "01.01.2020"}});
+  Fill(query.Org_pr, {{VRK_OR, VRK_LESS, 3}}, 7);
+  query.Code_akt.op = VRK_AND_NOT;
+  ZAPROS1 expected = query;
+
+  EXPECT_EQ(SearchCurrent(), "1");
+  expected.Code_akt.op = 0;
+  expected.Vid_akt.entries[0].op = expected.D_end.entries[0].op = VRK_AND;
+  for (MASKA_Code& entry : expected.Vid_akt.entries) entry.comparison = VRK_EQUAL;
+  FillField(expected.Num_publ.entries[0].word, "ёж\0x"_cp);
+  expected.D_end.entries[1] = {VRK_AND_NOT, VRK_EQUAL, "01/01/1800"};
+  EXPECT_TRUE(BytesOf(query) == BytesOf(expected));
+}
+
+TEST_F(Query, ReadsFullFieldsToTheirEndOnly) {
+  Installation site{
+      Db(0, {"Term: 1 | Num_pr: aaaaaaaaaaaaaaaa | D_pr: 01.02.2003", "Term: 50", ""})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  std::vector<MASKA_Code> codes;
+  for (uint32_t code = 1; code <= VRK_MAX_ENTRIES; ++code)
+    codes.push_back({VRK_OR, VRK_EQUAL, code});
+  EXPECT_EQ(out(VrkSearchTerm_One(codes.data(), nullptr, out)), "1 2");
+
+  // A 26th entry of the order would be the operator of the title block.
+  for (size_t i = 0; i < VRK_MAX_CONDITIONS; ++i) query.order[i] = i % 2 ? 12 : 26;
+  query.order[VRK_MAX_CONDITIONS - 1] = VRK_COND_D_PR;
+  FillWords(query.Code_akt, "x", VRK_COND_TERM);
+  FillCodes(query.Term, {9});
+  Fill(query.D_pr, {{VRK_AND, VRK_EQUAL}});
+  FillField(query.D_pr.entries[0].date, "01/02/20039");
+  EXPECT_EQ(SearchCurrent(), "1");
+
+  query = {};
+  for (const auto& [word, hits] : {std::pair(std::string(29, '*') + "A", "1"),
+                                   {std::string(16, 'a'), "1"},
+                                   {std::string(17, 'a'), ""}}) {
+    Fill(query.Num_pr, {Word(word), Word("*", 0x0101 * 'x')});
+    EXPECT_EQ(SearchCurrent(), hits) << word;
+  }
+}
+
+TEST_F(Query, AWordThatBeginsWithABlankSelectsNothingInEveryDatabase) {
+  Installation site{Db(0, {"Num_publ: 1", ""}), Db(1, {"Num_publ: 1", ""})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  Fill(query.Num_publ, {Word(" 1"), Word("1", VRK_OR)});
+  EXPECT_EQ(Search({0, 1}), "0:1 1:1");
+}
+
+TEST_F(Query, RestrictionsAndTheListOfDatabases) {
+  Installation site{Db(0, {"Term: 1", "Term: 1"}), Db(5, {"Term: 1", "Term: 1"})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_EQ(out(VrkSearchBd_One(&query, Numbers({}), out)), "");
+  EXPECT_EQ(out(VrkSearchBd_One(&query, Numbers({2, 0, 3, 2}), out)), "2");
+  EXPECT_EQ(Search({5, 65536, 0}), "5:1 5:2 0:1 0:2");
+  EXPECT_EQ(out(VrkSearchBd_Classic(&query, Numbers({0}), &out.documents, out)), "0:1 0:2");
+
+  // A query passes over a database that the restriction leaves out; a term search does not.
+  RemoveFile(site.File(5, "Term"));
+  FillCodes(query.Term, {1});
+  auto within = Documents({{0, 2}});
+  EXPECT_EQ(out(VrkSearchBd(&query, Numbers({0, 5}), within, out)), "0:2");
+  EXPECT_EQ(out(VrkSearchTerm(query.Term.entries, Numbers({0, 5}), within, out)), "code 7 0:2");
+  EXPECT_EQ(Search({0, 5}), "code 7 0:1 0:2");
+  EXPECT_EQ(Search({5, 0}), "0:1 0:2");
+
+  VrkCloseBd();
+  EXPECT_EQ(SearchCurrent(), "code 78");
+  EXPECT_EQ(out(VrkSearchBd(nullptr, Numbers({0}), nullptr, out)), "code -2");
+}
+
+TEST_F(Query, TheInternationalDatabaseHasTwoClassifications) {
+  const std::vector<std::string> acts = {"Idx_ryb: 12.3.1", "Idx_ryb_EPK: 12.3", "Idx_ryb: 12.30"};
+  Installation site{Db(2, acts), Db(5, acts)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  Fill(query.Idx_ryb, {{VRK_AND, VRK_GREATER, "12.3"}});
+  EXPECT_EQ(SearchCurrent(), "2");
+  EXPECT_EQ(Search({2}), "2:1");
+  EXPECT_EQ(SearchCurrent(), "1");
+  EXPECT_EQ(Search({2, 5}), "2:2 5:1");
+
+  MASKA_IdxRub* const rubrics = query.Idx_ryb.entries;
+  EXPECT_EQ(out(VrkSearchIdxRub(rubrics, Numbers({2, 5}), nullptr, out, 1)), "2:2 5:1");
+  EXPECT_EQ(out(VrkSearchIdxRub(rubrics, Numbers({2, 5}), nullptr, out, 2)), "2:1");
+  EXPECT_EQ(out(VrkSearchIdxRub(rubrics, Numbers({2, 5}), nullptr, out, 3)), "");
+  EXPECT_EQ(out(VrkSearchIdxRub_AndSort(rubrics, Numbers({2, 5}), nullptr, out,
+                                        Words("Reg_num").data(), VRK_DESCENDING, 1)),
+            "5:1 2:2");
+}
+
+TEST_F(Query, ThePracticeFilterServesItsDatabaseAlone) {
+  Installation site{Db(25, {"ForPPrakt: 1", "", "ForPPrakt: 1 | Deleted: 1"}), Db(0, {})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_EQ(out(VrkSearchBd_Actual_PPrakt(&query, nullptr, out)), "code 1");
+  EXPECT_EQ(Search({25}), "25:1 25:2");
+  query.practice = '0';
+  EXPECT_EQ(Search({25}), "25:2");
+  query.practice = '1';
+  EXPECT_EQ(Search({25}), "25:1");
+  EXPECT_EQ(out(VrkSearchBd_Actual_PPrakt(&query, nullptr, out)), "1");
+  EXPECT_EQ(Search({0, 25}), "25:1 25:2");
+  EXPECT_EQ(out(VrkSearchBd_Classic(&query, Numbers({25}), nullptr, out)), "25:1 25:2");
+}
+
+TEST_F(Query, AMissingOrDamagedIndexGivesItsCodeAndNoList) {
+  const auto remove = [](std::string_view path) { RemoveFile(path); };
+  const auto cut_short = [](std::string_view path) { TruncateFile(path, *FileSize(path) - 1); };
+  const auto spoil_late_leaf = [](std::string_view path) {
+    EditFile(path,
+             [](std::string& bytes) { bytes[bytes.size() - Load<uint16_t>(&bytes[12])] = 99; });
+  };
+  for (const auto spoil : {+remove, +cut_short, +spoil_late_leaf, DamageHeader}) {
+    Installation site{
+        Db(0, std::vector<std::string>(200, "Term: 1 | Idx_ryb: 1 | D_pr: 01.01.2001"))};
+    ASSERT_EQ(site.Open(), VRK_OK);
+    for (const char* index : {"Term", "Idx_ryb", "D_pr", "Reg_num", "ForPPrakt"}) {
+      spoil(site.File(0, index));
+    }
+    query = {.practice = '0'};
+    FillCodes(query.Term, {1});
+    Fill(query.Idx_ryb, {{VRK_AND, VRK_EQUAL, "1"}});
+    Fill(query.D_pr, {{VRK_AND, VRK_GREATER, "01.01.2000"}});
+    FillWords(query.Reg_num, "d*");
+    for (const auto condition :
+         {VRK_COND_TERM, VRK_COND_IDX_RYB, VRK_COND_D_PR, VRK_COND_REG_NUM}) {
+      query.order[0] = condition;
+      EXPECT_EQ(SearchCurrent(), "code 7") << condition;
+    }
+    EXPECT_EQ(out(VrkSearchTerm_One(query.Term.entries, nullptr, out)), "code 7");
+    EXPECT_EQ(out(VrkSearchIdxRub_One(query.Idx_ryb.entries, nullptr, out, 1)), "code 7");
+    EXPECT_EQ(out(VrkSearchBd_Actual_PPrakt(&query, nullptr, out)), "code 7");
+  }
+}
+
+TEST_F(Query, DeletedDocumentsReturnOnlyWhenTheirIndexIsAbsent) {
+  Installation site{Db(0, {"", "Deleted: 1"})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  for (const auto spoil : {DamageFirstPage, DamageHeader}) {
+    spoil(site.File(0, "del_c2.id1"));
+    EXPECT_EQ(SearchCurrent(), "code 7");
+  }
+  RemoveFile(site.File(0, "del_c2.id1"));
+  EXPECT_EQ(SearchCurrent(), "1 2");
+}
+
+TEST_F(Query, StopPFromAnotherThreadEndsASearch) {
+  Installation site{Db(0, std::vector<std::string>(500, "Term: 1"))};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  Fill(query.Term, std::vector(VRK_MAX_ENTRIES, MASKA_Code{VRK_OR, VRK_EQUAL, 1}));
+  {
+    const std::jthread stopper([](std::stop_token done) {
+      while (!done.stop_requested()) StopP();
+    });
+    Code code = VRK_OK;
+    for (int i = 0; i < 100'000 && code == VRK_OK; ++i)
+      code = VrkSearchBd_One(&query, nullptr, out);
+    EXPECT_EQ(out(code), "code 200");
+  }
+  StopP();
+  EXPECT_EQ(out(VrkSearchBd_One(&query, Numbers({7}), out)), "7");
+}
+
+TEST_F(Query, TextWordVolumes) {
+  std::vector<std::string> acts(2001);
+  acts[0] = acts[1000] = acts[2000] = "|| Закон о труде aaa";
+  acts[1] = "Deleted: 1 || закон";
+  acts[999] = "|| заказан aaaa";
+  Installation site{Db(0, acts)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const auto search = [&](std::vector<MASKA> words) {
+    StopP();
+    return out(VrkSearchTextBd_One(words.data(), Numbers({1, 2, 3, 1000, 1001, 2001}), out));
+  };
+  EXPECT_EQ(search(Words("ЗАКОН")), "1 1001 2001");
+  EXPECT_EQ(search({Word("зак*н"), Word("труде", VRK_AND_NOT), {}}), "1000");
+  EXPECT_EQ(search(Words("*aa")), "1000");
+  EXPECT_EQ(search({Word("нет", VRK_OR), {}}), "1 3 1000 1001 2001");
+  EXPECT_EQ(out(VrkSearchTextBd(Words("заказан").data(), Numbers({0}), nullptr, out)), "0:1000");
+
+  DamageHeader(site.File(0, ".t02"));
+  EXPECT_EQ(search(Words("закон")), "code 7");
+  RemoveFile(site.File(0, ".t02"));
+  EXPECT_EQ(search(Words("закон")), "1");
+
+  TheLibrary().engine.text_index_fault = true;
+  EXPECT_EQ(search(Words("нет")), "1 3 1000 1001 2001");
+  EXPECT_EQ(msg("Готово"_cp.data()), VRK_OK);
+  EXPECT_THAT(
+      messages.lines(),
+      ElementsAre("VRK_BD: Индекс по тексту отсутствует. Запрос по тексту не обрабатывается",
+                  "OK_CALL: Готово"));
+}
+
+}  // namespace
+}  // namespace vrk
