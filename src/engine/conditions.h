@@ -21,6 +21,11 @@ inline bool IsEmpty(const MASKA_IdxRub& entry) { return entry.rubric[0] == '\0';
 
 inline std::string_view WordOf(const MASKA& entry) { return FieldText(entry.word); }
 
+/// Answers the entry's word as LowerFirstWord makes it, and leaves it so in the entry. A word that
+/// begins with a blank stays: emptied, it would end the list for the databases still to be
+/// searched.
+std::string LowerInPlace(MASKA& entry);
+
 inline MASKA_Date DateEntry(uint16_t op, uint16_t comparison, std::string_view date) {
   MASKA_Date entry = {op, comparison};
   SetFieldText(entry.date, date);

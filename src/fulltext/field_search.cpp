@@ -3,7 +3,6 @@
 #include "engine/conditions.h"
 #include "engine/field_index.h"
 #include "engine/index_checks.h"
-#include "engine/words.h"
 #include "fulltext/index_search.h"
 #include "fulltext/query_text.h"
 #include "fulltext/text_search.h"
@@ -21,13 +20,6 @@ std::string TypedQuery(const VrkTextBlock& block) {
   if (block.window < 0) return query;
   const bool in_order = block.options == VRK_TEXT_IN_ORDER;
   return query + WindowSuffix(block.window, in_order ? WordOrder::kAsGiven : WordOrder::kAny);
-}
-
-/// An entry is never left empty: it would end the list for the databases still to be searched.
-std::string LowerInPlace(MASKA& entry) {
-  std::string word = LowerFirstWord(WordOf(entry));
-  if (!word.empty()) FillField(entry.word, word);
-  return word;
 }
 
 }  // namespace

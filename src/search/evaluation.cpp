@@ -8,6 +8,7 @@
 #include "engine/dates.h"
 #include "search/condition_table.h"
 #include "search/fields/field_search.h"
+#include "search/text_conditions.h"
 
 namespace vrk {
 namespace {
@@ -89,8 +90,11 @@ class Evaluation {
                         UsedEntries(block.entries));
   }
 
-  std::optional<Result<Bitset>> Find(const Condition& condition, VrkTextBlock& block) {
-    return SearchWordIdx(engine_, database_, condition.field, UsedEntries(block.entries));
+  /// Nothing for a block that takes no part.
+  std::optional<Result<Bitset>> Find(const Condition& condition, VrkTextBlock&) {
+    if (condition.number == VRK_COND_CODE_AKT) return SearchTitle(search_, database_, query_);
+    if (condition.number == VRK_COND_NUM_PR) return SearchActNumber(search_, database_, query_);
+    return SearchText(search_, database_, query_);
   }
 
   Search& search_;

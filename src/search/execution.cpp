@@ -1,5 +1,6 @@
 #include "search/execution.h"
 
+#include "fulltext/text_search.h"
 #include "search/database_loop.h"
 #include "search/evaluation.h"
 #include "search/fields/field_search.h"
@@ -33,6 +34,7 @@ Result<NumberList> SearchBd_One(Search& search, Db_NPA& database, ZAPROS1& query
                                 const NumberList* restriction) {
   search.engine.cancel.Clear();
   Result<Bitset> found = EvaluateQuery(search, database, query);
+  ReleaseTitleIndex(search.full_text, database);
   return ListHits(search.engine, database, std::move(found), restriction);
 }
 
@@ -44,6 +46,7 @@ Result<DocumentList> SearchBd(Search& search, ZAPROS1& query, const NumberList& 
 
 Result<DocumentList> SearchBd_Classic(Search& search, ZAPROS1& query, const NumberList& databases,
                                       const DocumentList* restriction) {
+  ResetLastTxtQuery(search.full_text);
   return SearchEach(search, query, databases, restriction, false);
 }
 

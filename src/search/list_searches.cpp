@@ -2,6 +2,7 @@
 
 #include "engine/combination.h"
 #include "engine/conditions.h"
+#include "fulltext/text_search.h"
 #include "search/fields/field_search.h"
 #include "search/hit_list.h"
 
@@ -48,8 +49,11 @@ Result<NumberList> SearchIdxRub_One(Engine& engine, const Db_NPA& database, MASK
 Result<NumberList> SearchTextBd_One(Search& search, Db_NPA& database, MASKA* words,
                                     const NumberList* restriction) {
   search.engine.cancel.Clear();
-  return ListRecords(
-      Restrict(SearchTextVolIdx(search.engine, database, UsedEntries(words)), restriction));
+  Result<Bitset> found = search.engine.index_config.UsesFullTextLibrary()
+                             ? SearchTxtBdWords(search.full_text, UsedEntries(words), database)
+                             : SearchTextVolIdx(search.engine, database, UsedEntries(words));
+  if (found.code < 0) return {VRK_TEXT_SEARCH_FAILED};
+  return ListRecords(Restrict(std::move(found), restriction));
 }
 
 }  // namespace vrk

@@ -193,6 +193,34 @@ TEST_F(Query, StopPFromAnotherThreadEndsASearch) {
   EXPECT_EQ(out(VrkSearchBd_One(&query, Numbers({7}), out)), "7");
 }
 
+TEST_F(Query, ATextBlockTakesNoPartWithoutFullTextIndexes) {
+  Installation site{Db(0, {"Vid_akt: 1", "Term: 1", ""})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  FillWords(query.Text, "закон", VRK_AND_NOT);
+  FillCodes(query.Term, {1}, VRK_OR);
+  EXPECT_EQ(SearchCurrent(), "2");
+  FillCodes(query.Vid_akt, {1});
+  EXPECT_EQ(SearchCurrent(), "1 2");
+  EXPECT_THAT(
+      messages.lines(),
+      testing::AllOf(
+          testing::SizeIs(2),
+          testing::Each("VRK_BD: Поиск по полю ТЕКСТ не может быть выполнен требуемого типа. "
+                        "Определен индекс по тексту типа 2")));
+}
+
+TEST_F(Query, ACancelStopsOnlyTheDatabaseBeingSearched) {
+  Installation site{Db(0, {""}), Db(1, {""})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  // The text block's message comes in the middle of each database's search.
+  FillWords(query.Text, "закон");
+  bool first = true;
+  SetMessageSink([&](const std::string&) {
+    if (std::exchange(first, false)) StopP();
+  });
+  EXPECT_EQ(Search({0, 1}), "1:1");
+}
+
 TEST_F(Query, TextWordVolumes) {
   std::vector<std::string> acts(2001);
   acts[0] = acts[1000] = acts[2000] = "|| Закон о труде aaa";

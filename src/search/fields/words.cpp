@@ -1,5 +1,4 @@
 // The engines for words: in the index of a card field, and in the volumes of the text word index.
-#include "engine/words.h"
 #include "engine/conditions.h"
 #include "engine/field_index.h"
 #include "platform/cp1251.h"
@@ -12,19 +11,10 @@
 namespace vrk {
 namespace {
 
-/// Brings the entry's word into the form of a key. One that begins with a blank has no such form
-/// and stays as it is: emptied, it would end the list for the next database searched.
-std::string NormaliseWord(MASKA& entry) {
-  const std::string word = LowerFirstWord(WordOf(entry));
-  if (!word.empty())
-    std::copy_n(word.c_str(), std::min(word.size() + 1, sizeof entry.word), entry.word);
-  return word;
-}
-
 /// Settles the words that need no index, and hands any other to `collect(word)`.
 template <typename Collect>
 Code SelectWord(MASKA& entry, Bitset& hits, Collect collect) {
-  const std::string word = NormaliseWord(entry);
+  const std::string word = LowerInPlace(entry);
   if (word == "*") hits = Bitset::Full(hits.size());
   return word.empty() || word == "*" ? VRK_OK : collect(word);
 }
