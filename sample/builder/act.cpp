@@ -1,6 +1,7 @@
 #include "builder/act.h"
 
 #include "builder/error.h"
+#include "documents/texts/hidden_text.h"
 
 namespace vrk::builder {
 
@@ -46,6 +47,14 @@ std::vector<TextLine> LinesOf(std::string_view text) {
     lines.push_back({heading ? line.substr(kHeadingMark.size()) : line, heading});
   }
   return lines;
+}
+
+std::string WithHiddenTextMarks(std::string_view text) {
+  std::string marked(text);
+  for (const std::string_view bracket : {"{{", "}}"}) {
+    ReplaceAll(marked, bracket, {&kHiddenTextMark, 1});
+  }
+  return marked;
 }
 
 }  // namespace vrk::builder

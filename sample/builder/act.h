@@ -14,6 +14,9 @@ namespace vrk::builder {
 /// The bytes of files, by name.
 using Files = std::map<std::string, std::string>;
 
+/// Of the attachment that is an act's text as XML.
+inline constexpr char kXmlExtension[] = ".xml";
+
 /// All texts are in code page 1251. The fields are those of VrkCard and the further keys of
 /// act_fields.cpp. An empty value takes its place in the card and is not indexed.
 class Act {
@@ -58,5 +61,8 @@ struct TextLine {
 };
 
 std::vector<TextLine> LinesOf(std::string_view text);
+
+/// `text` with the engine's mark of hidden text in place of every "{{" and "}}".
+std::string WithHiddenTextMarks(std::string_view text);
 
 }  // namespace vrk::builder

@@ -18,12 +18,14 @@ constexpr void (*kDatabaseSteps[])(DatabaseJob&) = {
     WriteFieldIndexes,     //
     WriteRecordLists,      //
     WriteTextWordVolumes,  //
+    WriteFullTextIndexes,  //
     WriteBackReferences,   //
     WriteHeader,           //
     DateFiles,             //
 };
 
 constexpr void (*kInstallationSteps[])(InstallationJob&) = {
+    WriteCanonicalIndex,  //
     WriteCommonFiles,  //
     WriteMainIni,      //
 };

@@ -23,7 +23,7 @@ enum class BackReferences {
 
 struct DatabaseOptions {
   /// 1: full-text indexes; 2: the words in B-trees. The engine goes by the last database's type.
-  int32_t index_type = 2;
+  int32_t index_type = 1;
   bool additional_text_index = false;
 
   /// A record of all 55 fields takes some 7 KB unless it is packed.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "builder/installation.h"
+#include "companions/sssind40/writing.h"
 #include "engine/configuration.h"
 #include "engine/store_format.h"
 
@@ -13,6 +14,7 @@ namespace vrk::builder {
 struct InstallationJob {
   Installation& installation;
   std::string root;  ///< absolute
+  x_IUnknownHandler<ITextIndexWriter> text_writer;  ///< one for all: it remembers word forms
 };
 
 struct DatabaseJob {
@@ -40,12 +42,18 @@ void WriteRecordLists(DatabaseJob& job);
 /// The words of the texts, for a database without full-text indexes.
 void WriteTextWordVolumes(DatabaseJob& job);
 
+/// The full-text indexes of texts, titles and act numbers, under every name that the engine opens.
+void WriteFullTextIndexes(DatabaseJob& job);
+
 void WriteBackReferences(DatabaseJob& job);
 void WriteHeader(DatabaseJob& job);
 
 /// Gives all files of the data folder one date, by which the engine knows that they belong
 /// together.
 void DateFiles(DatabaseJob& job);
+
+/// Takes the section [WINDOW_INCREMENTS] out of the settings and makes it the canonical-form index.
+void WriteCanonicalIndex(InstallationJob& job);
 
 void WriteCommonFiles(InstallationJob& job);
 void WriteMainIni(InstallationJob& job);

@@ -8,7 +8,6 @@
 #include "builder/text_volume.h"
 #include "documents/texts/dated_versions.h"
 #include "documents/texts/formats.h"
-#include "documents/texts/hidden_text.h"
 #include "documents/texts/stored_texts.h"
 #include "platform/bytes.h"
 #include "platform/file_system.h"
@@ -23,7 +22,6 @@ using enum TextEntry;
 constexpr char kNoMark = '-';
 constexpr char kPlainMark = '0', kXmlMark = '3', kFormMark = kFormMarks[0].mark;
 
-constexpr std::string_view kXmlExtension = ".xml";
 const std::map<std::string_view, TextEntry> kEntryOfExtension = {{kXmlExtension, kText},
                                                                  {".bi", kBinaryForm},
                                                                  {".bc", kCalculationForm},
@@ -35,9 +33,7 @@ using Entries = std::map<TextEntry, std::string>;
 std::string PlainText(std::string_view source) {
   std::string text;
   for (const TextLine& line : LinesOf(source)) text.append(line.text) += '\n';
-  for (const std::string_view bracket : {"{{", "}}"})
-    ReplaceAll(text, bracket, {&kHiddenTextMark, 1});
-  return text;
+  return WithHiddenTextMarks(text);
 }
 
 Entries EntriesOf(const Act& act, bool in_zip) {
@@ -70,7 +66,7 @@ void MarkFormats(Act& act, const Entries& entries) {
       .valid = FormatMarks::kValid,
       .dated = mark(kVersionList, FormatMarks::kDated),
       .text =
-          mark(kText, act.attachments.contains(std::string(kXmlExtension)) ? kXmlMark : kPlainMark),
+          mark(kText, act.attachments.contains(kXmlExtension) ? kXmlMark : kPlainMark),
       .unused1 = kNoMark,
       .binary = mark(kBinaryForm, kFormMark),
       .unused2 = kNoMark,

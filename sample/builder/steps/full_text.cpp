@@ -1,0 +1,75 @@
+// The files that text conditions are answered from.
+#include "builder/error.h"
+#include "builder/index_writer.h"
+#include "builder/output.h"
+#include "builder/passages.h"
+#include "builder/steps/steps.h"
+#include "engine/field_index.h"
+#include "fulltext/canonical_index.h"
+#include "fulltext/text_engine.h"
+#include "platform/file_system.h"
+#include "platform/path.h"
+
+namespace vrk::builder {
+namespace {
+
+using PassagesOf = std::vector<Passage> (*)(const Act&);
+
+ITextIndexWriter& TextWriter(InstallationJob& job) {
+  InitTextEngine(job.root);
+  if (!job.text_writer) CheckWritten(tsCreateWriter(job.text_writer.Receive()), job.root);
+  return *job.text_writer;
+}
+
+void CopyIndex(std::string_view from, std::string_view to) {
+  for (const std::string_view extension : kTextIndexExtensions) {
+    const std::optional<std::string> bytes = ReadWholeFile(Concat(from, extension));
+    CheckWritten(bytes && WriteWholeFile(Concat(to, extension), *bytes), to);
+  }
+}
+
+/// The searches of one field look for its index under different names.
+void WriteIndex(DatabaseJob& job, std::string_view field, const std::vector<std::string>& names,
+                PassagesOf passages_of) {
+  const std::vector<Act>& acts = job.database.acts;
+  const std::string remote_name = Concat(field, std::to_string(job.database.number));
+  const auto read = [&](uint32_t record) { return passages_of(acts[record - 1]); };
+  CheckWritten(TextWriter(job.whole).Write(names[0], remote_name, acts.size(), read), names[0]);
+  for (size_t i = 1; i < names.size(); ++i) CopyIndex(names[0], names[i]);
+}
+
+}  // namespace
+
+void WriteFullTextIndexes(DatabaseJob& job) {
+  const DatabaseOptions& options = job.database.options;
+  if (!IndexConfig{.type = options.index_type}.UsesFullTextLibrary()) return;
+  const std::string& base = job.paths.base;
+  const auto name = [&](std::string_view suffix) { return TextIndexName(base, suffix); };
+
+  WriteIndex(job, "Text", {name("tcf"), name("t00"), WithExtension(base, ".t00")}, PassagesOfAct);
+  WriteIndex(job, "Code_akt", {name("6cf"), name("id6")},
+             [](const Act& act) { return PassagesOfField(act, "Code_akt"); });
+  WriteIndex(job, "Num_pr", {name("id8")},
+             [](const Act& act) { return PassagesOfField(act, "Num_pr"); });
+  if (options.additional_text_index) {
+    WriteIndex(job, "Text_Dop", {name("tcfdop")},
+               [](const Act& act) { return PassagesOfText(act.additional_text); });
+  }
+}
+
+void WriteCanonicalIndex(InstallationJob& job) {
+  constexpr char kSection[] = "WINDOW_INCREMENTS";
+  IndexWriter index(kCanonicalIndexKey);
+  for (const auto& [form, value] : job.installation.settings[kSection]) {
+    const int32_t increment = ParseInt(value).value_or(-1);
+    if (increment < 0) throw BuildError("[", kSection, "] ", form, ": no number of words");
+    index.Add(ToLower(form), increment);
+  }
+  job.installation.settings.erase(kSection);
+
+  const std::string path = CanonicalIndexPath(job.root);
+  WriteFolder(FolderOf(path));
+  index.Write(path);
+}
+
+}  // namespace vrk::builder
