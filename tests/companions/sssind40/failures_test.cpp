@@ -1,0 +1,132 @@
+// Stopping, damaged files, servers that fail, and misused reference counts.
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "companions/sssind40/indexes.h"
+#include "support/installation.h"
+#include "support/text_server.h"
+
+namespace vrk::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class StopAfter final : public IPercentOutputCpp {
+ public:
+  explicit StopAfter(int calls) : calls_left_(calls) {}
+  bool Progress(int32_t) override { return calls_left_-- == 0; }
+
+ private:
+  int calls_left_;
+};
+
+TEST(TextIndexFailures, AStopAtAnyMomentIsReportedAndLeavesTheIndexUsable) {
+  const ScratchFolder folder;
+  const TextIndex index = MakeIndex("index", {"a1 a2 b1", "a3 b2 a4"});
+  for (int calls = 0;; ++calls) {
+    const x_IUnknownHandler<IPercentOutputCpp> progress(new StopAfter(calls));
+    const auto answer = Search(index, "a* a1 $1", progress.get());
+    if (answer.object) {
+      EXPECT_GT(calls, 4) << "once for each word that the wildcard meets";
+      EXPECT_EQ(answer.object->HitCount(), 1);
+      break;
+    }
+    ASSERT_EQ(answer.status, TextStatus::kStopped);
+  }
+}
+
+TEST(TextIndexFailures, DamageToAnyFileFailsUntilItIsMended) {
+  const ScratchFolder folder;
+  const TextIndex kept = MakeIndex("index", {"a1", "a2"});
+  EXPECT_FALSE(OpenLocalTextIndex("other", 1));
+  const auto reopened = [] { return Hits(OpenLocalTextIndex("index", 1), "a2"); };
+
+  for (const std::string path : {"index.ti0", "index.ti1", "index.ti2"}) {
+    const std::string sound = GetFile(path);
+    for (size_t at = 0; at < sound.size(); at += 1 + sound.size() / 100) {
+      EditFile(path, [&](std::string& bytes) { (bytes = sound)[at] ^= 0x10; });
+      ASSERT_EQ(reopened(), std::nullopt) << path << " at " << at;
+    }
+    for (const std::string& bytes : {std::string(), sound.substr(1), sound + "x"}) {
+      PutFile(path, bytes);
+      EXPECT_EQ(reopened(), std::nullopt) << path;
+    }
+    PutFile(path, sound);
+    EXPECT_EQ(reopened(), Ids{2});
+  }
+
+  // By now the check of the file is remembered; a change that keeps size and date must still show.
+  std::this_thread::sleep_for(100ms);
+  const auto result = Search(kept, "a2").object;
+  PatchFile("index.ti0", 5000, "damage");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(reopened(), std::nullopt);
+  EXPECT_EQ(Search(kept, "a2").status, TextStatus::kFailed);
+  EXPECT_EQ(kept->AllWords().status, TextStatus::kFailed);
+  EXPECT_EQ(result->Positions(0, {}), std::nullopt);
+
+  MakeIndex("index", {"a2"});
+  EXPECT_EQ(Hits(kept, "a2"), Ids{1});
+}
+
+/// How often this process has called write(2), which is how requests go to a server.
+size_t WriteCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string word;
+  while (io >> word && word != "syscw:") {
+  }
+  size_t calls = 0;
+  io >> calls;
+  return calls;
+}
+
+TEST(TextServerFailures, HitsCostNoRoundTripsAndALostConnectionIsRenewed) {
+  const ScratchFolder folder;
+  MakeIndex("Text1", std::vector<std::string>(500, "a1 b1 c1"));
+  const std::string address = OwnLoopbackAddress();
+  EXPECT_FALSE(OpenRemoteTextIndex(address, "Text1"));
+
+  std::optional<TextServer> server(std::vector<std::string>{"Text1"});
+  EXPECT_FALSE(OpenRemoteTextIndex(address, "Text2"));
+  const TextIndex index = OpenRemoteTextIndex(address, "Text1");
+  ASSERT_TRUE(index);
+  const size_t calls = WriteCalls();
+  EXPECT_EQ(Hits(index, "c* a1 $1").value().size(), 500);
+  EXPECT_THAT(WriteCalls() - calls, testing::AllOf(testing::Gt(0), testing::Lt(20)));
+
+  server.emplace(std::vector<std::string>{"Text1"});
+  EXPECT_EQ(Hits(index, "a1").value().size(), 500);
+  server.reset();
+  EXPECT_EQ(Search(index, "a1").status, TextStatus::kFailed);
+  EXPECT_EQ(::signal(SIGPIPE, SIG_DFL), SIG_DFL) << "the host's handling of the signal is its own";
+}
+
+TEST(TextServerFailures, ASilentServerIsGivenUp) {
+  const ScratchFolder folder;
+  MakeIndex("Text1", {"a1"});
+  const TextServer server({"Text1"});
+  server.Freeze();
+  EXPECT_FALSE(OpenRemoteTextIndex(OwnLoopbackAddress(), "Text1"));
+}
+
+TEST(ReferenceCounts, DeleteAtZeroAndRefuseMisuse) {
+  const int32_t live = x_IUnknownA::LiveObjects();
+  x_IUnknownHandler<IPercentOutputCpp> first(new StopAfter(0));
+  auto second = first;
+  first.Reset();
+  EXPECT_EQ(x_IUnknownA::LiveObjects(), live + 1);
+  second = first;
+  EXPECT_EQ(x_IUnknownA::LiveObjects(), live);
+
+  StopAfter* const object = new StopAfter(0);
+  EXPECT_THROW(object->Release(), std::logic_error);
+  EXPECT_EQ(object->AddRef(), 1);
+  EXPECT_THROW(delete object, std::logic_error);
+  EXPECT_EQ(x_IUnknownA::LiveObjects(), live + 1);
+}
+
+}  // namespace
+}  // namespace vrk::test
