@@ -56,9 +56,12 @@ void Bench::Compare(std::string_view job, double goal, const Job& ours,
   std::vector<Job> jobs = peers;
   jobs.push_back(ours);
   const std::vector<double> times = MedianMilliseconds(jobs);
-  const double peer_time = *std::min_element(times.begin(), times.end() - 1);
-  const double ratio = times.back() / peer_time;
-  Print({std::string(job), Fixed(times.back()), Fixed(peer_time), Fixed(ratio),
+  Ratio(job, goal, times.back(), *std::min_element(times.begin(), times.end() - 1));
+}
+
+void Bench::Ratio(std::string_view job, double goal, double our_time, double peer_time) {
+  const double ratio = our_time / peer_time;
+  Print({std::string(job), Fixed(our_time), Fixed(peer_time), Fixed(ratio),
          Judge(ratio <= goal, "at most ", goal)});
 }
 

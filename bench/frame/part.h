@@ -45,6 +45,9 @@ class Bench {
   /// the peer's best. The goal is the highest ratio that will do.
   void Compare(std::string_view job, double goal, const Job& ours, const std::vector<Job>& peers);
 
+  /// As Compare, for milliseconds that the part has measured itself.
+  void Ratio(std::string_view job, double goal, double our_time, double peer_time);
+
   /// These print any other figure, with its goal or without one.
   void AtMost(std::string_view what, double figure, double goal);
   void AtLeast(std::string_view what, double figure, double goal);

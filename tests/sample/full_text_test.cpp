@@ -1,5 +1,5 @@
 // The full-text files that the builder writes.
-#include "companions/sssind40/indexes.h"
+#include "support/text_indexes.h"
 #include "engine/field_index.h"
 #include "support/installation.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "companions/sssind40/indexes.h"
+#include "support/text_indexes.h"
 #include "support/installation.h"
 #include "support/text_server.h"
 

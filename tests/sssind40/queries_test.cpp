@@ -1,7 +1,7 @@
 // What query texts mean, case by case.
 #include <random>
 
-#include "companions/sssind40/indexes.h"
+#include "support/text_indexes.h"
 
 namespace vrk::test {
 namespace {

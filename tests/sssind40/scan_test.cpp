@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "companions/sssind40/indexes.h"
+#include "support/text_indexes.h"
 #include "platform/text.h"
 #include "support/text_server.h"
 
