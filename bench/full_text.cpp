@@ -9,6 +9,7 @@
 #include "corpus/corpus.h"
 #include "frame/part.h"
 #include "frame/sqlite.h"
+#include "platform/cp1251.h"
 #include "platform/path.h"
 #include "platform/text.h"
 #include "vrk_bd.h"

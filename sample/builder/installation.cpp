@@ -26,8 +26,8 @@ constexpr void (*kDatabaseSteps[])(DatabaseJob&) = {
 
 constexpr void (*kInstallationSteps[])(InstallationJob&) = {
     WriteCanonicalIndex,  //
-    WriteCommonFiles,  //
-    WriteMainIni,      //
+    WriteCommonFiles,     //
+    WriteMainIni,         //
 };
 
 void CheckDatabaseList(const std::vector<Database>& databases) {

@@ -1,7 +1,7 @@
 // The full-text files that the builder writes.
-#include "support/text_indexes.h"
 #include "engine/field_index.h"
 #include "support/installation.h"
+#include "support/text_indexes.h"
 
 namespace vrk::test {
 namespace {

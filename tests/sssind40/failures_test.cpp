@@ -5,8 +5,8 @@
 #include <fstream>
 #include <thread>
 
-#include "support/text_indexes.h"
 #include "support/installation.h"
+#include "support/text_indexes.h"
 #include "support/text_server.h"
 
 namespace vrk::test {
@@ -60,7 +60,11 @@ TEST(TextIndexFailures, DamageToAnyFileFailsUntilItIsMended) {
 
   // By now the check of the file is remembered; a change that keeps size and date must still show.
   std::this_thread::sleep_for(100ms);
+  PatchFile("index.ti1", GetFile("index.ti1").find("index"), "other");
+  EXPECT_EQ(reopened(), std::nullopt);
+  PatchFile("index.ti1", GetFile("index.ti1").find("other"), "index");
   const auto result = Search(kept, "a2").object;
+  ASSERT_TRUE(result);
   PatchFile("index.ti0", 5000, "damage");
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(reopened(), std::nullopt);

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "support/text_indexes.h"
 #include "platform/text.h"
+#include "support/text_indexes.h"
 #include "support/text_server.h"
 
 namespace vrk::test {
@@ -12,8 +12,9 @@ namespace {
 
 /// The forms of a word, the dictionary form first.
 const std::vector<std::vector<std::string>> kWords = {
-    {"налог", "налога", "налогами"}, {"налоговый", "налоговой"}, {"книжка", "книжек", "книжки"},
-    {"закон", "законом"},            {"законный", "законного"},  {"падатак", "падаткаў"}};
+    {"налог", "налога", "налогами"}, {"налоговый", "налоговой"},
+    {"книжка", "книжек", "книжки"},  {"закон", "законом"},
+    {"законный", "законного"},       {"падатак", "падаткаў"}};
 const std::vector<std::string> kPatterns = {"налог*", "закон*", "*ог*", "кн*к*", "x1*"};
 
 /// These fit more words than one run of the matcher takes.
@@ -91,7 +92,8 @@ class TextScan : public testing::Test {
       for (int words = 1 + Below(heading ? 3 : 10); words > 0; --words) {
         const auto& forms = OneOf(kWords);
         const std::string rare = "x" + std::to_string(Below(100000));
-        text.push_back(Below(2) ? Token{OneOf(forms), forms[0], heading} : Token{rare, rare, heading});
+        text.push_back(Below(2) ? Token{OneOf(forms), forms[0], heading}
+                                : Token{rare, rare, heading});
         source += text.back().written + (Below(4) == 0 ? ", для " : " ");
       }
       source += "\n";

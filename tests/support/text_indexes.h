@@ -20,8 +20,11 @@ using Ids = std::vector<uint32_t>;
 inline TextIndex MakeIndex(const std::string& name, const std::vector<std::string>& documents) {
   InitTextEngine(".");
   x_IUnknownHandler<ITextIndexWriter> writer;
-  const auto read = [&](uint32_t id) { return builder::PassagesOfText(FromUtf8(documents[id - 1])); };
-  EXPECT_TRUE(tsCreateWriter(writer.Receive()) && writer->Write(name, name, documents.size(), read));
+  const auto read = [&](uint32_t id) {
+    return builder::PassagesOfText(FromUtf8(documents[id - 1]));
+  };
+  EXPECT_TRUE(tsCreateWriter(writer.Receive()) &&
+              writer->Write(name, name, documents.size(), read));
   return OpenLocalTextIndex(name, 1);
 }
 
@@ -42,7 +45,8 @@ inline std::optional<Ids> Hits(const TextIndex& index, std::string_view query) {
 }
 
 /// For each hit.
-inline std::vector<Ids> Positions(const TextIndex& index, std::string_view query, size_t room = 99) {
+inline std::vector<Ids> Positions(const TextIndex& index, std::string_view query,
+                                  size_t room = 99) {
   const auto result = Search(index, query).object;
   std::vector<Ids> all(result->HitCount(), Ids(room));
   for (size_t hit = 0; hit < all.size(); ++hit) {

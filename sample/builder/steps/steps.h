@@ -13,7 +13,7 @@ namespace vrk::builder {
 /// The model is the writer's own copy: a step may add to it what later steps are to write.
 struct InstallationJob {
   Installation& installation;
-  std::string root;  ///< absolute
+  std::string root;                                 ///< absolute
   x_IUnknownHandler<ITextIndexWriter> text_writer;  ///< one for all: it remembers word forms
 };
 

@@ -65,8 +65,7 @@ void MarkFormats(Act& act, const Entries& entries) {
   const FormatMarks marks = {
       .valid = FormatMarks::kValid,
       .dated = mark(kVersionList, FormatMarks::kDated),
-      .text =
-          mark(kText, act.attachments.contains(kXmlExtension) ? kXmlMark : kPlainMark),
+      .text = mark(kText, act.attachments.contains(kXmlExtension) ? kXmlMark : kPlainMark),
       .unused1 = kNoMark,
       .binary = mark(kBinaryForm, kFormMark),
       .unused2 = kNoMark,

@@ -8,18 +8,21 @@
 
 namespace vrk::sssind {
 
-std::optional<Seal> SealOf(const File& database, std::string_view remote_name) {
-  Seal seal;
-  if (remote_name.size() >= sizeof seal.remote_name) return std::nullopt;
+Seal MakeSeal(uint32_t checksum, uint64_t size, std::string_view remote_name) {
+  Seal seal{.checksum = checksum, .size = size};
   SetFieldText(seal.remote_name, remote_name);
+  return seal;
+}
 
+std::optional<uint32_t> ChecksumOf(const File& database) {
   std::vector<char> buffer(64 * 1024);
-  while (const std::optional<size_t> count = database.ReadSomeAt(seal.size, buffer)) {
-    if (*count == 0) return seal;
-    seal.checksum = crc32(seal.checksum, reinterpret_cast<const Bytef*>(buffer.data()), *count);
-    seal.size += *count;
+  uint32_t checksum = 0;
+  for (uint64_t offset = 0;; offset += buffer.size()) {
+    const std::optional<size_t> count = database.ReadSomeAt(offset, buffer);
+    if (!count) return std::nullopt;
+    checksum = crc32(checksum, reinterpret_cast<const Bytef*>(buffer.data()), *count);
+    if (*count < buffer.size()) return checksum;
   }
-  return std::nullopt;
 }
 
 }  // namespace vrk::sssind

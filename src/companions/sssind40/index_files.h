@@ -23,7 +23,9 @@ struct Seal {
 };
 static_assert(sizeof(Seal) == 56);
 
-/// Reads the whole database. Nothing when it cannot, or when the name is too long.
-std::optional<Seal> SealOf(const File& database, std::string_view remote_name);
+Seal MakeSeal(uint32_t checksum, uint64_t size, std::string_view remote_name);
+
+/// The CRC-32 of the whole file; nothing when it cannot be read.
+std::optional<uint32_t> ChecksumOf(const File& database);
 
 }  // namespace vrk::sssind

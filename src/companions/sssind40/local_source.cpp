@@ -19,7 +19,9 @@ using namespace std::chrono_literals;
 
 /// Changes with every write to a file: no program can set the time of the last status change.
 struct Stamp {
-  std::pair<dev_t, ino_t> file;
+  using FileId = std::pair<dev_t, ino_t>;
+
+  FileId file;
   off_t size;
   std::chrono::nanoseconds changed;
 
@@ -37,30 +39,20 @@ std::optional<Stamp> SettledStamp(const File& file) {
   return Stamp{{status.st_dev, status.st_ino}, status.st_size, changed};
 }
 
-/// The databases that this process has read through. The engine opens some for every search.
-class CheckedFiles {
- public:
-  bool Matches(const File& database, const std::optional<Stamp>& stamp, const Seal& seal) {
-    const std::lock_guard lock(mutex_);
-    const auto known = stamp ? files_.find(stamp->file) : files_.end();
-    if (known != files_.end() && known->second.stamp == stamp) {
-      return BytesOf(known->second.seal) == BytesOf(seal);
-    }
-    const std::optional<Seal> actual = SealOf(database, FieldText(seal.remote_name));
-    if (!actual || BytesOf(*actual) != BytesOf(seal)) return false;
-    if (stamp) files_.insert_or_assign(stamp->file, Checked{*stamp, seal});
-    return true;
+/// Reads a database only when its stamp is new, for the engine opens some for every search.
+std::optional<uint32_t> RememberedChecksum(const File& database,
+                                           const std::optional<Stamp>& stamp) {
+  if (!stamp) return ChecksumOf(database);
+  static std::mutex mutex;
+  static std::map<Stamp::FileId, std::pair<Stamp, std::optional<uint32_t>>> known;
+  const std::lock_guard lock(mutex);
+  auto& [known_stamp, checksum] = known[stamp->file];
+  if (!checksum || known_stamp != *stamp) {
+    checksum = ChecksumOf(database);
+    known_stamp = *stamp;
   }
-
- private:
-  struct Checked {
-    Stamp stamp;
-    Seal seal;
-  };
-
-  std::mutex mutex_;
-  std::map<std::pair<dev_t, ino_t>, Checked> files_;
-};
+  return checksum;
+}
 
 /// Whether the file is as long as the buffer, and was read into it.
 bool ReadExactly(std::string_view path, std::span<char> buffer) {
@@ -74,14 +66,13 @@ class Files final : public Source {
       : name_(FullPath(name)), alphabet_(alphabet.Description()) {}
 
   Store Open() override {
-    static CheckedFiles checked;
-    database_ = File::Open(Concat(name_, kDatabaseExtension));
-    stamp_ = database_ ? SettledStamp(*database_) : std::nullopt;
+    database_ = File::Open(Concat(name_, kDatabaseExtension)).value();
+    stamp_ = SettledStamp(*database_);
     Seal seal;
-    const bool sound = database_ && HasOurAlphabet() &&
-                       ReadExactly(Concat(name_, kSealExtension), WritableBytesOf(seal)) &&
-                       checked.Matches(*database_, stamp_, seal);
-    if (!sound) throw std::runtime_error("damaged index");
+    if (!HasOurAlphabet() || !ReadExactly(Concat(name_, kSealExtension), WritableBytesOf(seal)) ||
+        !Vouches(seal)) {
+      throw std::runtime_error("damaged index");
+    }
 
     // Xapian gets the very file that was checked, and closes its copy of the descriptor.
     const int descriptor = ::fcntl(database_->descriptor(), F_DUPFD_CLOEXEC, 0);
@@ -91,6 +82,13 @@ class Files final : public Source {
   bool IsUnchanged() const override { return stamp_ && stamp_ == SettledStamp(*database_); }
 
  private:
+  /// A damaged name shows later, when the database has no index of that name.
+  bool Vouches(const Seal& seal) const {
+    const std::optional<uint32_t> checksum = RememberedChecksum(*database_, stamp_);
+    return BytesOf(seal) ==
+           BytesOf(MakeSeal(checksum.value(), database_->Size(), FieldText(seal.remote_name)));
+  }
+
   bool HasOurAlphabet() const {
     std::string stored(alphabet_.size(), '\0');
     return ReadExactly(Concat(name_, kAlphabetExtension), stored) && stored == alphabet_;

@@ -26,6 +26,7 @@ class Writer final : public ITextIndexWriter {
 
   bool Write(std::string_view name, std::string_view remote_name, uint32_t count,
              const DocumentReader& read) override try {
+    if (remote_name.size() >= sizeof(Seal::remote_name)) return false;
     const TemporaryFolder folder = TemporaryFolder::Create().value();
     Xapian::WritableDatabase draft(NativePath(folder.path()), kDraftFlags, kBlockSize);
     Fill(draft, remote_name, count, read);
@@ -35,7 +36,8 @@ class Writer final : public ITextIndexWriter {
     TemporaryFile database = TemporaryFile::Create(path + ".new").value();
     draft.compact(NativePath(database.path()),
                   Xapian::DBCOMPACT_SINGLE_FILE | Xapian::DBCOMPACT_NO_RENUMBER, kBlockSize);
-    const Seal seal = SealOf(database.file(), remote_name).value();
+    const File& file = database.file();
+    const Seal seal = MakeSeal(ChecksumOf(file).value(), file.Size(), remote_name);
     return database.Replace(path) && WriteWholeFile(Concat(name, kSealExtension), BytesOf(seal)) &&
            WriteWholeFile(Concat(name, kAlphabetExtension), alphabet_->Description());
   } catch (...) {
