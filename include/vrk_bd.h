@@ -313,10 +313,8 @@ typedef struct VrkCard {
 
 /* ---- Start and end --------------------------------------------------------------------------- */
 
-#define VRK_BAD_DATABASE_LIST                                                          \
-  79                   /* CountBD is outside 1 to 512, or a Num<i> is missing or wrong \
-                        */
-#define VRK_NO_SLOT 79 /* in the list of open errors: 512 databases are open already */
+#define VRK_BAD_DATABASE_LIST 79    /* CountBD is outside 1 to 512, or a Num<i> is no number */
+#define VRK_NO_SLOT 79              /* in the list of open errors: 512 databases are open already */
 #define VRK_NO_LINGUISTIC_FOLDER 80 /* the root has no database\Common\ldb */
 #define VRK_OPENED_WITH_ERRORS 84   /* see VrkGetErrOpenHuzk; also when no database is open */
 
@@ -324,7 +322,8 @@ typedef struct VrkCard {
 VRK_API int32_t VrkInit(const char* main_ini_path);
 
 /* Opens the databases that the main ini file lists; those that are open already stay open. With
- * VRK_OPENED_WITH_ERRORS the sound databases can still be used. */
+ * VRK_OPENED_WITH_ERRORS the sound databases can still be used; with VRK_BAD_DATABASE_LIST and
+ * VRK_NO_LINGUISTIC_FOLDER nothing is opened. */
 VRK_API int32_t VrkOpenBd(const char* main_ini_path);
 
 /* Lists the databases that VrkOpenBd found fault with; each item's record is a result code. With
@@ -758,9 +757,12 @@ enum VrkLinkType {
  * into lower case, in place, when they look it up in a file. */
 
 /* The documents that link to the one with this registration number in any of the given ways. Those
- * that VRK_DB_ON_BASE finds are listed as documents of VRK_DB_BASE, and one that both VRK_DB_ACTS
- * and VRK_DB_COURT hold is listed once. The code is that of the last database searched; one that
- * fails, with VRK_INDEX_MISSING, adds nothing. The answers about the last number are cached. */
+ * that VRK_DB_ON_BASE finds through a back-reference index are listed as documents of VRK_DB_BASE,
+ * and one that both VRK_DB_ACTS and VRK_DB_COURT hold is listed once. The code is that of the last
+ * database searched; one that fails, with VRK_INDEX_MISSING, adds nothing.
+ *
+ * The answers about the last number are cached. When each of several ways has been asked for alone
+ * before, their lists are joined, so a document that links in two of them comes twice. */
 VRK_API int32_t VrkGetBackSv(const Schala* link_types, char* reg_num, const Schala* databases,
                              SchalaE* out);
 

@@ -32,16 +32,17 @@ int32_t VrkInit(const char* main_ini_path) {
 int32_t VrkOpenBd(const char* main_ini_path) {
   return Guard({main_ini_path}, [&](Library& library) {
     Engine& engine = library.engine;
-    engine.main_ini = TIniFile::Read(main_ini_path);
+    const TIniFile main_ini = TIniFile::Read(main_ini_path);
     // Of the databases that are open already, the first is opened anew.
     if (const auto slots = engine.databases.slots(); !slots.empty()) {
       library.full_text.Forget(*slots.front().database);
     }
     library.back_references.ForgetAnswers();
-    Result<DocumentList> opened = OpenInstallation(engine);
+    Result<DocumentList> opened = OpenInstallation(engine, main_ini);
     engine.results.documents = std::move(opened.value);
-    if (engine.results.documents.empty()) {
-      library.languages.RQCreateQuery(LinguisticFolder(engine.root_folder), "");
+    const bool refused = !opened.ok() && opened.code != VRK_OPENED_WITH_ERRORS;
+    if (!refused && engine.results.documents.empty()) {
+      library.languages.RQCreateQuery(LinguisticFolder(ReadRootFolder(main_ini)), "");
       WarmUpTextIndexes(library.full_text);
     }
     return opened.code;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/field_table.h"
 #include "engine/make_path.h"
 #include "engine/vrk_zlib.h"
 #include "platform/bytes.h"
@@ -14,7 +15,9 @@
 namespace vrk {
 namespace {
 
-constexpr uint32_t kBaseRecordCount = 120000;
+/// The base database has no store to count, so it gets room for every record an index can name.
+constexpr uint32_t kBaseRecordCount = (1u << kRecordBits) - 1;
+
 constexpr uint32_t kLeadingFieldCount = 3;
 
 bool IsOneOf(std::string_view text, std::span<const std::string_view> known) {

@@ -20,7 +20,7 @@ struct Engine {
   ResultBuffers results;
   CancelFlag cancel;
 
-  /// The main ini file that the host last named, for the secrets in its section [KEYS].
+  /// The main ini file last started or opened with, for the secrets in its section [KEYS].
   TIniFile main_ini;
   int32_t reference_book_type = 0;
 

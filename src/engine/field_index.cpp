@@ -2,15 +2,19 @@
 
 #include "engine/dates.h"
 #include "engine/make_path.h"
+#include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/text.h"
 
 namespace vrk {
 namespace {
 
-std::unique_ptr<BtIndex> OpenDeletedIndex(BtToolbox& btree, const Db_NPA& database) {
-  return btree.BtOpenIndex(MakePathByFlags(database.paths().base, kDeletedIndexName),
-                           kRecordListKey);
+/// Null when no document is deleted: there is no file, or only a header, whatever that says.
+Result<std::unique_ptr<BtIndex>> OpenDeletedIndex(BtToolbox& btree, const Db_NPA& database) {
+  const std::string path = MakePathByFlags(database.paths().base, kDeletedIndexName);
+  if (FileSize(path) == sizeof(BtFileHeader)) return {};
+  std::unique_ptr<BtIndex> index = btree.BtOpenIndex(path, kRecordListKey);
+  return {btree.met_damage() ? VRK_INDEX_MISSING : VRK_OK, std::move(index)};
 }
 
 /// What `describe` makes of the first item of a record.
@@ -47,22 +51,26 @@ std::unique_ptr<BtIndex> OpenFieldIndex(BtToolbox& btree, const Db_NPA& database
   return btree.BtOpenIndex(FieldIndexPath(database.paths().base, field), field.key);
 }
 
-Result<Bitset> ReadRecordList(BtIndex& list, const Db_NPA& database) {
-  Bitset records(database.record_count());
+Result<Bitset> ReadRecordList(BtIndex& list, uint32_t record_count) {
+  Bitset records(record_count);
   while (const std::optional<BtItem> item = list.BtNextKey()) records.AddRecord(item->NumericKey());
   if (list.failed()) return {VRK_INDEX_MISSING};
   return {VRK_OK, std::move(records)};
 }
 
 Result<Bitset> DeletedRecords(BtToolbox& btree, const Db_NPA& database) {
-  const std::unique_ptr<BtIndex> index = OpenDeletedIndex(btree, database);
-  if (index) return ReadRecordList(*index, database);
-  if (btree.met_damage()) return {VRK_INDEX_MISSING};
-  return {VRK_OK, Bitset(database.record_count())};
+  return DeletedRecords(btree, database, database.record_count());
+}
+
+Result<Bitset> DeletedRecords(BtToolbox& btree, const Db_NPA& database, uint32_t record_count) {
+  const auto [code, index] = OpenDeletedIndex(btree, database);
+  if (code != VRK_OK) return {code};
+  if (index) return ReadRecordList(*index, record_count);
+  return {VRK_OK, Bitset(record_count)};
 }
 
 uint32_t CountDeleted(BtToolbox& btree, const Db_NPA& database) {
-  const std::unique_ptr<BtIndex> index = OpenDeletedIndex(btree, database);
+  const std::unique_ptr<BtIndex> index = OpenDeletedIndex(btree, database).value;
   uint32_t count = 0;
   while (index && index->BtNextKey()) ++count;
   return count;

@@ -36,12 +36,15 @@ std::string WordVolumePath(std::string_view base_path, uint32_t volume);
 std::unique_ptr<BtIndex> OpenFieldIndex(BtToolbox& btree, const Db_NPA& database,
                                         const IndexedField& field);
 
-/// The records of `database` that an index with kRecordListKey lists; VRK_INDEX_MISSING when it
-/// is damaged.
-Result<Bitset> ReadRecordList(BtIndex& list, const Db_NPA& database);
+/// The records up to `record_count` that an index with kRecordListKey lists; VRK_INDEX_MISSING
+/// when it is damaged.
+Result<Bitset> ReadRecordList(BtIndex& list, uint32_t record_count);
 
 /// The deleted documents: none without the index, VRK_INDEX_MISSING when it is damaged.
 Result<Bitset> DeletedRecords(BtToolbox& btree, const Db_NPA& database);
+
+/// The same as a set of another size.
+Result<Bitset> DeletedRecords(BtToolbox& btree, const Db_NPA& database, uint32_t record_count);
 
 /// The number of keys in the deleted-documents index; 0 when it does not open.
 uint32_t CountDeleted(BtToolbox& btree, const Db_NPA& database);

@@ -43,6 +43,10 @@ uint16_t OpenSet::current_number() const {
   return slots_.empty() ? 0 : slots_[current_slot_].number;
 }
 
+bool OpenSet::IsBasePaired() const {
+  return base_ && std::ranges::count(slots_, VRK_DB_ON_BASE, &Slot::number) == 1;
+}
+
 void OpenSet::Add(Slot slot) {
   slot.ini_path = FullPath(slot.ini_path);
   slots_.push_back(std::move(slot));

@@ -46,8 +46,8 @@ class OpenSet {
   /// The database numbered VRK_DB_BASE, which has folders and indexes but no slot and no cards.
   Db_NPA* base() const { return base_.get(); }
 
-  /// Whether the base database stands beside an open database numbered VRK_DB_ON_BASE.
-  bool IsBasePaired() const { return base_ && Find(VRK_DB_ON_BASE); }
+  /// Whether the base database stands beside exactly one open database numbered VRK_DB_ON_BASE.
+  bool IsBasePaired() const;
 
   /// Gives a database the next slot. The set must not be full.
   void Add(Slot slot);

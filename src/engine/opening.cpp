@@ -89,15 +89,16 @@ Code OpenDatabase(Engine& engine, Db_NPA& database, std::string_view ini_path) {
   return TextIndexWarning(engine, database);
 }
 
-Result<DocumentList> OpenInstallation(Engine& engine) {
-  const std::vector<ListedDatabase> listed = ReadDatabaseList(engine.main_ini);
-  const std::string root = ReadRootFolder(engine.main_ini);
+Result<DocumentList> OpenInstallation(Engine& engine, const TIniFile& main_ini) {
+  const std::vector<ListedDatabase> listed = ReadDatabaseList(main_ini);
+  const std::string root = ReadRootFolder(main_ini);
   if (listed.empty()) return {VRK_BAD_DATABASE_LIST};
   if (!FolderExists(LinguisticFolder(root))) return {VRK_NO_LINGUISTIC_FOLDER};
   if (std::ranges::any_of(listed, [](const ListedDatabase& entry) { return !entry.number; })) {
     return {VRK_BAD_DATABASE_LIST};
   }
 
+  engine.main_ini = main_ini;
   OpenBase(engine, listed);
   DocumentList errors;
   for (const auto& [ini_path, number] : listed) {

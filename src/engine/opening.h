@@ -12,9 +12,10 @@ namespace vrk {
 /// two warnings about its text index.
 Code OpenDatabase(Engine& engine, Db_NPA& database, std::string_view ini_path);
 
-/// Opens every database that `engine.main_ini` lists and that is not open yet. The value lists the
+/// Opens every database that `main_ini` lists and that is not open yet. The value lists the
 /// databases that failed or opened with a warning, each with its code in place of a record number.
-Result<DocumentList> OpenInstallation(Engine& engine);
+/// VRK_BAD_DATABASE_LIST and VRK_NO_LINGUISTIC_FOLDER leave the engine as it was.
+Result<DocumentList> OpenInstallation(Engine& engine, const TIniFile& main_ini);
 
 /// Whether a file can be created under the installation's root.
 bool IsWritable(std::string_view root_folder);

@@ -30,7 +30,7 @@ Result<std::optional<uint32_t>> ToBaseRecord(Engine& engine, uint32_t record) {
 
 Result<uint32_t> FromBaseRecord(Engine& engine, uint32_t base_record) {
   Db_NPA* const database = engine.databases.Select(VRK_DB_ON_BASE);
-  if (!engine.databases.IsBasePaired()) return {VRK_FAILED};
+  if (database == nullptr || engine.databases.base() == nullptr) return {VRK_FAILED};
   const Result<std::string> reg_num =
       RegNumByRecNo(engine.btree, *engine.databases.base(), base_record);
   if (!reg_num.ok() || reg_num.value.empty()) return {reg_num.code};

@@ -14,8 +14,8 @@ Result<NumberList> SpsForm(Engine& engine, const Db_NPA& database, uint16_t list
   const std::unique_ptr<BtIndex> forms = open("frm.id1"), sources = open("ist_frm.id1");
   if (!forms || !sources) return {VRK_INDEX_MISSING};
   if (list != VRK_FORMS && list != VRK_FORM_SOURCES) return {};
-  return ListRecords(
-      Restrict(ReadRecordList(list == VRK_FORMS ? *forms : *sources, database), restriction));
+  return ListRecords(Restrict(
+      ReadRecordList(list == VRK_FORMS ? *forms : *sources, database.record_count()), restriction));
 }
 
 }  // namespace vrk

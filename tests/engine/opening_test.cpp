@@ -138,6 +138,13 @@ TEST(Opening, RefusesABadListBeforeOpeningAnything) {
   EXPECT_EQ(site.Open(), VRK_NO_LINGUISTIC_FOLDER);
 }
 
+TEST(Opening, ARefusedListLeavesTheSettingsOfTheOpenSet) {
+  const Installation site{Db(1, {""}, kWordsInBTrees)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_EQ(VrkOpenBd("absent.ini"), VRK_BAD_DATABASE_LIST);
+  EXPECT_EQ(ReadDatabaseList(TheLibrary().engine.main_ini).size(), 1u);
+}
+
 TEST(Opening, PairsOneDatabase80WithTheBaseAlsoWhenRepeated) {
   const Installation site{Db(8, {""}, kWordsInBTrees), Db(80, {""}, kWordsInBTrees),
                           Db(1, {"", ""}, kWordsInBTrees)};

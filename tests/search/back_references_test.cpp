@@ -110,6 +110,14 @@ TEST_F(LinksToALaw, TheCacheKeepsOnlySoundAnswersOfTheOpenSet) {
   EXPECT_EQ(Find({30}, {0}, VRK_INDEX_MISSING), DocumentList());
 }
 
+TEST_F(LinksToALaw, ABareHeaderDeletesNothingButACutIndexIsAFailure) {
+  const std::string deleted = test::GetFile(site_.File(0, "del_c2.id1"));
+  test::PutFile(site_.File(0, "del_c2.id1"), std::string(18, '\0'));
+  EXPECT_EQ(Find({VRK_LINK_AMENDS}, {0}), (DocumentList{{0, 2}, {0, 3}, {0, 4}}));
+  test::PutFile(site_.File(0, "del_c2.id1"), deleted.substr(0, 30));
+  EXPECT_EQ(Find({VRK_LINK_REPEALS}, {0}, VRK_INDEX_MISSING), DocumentList());
+}
+
 TEST_F(LinksToALaw, FlagsSpeakForTheFirstDatabaseAndNeverHideDocuments) {
   EXPECT_EQ(Flags("0000000000000", {3}), "0000000000000");
   EXPECT_EQ(Flags("0000000000000", {3, 7}), "1000000000000");

@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include "engine/field_index.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "support/installation.h"
@@ -104,7 +105,7 @@ TEST_F(SelectionFiles, ShortRecordsOfAllDatabasesGoIntoOneNewFile) {
 
 TEST_F(SelectionFiles, AForeignWritersFileGivesTheRecordsThatAreThere) {
   std::string bytes = Header(0) + Plain("7", "C1  ") + Plain("0", "gone") + Plain("0", "a3") +
-                      Plain("0", "a2") + "0\0\0\0a"s;
+                      Plain("", "a2") + "0\0\0\0a"s;
   bytes.replace(159, 4, "\xFF\xFF\xFF\xFF");
   PutFile("vib1", bytes);
   EXPECT_EQ(Get(), (DocumentList{{0, 2}, {7, 1}}));
@@ -144,6 +145,16 @@ TEST_F(SelectionFiles, SortingLeavesTheBaseDatabaseLast) {
   SchalaE out;
   ASSERT_EQ(Vrk_VibGet_AndSort(&name_, &out, test::Words("D_pr").data(), VRK_ASCENDING), VRK_OK);
   EXPECT_EQ(test::ToVector(out), (DocumentList{{0, 2}, {0, 1}, {8, 2}, {8, 1}}));
+}
+
+TEST_F(SelectionFiles, TheBaseDatabaseMayBeOfAnySize) {
+  constexpr uint32_t kLast = 0x7FFFF;
+  BtToolbox btree;
+  btree.BtCreateIndex(site_.File(8, "Reg_num"), Field("Reg_num").key)->BtInsertKey("far", kLast);
+  ASSERT_EQ(Put({{8, kLast}}, VRK_PUT_CREATE), VRK_OK);
+  EXPECT_EQ(Get(), (DocumentList{{8, kLast}}));
+  ASSERT_EQ(Put({{8, kLast}}, VRK_PUT_REMOVE), VRK_OK);
+  EXPECT_THAT(Get(), IsEmpty());
 }
 
 TEST_F(SelectionFiles, NoFailureCostsTheUserASelection) {

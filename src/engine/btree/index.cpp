@@ -92,7 +92,11 @@ bool BtIndex::BtFindPath(uint32_t reference) {
         path_.back().item = middle;
         return true;
       }
-      order < 0 ? high = middle - 1 : low = middle + 1;
+      if (order < 0) {
+        high = middle - 1;
+      } else {
+        low = middle + 1;
+      }
     }
     path_.back().item = high;
     next = page->child(high);
@@ -131,7 +135,8 @@ void BtIndex::Descend(uint32_t page, Direction direction) {
 /// Answers an item, reached from key_ in `direction`. A key out of order betrays a wrong child.
 std::optional<BtItem> BtIndex::Land(BtPage page, uint32_t item, Direction direction) {
   const int order = compare_(page.key(item), key_.data(), format_.length);
-  if (direction == (order < 0 ? Direction::kForwards : Direction::kBackwards) && order != 0) {
+  if ((direction == Direction::kForwards && order < 0) ||
+      (direction == Direction::kBackwards && order > 0)) {
     file_.Fail(BtError::kRead);
     return std::nullopt;
   }

@@ -21,7 +21,8 @@ std::unique_ptr<BtIndex> OpenObrIndex(BtToolbox& btree, const Db_NPA& database) 
   return btree.BtOpenIndex(ObrPath(database), Field("Back_sv").key);
 }
 
-size_t SlotOf(uint32_t obr_reference) { return (obr_reference >> kRecordBits) & 31; }
+/// The slot fills the bits between an item's record number and its tag.
+size_t SlotOf(uint32_t obr_reference) { return (obr_reference % (1u << kTagShift)) >> kRecordBits; }
 
 /// The references of all items of one registration number.
 Result<NumberList> ReferencesOf(std::unique_ptr<BtIndex> index, std::string_view reg_num) {

@@ -26,9 +26,12 @@ class FlagRequest {
     for (const uint32_t number : cache_.databases) {
       const Db_NPA* const database = engine_.databases.Select(number);
       if (database == nullptr) continue;
-      if (!any_link && open_.none()) break;
-      any_link ? LookForAnyLink(*database) : AnswerFrom(*database);
-      if (any_link && answer_.value.any()) break;
+      if (any_link) {
+        if (LookForAnyLink(*database)) break;
+      } else {
+        if (open_.none()) break;
+        AnswerFrom(*database);
+      }
     }
     return answer_;
   }
@@ -55,9 +58,10 @@ class FlagRequest {
     }
   }
 
-  void LookForAnyLink(const Db_NPA& database) {
+  bool LookForAnyLink(const Db_NPA& database) {
     const Result<bool> exists = BackSvExists(engine_.btree, database, Normalised());
     answer_ = {exists.code, LinkFlags().set(0, exists.value)};
+    return exists.value;
   }
 
   void AnswerFrom(const Db_NPA& database) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <bitset>
-#include <string_view>
+#include <string>
 
 #include "engine/engine.h"
 #include "search/back_references/link_cache.h"

@@ -68,13 +68,12 @@ NumberList SlotsToSearch(const Db_NPA& database, const NumberList& codes) {
 
 Result<NumberList> GetBackSv_One(Engine& engine, const Db_NPA& database, const NumberList& codes,
                                  std::string_view reg_num) {
-  const Result<Bitset> found = SearchLinkFiles(engine, database, codes, reg_num);
+  Result<Bitset> found = SearchLinkFiles(engine, database, codes, reg_num);
   if (!found.ok()) return {found.code};
-  const Result<Bitset> deleted = DeletedRecords(engine.btree, database);
+  const Result<Bitset> deleted = DeletedRecords(engine.btree, database, found.value.size());
   if (!deleted.ok()) return {deleted.code};
-  NumberList records = found.value.Records();
-  std::erase_if(records, [&](uint32_t record) { return deleted.value.HasRecord(record); });
-  return {VRK_OK, std::move(records)};
+  found.value.AndNotBitset(deleted.value);
+  return {VRK_OK, found.value.Records()};
 }
 
 LinkingDocuments FindLinkingDocuments(Engine& engine, const NumberList& codes,

@@ -16,9 +16,8 @@ Result<NumberList> GetBackSv_One(Engine& engine, const Db_NPA& database, const N
                                  std::string_view reg_num);
 
 struct LinkingDocuments {
-  Result<DocumentList>
-      found;             ///< the last database's code, and the documents of all that succeeded
-  bool complete = true;  ///< whether all did
+  Result<DocumentList> found;  ///< the last database's code, and the documents of all sound ones
+  bool complete = true;        ///< whether all were sound
 };
 
 /// Makes each listed database that is open current in turn. A document that both VRK_DB_ACTS and

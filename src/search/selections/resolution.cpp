@@ -24,7 +24,6 @@ std::optional<BtItem> FindRegNum(BtIndex& index, std::string_view reg_num) {
 }  // namespace
 
 bool NamesDatabase(const VibRecord& record, const Db_NPA& database) {
-  if (record.database.empty()) return false;
   const int32_t stored = AsciiToInt(record.database);
   return stored == database.number() || stored == database.number() - kDatabaseNumberWrap;
 }
@@ -33,6 +32,7 @@ Result<std::vector<ResolvedRecord>> VibGetList(BtToolbox& btree, const Db_Vibork
                                                const Db_NPA& database) {
   const std::unique_ptr<BtIndex> index = OpenFieldIndex(btree, database, Field("Reg_num"));
   if (!index) return {VRK_INDEX_MISSING};
+  if (selection.format() == VibFormat::kShort) return {};  // Its records name no database.
 
   std::vector<ResolvedRecord> found;
   std::string missing;

@@ -39,15 +39,16 @@ std::optional<VibHeader> ReadHeader(const std::optional<File>& file) {
   return header;
 }
 
-/// Random names first, then a hundred numbered ones.
+/// Random names first, then numbered ones.
 std::vector<std::string> CandidateNames(uint32_t update_number) {
   constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr uint32_t kRandomNames = 10, kNumberedNames = 100;
   std::minstd_rand random(std::random_device{}());
-  std::vector<std::string> names(10, "vibXXXXXX");
+  std::vector<std::string> names(kRandomNames, "vibXXXXXX");
   for (std::string& name : names) {
     for (char& c : name) c = c == 'X' ? kCharacters[random() % kCharacters.size()] : c;
   }
-  for (uint32_t k = 0; k < 100; ++k) {
+  for (uint32_t k = 0; k < kNumberedNames; ++k) {
     names.push_back(Concat("vib", ZeroPadded(update_number, 5), ".", ZeroPadded(k, 3)));
   }
   return names;
