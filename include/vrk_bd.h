@@ -997,9 +997,158 @@ VRK_API int32_t VrkCheckBd(const char* main_ini_path);
 
 /* ---- Encrypted stylesheets ------------------------------------------------------------------- */
 
+/* A .crx file keeps a stylesheet from casual reading; it is no protection for a secret. Its cipher
+ * takes its settings from section [KEYS] of the main ini file last named, or their defaults. */
+
+#define VRK_CIPHER_FAILED 1
+
+/* What GetDecryptXslt does with its name. The cache of stylesheets outlasts VrkEnd. */
+enum VrkXsltMode {
+  /* Caches up to 256 .crx files of a folder and answers how many; 0 when it is loaded already. */
+  VRK_XSLT_LOAD = 1,
+  /* Hands out the text cached from "a.crx" for "a.xslt" and answers its length; 0 when there is no
+   * such entry, VRK_FAILED for an empty one. */
+  VRK_XSLT_GET = 2,
+  /* Empties the cache. It needs no name. */
+  VRK_XSLT_UNLOAD = 3,
+  /* Writes and verifies "ab.crx" for a text file such as "ab.xslt", whose name has at least two
+   * characters before an extension other than .crx. VRK_CIPHER_FAILED when it cannot. */
+  VRK_XSLT_ENCRYPT = 4,
+  /* Writes "ab.xslt" for "ab.crx". VRK_CIPHER_FAILED when it cannot. */
+  VRK_XSLT_DECRYPT = 999
+};
+
+/* Runs a VrkXsltMode; any other mode shows a message and answers 0. *text receives the text of
+ * VRK_XSLT_GET, which lasts until the next call, and null in every other case. */
+VRK_API int32_t GetDecryptXslt(int32_t mode, const char* name, char** text);
+
 /* ---- Rendering and translation --------------------------------------------------------------- */
 
+#define VRK_TRANSLATION_FAILED 1
+
+enum VrkDirection { VRK_DETECT_DIRECTION = -1, VRK_TO_BELARUSIAN = 0, VRK_TO_RUSSIAN = 1 };
+
+/* Any kind but VRK_PAGE_XML is HTML. */
+enum VrkPageKind { VRK_PAGE_HTML = 0, VRK_PAGE_XML = 2 };
+
+/* Translates the text of a page in code page 1251 and leaves its markup alone: "a.htm" gives
+ * "a_trans.htm" beside it. An XML file is rendered first, so that "a.xml" gives "a_xsl_trans.htm".
+ * The stylesheet is database\common\xslt\xhtmlalltext.xslt under the root that VrkOpenBd read or,
+ * without that file, xhtmlalltext.crx, whose folder must have been loaded with VRK_XSLT_LOAD.
+ * Fails with a message and VRK_TRANSLATION_FAILED, or VRK_FAILED when no XSLT library loads. */
+VRK_API int32_t VrkTranslateHTML(const char* path, int32_t direction, uint16_t kind);
+
+/* Translates a text file into the other language. Zero bytes follow the translation. Fails with a
+ * message and VRK_TRANSLATION_FAILED, or VRK_FAILED when there is no translator. */
+VRK_API int32_t VrkTranslateTxt(const char* in_path, const char* out_path);
+
+/* Replaces the text in the buffer *text, of `size` bytes, by as much of its translation as fits.
+ * Any direction but the two real ones is replaced by the one detected. Fails as VrkTranslateTxt. */
+VRK_API int32_t VrkTranslateBuf(char** text, int32_t size, int32_t* direction);
+
+/* The XSLT library, for a host that renders without translating. VrkTranslateHTML chooses it by
+ * the version of the .NET Framework that registry.ini beside the engine states. */
+enum VrkDotNetVersion { VRK_DOTNET_NONE = 0, VRK_DOTNET_BEFORE_2 = 1, VRK_DOTNET_2_OR_LATER = 2 };
+enum VrkTransformKind { VRK_TRANSFORM_2 = 2, VRK_TRANSFORM_4 = 4 };
+
+/* The highest version, such as "2.0.50727", or "". The text lasts until the next call. */
+VRK_API const char* GetDotNetVersion(void);
+
+/* Answers a VrkDotNetVersion. */
+VRK_API int32_t CheckDotNetVersion(const char* unused);
+
+/* Loads the library of a VrkTransformKind unless one is loaded; VRK_FAILED when it cannot. It
+ * stays loaded after VrkEnd, until it is freed. */
+VRK_API int32_t LoadDynamicDll_forTransform(uint8_t kind);
+VRK_API int32_t FreeDynamicDll_forTransform(void);
+
+/* Writes an XML file through the text of an XSLT 1.0 stylesheet in a code page such as "1251" or
+ * "65001". Neither can reach another file or the network. 1 when it fails, VRK_FAILED without a
+ * loaded library. The calling thread's floating-point traps are switched off and stay so. */
+VRK_API int32_t CallXSLTTransform(const char* xml_path, const char* stylesheet,
+                                  const char* output_path, const char* code_page);
+
+/* VRK_OK for a well-formed XML text, 1 for another, VRK_FAILED without a loaded library. */
+VRK_API int32_t CheckValid(const char* xml);
+
 /* ---- Reference books ------------------------------------------------------------------------- */
+
+/* A reference book is a file of tables that name the codes of the cards. A book is addressed by its
+ * path, a table by its name in any letter case; where open books share a table's name, the one
+ * opened last answers. A record has a code and fields, counted from 0; field 0 is its name.
+ *
+ * These functions need no open database. They answer VRK_BOOKS_NOT_STARTED before VrkInitQEVN,
+ * VRK_NOT_OPEN for an unknown book or table, VRK_BAD_RECORD for an unknown record, field or index,
+ * and VRK_BAD_STORE for a damaged book. A text goes into a buffer of `size` bytes with its
+ * terminator, cut short with VRK_BUFFER_TOO_SMALL. A list holds codes in rising order; it lies
+ * outside the result buffers and lasts until the next list of a reference book, or VrkEnd. */
+
+#define VRK_BOOKS_NOT_STARTED 26
+#define VRK_NO_CODE (-1) /* no record: the parent of a top rubric */
+
+/* [View] TypeSprav of the main ini file: whether a book is read as needed, or whole on opening. */
+enum VrkReferenceBookType { VRK_BOOKS_ON_DISK = 1, VRK_BOOKS_IN_MEMORY = 2 };
+
+enum VrkReferenceFieldType { VRK_FIELD_TEXT = 0, VRK_FIELD_RUBRIC_NUMBER = 1 };
+
+typedef struct VrkReferenceField {
+  uint32_t type;        /* a VrkReferenceFieldType */
+  uint32_t most_values; /* that one record has in the field */
+  uint32_t buffer_size; /* that holds the field of any record */
+} VrkReferenceField;
+
+/* Starts the reference books after VrkInit; VRK_BOOKS_NOT_STARTED unless TypeSprav is 1 or 2. */
+VRK_API int32_t VrkInitQEVN(void);
+
+/* Opens a book, or reads an open one anew; VRK_FILE_MISSING without the file. VrkEnd closes all. */
+VRK_API int32_t VrkOpenQEVN(const char* book);
+VRK_API int32_t VrkCloseQEVN(const char* book);
+
+/* A book's number of tables, its version and its description. */
+VRK_API int32_t VrkGetKolTblInQEVN(const char* book, uint32_t* count);
+VRK_API int32_t VrkGetVersiQEVN(const char* book, uint32_t* version);
+VRK_API int32_t VrkGetInfoQEVN(const char* book, char* text, uint32_t size);
+
+/* The name of a book's table, counted from 0, and its title for the user. */
+VRK_API int32_t VrkGetTblNameQEVN(const char* book, uint32_t index, char* text, uint32_t size);
+VRK_API int32_t VrkGetTblAliasQEVN(const char* book, uint32_t index, char* text, uint32_t size);
+
+/* A table's number of records, and the records. */
+VRK_API int32_t VrkGetTblCountQEVN(const char* table, uint32_t* count);
+VRK_API int32_t VrkGetAllRecQEVN(const char* table, Schala* codes);
+
+/* A table's number of fields, and what one of them is. */
+VRK_API int32_t VrkGetFieldCountQEVN(const char* table, uint32_t* count);
+VRK_API int32_t VrkGetFieldNameQEVN(const char* table, uint32_t field, char* text, uint32_t size);
+VRK_API int32_t VrkGetFieldInfoQEVN(const char* table, uint32_t field, VrkReferenceField* info);
+
+/* The records whose field holds `part` anywhere and in any letter case, or their number. */
+VRK_API int32_t VrkSearchQEVN(const char* table, const char* part, uint16_t field, Schala* codes);
+VRK_API int32_t VrkSearchQEVNCount(const char* table, const char* part, uint16_t field,
+                                   uint32_t* count);
+
+/* The name of a record. VRK_FAILED for VRK_NO_CODE. */
+VRK_API int32_t VrkGetValueQEVN(const char* table, int32_t code, char* text, uint32_t size);
+
+/* The values of a record's field with line feeds between them, and their number. */
+VRK_API int32_t VrkGetValNQEVN(const char* table, int32_t code, uint32_t field, char* text,
+                               uint32_t size);
+VRK_API int32_t VrkGetCountArrayQEVN(const char* table, int32_t code, uint32_t field,
+                                     uint32_t* count);
+
+/* The top rubrics of a table, and the rubrics directly under one. */
+VRK_API int32_t VrkGetRubFirstQEVN(const char* table, Schala* codes);
+VRK_API int32_t VrkGetChildRubQEVN(const char* table, int32_t code, Schala* codes);
+
+/* The code of the rubric above one that is given by its code, or by its number such as "12.3". */
+VRK_API int32_t VrkGetParentRubKQEVN(const char* table, int32_t code, int32_t* parent);
+VRK_API int32_t VrkGetParentRubNQEVN(const char* table, const char* number, int32_t* parent);
+
+/* Goes from one field to another, as from a rubric's number to its name: finds the first record
+ * whose `key_field` is exactly `key`, and gives its `field` and, unless `code` is null, its code.
+ */
+VRK_API int32_t VrkGetSynhQEVN(const char* table, uint32_t key_field, const char* key,
+                               uint32_t field, char* text, uint32_t size, int32_t* code);
 
 #ifdef __cplusplus
 } /* extern "C" */

@@ -26,7 +26,9 @@ constexpr void (*kDatabaseSteps[])(DatabaseJob&) = {
 
 constexpr void (*kInstallationSteps[])(InstallationJob&) = {
     WriteCanonicalIndex,  //
+    AddStylesheet,        //
     WriteCommonFiles,     //
+    WriteReferenceBook,   //
     WriteMainIni,         //
 };
 
@@ -49,6 +51,10 @@ std::string NameOf(const Database& database) {
 }
 
 std::string MainIniPath(std::string_view root) { return JoinPath(root, "main.ini"); }
+
+std::string ReferenceBookPath(std::string_view root) {
+  return JoinPath(root, "database\\Common\\guides\\reference.db");
+}
 
 std::string IniPathOf(std::string_view root, const Database& database) {
   const std::string name = NameOf(database);

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "builder/act.h"
+#include "builder/reference_book.h"
 
 namespace vrk::builder {
 
@@ -52,10 +54,12 @@ struct Installation {
   std::vector<Database> databases;  ///< in opening order
   Settings settings;                ///< further values for the main ini file
   Files common_files;               ///< by their paths below database\Common
+  std::optional<ReferenceBook> reference_book;
 };
 
 std::string NameOf(const Database& database);
 std::string MainIniPath(std::string_view root);
+std::string ReferenceBookPath(std::string_view root);
 std::string IniPathOf(std::string_view root, const Database& database);
 
 /// Writes every file that the engine opens into the folder `root`, an engine path, in place of the

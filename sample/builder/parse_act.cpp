@@ -13,11 +13,11 @@ void AddField(Act& act, std::string_view line) {
   act.Add(Trim(line.substr(0, colon)), Trim(line.substr(colon + 1)));
 }
 
+}  // namespace
+
 std::string PlaceOf(std::string_view file, size_t line_index) {
   return Concat(file, ":", std::to_string(line_index + 1));
 }
-
-}  // namespace
 
 std::string PlaceOfKey(std::string_view file, std::string_view source, std::string_view key) {
   const std::vector<std::string_view> lines = SplitLines(source);

@@ -14,6 +14,9 @@ Act ParseAct(std::string_view source, std::string_view file);
 /// The text in code page 1251, with line feeds for line ends.
 std::string ParseText(std::string_view source, std::string_view file);
 
+/// "file:line" of the line with that index.
+std::string PlaceOf(std::string_view file, size_t line_index);
+
 /// "file:line" of the first line of `source` that begins with `key`, or else of the first line.
 std::string PlaceOfKey(std::string_view file, std::string_view source, std::string_view key);
 

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kSettingsName = "settings.ini";
+constexpr std::string_view kReferenceBookName = "reference.ini";
 constexpr std::string_view kCommonFolderName = "common";
 constexpr std::string_view kActExtension = ".txt";
 constexpr std::string_view kAdditionalTextExtension = ".dop";
@@ -115,6 +116,8 @@ Installation ReadSource(const fs::path& folder) {
     const fs::path path = folder / name;
     if (name == kSettingsName) {
       installation.settings = ParseSettings(ReadFile(path), Shown(path));
+    } else if (name == kReferenceBookName) {
+      installation.reference_book = ParseReferenceBook(ReadFile(path), Shown(path));
     } else if (name == kCommonFolderName) {
       installation.common_files = ReadCommonFiles(path);
     } else if (fs::is_directory(path)) {

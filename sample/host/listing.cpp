@@ -1,6 +1,7 @@
 #include "listing.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "encoding.h"
 
@@ -15,15 +16,36 @@ std::string Padded(const std::string& utf8, size_t width) {
   return utf8 + std::string(width - std::min(width, ToEngine(utf8).size()), ' ');
 }
 
+std::string RubricNumber(const VrkCard& card, size_t index) {
+  std::string number;
+  for (size_t i = 0; i < std::extent_v<decltype(card.Idx_ryb), 1> && card.Idx_ryb[index][i] != 0;
+       ++i) {
+    number += (i == 0 ? "" : ".") + std::to_string(card.Idx_ryb[index][i]);
+  }
+  return number;
+}
+
+std::string Classification(const ReferenceBook& book, const VrkCard& card) {
+  std::string text = book.NameOf("Vid_akt", card.Vid_akt);
+  for (size_t i = 0; i < std::extent_v<decltype(card.Org_pr)> && card.Org_pr[i] != 0; ++i) {
+    text += (i == 0 ? "; " : ", ") + book.NameOf("Org_pr", card.Org_pr[i]);
+  }
+  for (size_t i = 0; i < std::extent_v<decltype(card.Idx_ryb)> && card.Idx_ryb[i][0] != 0; ++i) {
+    text += (i == 0 ? "; " : ", ") + book.NameOfRubric(RubricNumber(card, i));
+  }
+  return text;
+}
+
 }  // namespace
 
-void ListDocuments(Engine& engine, std::span<const ENRec> documents, std::ostream& out) {
+void ListDocuments(Engine& engine, const ReferenceBook& book, std::span<const ENRec> documents,
+                   std::ostream& out) {
   for (const ENRec document : documents) {
     const VrkCard& card = engine.ReadCard(document);
     std::string date = FromField(card.D_pr[0]);
     std::ranges::replace(date, '/', '.');
     out << Padded(date, kDateWidth) << "  № " << Padded(FromField(card.Num_pr[0]), kNumberWidth)
-        << ' ' << FromField(card.Code_akt) << '\n';
+        << ' ' << FromField(card.Code_akt) << "  [" << Classification(book, card) << "]\n";
   }
 }
 

@@ -5,10 +5,13 @@
 #include <span>
 
 #include "engine.h"
+#include "reference_book.h"
 
 namespace host {
 
-/// One line for each document, in UTF-8: its date, number and title.
-void ListDocuments(Engine& engine, std::span<const ENRec> documents, std::ostream& out);
+/// One line for each document, in UTF-8: its date, number and title, then its type, issuing bodies
+/// and rubrics.
+void ListDocuments(Engine& engine, const ReferenceBook& book, std::span<const ENRec> documents,
+                   std::ostream& out);
 
 }  // namespace host

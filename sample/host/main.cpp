@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   try {
     host::Engine engine(argv[1]);
     const std::vector<ENRec> hits = host::Search(engine, WordsOf({argv + 2, argv + argc}));
-    host::ListDocuments(engine, hits, std::cout);
+    host::ListDocuments(engine, host::ReferenceBook(argv[1]), hits, std::cout);
     std::cerr << "Documents found: " << hits.size() << '\n';
     if (argc > 2 && !hits.empty()) {
       std::cout << '\n' << host::ReadText(hits.front()).value_or("(no text)\n");

@@ -1,6 +1,7 @@
 // All the state behind the exported functions.
 #pragma once
 
+#include "documents/rendering/renderer.h"
 #include "engine/engine.h"
 #include "fulltext/full_text.h"
 #include "fulltext/ipklotunit.h"
@@ -24,6 +25,7 @@ struct Library {
   Selections selections{engine};
   BackReferences back_references{engine};
   FreeText free_text{search, canonic_text, forms_recogniser};
+  Renderer renderer{engine, languages};
 };
 
 /// The process's one instance. It is never destroyed, so a host may still call in while it exits.

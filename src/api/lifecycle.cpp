@@ -1,5 +1,6 @@
 // Start, opening, closing and shut-down: the only place where all layers meet.
 #include "api/boundary.h"
+#include "companions/qevn/qevn.h"
 #include "engine/opening.h"
 #include "fulltext/warm_up.h"
 #include "platform/path.h"
@@ -74,6 +75,7 @@ int32_t VrkCloseBd() {
 
 int32_t VrkEnd() {
   return Guard({}, [](Library& library) {
+    __EndQev();
     CloseDatabases(library);
     library.engine.results = {};
     library.full_text.dictionary.reset();

@@ -54,6 +54,13 @@ bool WriteWholeFile(std::string_view path, std::string_view bytes) {
   return file && file->WriteAt(0, bytes) && file->Close();
 }
 
+bool CopyFileTime(std::string_view from, std::string_view to) {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(NativePath(from), error);
+  if (!error) std::filesystem::last_write_time(NativePath(to), time, error);
+  return !error;
+}
+
 bool RemoveFile(std::string_view path) { return ::unlink(NativePath(path).c_str()) == 0; }
 
 bool RenameFile(std::string_view from, std::string_view to) {

@@ -24,6 +24,9 @@ std::optional<DosTime> FileTime(std::string_view path);
 std::optional<std::string> ReadWholeFile(std::string_view path);
 [[nodiscard]] bool WriteWholeFile(std::string_view path, std::string_view bytes);
 
+/// Dates the file `to` like the file `from`.
+[[nodiscard]] bool CopyFileTime(std::string_view from, std::string_view to);
+
 bool RemoveFile(std::string_view path);
 
 /// Replaces `to`. Both must lie on one file system.

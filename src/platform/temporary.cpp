@@ -48,6 +48,11 @@ bool TemporaryFile::Replace(std::string_view target) {
   return true;
 }
 
+bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {
+  std::optional<TemporaryFile> staged = TemporaryFile::Create(JoinPath(FolderOf(path), "new.tmp"));
+  return staged && staged->file().WriteAt(0, bytes) && staged->Replace(path);
+}
+
 std::optional<TemporaryFolder> TemporaryFolder::Create() {
   std::error_code error;
   const std::string parent = std::filesystem::temp_directory_path(error);

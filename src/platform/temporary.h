@@ -34,6 +34,9 @@ class TemporaryFile {
   std::string path_;  ///< empty once there is nothing to remove
 };
 
+/// Creates or replaces a file in one step. After a failure it is as it was.
+[[nodiscard]] bool ReplaceWholeFile(std::string_view path, std::string_view bytes);
+
 /// A new private folder in the system's folder for temporary files, removed with all it holds.
 class TemporaryFolder {
  public:

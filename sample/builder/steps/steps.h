@@ -55,7 +55,11 @@ void DateFiles(DatabaseJob& job);
 /// Takes the section [WINDOW_INCREMENTS] out of the settings and makes it the canonical-form index.
 void WriteCanonicalIndex(InstallationJob& job);
 
+/// Adds the builder's own stylesheet to the common files unless they hold one, plain or encrypted.
+void AddStylesheet(InstallationJob& job);
+
 void WriteCommonFiles(InstallationJob& job);
+void WriteReferenceBook(InstallationJob& job);
 void WriteMainIni(InstallationJob& job);
 
 }  // namespace vrk::builder

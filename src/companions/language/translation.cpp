@@ -96,6 +96,9 @@ class MaskedSegment {
   std::vector<std::string_view> held_;
 };
 
+/// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
+bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
+
 std::optional<std::string> RunStages(std::string_view input, Language from) {
   const std::optional<std::string> words = RunPipeline(LookUpStages(from), {.input = input});
   if (!words) return std::nullopt;
@@ -112,7 +115,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
     input += ToUtf8(masked.emplace_back(segment, from).stream()) + '\0';
   }
   const std::optional<std::string> output = RunStages(input, from);
-  if (!output) return std::nullopt;
+  if (!output || (HoldsText(input) && !HoldsText(*output))) return std::nullopt;
 
   std::vector<std::string> translations;
   std::string_view rest = *output;
