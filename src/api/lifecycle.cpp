@@ -15,6 +15,11 @@ void CloseDatabases(Library& library) {
   library.engine.databases.CloseAll();
 }
 
+/// Follows every reading of the index type, in which the ini files need not agree.
+void StartTextLibrary(const Engine& engine, std::string_view ini_path) {
+  if (engine.index_config.UsesFullTextLibrary()) InitTextEngine(FolderOf(ini_path));
+}
+
 }  // namespace
 
 int32_t VrkInit(const char* main_ini_path) {
@@ -25,7 +30,7 @@ int32_t VrkInit(const char* main_ini_path) {
     engine.main_ini = TIniFile::Read(main_ini_path);
     engine.reference_book_type = ReadTypeSprav(engine.main_ini);
     engine.index_config = ReadIndexConfig(main_ini_path);
-    if (engine.index_config.UsesFullTextLibrary()) InitTextEngine(FolderOf(main_ini_path));
+    StartTextLibrary(engine, main_ini_path);
     return VRK_OK;
   });
 }
@@ -41,6 +46,7 @@ int32_t VrkOpenBd(const char* main_ini_path) {
     library.back_references.ForgetAnswers();
     Result<DocumentList> opened = OpenInstallation(engine, main_ini);
     engine.results.documents = std::move(opened.value);
+    StartTextLibrary(engine, main_ini_path);
     const bool refused = !opened.ok() && opened.code != VRK_OPENED_WITH_ERRORS;
     if (!refused && engine.results.documents.empty()) {
       library.languages.RQCreateQuery(LinguisticFolder(ReadRootFolder(main_ini)), "");
@@ -56,7 +62,9 @@ int32_t VrkOpenBd_One(const char* ini_path) {
     Db_NPA* const database = library.engine.databases.current();
     if (database == nullptr) return VRK_NO_CURRENT_DATABASE;
     library.full_text.Forget(*database);
-    return OpenDatabase(library.engine, *database, ini_path);
+    const Code code = OpenDatabase(library.engine, *database, ini_path);
+    StartTextLibrary(library.engine, ini_path);
+    return code;
   });
 }
 

@@ -1,7 +1,6 @@
 #include "fulltext/position_index.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/configuration.h"
 #include "engine/field_table.h"
@@ -21,6 +20,12 @@ constexpr uint32_t kPositionsPerGroup = 1'000'000;
 constexpr uint32_t kDocumentBits = 28;
 static_assert(kMaxDatabases << kRecordBits <= 1u << kDocumentBits);
 
+/// The first three decimal digits of a global number.
+uint32_t GroupOf(uint32_t document) {
+  while (document >= kGroups) document /= 10;
+  return document;
+}
+
 }  // namespace
 
 std::optional<PositionIndex> PositionIndex::Create(BtToolbox& btree, std::string_view folder) {
@@ -30,21 +35,16 @@ std::optional<PositionIndex> PositionIndex::Create(BtToolbox& btree, std::string
   return PositionIndex(std::move(*file), std::move(index));
 }
 
-uint32_t PositionIndex::GroupOf(uint32_t document) {
-  while (document >= kGroups) document /= 10;
-  return document;
+void PositionIndex::Add(WordPosition at) {
+  if (at.position >= kPositionsPerGroup) return;
+  unwritten_.emplace_back(GroupOf(at.document) * kPositionsPerGroup + at.position,
+                          at.word << kDocumentBits | at.document);
 }
 
-void PositionIndex::AddGroup(const std::vector<WordPosition>& positions) {
-  std::vector<std::pair<uint32_t, uint32_t>> items;
-  items.reserve(positions.size());
-  for (const auto& [document, word, position] : positions) {
-    if (position >= kPositionsPerGroup) continue;
-    items.emplace_back(GroupOf(document) * kPositionsPerGroup + position,
-                       word << kDocumentBits | document);
-  }
-  std::ranges::sort(items);
-  for (const auto& [key, reference] : items) index_->BtInsertKey(BytesOf(key), reference);
+void PositionIndex::Write() {
+  std::ranges::sort(unwritten_);
+  for (const auto& [key, reference] : unwritten_) index_->BtInsertKey(BytesOf(key), reference);
+  unwritten_.clear();
 }
 
 std::optional<WordPosition> PositionIndex::Next() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/btree/toolbox.h"
@@ -25,12 +26,11 @@ class PositionIndex {
   /// Nothing when the file cannot be created in `folder`.
   static std::optional<PositionIndex> Create(BtToolbox& btree, std::string_view folder);
 
-  /// The first three decimal digits of a global number.
-  static uint32_t GroupOf(uint32_t document);
-
-  /// Takes the positions of one group; in ascending order of the groups every item is an append.
   /// Positions from a million on are left out.
-  void AddGroup(const std::vector<WordPosition>& positions);
+  void Add(WordPosition at);
+
+  /// Writes what was added, in key order, so that every insertion is an append.
+  void Write();
 
   /// Walks the index from its start. Ask failed() at the end.
   std::optional<WordPosition> Next();
@@ -43,6 +43,7 @@ class PositionIndex {
 
   TemporaryFile file_;
   std::unique_ptr<BtIndex> index_;
+  std::vector<std::pair<uint32_t, uint32_t>> unwritten_;  ///< keys and references
 };
 
 }  // namespace vrk

@@ -1,7 +1,5 @@
 // The word-combination search: the last resort of a text condition that found nothing as a whole.
 #include <algorithm>
-#include <map>
-#include <utility>
 
 #include "engine/conditions.h"
 #include "engine/numbering.h"
@@ -57,7 +55,22 @@ RunRules RulesFor(const Request& request) {
           .distance = count <= kWordsOfShortCondition ? kShortDistance : kLongDistance};
 }
 
-/// One search. Only the positions of one group of documents are in memory at a time.
+/// What each word found in one database.
+using Results = std::vector<x_IUnknownHandler<ITextSearchResult>>;
+
+Bitset RecordsInAtLeast(uint32_t count, const Results& results, uint32_t record_count) {
+  Bitset records(record_count);
+  std::vector<uint32_t> occurrences(record_count + 1);
+  for (const auto& result : results) {
+    for (size_t hit = 0; hit < result->HitCount(); ++hit) {
+      const uint32_t record = RecordOf(result->DocumentId(hit));
+      if (record <= record_count && ++occurrences[record] == count) records.AddRecord(record);
+    }
+  }
+  return records;
+}
+
+/// One search over all its databases.
 class Combinations {
  public:
   Combinations(FullText& full_text, const Request& request, const DocumentList& restriction)
@@ -65,9 +78,7 @@ class Combinations {
         words_(request.words),
         rules_(RulesFor(request)),
         numbering_(full_text.engine.databases),
-        allowed_(restriction.empty() ? Bitset::Full(numbering_.total())
-                                     : numbering_.SetOf(restriction)),
-        words_held_(numbering_.total()) {}
+        allowed_(restriction.empty() ? Bitset::Full(numbering_.total()) : numbering_.SetOf(restriction)) {}
 
   Result<DocumentList> SearchTxtWComb(const NumberList& databases) {
     Engine& engine = full_text_.engine;
@@ -76,54 +87,34 @@ class Combinations {
     if (!index) return {VRK_TEMP_INDEX_FAILED};
 
     for (const uint32_t number : databases) {
-      if (const Code code = CollectTxtHits(number); code != VRK_OK) return {code};
+      const std::optional<size_t> slot = engine.databases.FindSlotByNum(number);
+      if (const Code code = slot ? CollectTxtHits(*slot, *index) : VRK_OK; code != VRK_OK) return {code};
     }
-    if (const Code code = WritePositions(*index); code != VRK_OK) return {code};
+    index->Write();
     return Rank(*index);
   }
 
  private:
-  /// A word in a document, and where to ask for its positions.
-  struct Hit {
-    uint32_t document;
-    uint32_t word;
-    ITextSearchResult* result;
-    size_t number;
-  };
-
-  Code CollectTxtHits(uint32_t number) {
-    const Db_NPA* const database = full_text_.engine.databases.Find(number);
-    if (!database) return VRK_OK;
-    IndexSearch search(full_text_, *database, kTextField,
-                       full_text_.indexes.OpenQueryIndex(*database, kTextField));
-    for (uint32_t word = 0; word < words_.size(); ++word) {
-      const auto& result = results_.emplace_back(search.Documents(words_[word]));
-      for (size_t hit = 0; result && hit < result->HitCount(); ++hit) {
-        const auto document = numbering_.GetGlobNum_ENRec(
-            {static_cast<uint16_t>(number), RecordOf(result->DocumentId(hit))});
-        if (!document || !allowed_.GetBit(*document)) continue;
-        hits_by_group_[PositionIndex::GroupOf(*document)].push_back(
-            {*document, word, result.get(), hit});
-        words_held_[*document] |= 1u << word;
-      }
-    }
-    return search.code();
-  }
-
   /// Passes over the documents that hold too few of the words for any run to count.
-  Code WritePositions(PositionIndex& index) {
-    std::vector<uint32_t> buffer(kMaxPositionsOfHit);
-    for (const auto& [group, hits] : hits_by_group_) {
-      if (full_text_.engine.cancel.IsSet()) return VRK_CANCELLED;
-      std::vector<WordPosition> positions;
-      for (const Hit& hit : hits) {
-        if (std::cmp_less(std::popcount(words_held_[hit.document]), rules_.minimum)) continue;
-        const std::optional<size_t> count = hit.result->Positions(hit.number, buffer);
+  Code CollectTxtHits(size_t slot, PositionIndex& index) {
+    const Db_NPA& database = *full_text_.engine.databases.slots()[slot].database;
+    IndexSearch search(full_text_, database, kTextField, full_text_.indexes.OpenQueryIndex(database, kTextField));
+    Results results;
+    for (const std::string& word : words_) results.push_back(search.Documents(word));
+    if (search.code() != VRK_OK) return search.code();
+
+    const Bitset candidates = RecordsInAtLeast(rules_.minimum, results, database.record_count());
+    std::vector<uint32_t> positions(kMaxPositionsOfHit);
+    for (uint32_t word = 0; word < results.size(); ++word) {
+      for (size_t hit = 0; hit < results[word]->HitCount(); ++hit) {
+        const uint32_t record = RecordOf(results[word]->DocumentId(hit));
+        const uint32_t document = numbering_.FirstOfSlot(slot) + record - 1;
+        if (!candidates.HasRecord(record) || !allowed_.GetBit(document)) continue;
+        if (full_text_.engine.cancel.IsSet()) return VRK_CANCELLED;
+        const std::optional<size_t> count = results[word]->Positions(hit, positions);
         if (!count) return VRK_TEXT_INDEX_MISSING;
-        for (size_t i = 0; i < *count; ++i)
-          positions.push_back({hit.document, hit.word, buffer[i]});
+        for (size_t i = 0; i < *count; ++i) index.Add({document, word, positions[i]});
       }
-      index.AddGroup(positions);
     }
     return VRK_OK;
   }
@@ -150,9 +141,6 @@ class Combinations {
   RunRules rules_;
   GlobalNumbering numbering_;
   Bitset allowed_;
-  std::vector<uint16_t> words_held_;  ///< for each document, a bit for each word
-  std::vector<x_IUnknownHandler<ITextSearchResult>> results_;
-  std::map<uint32_t, std::vector<Hit>> hits_by_group_;
 };
 
 }  // namespace
