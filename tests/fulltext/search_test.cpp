@@ -1,0 +1,125 @@
+// Text conditions as a host sends them, on real indexes and with the real language libraries.
+#include <thread>
+
+#include "fulltext/host.h"
+#include "platform/file_system.h"
+
+namespace vrk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<std::string> kTexts = {
+    "Трудовая книжка выдаётся работнику.",
+    "# Порядок ведения трудовых книжек | Ведёт наниматель.",
+    "Трудовой договор и вкладыш в книжку.",
+    "Аб спагнанні падаткаў і збораў.",
+    "Ставки налогов утверждает Министерство иностранных дел.",
+    "Уплачивается налог."};
+
+TEST(TextSearch, FindsEveryFormInEitherLanguage) {
+  Installation site{TextDb(0, kTexts)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_THAT(InText("трудовых книжек", 0), ElementsAre(1, 2));
+  EXPECT_THAT(InText("трудовых книжек", 1), ElementsAre(1, 2, 3));
+  EXPECT_THAT(InText("налог", 1), ElementsAre(4, 5, 6));
+  EXPECT_THAT(InText("налогов", 1), ElementsAre(4, 5, 6));
+  EXPECT_THAT(InText("падаткаў", 1), ElementsAre(4, 5, 6));
+  EXPECT_THAT(InText("налог", 0), ElementsAre(5, 6));
+  EXPECT_THAT(InText("падаткаў", 0), ElementsAre(4));
+  EXPECT_THAT(InText("МИД", 0), ElementsAre(5));
+
+  ZAPROS1 exact = TextQuery(&ZAPROS1::Text, "книжек", 0);
+  exact.Text.word_flags[0] = VRK_WORD_EXACT;
+  EXPECT_THAT(Records(exact), ElementsAre(2));
+
+  ZAPROS1 heading = TextQuery(&ZAPROS1::Text, "ведение трудовых книжек", 0);
+  heading.Text.options = VRK_TEXT_HEADINGS | VRK_TEXT_IN_ORDER;
+  EXPECT_THAT(Records(heading), ElementsAre(2));
+
+  ZAPROS1 mixed{};
+  Fill(mixed.Text, {Word("книжки"), Word("договоры", VRK_AND_NOT), Word("сбор", VRK_OR)});
+  EXPECT_THAT(Records(mixed), ElementsAre(1, 2, 4));
+}
+
+TEST(TextSearch, GoesByStemsWithoutTheLanguageLibraries) {
+  if (RerunAs("plain-host", Languages::kMissing)) return;
+  Installation site{TextDb(0, kTexts)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_THAT(InText("трудовых книжек", 0), ElementsAre(1, 2));
+  EXPECT_THAT(InText("налог", 1), ElementsAre(5, 6));
+}
+
+TEST(TextSearch, SearchesTitlesNumbersAndWholeQueries) {
+  Installation site{Db(0, {"Code_akt: О трудовых книжках | Num_pr: 12-З || Один два.",
+                           "Code_akt: О налогах | Num_pr: 120 || Два один.",
+                           "Code_akt: О налоге | Deleted: 1 || Один два."}, {.index_type = 1})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_THAT(Records(TextQuery(&ZAPROS1::Code_akt, "налог", 0)), ElementsAre(2));
+  EXPECT_THAT(Records(TextQuery(&ZAPROS1::Num_pr, "12-з", 0)), ElementsAre(1));
+  EXPECT_THAT(Records(TextQuery(&ZAPROS1::Num_pr, "12*", -1)), ElementsAre(1, 2));
+
+  MASKA words[] = {Word("один два $0+"), {}};
+  SchalaE hits;
+  ASSERT_EQ(VrkSearchTextBd(words, Numbers({0}), nullptr, &hits), VRK_OK);
+  EXPECT_THAT(ToVector(hits), ElementsAre(ENRec{0, 1}));
+}
+
+TEST(TextSearch, ADamagedOrMissingIndexIsAnErrorAndSparesTheOtherDatabases) {
+  Installation site{TextDb(0, kTexts), TextDb(1, kTexts), TextDb(2, kTexts)};
+  for (const char* suffix : {"tcf", "6cf", "id8"}) TruncateFile(IndexFile(site, 0, suffix), 100);
+  RemoveFile(IndexFile(site, 1, "tcf"));
+  ASSERT_EQ(site.Open(), VRK_OPENED_WITH_ERRORS);
+
+  for (const int32_t window : {-1, 3}) {
+    const auto code_of = [&](VrkTextBlock ZAPROS1::*block, uint32_t database) {
+      ZAPROS1 query = TextQuery(block, "налог сбор", window);
+      (query.*block).entries[1].op = VRK_OR;
+      return Ask(query, {database}).code;
+    };
+    EXPECT_EQ(code_of(&ZAPROS1::Text, 0), VRK_TEXT_INDEX_MISSING);
+    EXPECT_EQ(code_of(&ZAPROS1::Text, 1), VRK_TEXT_INDEX_MISSING);
+    EXPECT_EQ(code_of(&ZAPROS1::Code_akt, 0), VRK_INDEX_MISSING);
+    EXPECT_EQ(code_of(&ZAPROS1::Num_pr, 0), VRK_INDEX_MISSING);
+  }
+  EXPECT_THAT(Ask(TextQuery(&ZAPROS1::Text, "работник", 0), {1, 0, 2}).value, ElementsAre(ENRec{2, 1}));
+}
+
+TEST(TextSearch, TakesAnyBytesForWords) {
+  Installation site{TextDb(0, kTexts)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const std::string long_word(30, 'q');
+  for (const std::string word : {long_word.c_str(), "$", "а$1+", "**", "@@", "@@trend", "\"'", "\x01\x7f№", "_", ";", " "}) {
+    for (const int32_t window : {INT32_MIN, 0, INT32_MAX}) {
+      for (const auto block : {&ZAPROS1::Text, &ZAPROS1::Code_akt, &ZAPROS1::Num_pr}) {
+        ZAPROS1 query{};
+        Fill(query.*block, std::vector(VRK_MAX_ENTRIES, Word(word)));
+        (query.*block).window = window;
+        (query.*block).options = window == 0 ? VRK_TEXT_HEADINGS : 0;
+        EXPECT_EQ(Ask(query).code, VRK_OK) << word;
+        SchalaE hits;
+        EXPECT_EQ(VrkSearchTextBd_WComb((query.*block).entries, Numbers({0}), nullptr, &hits), VRK_OK);
+      }
+    }
+  }
+}
+
+TEST(TextSearch, AWordThatFitsEverythingFinishesOrIsCancelledAsAWhole) {
+  Installation site{TextDb(0, kTexts)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const ZAPROS1 query = TextQuery(&ZAPROS1::Text, "*а*", 3);
+  {
+    const std::jthread user([](std::stop_token done) {
+      while (!done.stop_requested()) StopP();
+    });
+    Result<DocumentList> result;
+    while ((result = Ask(query)).ok()) ASSERT_EQ(result.value.size(), kTexts.size());
+    EXPECT_EQ(result.code, VRK_CANCELLED);
+    EXPECT_THAT(result.value, IsEmpty());
+  }
+  EXPECT_EQ(Records(query).size(), kTexts.size());
+}
+
+}  // namespace
+}  // namespace vrk::test
