@@ -17,6 +17,10 @@ void LastQuery::Begin(const VrkTextBlock& block) {
   condition_ = block;
 }
 
+const LastQuery::Outcome* LastQuery::OutcomeOf(std::span<const MASKA> words) const {
+  return outcome_ && IsLastTxtQuery(words) ? &*outcome_ : nullptr;
+}
+
 bool LastQuery::IsLastTxtQuery(std::span<const MASKA> words) const {
   return std::ranges::equal(
       words, UsedEntries(condition_.entries),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "fulltext/preparation.h"
 
@@ -25,12 +26,13 @@ class LastQuery {
   /// Makes `block` the last condition.
   void Begin(const VrkTextBlock& block);
 
-  /// Whether `words` are the used entries of the last condition.
-  bool IsLastTxtQuery(std::span<const MASKA> words) const;
+  void KeepLastTxtResult(Outcome outcome) { outcome_ = std::move(outcome); }
 
-  /// These last while the words and their flags stay the same.
+  /// Null unless `words` are the used entries of the last condition, and its search has finished.
+  const Outcome* OutcomeOf(std::span<const MASKA> words) const;
+
+  /// This lasts while the words and their flags stay the same.
   std::optional<PreparedQuery> prepared;
-  std::optional<Outcome> outcome;
 
   /// This lasts while the options and the window stay the same too.
   struct Repetition {
@@ -40,7 +42,10 @@ class LastQuery {
   } repetition;
 
  private:
+  bool IsLastTxtQuery(std::span<const MASKA> words) const;
+
   VrkTextBlock condition_{};
+  std::optional<Outcome> outcome_;
 };
 
 }  // namespace vrk

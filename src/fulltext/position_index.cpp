@@ -30,7 +30,7 @@ uint32_t GroupOf(uint32_t document) {
 
 std::optional<PositionIndex> PositionIndex::Create(BtToolbox& btree, std::string_view folder) {
   std::optional<TemporaryFile> file = TemporaryFile::Create(JoinPath(folder, kFileName));
-  std::unique_ptr<BtIndex> index = file ? btree.BtCreateIndex(file->path(), kKey) : nullptr;
+  std::unique_ptr<BtIndex> index = file ? btree.BtCreateIndex(*file, kKey) : nullptr;
   if (!index) return std::nullopt;
   return PositionIndex(std::move(*file), std::move(index));
 }

@@ -173,7 +173,7 @@ Result<Bitset> SearchTxtQuery(FullText& full_text, VrkTextBlock& block, const Db
         Bitset records(database.record_count());
         LastQuery::Outcome outcome = Passes(condition, full_text.last_query, search, records).Run();
         if (full_text.engine.cancel.IsSet()) return {VRK_CANCELLED};
-        full_text.last_query.outcome = std::move(outcome);
+        full_text.last_query.KeepLastTxtResult(std::move(outcome));
         return search.Answer(std::move(records));
       });
 }

@@ -41,7 +41,7 @@ Request FromOutcome(const LastQuery::Outcome& outcome) {
 }
 
 Request RequestFor(const LastQuery& last, std::span<const MASKA> entries) {
-  if (last.outcome && last.IsLastTxtQuery(entries)) return FromOutcome(*last.outcome);
+  if (const LastQuery::Outcome* outcome = last.OutcomeOf(entries)) return FromOutcome(*outcome);
   Request request;
   for (const MASKA& entry : entries) request.words.emplace_back(WordOf(entry));
   return request;
