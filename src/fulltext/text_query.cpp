@@ -1,4 +1,5 @@
 // The text query: a prepared condition, run in passes that widen while too little is found.
+#include "fulltext/index_search.h"
 #include "fulltext/phrase_forms.h"
 #include "fulltext/query_index.h"
 #include "fulltext/query_text.h"
@@ -153,8 +154,9 @@ class Passes {
 /// Does what the earlier databases of the search have left undone.
 void Prepare(FullText& full_text, const TextCondition& condition) {
   LastQuery& last = full_text.last_query;
-  if (!last.prepared)
+  if (!last.prepared) {
     last.prepared = PrepareWords(full_text.engine, full_text.languages, condition);
+  }
   if (!last.repetition.fitted) FitPhrases(*last.prepared, condition);
   last.repetition.fitted = true;
 }
@@ -165,17 +167,18 @@ Result<Bitset> SearchTxtQuery(FullText& full_text, VrkTextBlock& block, const Db
                               std::string_view field) {
   LimitWindow(block);
   full_text.last_query.Begin(block);
-  return WithQueryIndex(
-      full_text, block, database, field, [&](IndexSearch& search) -> Result<Bitset> {
-        const TextCondition condition(block, field);
-        Prepare(full_text, condition);
+  if (auto answer = AnswerWithoutSearch(full_text.indexes, block, database, field)) return *answer;
 
-        Bitset records(database.record_count());
-        LastQuery::Outcome outcome = Passes(condition, full_text.last_query, search, records).Run();
-        if (full_text.engine.cancel.IsSet()) return {VRK_CANCELLED};
-        full_text.last_query.KeepLastTxtResult(std::move(outcome));
-        return search.Answer(std::move(records));
-      });
+  const TextCondition condition(block, field);
+  Prepare(full_text, condition);
+
+  IndexSearch search(full_text, database, field, full_text.indexes.Kept(database, field));
+  Bitset records(database.record_count());
+  LastQuery::Outcome outcome = Passes(condition, full_text.last_query, search, records).Run();
+  if (full_text.engine.cancel.IsSet()) return {VRK_CANCELLED};
+
+  full_text.last_query.KeepLastTxtResult(std::move(outcome));
+  return search.Answer(std::move(records));
 }
 
 void ResetLastTxtQuery(FullText& full_text) { full_text.last_query = {}; }

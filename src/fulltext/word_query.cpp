@@ -2,7 +2,9 @@
 #include <algorithm>
 
 #include "engine/combination.h"
+#include "engine/conditions.h"
 #include "fulltext/alphabet.h"
+#include "fulltext/index_search.h"
 #include "fulltext/query_index.h"
 #include "fulltext/text_search.h"
 
@@ -33,21 +35,22 @@ const std::vector<WordForms>& FormsOfEntries(FullText& full_text, std::span<cons
 
 Result<Bitset> SearchTxtQueryByWord(FullText& full_text, const VrkTextBlock& block,
                                     const Db_NPA& database, std::string_view field) {
-  return WithQueryIndex(full_text, block, database, field, [&](IndexSearch& search) {
-    const auto entries = UsedEntries(block.entries);
-    const std::vector<WordForms>& forms = FormsOfEntries(full_text, entries);
-    Combination combination(database.record_count());
-    for (size_t i = 0; i < entries.size(); ++i) {
-      if (ResemblesStopWord(WordOf(entries[i]))) continue;
-      Bitset records(database.record_count());
-      search.RunTxtRequest(forms[i].russian, records);
-      if (forms[i].belarusian != forms[i].russian)
-        search.RunTxtRequest(forms[i].belarusian, records);
-      combination.Add(entries[i].op, std::move(records));
-    }
-    if (field == kTitleField) ReleaseTitleIndex(full_text, database);
-    return search.Answer(std::move(combination).Finish());
-  });
+  if (auto answer = AnswerWithoutSearch(full_text.indexes, block, database, field)) return *answer;
+
+  const auto entries = UsedEntries(block.entries);
+  const std::vector<WordForms>& forms = FormsOfEntries(full_text, entries);
+  IndexSearch search(full_text, database, field, full_text.indexes.Kept(database, field));
+  Combination combination(database.record_count());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (ResemblesStopWord(WordOf(entries[i]))) continue;
+    const WordForms& word = forms[i];
+    Bitset records(database.record_count());
+    search.RunTxtRequest(word.russian, records);
+    if (word.belarusian != word.russian) search.RunTxtRequest(word.belarusian, records);
+    combination.Add(entries[i].op, std::move(records));
+  }
+  if (field == kTitleField) ReleaseTitleIndex(full_text, database);
+  return search.Answer(std::move(combination).Finish());
 }
 
 }  // namespace vrk

@@ -1,5 +1,6 @@
 #include "query/word_stages.h"
 
+#include "fulltext/rewrite/rewrite.h"
 #include "fulltext/text_search.h"
 #include "query/kinds.h"
 #include "query/recognisers/word_tests.h"
@@ -13,9 +14,9 @@ namespace {
 constexpr int32_t kNearWindow = 3;
 
 /// The name of a standard means nothing in parts.
-constexpr std::string_view kStandardPrefixes[] = {
-    "CISPR",   "ETSI",    "OIML",    "ASTM",    "ГОСТ"_cp, "САНПИН"_cp, "ТНПА"_cp,
-    "ГКНП"_cp, "ЕКСД"_cp, "ЕТКС"_cp, "СНИП"_cp, "БССР"_cp, "ОКРБ"_cp,   "СТБ"_cp};
+bool IsStandardPrefix(std::string_view word) {
+  return RewriteQueryText({}, word, RewriteMode::kStandard) || EqualsIgnoringCase(word, "СТБ"_cp);
+}
 
 /// The documents that hold the words in one field.
 struct Closeness {
@@ -46,8 +47,7 @@ class WordSearch {
 
   /// The last resort: texts that hold some of the words close together.
   DocumentList InParts() {
-    const auto is_standard = [](auto word) { return EqualsAny(ToUpper(word), kStandardPrefixes); };
-    if (words_.size() == 1 || std::ranges::any_of(words_, is_standard)) return {};
+    if (words_.size() == 1 || std::ranges::any_of(words_, IsStandardPrefix)) return {};
     inquiry_.SetOutcome(SearchWordCombinations(inquiry_.search().full_text, query_.Text.entries,
                                                inquiry_.databases(),
                                                previous_ ? *previous_ : DocumentList()));
