@@ -11,7 +11,8 @@ std::optional<Result<Bitset>> AnswerWithoutSearch(TextIndexes& indexes, const Vr
   if (IsEmpty(block.entries[0])) return Answer{VRK_OK, Bitset::Full(database.record_count())};
 
   const TextIndex index = indexes.OpenQueryIndex(database, field);
-  if (!index && field == kAdditionalTextField) return Answer{VRK_OK, Bitset(database.record_count())};
+  if (!index && field == kAdditionalTextField)
+    return Answer{VRK_OK, Bitset(database.record_count())};
   if (!index) return Answer{MissingIndexCode(field)};
   indexes.Keep(database, field, index);
   return std::nullopt;

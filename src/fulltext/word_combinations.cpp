@@ -78,7 +78,8 @@ class Combinations {
         words_(request.words),
         rules_(RulesFor(request)),
         numbering_(full_text.engine.databases),
-        allowed_(restriction.empty() ? Bitset::Full(numbering_.total()) : numbering_.SetOf(restriction)) {}
+        allowed_(restriction.empty() ? Bitset::Full(numbering_.total())
+                                     : numbering_.SetOf(restriction)) {}
 
   Result<DocumentList> SearchTxtWComb(const NumberList& databases) {
     Engine& engine = full_text_.engine;
@@ -88,7 +89,8 @@ class Combinations {
 
     for (const uint32_t number : databases) {
       const std::optional<size_t> slot = engine.databases.FindSlotByNum(number);
-      if (const Code code = slot ? CollectTxtHits(*slot, *index) : VRK_OK; code != VRK_OK) return {code};
+      if (const Code code = slot ? CollectTxtHits(*slot, *index) : VRK_OK; code != VRK_OK)
+        return {code};
     }
     index->Write();
     return Rank(*index);
@@ -98,7 +100,8 @@ class Combinations {
   /// Passes over the documents that hold too few of the words for any run to count.
   Code CollectTxtHits(size_t slot, PositionIndex& index) {
     const Db_NPA& database = *full_text_.engine.databases.slots()[slot].database;
-    IndexSearch search(full_text_, database, kTextField, full_text_.indexes.OpenQueryIndex(database, kTextField));
+    IndexSearch search(full_text_, database, kTextField,
+                       full_text_.indexes.OpenQueryIndex(database, kTextField));
     Results results;
     for (const std::string& word : words_) results.push_back(search.Documents(word));
     if (search.code() != VRK_OK) return search.code();

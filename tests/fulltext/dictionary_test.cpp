@@ -8,9 +8,11 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Result<std::vector<std::string>> LookUp(std::string_view mask, const char* field = "Text", uint16_t flags = 0) {
+Result<std::vector<std::string>> LookUp(std::string_view mask, const char* field = "Text",
+                                        uint16_t flags = 0) {
   Schala numbers{};
-  Result<std::vector<std::string>> result = {VrkSearchWd(Words(mask).data(), &flags, &numbers, field, 0)};
+  Result<std::vector<std::string>> result = {
+      VrkSearchWd(Words(mask).data(), &flags, &numbers, field, 0)};
   for (const uint32_t number : ToVector(numbers)) {
     char buffer[VRK_WORD_SIZE];
     char* word = buffer;

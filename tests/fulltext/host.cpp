@@ -54,17 +54,17 @@ bool RerunAs(std::string_view program_name, Languages languages) {
   fs::copy_file(program, program_name);
   for (const fs::directory_entry& entry : fs::directory_iterator(program.parent_path())) {
     const fs::path& file = entry.path();
-    // The program is linked against these two.
-    const bool needed = file.stem() == "SSSIND40" || file.stem() == "QEVN_DLL";
-    if (file.extension() == ".so" && (needed || languages == Languages::kPresent)) {
-      fs::create_symlink(file, file.filename());
-    }
+    if (file.extension() == ".so") fs::create_symlink(file, file.filename());
+  }
+  if (languages == Languages::kMissing) {
+    for (const char* library : {"RQTrans.so", "LangDetector.so"}) fs::remove(library);
   }
 
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-  const auto output = RunProgram({fs::absolute(program_name),
-                                  Concat("--gtest_filter=", test.test_suite_name(), ".", test.name()),
-                                  "--gtest_output=xml:report.xml"});
+  const auto output =
+      RunProgram({fs::absolute(program_name),
+                  Concat("--gtest_filter=", test.test_suite_name(), ".", test.name()),
+                  "--gtest_output=xml:report.xml"});
   EXPECT_THAT(output.value_or(""), testing::HasSubstr("[  PASSED  ] 1 test"))
       << ReadWholeFile("report.xml").value_or("no report");
   return true;

@@ -28,7 +28,9 @@ TEST(RemoteIndexes, AreAskedFirstAndTheLocalOnesWhenTheServerHasGone) {
   if (RerunAs("client")) return;
   // The two installations differ, so that an answer shows where it came from.
   Installation served{Db(5, {"Num_pr: 77"}), Db(0, {"Num_pr: 1", "Num_pr: 77"})};
-  std::optional<TextServer> server(std::in_place, std::vector{TextIndexName(served.Paths(5).base, "id8"), TextIndexName(served.Paths(0).base, "id8")});
+  std::optional<TextServer> server(std::in_place,
+                                   std::vector{TextIndexName(served.Paths(5).base, "id8"),
+                                               TextIndexName(served.Paths(0).base, "id8")});
   Installation site{Db(0, {"Num_pr: 77", "Num_pr: 77"})};
   ChooseServer(OwnLoopbackAddress());
   ASSERT_EQ(site.Open(), VRK_OK);

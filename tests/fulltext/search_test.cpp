@@ -10,13 +10,12 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const std::vector<std::string> kTexts = {
-    "Трудовая книжка выдаётся работнику.",
-    "# Порядок ведения трудовых книжек | Ведёт наниматель.",
-    "Трудовой договор и вкладыш в книжку.",
-    "Аб спагнанні падаткаў і збораў.",
-    "Ставки налогов утверждает Министерство иностранных дел.",
-    "Уплачивается налог."};
+const std::vector<std::string> kTexts = {"Трудовая книжка выдаётся работнику.",
+                                         "# Порядок ведения трудовых книжек | Ведёт наниматель.",
+                                         "Трудовой договор и вкладыш в книжку.",
+                                         "Аб спагнанні падаткаў і збораў.",
+                                         "Ставки налогов утверждает Министерство иностранных дел.",
+                                         "Уплачивается налог."};
 
 TEST(TextSearch, FindsEveryFormInEitherLanguage) {
   Installation site{TextDb(0, kTexts)};
@@ -52,9 +51,11 @@ TEST(TextSearch, GoesByStemsWithoutTheLanguageLibraries) {
 }
 
 TEST(TextSearch, SearchesTitlesNumbersAndWholeQueries) {
-  Installation site{Db(0, {"Code_akt: О трудовых книжках | Num_pr: 12-З || Один два.",
-                           "Code_akt: О налогах | Num_pr: 120 || Два один.",
-                           "Code_akt: О налоге | Deleted: 1 || Один два."}, {.index_type = 1})};
+  Installation site{Db(0,
+                       {"Code_akt: О трудовых книжках | Num_pr: 12-З || Один два.",
+                        "Code_akt: О налогах | Num_pr: 120 || Два один.",
+                        "Code_akt: О налоге | Deleted: 1 || Один два."},
+                       {.index_type = 1})};
   ASSERT_EQ(site.Open(), VRK_OK);
   EXPECT_THAT(Records(TextQuery(&ZAPROS1::Code_akt, "налог", 0)), ElementsAre(2));
   EXPECT_THAT(Records(TextQuery(&ZAPROS1::Num_pr, "12-з", 0)), ElementsAre(1));
@@ -83,14 +84,16 @@ TEST(TextSearch, ADamagedOrMissingIndexIsAnErrorAndSparesTheOtherDatabases) {
     EXPECT_EQ(code_of(&ZAPROS1::Code_akt, 0), VRK_INDEX_MISSING);
     EXPECT_EQ(code_of(&ZAPROS1::Num_pr, 0), VRK_INDEX_MISSING);
   }
-  EXPECT_THAT(Ask(TextQuery(&ZAPROS1::Text, "работник", 0), {1, 0, 2}).value, ElementsAre(ENRec{2, 1}));
+  EXPECT_THAT(Ask(TextQuery(&ZAPROS1::Text, "работник", 0), {1, 0, 2}).value,
+              ElementsAre(ENRec{2, 1}));
 }
 
 TEST(TextSearch, TakesAnyBytesForWords) {
   Installation site{TextDb(0, kTexts)};
   ASSERT_EQ(site.Open(), VRK_OK);
   const std::string long_word(30, 'q');
-  for (const std::string word : {long_word.c_str(), "$", "а$1+", "**", "@@", "@@trend", "\"'", "\x01\x7f№", "_", ";", " "}) {
+  for (const std::string word :
+       {long_word.c_str(), "$", "а$1+", "**", "@@", "@@trend", "\"'", "\x01\x7f№", "_", ";", " "}) {
     for (const int32_t window : {INT32_MIN, 0, INT32_MAX}) {
       for (const auto block : {&ZAPROS1::Text, &ZAPROS1::Code_akt, &ZAPROS1::Num_pr}) {
         ZAPROS1 query{};
@@ -99,7 +102,8 @@ TEST(TextSearch, TakesAnyBytesForWords) {
         (query.*block).options = window == 0 ? VRK_TEXT_HEADINGS : 0;
         EXPECT_EQ(Ask(query).code, VRK_OK) << word;
         SchalaE hits;
-        EXPECT_EQ(VrkSearchTextBd_WComb((query.*block).entries, Numbers({0}), nullptr, &hits), VRK_OK);
+        EXPECT_EQ(VrkSearchTextBd_WComb((query.*block).entries, Numbers({0}), nullptr, &hits),
+                  VRK_OK);
       }
     }
   }

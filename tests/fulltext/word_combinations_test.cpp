@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <map>
 
 #include "engine/store_format.h"
 #include "fulltext/host.h"
 #include "platform/file_system.h"
+#include "platform/path.h"
 
 namespace vrk::test {
 namespace {
@@ -21,7 +23,8 @@ std::string Placed(const std::map<int, std::string>& words) {
 Result<DocumentList> Combine(std::string_view words, const NumberList& databases = {0},
                              const DocumentList& restriction = {}) {
   SchalaE hits;
-  const Code code = VrkSearchTextBd_WComb(Words(words).data(), Numbers(databases), Documents(restriction), &hits);
+  const Code code =
+      VrkSearchTextBd_WComb(Words(words).data(), Numbers(databases), Documents(restriction), &hits);
   return {code, ToVector(hits)};
 }
 
@@ -32,11 +35,11 @@ DocumentList OfFirst(std::initializer_list<uint32_t> records) {
 }
 
 TEST(WordCombinations, RankByTheFirstRunThatIsEnough) {
-  Installation site{TextDb(0, {Placed({{10, "aa"}, {14, "bb"}, {40, "cc"}}),
-                               Placed({{10, "aa"}, {17, "bb"}, {24, "cc"}}),
-                               Placed({{10, "cc"}, {16, "bb"}, {22, "aa"}}),
-                               Placed({{1, "aa"}, {2, "bb"}, {20, "aa"}, {21, "bb"}, {22, "cc"}}),
-                               "aa aa aa", "zzz"})};
+  Installation site{TextDb(
+      0,
+      {Placed({{10, "aa"}, {14, "bb"}, {40, "cc"}}), Placed({{10, "aa"}, {17, "bb"}, {24, "cc"}}),
+       Placed({{10, "cc"}, {16, "bb"}, {22, "aa"}}),
+       Placed({{1, "aa"}, {2, "bb"}, {20, "aa"}, {21, "bb"}, {22, "cc"}}), "aa aa aa", "zzz"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   StopP();  // A request from before the call does not count.
   EXPECT_EQ(Combine("aa bb cc").value, OfFirst({3, 1, 4}));
@@ -46,11 +49,13 @@ TEST(WordCombinations, RankByTheFirstRunThatIsEnough) {
   EXPECT_EQ(Combine("d e f g h j k l m n o p q aa bb zzz").value, DocumentList());
   EXPECT_EQ(Combine("d e f g h j k l m n o p cc aa bb zzz").value, OfFirst({1, 2, 3, 4}));
   EXPECT_EQ(Combine("d e f g h j k l m n o p q cc aa bb zzz").value, DocumentList());
-  EXPECT_THAT(ListFolder(site.Paths(0).temp_folder), testing::Not(testing::Contains("SearchTxtIdx.tmp")));
+  EXPECT_THAT(ListFolder(site.Paths(0).temp_folder),
+              testing::Not(testing::Contains("SearchTxtIdx.tmp")));
 }
 
 TEST(WordCombinations, TakeTheWordsOfTheLastTextCondition) {
-  Installation site{TextDb(0, {"Министерство иностранных дел", "Министерство внутренних дел", "мид", "дело"})};
+  Installation site{
+      TextDb(0, {"Министерство иностранных дел", "Министерство внутренних дел", "мид", "дело"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   EXPECT_EQ(Combine("мид").value, OfFirst({3}));
   InText("мид", 3);
@@ -71,16 +76,16 @@ TEST(WordCombinations, KeepApartTheDocumentsOfOneGroupBeyondHalfAMillion) {
     if (record % 3 != 2) (record % 3 == 0 ? three : two).push_back({1, record});
   }
   Installation site{TextDb(0, {"zzz"}), TextDb(1, texts)};
-  EditFile(site.File(0, ".ptr"), [](std::string& bytes) { bytes.resize(524'200 * sizeof(RecordPointer)); });
+  EditFile(site.File(0, ".ptr"),
+           [](std::string& bytes) { bytes.resize(524'200 * sizeof(RecordPointer)); });
   ASSERT_EQ(site.Open(), VRK_OK);
   three.insert(three.end(), two.begin(), two.end());
   EXPECT_EQ(Combine("aa bb cc", {1, 0}).value, three);
 }
 
 TEST(WordCombinations, ReportWhatKeepsThemFromAWholeAnswer) {
-  builder::Database without_folder = TextDb(2, {"aa"});
-  without_folder.settings["PATHS"]["TempPath"] = "/nowhere/at/all";
-  Installation site{TextDb(0, {"aa"}), TextDb(1, {"aa"}), without_folder};
+  Installation site{TextDb(0, {"aa"}), TextDb(1, {"aa"}), TextDb(2, {"aa"})};
+  std::filesystem::remove(NativePath(site.Paths(2).temp_folder));
   TruncateFile(IndexFile(site, 1, "tcf"), 100);
   ASSERT_EQ(site.Open(), VRK_OK);
   const auto [code, documents] = Combine("aa", {0, 1, 2});
