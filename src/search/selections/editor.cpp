@@ -59,9 +59,8 @@ Code SelectionEditor::AppendNew(RecordWriter& writer, const Db_NPA& database,
   }
   std::ranges::sort(held);
 
-  const std::optional<TemporaryFile> file = TemporaryFile::Create(WithExtension(path_, ".id1"));
-  const auto index =
-      file ? engine_.btree.BtCreateIndex(file->path(), Field("Reg_num").key) : nullptr;
+  std::optional<TemporaryFile> file = TemporaryFile::Create(WithExtension(path_, ".id1"));
+  const auto index = file ? engine_.btree.BtCreateIndex(*file, Field("Reg_num").key) : nullptr;
   if (!index) return VRK_FILE_MISSING;
   for (const auto& [reg_num, position] : held) index->BtInsertKey(reg_num, position);
 
