@@ -48,8 +48,10 @@ builder::Installation InstallationOf(const std::vector<Card>& cards) {
   constexpr uint32_t kFieldsUpToTitle = 6;
   builder::Installation installation;
   builder::Database& database = installation.databases.emplace_back();
-  database.options = {
-      .packed = false, .field_count = kFieldsUpToTitle, .text_store = builder::TextStore::kNone};
+  database.options = {.index_type = 2,
+                      .packed = false,
+                      .field_count = kFieldsUpToTitle,
+                      .text_store = builder::TextStore::kNone};
   for (const Card& card : cards) {
     database.acts.emplace_back()
         .Add("Reg_num", card.reg_num())

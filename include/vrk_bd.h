@@ -455,7 +455,8 @@ VRK_API int32_t VrkSearchBd_One(ZAPROS1* query, const Schala* restriction, Schal
 /* The same over several databases, of which those that the restriction does not name are left out.
  * VRK_DB_INTERNATIONAL is searched by its own rubrics when it is listed alone, and otherwise by the
  * unified ones; VrkSearchBd_One keeps to the last such choice. VRK_DB_PRACTICE listed alone also
- * takes the query's practice filter. */
+ * takes the query's practice filter. A text condition equal to the last one counts as the same
+ * search going on, and is not widened again once it has found something. */
 VRK_API int32_t VrkSearchBd(ZAPROS1* query, const Schala* databases, const SchalaE* restriction,
                             SchalaE* out);
 

@@ -68,6 +68,12 @@ TEST_F(BTree, ReadsAndWritesTheFileFormat) {
 void ExpectSameAsModel(BtIndex& index, const std::set<Item>& model, uint32_t key_limit) {
   EXPECT_EQ(Walk(index, &BtIndex::BtNextKey), std::vector(model.begin(), model.end()));
   EXPECT_EQ(Walk(index, &BtIndex::BtPrevKey), std::vector(model.rbegin(), model.rend()));
+  std::vector<Item> upper_half;
+  index.WalkFrom(index.BtFindFirst(BytesOf(key_limit / 2)), [&](BtItem item) {
+    upper_half.push_back(*ItemOf(item));
+    return true;
+  });
+  EXPECT_EQ(upper_half, std::vector(model.lower_bound({key_limit / 2, 0}), model.end()));
   for (uint32_t key = 0; key <= key_limit; ++key) {
     const auto first = model.lower_bound({key, 0});
     const bool found = first != model.end();

@@ -1,4 +1,4 @@
-// The code and the list of a call, as one value to compare.
+// What the search tests share: a call's answer as one value, small databases, damaged indexes.
 #pragma once
 
 #include <string>
@@ -42,6 +42,11 @@ class Answer {
  private:
   bool of_documents_ = false;
 };
+
+/// A database whose words lie in B-trees, like all its other keys.
+inline builder::Database CardDb(uint16_t number, const std::vector<std::string>& acts) {
+  return Db(number, acts, {.index_type = 2});
+}
 
 /// Spoils an index so that it opens, but its first page cannot be read.
 inline void DamageFirstPage(std::string_view path) { PatchFile(path, 18, "\xFF\xFF"); }

@@ -14,8 +14,8 @@ using namespace test;
 using testing::ElementsAre;
 
 TEST(StatusFilter, JudgesByTheDay) {
-  Installation site{Db(0, {"D_end: 14.06.2020", "D_end: 15.06.2020", "D_end: 16.06.2020",
-                           "D_vvod: 15.06.2020", "D_vvod: 16.06.2020", "Deleted: 1", ""})};
+  Installation site{CardDb(0, {"D_end: 14.06.2020", "D_end: 15.06.2020", "D_end: 16.06.2020",
+                               "D_vvod: 15.06.2020", "D_vvod: 16.06.2020", "Deleted: 1", ""})};
   ASSERT_EQ(site.Open(), VRK_OK);
   const auto filter = [](uint16_t status) {
     return FilterByStatus(TheLibrary().search, *TheLibrary().engine.databases.current(),
@@ -30,7 +30,7 @@ TEST(StatusFilter, JudgesByTheDay) {
 
 TEST(StatusFilter, GroupsByDatabaseAndReportsAFailure) {
   const std::vector<std::string> acts = {"", "D_end: 01.01.2001", "D_end: 01.01.2999"};
-  Installation site{Db(5, acts), Db(0, acts)};
+  Installation site{CardDb(5, acts), CardDb(0, acts)};
   ASSERT_EQ(site.Open(), VRK_OK);
   Answer out;
   auto list = Documents({{5, 3}, {0, 2}, {9, 1}, {0, 1}, {5, 1}});
@@ -45,7 +45,7 @@ TEST(StatusFilter, GroupsByDatabaseAndReportsAFailure) {
 }
 
 TEST(FormLists, NeedBothIndexesAndKeepDeletedDocuments) {
-  Installation site{Db(0, {"Form: 1", "Ist_form: 1", "Form: 1 | Deleted: 1"})};
+  Installation site{CardDb(0, {"Form: 1", "Ist_form: 1", "Form: 1 | Deleted: 1"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   Answer out;
   EXPECT_EQ(out(VrkSpsForm(VRK_FORMS, nullptr, out)), "1 3");
@@ -57,8 +57,8 @@ TEST(FormLists, NeedBothIndexesAndKeepDeletedDocuments) {
 }
 
 TEST(RegistrationNumbers, GoToTheFirstDatabaseThatHoldsThem) {
-  Installation site{Db(5, {"Reg_num: both", "Reg_num: gone | Deleted: 1"}),
-                    Db(1, {"Reg_num: gone", "Reg_num: both", "Reg_num: abcdefghijklm"})};
+  Installation site{CardDb(5, {"Reg_num: both", "Reg_num: gone | Deleted: 1"}),
+                    CardDb(1, {"Reg_num: gone", "Reg_num: both", "Reg_num: abcdefghijklm"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   Answer out;
   const auto look_up = [&](const std::vector<std::string>& numbers) {
@@ -83,8 +83,9 @@ TEST(RegistrationNumbers, GoToTheFirstDatabaseThatHoldsThem) {
 }
 
 TEST(CourtDecisions, PairWithActsByTwelveCharacters) {
-  Installation site{Db(7, {"Reg_num: abcdefghijklm", "Reg_num: short", "Reg_num: alone"}),
-                    Db(0, {"Reg_num: short", "Reg_num: abcdefghijkl"}), Db(5, {"Reg_num: short"})};
+  Installation site{CardDb(7, {"Reg_num: abcdefghijklm", "Reg_num: short", "Reg_num: alone"}),
+                    CardDb(0, {"Reg_num: short", "Reg_num: abcdefghijkl"}),
+                    CardDb(5, {"Reg_num: short"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   Answer out;
   auto list = Documents({{7, 3}, {7, 1}, {5, 1}, {0, 2}, {7, 2}, {7, 3}, {7, 4}});

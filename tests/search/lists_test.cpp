@@ -25,10 +25,10 @@ class Lists : public testing::Test {
     return out(VrkSortBd(all, out, Words(keys).data(), order));
   }
 
-  Installation site{Db(5, {"Vid_akt: 5 | Org_pr: 1 | Ur_s_org: 9 | D_pr: 01.01.2003",
-                           "Vid_akt: 2 | Org_pr: 3 | Ur_s_org: 1 | D_pr: 01.01.2002",
-                           "Vid_akt: 5 | Org_pr: 2 | Ur_s_org: 2"}),
-                    Db(0, {"Vid_akt: 5 | Org_pr: 2 | Ur_s_org: 2 | D_pr: 01.01.2001", ""})};
+  Installation site{CardDb(5, {"Vid_akt: 5 | Org_pr: 1 | Ur_s_org: 9 | D_pr: 01.01.2003",
+                               "Vid_akt: 2 | Org_pr: 3 | Ur_s_org: 1 | D_pr: 01.01.2002",
+                               "Vid_akt: 5 | Org_pr: 2 | Ur_s_org: 2"}),
+                    CardDb(0, {"Vid_akt: 5 | Org_pr: 2 | Ur_s_org: 2 | D_pr: 01.01.2001", ""})};
   HostList<SchalaE, DocumentList> all = Documents({{0, 2}, {0, 1}, {5, 3}, {5, 2}, {5, 1}});
   Answer out;
 };
@@ -121,7 +121,7 @@ TEST_F(Lists, AFailedSortGivesNoListAndLeavesNoFile) {
 TEST(ManyDatabases, KeepTheirDocumentsThroughASort) {
   builder::Installation model;
   for (uint16_t slot = 0; slot <= 256; ++slot) {
-    model.databases.push_back(Db(100 + slot, {"Vid_akt: " + std::to_string(300 - slot)}));
+    model.databases.push_back(CardDb(100 + slot, {"Vid_akt: " + std::to_string(300 - slot)}));
   }
   const Installation site(std::move(model));
   ASSERT_EQ(site.Open(), VRK_OK);

@@ -28,7 +28,7 @@ class Query : public testing::Test {
 };
 
 TEST_F(Query, IsNormalisedInTheHostsRecord) {
-  Installation site{Db(0, {"Vid_akt: 3 | Num_publ: Ёж | D_end: 01.01.2001", "Vid_akt: 3"})};
+  Installation site{CardDb(0, {"Vid_akt: 3 | Num_publ: Ёж | D_end: 01.01.2001", "Vid_akt: 3"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   Fill(query.Vid_akt, {{VRK_OR, VRK_LESS, 3}}, VRK_OR);
   Fill(query.Num_publ, {Word("ЁЖ x")});
@@ -48,7 +48,7 @@ TEST_F(Query, IsNormalisedInTheHostsRecord) {
 
 TEST_F(Query, ReadsFullFieldsToTheirEndOnly) {
   Installation site{
-      Db(0, {"Term: 1 | Num_pr: aaaaaaaaaaaaaaaa | D_pr: 01.02.2003", "Term: 50", ""})};
+      CardDb(0, {"Term: 1 | Num_pr: aaaaaaaaaaaaaaaa | D_pr: 01.02.2003", "Term: 50", ""})};
   ASSERT_EQ(site.Open(), VRK_OK);
   std::vector<MASKA_Code> codes;
   for (uint32_t code = 1; code <= VRK_MAX_ENTRIES; ++code)
@@ -74,14 +74,14 @@ TEST_F(Query, ReadsFullFieldsToTheirEndOnly) {
 }
 
 TEST_F(Query, AWordThatBeginsWithABlankSelectsNothingInEveryDatabase) {
-  Installation site{Db(0, {"Num_publ: 1", ""}), Db(1, {"Num_publ: 1", ""})};
+  Installation site{CardDb(0, {"Num_publ: 1", ""}), CardDb(1, {"Num_publ: 1", ""})};
   ASSERT_EQ(site.Open(), VRK_OK);
   Fill(query.Num_publ, {Word(" 1"), Word("1", VRK_OR)});
   EXPECT_EQ(Search({0, 1}), "0:1 1:1");
 }
 
 TEST_F(Query, RestrictionsAndTheListOfDatabases) {
-  Installation site{Db(0, {"Term: 1", "Term: 1"}), Db(5, {"Term: 1", "Term: 1"})};
+  Installation site{CardDb(0, {"Term: 1", "Term: 1"}), CardDb(5, {"Term: 1", "Term: 1"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   EXPECT_EQ(out(VrkSearchBd_One(&query, Numbers({}), out)), "");
   EXPECT_EQ(out(VrkSearchBd_One(&query, Numbers({2, 0, 3, 2}), out)), "2");
@@ -104,7 +104,7 @@ TEST_F(Query, RestrictionsAndTheListOfDatabases) {
 
 TEST_F(Query, TheInternationalDatabaseHasTwoClassifications) {
   const std::vector<std::string> acts = {"Idx_ryb: 12.3.1", "Idx_ryb_EPK: 12.3", "Idx_ryb: 12.30"};
-  Installation site{Db(2, acts), Db(5, acts)};
+  Installation site{CardDb(2, acts), CardDb(5, acts)};
   ASSERT_EQ(site.Open(), VRK_OK);
   Fill(query.Idx_ryb, {{VRK_AND, VRK_GREATER, "12.3"}});
   EXPECT_EQ(SearchCurrent(), "2");
@@ -122,7 +122,7 @@ TEST_F(Query, TheInternationalDatabaseHasTwoClassifications) {
 }
 
 TEST_F(Query, ThePracticeFilterServesItsDatabaseAlone) {
-  Installation site{Db(25, {"ForPPrakt: 1", "", "ForPPrakt: 1 | Deleted: 1"}), Db(0, {})};
+  Installation site{CardDb(25, {"ForPPrakt: 1", "", "ForPPrakt: 1 | Deleted: 1"}), CardDb(0, {})};
   ASSERT_EQ(site.Open(), VRK_OK);
   EXPECT_EQ(out(VrkSearchBd_Actual_PPrakt(&query, nullptr, out)), "code 1");
   EXPECT_EQ(Search({25}), "25:1 25:2");
@@ -144,7 +144,7 @@ TEST_F(Query, AMissingOrDamagedIndexGivesItsCodeAndNoList) {
   };
   for (const auto spoil : {+remove, +cut_short, +spoil_late_leaf, DamageHeader}) {
     Installation site{
-        Db(0, std::vector<std::string>(200, "Term: 1 | Idx_ryb: 1 | D_pr: 01.01.2001"))};
+        CardDb(0, std::vector<std::string>(200, "Term: 1 | Idx_ryb: 1 | D_pr: 01.01.2001"))};
     ASSERT_EQ(site.Open(), VRK_OK);
     for (const char* index : {"Term", "Idx_ryb", "D_pr", "Reg_num", "ForPPrakt"}) {
       spoil(site.File(0, index));
@@ -166,7 +166,7 @@ TEST_F(Query, AMissingOrDamagedIndexGivesItsCodeAndNoList) {
 }
 
 TEST_F(Query, DeletedDocumentsReturnOnlyWhenTheirIndexIsAbsent) {
-  Installation site{Db(0, {"", "Deleted: 1"})};
+  Installation site{CardDb(0, {"", "Deleted: 1"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   for (const auto spoil : {DamageFirstPage, DamageHeader}) {
     spoil(site.File(0, "del_c2.id1"));
@@ -177,7 +177,7 @@ TEST_F(Query, DeletedDocumentsReturnOnlyWhenTheirIndexIsAbsent) {
 }
 
 TEST_F(Query, StopPFromAnotherThreadEndsASearch) {
-  Installation site{Db(0, std::vector<std::string>(500, "Term: 1"))};
+  Installation site{CardDb(0, std::vector<std::string>(500, "Term: 1"))};
   ASSERT_EQ(site.Open(), VRK_OK);
   Fill(query.Term, std::vector(VRK_MAX_ENTRIES, MASKA_Code{VRK_OR, VRK_EQUAL, 1}));
   {
@@ -194,7 +194,7 @@ TEST_F(Query, StopPFromAnotherThreadEndsASearch) {
 }
 
 TEST_F(Query, ATextBlockTakesNoPartWithoutFullTextIndexes) {
-  Installation site{Db(0, {"Vid_akt: 1", "Term: 1", ""})};
+  Installation site{CardDb(0, {"Vid_akt: 1", "Term: 1", ""})};
   ASSERT_EQ(site.Open(), VRK_OK);
   FillWords(query.Text, "закон", VRK_AND_NOT);
   FillCodes(query.Term, {1}, VRK_OR);
@@ -210,7 +210,7 @@ TEST_F(Query, ATextBlockTakesNoPartWithoutFullTextIndexes) {
 }
 
 TEST_F(Query, ACancelStopsOnlyTheDatabaseBeingSearched) {
-  Installation site{Db(0, {""}), Db(1, {""})};
+  Installation site{CardDb(0, {""}), CardDb(1, {""})};
   ASSERT_EQ(site.Open(), VRK_OK);
   // The text block's message comes in the middle of each database's search.
   FillWords(query.Text, "закон");
@@ -226,7 +226,7 @@ TEST_F(Query, TextWordVolumes) {
   acts[0] = acts[1000] = acts[2000] = "|| Закон о труде aaa";
   acts[1] = "Deleted: 1 || закон";
   acts[999] = "|| заказан aaaa";
-  Installation site{Db(0, acts)};
+  Installation site{CardDb(0, acts)};
   ASSERT_EQ(site.Open(), VRK_OK);
   const auto search = [&](std::vector<MASKA> words) {
     StopP();

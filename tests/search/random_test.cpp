@@ -181,7 +181,7 @@ class RandomCards : public testing::Test {
   }
 
   builder::Database Generate(uint16_t number, uint32_t count) {
-    builder::Database database = {number, {}, {.packed = false, .field_count = 1}};
+    builder::Database database = {number, {}, {.index_type = 2, .packed = false, .field_count = 1}};
     for (uint32_t record = 1; record <= count; ++record) {
       Card& card = cards_.emplace_back(Card{{number, record}, Below(10) == 0});
       card.values[RowOf("Reg_num")] = {{Letters("ab") + std::to_string(record)}};
