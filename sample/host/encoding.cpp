@@ -32,4 +32,13 @@ std::string FromEngine(std::string_view text) {
   return Convert(std::string(text), "CP1251", "UTF-8");
 }
 
+std::string Lowered(std::string_view utf8) {
+  constexpr char kFirstCapital = '\xC0', kLastCapital = '\xDF', kSmallBit = 0x20;
+  std::string text = ToEngine(utf8);
+  for (char& c : text) {
+    if (c >= kFirstCapital && c <= kLastCapital) c |= kSmallBit;
+  }
+  return FromEngine(text);
+}
+
 }  // namespace host

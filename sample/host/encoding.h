@@ -10,6 +10,9 @@ namespace host {
 std::string ToEngine(std::string_view utf8);
 std::string FromEngine(std::string_view text);
 
+/// A UTF-8 text with its Russian letters in lower case.
+std::string Lowered(std::string_view utf8);
+
 /// The text of a record's field, which may fill it without a terminating zero.
 template <size_t kSize>
 std::string FromField(const char (&field)[kSize]) {

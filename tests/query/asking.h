@@ -1,12 +1,14 @@
 // A query of the free-text search as one line of a table.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "query/record.h"
-#include "support/queries.h"
+#include "support/installation.h"
 
 namespace vrk::test {
 
@@ -60,6 +62,26 @@ inline std::string Spelled(const VrkTextBlock& block) {
     text += Concat(text.empty() ? "" : entry.op == VRK_OR ? " |" : " ", ToUtf8(WordOf(entry)));
   }
   return text;
+}
+
+/// The oldest first.
+inline constexpr MASKA kByDate[] = {{.word = "D_pr"}, {}};
+
+/// The registration numbers of the documents, between blanks. Tests make them telling names.
+inline std::string Names(SchalaE list) {
+  std::string names;
+  for (const ENRec document : ToVector(list)) {
+    const VrkCard* card = nullptr;
+    EXPECT_EQ(VrkGetRecBd(document), VRK_OK);
+    VrkGetAdrRec(&card);
+    names += Concat(names.empty() ? "" : " ", FieldText(card->Reg_num));
+  }
+  return names;
+}
+
+/// An act with a telling name, adopted on the first day of `year`.
+inline std::string Named(std::string_view name, int year, std::string_view rest) {
+  return Concat("Reg_num: ", name, " | D_pr: 01.01.", std::to_string(year), " | ", rest);
 }
 
 }  // namespace vrk::test
