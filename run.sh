@@ -16,4 +16,5 @@ say "Making the sample installation in $root"
 build/make-installation sample/acts "$root"
 
 if [ $# -gt 0 ]; then say "Searching for: $*"; else say "Listing every document"; fi
-build/example-host "$root/main.ini" "$@"
+cd "$root" # the engine keeps some working files in the current folder
+../example-host main.ini "$@"

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 
 #include "corpus/corpus.h"
@@ -107,19 +106,12 @@ std::string NearExpression(const Phrase& phrase) {
   return Concat("NEAR(", stems, ", ", std::to_string(phrase.words.size() - 2), ")");
 }
 
-double Quantile(std::vector<double> values, double share) {
-  std::ranges::sort(values);
-  return values[static_cast<size_t>(share * values.size())];
-}
-
 /// The time of each phrase. No phrase follows itself, so no search reuses a prepared query.
 std::vector<double> TimeEach(const std::vector<Phrase>& phrases, const Searcher& search) {
-  using Clock = std::chrono::steady_clock;
   std::vector<double> milliseconds;
   for (const Phrase& phrase : phrases) {
-    const Clock::time_point start = Clock::now();
-    const Records found = search(phrase);
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    Records found;
+    milliseconds.push_back(Milliseconds([&] { found = search(phrase); }));
     Require(std::ranges::binary_search(found, phrase.record), "a quotation to find its document");
   }
   return milliseconds;

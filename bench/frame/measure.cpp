@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -67,6 +69,18 @@ std::vector<double> MedianMilliseconds(const std::vector<Job>& jobs) {
   Medians medians(jobs.size());
   benchmark::RunSpecifiedBenchmarks(&medians);
   return medians.milliseconds;
+}
+
+double Milliseconds(const Job& job) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  job();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Quantile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[static_cast<size_t>(share * values.size())];
 }
 
 double AddedMegabytes(const Job& job) {

@@ -16,8 +16,8 @@ struct Name {
 };
 
 const Name kActTypes[] = {
-    {1, {"закон"}},  {1, {"закона"}}, {2, {"постановление"}}, {2, {"пастанова"}},
-    {3, {"указ"}},   {6, {"приказ"}}, {11, {"кодекс"}},       {11, {"кодэкс"}},
+    {1, {"закон"}},   {1, {"закона"}},   {2, {"постановление"}}, {2, {"пастанова"}},
+    {3, {"указ"}},    {6, {"приказ"}},   {11, {"кодекс"}},       {11, {"кодэкс"}},
     {12, {"декрет"}}, {16, {"договор"}}, {16, {"дагавор"}},
 };
 
@@ -96,7 +96,8 @@ class Reader {
   }
 
   void TakeText() {
-    std::erase_if(rest_, [](const std::string& word) { return std::ranges::count(kFillers, word); });
+    std::erase_if(rest_,
+                  [](const std::string& word) { return std::ranges::count(kFillers, word); });
     if (rest_.empty()) return;
     query_.Text = {.op = VRK_AND, .window = kWindow};
     for (size_t i = 0; i < std::min<size_t>(rest_.size(), VRK_MAX_ENTRIES); ++i) {

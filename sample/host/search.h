@@ -8,8 +8,8 @@
 
 namespace host {
 
-/// The documents that answer the UTF-8 `words`: the best first, and of equally good ones the newest.
-/// Without words, every document.
+/// The documents that answer the UTF-8 `words`: the best first, and of equally good ones the
+/// newest. Without words, every document.
 std::vector<ENRec> Search(Engine& engine, const std::vector<std::string>& words);
 
 }  // namespace host

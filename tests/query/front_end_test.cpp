@@ -47,10 +47,13 @@ const std::vector<std::string> kActs = {
           "Vid_akt: 3 | Org_pr: 300 | D_vvod: 01.01.1995 | D_end: 01.01.2015 | "
           "Code_akt: О министерстве флота"),
     Named("sails", 2016, "Vid_akt: 6 | Org_pr: 900 | Code_akt: О парусах"),
+    Named("lork", 2021, "Vid_akt: 3 | D_vvod: 01.01.2021 | Code_akt: О создании ЛОРК || Создание."),
     // Numbers that are only mentioned, and a form.
     Named("cites", 2018, "Vid_akt: 7 | Code_akt: Об отмене приказа 555"),
-    Named("quotes", 2017, "Vid_akt: 7 | Code_akt: Разное || Смотри приказы 555 и 40."),
+    Named("quotes", 2017, "Vid_akt: 7 | Code_akt: Разное || # 40 | Смотри приказ 555."),
     Named("form", 2020, "Vid_akt: 7 | Code_akt: Об утверждении формы 1-т || Утвердить форму 1-т."),
+    Named("numbered", 2023, "Vid_akt: 7 | Num_pr: 2-т | Code_akt: Разное"),
+    Named("second", 2022, "Vid_akt: 7 | Code_akt: Разное || Заполнить форму 2-т."),
     Named("wages", 2019, "Vid_akt: 7 | Code_akt: О зарплате || Сведения подаются по форме 1-т."),
 };
 
@@ -70,10 +73,8 @@ class FrontEnd : public testing::Test {
     return Ask(query, restriction);
   }
 
-  Installation site_{
-      Db(0, kActs),
-      Db(2, {"Reg_num: union | Vid_akt: 90 | D_pr: 22.01.1993 | "
-             "Code_akt: Устав Содружества Независимых Государств"})};
+  Installation site_{Db(0, kActs), Db(2, {"Reg_num: union | Vid_akt: 90 | D_pr: 22.01.1993 | "
+                                          "Code_akt: Устав Содружества Независимых Государств"})};
 };
 
 TEST_F(FrontEnd, AnswersEachKindOfQueryBestFirst) {
@@ -87,32 +88,46 @@ TEST_F(FrontEnd, AnswersEachKindOfQueryBestFirst) {
       {"no parts of a standard", {"гост паромную открыть", "гост паромную открыть"}, ""},
       {"the other language", {"закон о труде", "труде", {1}}, "mills"},
       {"a topic leads",
-       {"оформление трудовых книжек", "оформление трудовых книжек"}, "books blanks"},
+       {"оформление трудовых книжек", "оформление трудовых книжек"},
+       "books blanks"},
       {"a topic of another database", {"Устав СНГ", "устав снг"}, "union"},
       {"a state number alone", {"8-12/345", "8-12/345"}, "books echo"},
       {"a state number among words", {"бланки 8-12/345", "бланки"}, "books blanks"},
       {"a code's name", {"лесной кодекс", "лесной", {11}}, "forest"},
       {"a known law, whatever its date",
-       {"закон о пчеловодстве", "пчеловодстве", {1}, {}, "01.01.2001"}, "bees"},
+       {"закон о пчеловодстве", "пчеловодстве", {1}, {}, "01.01.2001"},
+       "bees"},
       {"a draft", {"проект закона", "проект", {1}}, "silence"},
       {"an authority's statute", {"указ о фсзн", "", {3}, {2611}}, "fund"},
       {"the President's powers", {"все полномочия Президента", "полномочия"}, "charter"},
       {"digit groups", {"2010+2011"}, "sum"},
-      {"an issuer without such acts", {"указ о министерстве флота", "", {3}, {900}},
+      {"an issuer without such acts",
+       {"указ о министерстве флота", "", {3}, {900}},
        "oldfleet fleet"},
-      {"an issuer, after a few titles about it", {"министерство флота беларуси", "", {}, {900}},
-       "sails"},
-      {"an act type, then other titles", {"паромная переправа", "паромная переправа", {6}},
+      {"an issuer, after a few titles about it",
+       {"о министерстве и флоте", "", {}, {900}},
+       "oldfleet fleet sails"},
+      {"a word that opens the sentence, whatever the issuer",
+       {"паромная", "паромная", {}, {900}},
+       "near text heading both"},
+      {"an edict about ЛОРК", {"указ о создании лорк", "создании", {3}, {321}}, "lork"},
+      {"a number and words", {"12 пчеловодство", "пчеловодство", {}, {}, "", "12"}, "bees"},
+      {"a number that is a form's too", {"2-т", "", {}, {}, "", "2-т"}, "second numbered"},
+      {"an act type, then other titles",
+       {"паромная переправа", "паромная переправа", {6}},
        "both heading near title"},
       {"an act type without words", {"?", "", {11}}, "labour forest"},
       {"the whole card", {"закон 12", "", {1}, {}, "", "12"}, "bees"},
-      {"the number before the act type", {"кодекс 12", "", {11}, {}, "", "12"},
-       "books bees labour forest"},
+      {"the number before the act type",
+       {"кодекс 497", "", {11}, {}, "", "497"},
+       "mills labour forest"},
       {"the rows of the stage table, not their order",
-       {"а", "", {1}, {3050}, "01.01.2003", "497"}, "books mills"},
-      {"the date's words before the words alone",
-       {"а", "паромная переправа", {}, {}, "02.02.2002"}, "title both near text heading"},
-      {"a number that is borne, then mentioned", {"40", "", {}, {}, "", "40"}, "fleet"},
+       {"а", "", {1}, {3050}, "01.01.2003", "497"},
+       "books mills"},
+      {"titles, then texts, when no act has the date",
+       {"а", "паромная переправа", {}, {}, "02.02.2002"},
+       "title both near text heading"},
+      {"a number that is borne, then mentioned", {"40", "", {}, {}, "", "40"}, "fleet quotes"},
       {"a number that is only mentioned", {"555", "", {}, {}, "", "555"}, "cites quotes"},
       {"a form", {"форма 1-т", "форма 1-т"}, "form wages"},
       {"a form without its hyphen", {"форма 1 т", "форма 1 т"}, "form wages"},
@@ -147,10 +162,10 @@ TEST_F(FrontEnd, OnlyAPlainQueryIsFilteredByStatus) {
   const struct {
     char interpret, status;
     std::string_view acts;
-  } cases[] = {{'0', '2', "oldfleet fund fleet"},
-               {'2', '1', "fund fleet"},
+  } cases[] = {{'0', '2', "oldfleet fund fleet lork"},
+               {'2', '1', "fund fleet lork"},
                {'\0', ' ', "oldfleet"},
-               {'1', '0', "oldfleet fund fleet"}};
+               {'1', '0', "oldfleet fund fleet lork"}};
   for (const auto& [interpret, status, acts] : cases) {
     ZAPROS1 query = Query({"указ", "", {3}});
     query.interpret = interpret;
@@ -222,7 +237,10 @@ class WildQueries {
  public:
   ZAPROS1 Next() {
     const std::string typed = Text(sizeof(ZAPROS1::free));
-    ZAPROS1 query = Query({"", "", {OneOf({1, 2, 3, 11, 52})}, {OneOf({1, 310, 321, 500, 2611})},
+    ZAPROS1 query = Query({"",
+                           "",
+                           {OneOf({1, 2, 3, 11, 52})},
+                           {OneOf({1, 310, 321, 500, 2611})},
                            OneOf<std::string_view>({"01.01.2003", "01.01.0001", "1"})});
     FillField(query.free, typed);
     for (VrkTextBlock* block : {&query.Text, &query.Num_pr}) {
@@ -262,8 +280,10 @@ TEST_F(FrontEnd, AnyQueryGivesAListWithoutRepeats) {
   for (int i = 0; i < 400; ++i) {
     ZAPROS1 query = queries.Next();
     SchalaE out;
-    ASSERT_EQ(VrkSearchBd_AndSort(&query, Numbers({0, 2}), nullptr, &out, i % 2 ? kByDate : nullptr, 0),
-              VRK_OK) << i;
+    ASSERT_EQ(
+        VrkSearchBd_AndSort(&query, Numbers({0, 2}), nullptr, &out, i % 2 ? kByDate : nullptr, 0),
+        VRK_OK)
+        << i;
     const std::string names = Names(out);
     const auto listed = Split(names, " ");
     EXPECT_EQ(std::set(listed.begin(), listed.end()).size(), out.count) << i;

@@ -60,13 +60,19 @@ TEST_F(Strategies, PutTheirHitsBeforeOrBehindThePreviousOnes) {
       {"only five titles are new", new_titles, false, {"маяк"}, "c a b d e q p"},
       {"headings rank titles", phrase, false, {"сигнал маяка"}, "q a d p"},
       {"and texts", phrase, true, {"сигнал маяка"}, "p q d a"},
-      {"a long phrase of an issuer leads", phrase, true,
-       {"о о о о о сигнал маяка", "", {}, {7}}, "d q a p"},
+      {"a long phrase of an issuer leads",
+       phrase,
+       true,
+       {"о о о о о сигнал маяка", "", {}, {7}},
+       "d q a p"},
       {"a number in titles, then texts", mentions, true, {"77", "", {}, {}, "", "77"}, "q p b c"},
       {"the same apart", mentions_apart, true, {"77", "", {}, {}, "", "77"}, "p q b c"},
       {"a form's number is a prefix", mentions, true, {"1-мп", "", {}, {}, "", "1-м"}, "q p a"},
-      {"even when it fills its field", mentions, true,
-       {"1-мп", "", {}, {}, "", "123456789012345678901234567890"}, "q p"},
+      {"even when it fills its field",
+       mentions,
+       true,
+       {"1-мп", "", {}, {}, "", "123456789012345678901234567890"},
+       "q p"},
   };
   for (const auto& c : cases) {
     ZAPROS1 query = Query(c.asked);
