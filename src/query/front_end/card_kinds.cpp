@@ -49,35 +49,27 @@ void FrontEnd::RefineByWords() {
     SearchWordStages(inquiry_, query_, &working_);
     working_ = inquiry_.hits();
   }
-  const std::optional<Form> form = RecogniseForm(upper_free_string());
-
-  switch (kinds_.mask) {
-    case kActType | kIssuer:
-    case kDate:
-    case kNumber:
-      break;
-    case kActType:
-      AddTitles(SingleCode(query_.Vid_akt) == kDeclaration ? WithFreeString(query_, "декларация"_cp)
-                                                           : query_,
-                TextMode::kOff);
-      break;
-    case kIssuer:
-      SingleCode(query_.Org_pr) == kLork
-          ? AddPhrase(query_, text_mode())
-          : AddTitles(WithFreeString(query_, GetOrganFromStr(query_)), TextMode::kOff);
-      break;
-    case kIssuer | kTextWords:
-      AddPhrase(query_, text_mode());
-      break;
-    case kNumber | kTextWords:
-      if (missing_ != 0) break;
-      form ? AddPhrase(query_, text_mode()) : AddTitles(query_, text_mode());
-      if (form) PreferTitlesWith(form->text);
-      break;
-    default:
-      form ? AddPhrase(query_, text_mode()) : AddTitles(query_, text_mode());
-  }
+  AddFreeStringHits(RecogniseForm(upper_free_string()));
   if (inquiry_.found()) open_ = false;
+}
+
+/// What the free string can still tell depends on the conditions that the host has made of it.
+void FrontEnd::AddFreeStringHits(const std::optional<Form>& form) {
+  const bool number_and_words = IsOnly(kNumber | kTextWords);
+  if (IsOnly(kActType | kIssuer) || IsOnly(kDate) || IsOnly(kNumber)) return;
+  if (number_and_words && missing_ != 0) return;
+
+  if (IsOnly(kActType)) {
+    const bool declaration = SingleCode(query_.Vid_akt) == kDeclaration;
+    AddTitles(declaration ? WithFreeString(query_, "декларация"_cp) : query_, TextMode::kOff);
+  } else if (IsOnly(kIssuer) && SingleCode(query_.Org_pr) != kLork) {
+    AddTitles(WithFreeString(query_, GetOrganFromStr(query_)), TextMode::kOff);
+  } else if (IsOnly(kIssuer) || IsOnly(kIssuer | kTextWords) || form) {
+    AddPhrase(query_, text_mode());
+    if (form && number_and_words) PreferTitlesWith(form->text);
+  } else {
+    AddTitles(query_, text_mode());
+  }
 }
 
 /// Nothing matches the whole query, so offer what matches the most telling parts of it.
@@ -95,8 +87,8 @@ void FrontEnd::RankPartialMatches() {
 
   RowStages stages;
   for (size_t row = 0; row < kEtapRows; ++row) {
-    if (fruitless_rows_[row] || !EtapTable[row].Position(kinds_.card_count, text_present_))
-      continue;
+    const bool takes_part = EtapTable[row].Position(kinds_.card_count, text_present_).has_value();
+    if (!takes_part || fruitless_rows_[row]) continue;
     DocumentList matches = MatchesOfAll(EtapTable[row].key);
     if (inquiry_.ok()) stages[row] = std::move(matches);
   }

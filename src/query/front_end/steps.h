@@ -23,6 +23,14 @@ class FrontEnd {
   void Answer();
 
  private:
+  /// A free string that the forms recogniser has accepted.
+  struct Form {
+    std::string text;
+    bool respelled = false;  ///< the user's number lacked its hyphen
+  };
+
+  enum class Subject { kAnyAct, kLork };
+
   void Interpret();
   void SearchByCard();
   void PutLeadFirst();
@@ -40,7 +48,6 @@ class FrontEnd {
   void IgnoreDateOfKnownLaw();
   void AnswerKnownAct();
   void AnswerLorkEdict();
-  enum class Subject { kAnyAct, kLork };
   void AnswerCodeName(Subject subject);
   void AnswerSpecialTitle();
   void AnswerDespiteWrongIssuer();
@@ -50,6 +57,7 @@ class FrontEnd {
   void StartFromOnlyKind();
   void StartFromAllKinds();
   void RefineByWords();
+  void AddFreeStringHits(const std::optional<Form>& form);
   void RankPartialMatches();
   DocumentList MatchesOfAll(KindMask kinds);
 
@@ -59,12 +67,6 @@ class FrontEnd {
   void ReplaceMissingNumber();
   void StartFromPhrase();
   void SearchByWordsAlone();
-
-  /// A free string that the forms recogniser has accepted.
-  struct Form {
-    std::string text;
-    bool respelled = false;  ///< the user's number lacked its hyphen
-  };
 
   // The verbs that the steps share, in verbs.cpp.
 

@@ -98,9 +98,10 @@ class NameReader {
   void ReadEdict() {
     const bool whole_word = Typed("указ "_cp);
     if (whole_word && word_count_ >= 3) title_ = Concat("указ "_cp, name_);
-    if (Typed("лорк"_cp)) {
-      IsOneWordWith("создани"_cp) ? KnowAs("создание ЛОРК"_cp, 2)
-                                  : KnowAs(kLegalInformationEdict, 4);
+    if (Typed("лорк"_cp) && IsOneWordWith("создани"_cp)) {
+      KnowAs("создание ЛОРК"_cp, 2);
+    } else if (Typed("лорк"_cp)) {
+      KnowAs(kLegalInformationEdict, 4);
     }
     if (whole_word && NamesLegalInformation()) {
       KnowAs(Concat(kLegalInformationEdict, " республики беларусь"_cp), 4);

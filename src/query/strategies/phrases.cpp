@@ -69,7 +69,7 @@ void SearchPhraseInTexts(Inquiry& inquiry, const ZAPROS1& query, const DocumentL
   const DocumentList hits = inquiry.hits();
   const bool lead = IsTellingPhrase(inquiry, query, texts.size()) ||
                     (!form_term.empty() && hits.size() + previous.size() < kShortAnswer);
-  lead ? inquiry.Merge(hits, previous) : inquiry.Merge(previous, hits);
+  inquiry.Merge(lead ? hits : previous, lead ? previous : hits);
 }
 
 }  // namespace

@@ -47,13 +47,14 @@ void SearchTitles(Inquiry& inquiry, const ZAPROS1& query, const DocumentList& pr
     return SortSch_Etaps(inquiry, {lead ? titles : previous, lead ? previous : titles});
   }
   inquiry.Sort(titles);
-  lead ? inquiry.Merge(inquiry.out(), previous) : inquiry.Merge(previous, inquiry.out());
+  inquiry.Merge(lead ? inquiry.out() : previous, lead ? previous : inquiry.out());
 }
 
 void SearchNewTitles(Inquiry& inquiry, const ZAPROS1& query, const DocumentList& previous) {
   DocumentList titles = FindTitles(inquiry, query, previous);
-  if (IsRestricted(query))
+  if (IsRestricted(query)) {
     return SortSch_Etaps(inquiry, {titles, Without(inquiry, previous, titles)});
+  }
   titles = Without(inquiry, std::move(titles), previous);
   const bool lead = TitlesLead(query, titles.size(), IsSpecialTitle(query));
   SortSch_Etaps(inquiry, {lead ? titles : previous, lead ? previous : titles});
