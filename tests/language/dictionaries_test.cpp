@@ -30,6 +30,7 @@ TEST(DictionaryForms, UniteBothDictionariesOfBothLanguages) {
       {"книжек", {"книжка"}},      // only the analyser connects it
       {"займов", {"заем"}},        // only the glossary does
       {"налогов", {"налог"}},      // no short form of "налоговый"
+      {"истцов", {"истец", "истцов"}},  // found through its nominative plural
       {"стали", {"сталь", "стать"}},
       {"ГОДА", {"год"}},           // without a homograph mark
       {"беларуси", {"беларусь"}},  // a name in lower case
@@ -51,10 +52,10 @@ TEST(DictionaryForms, UniteBothDictionariesOfBothLanguages) {
 
 TEST(TranslateSegments, KeepsSegmentsApartAndUsesLegalTerms) {
   EXPECT_THAT(Translated({"Закон о налогах", "", " \r\n", "ПОСТАНОВЛЕНИЕ СОВЕТА МИНИСТРОВ",
-                          "Статья 5.", "сроки указаны"},
+                          "Статья 5.", "сроки указаны", "ответственность при банкротстве"},
                          Language::kRussian),
               ElementsAre("Закон аб падатках", "", " \r\n", "ПАСТАНОВА САВЕТА МІНІСТРАЎ",
-                          "Артыкул 5.", "тэрміны указаныя"));
+                          "Артыкул 5.", "тэрміны указаныя", "адказнасць пры банкруцтве"));
   EXPECT_THAT(Translated({"Закон аб падатках i зборах Рэспублiкi"}, Language::kBelarusian),
               ElementsAre("Закон о налогах и сборах Республики"));
 }

@@ -68,16 +68,42 @@ std::string CorrectedWord(std::string word, Language from) {
   return term ? Concat(source, "/", *term) : word;
 }
 
-}  // namespace
+/// A preposition is never the rare noun that is spelt like it: "при" is no form of "пря". And the
+/// glossary's words lead: "сілу" comes from "сіла" sooner than from "сіло".
+std::string WithLikelyReadings(std::string word, Language from) {
+  std::vector<std::string_view> parts = Split(word, "/");
+  if (parts.empty()) return word;
+  if (Contains(word, "<pr>")) {
+    std::erase_if(parts, [](std::string_view reading) { return Contains(reading, "<n>"); });
+  }
+  std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
+    return Glossary::Shipped().Translate(FromDictionary(Before(reading, "<")), from).has_value();
+  });
+  std::string result(parts.front());
+  for (size_t i = 1; i < parts.size(); ++i) result += Concat("/", parts[i]);
+  return result;
+}
 
-std::string Corrected(std::string_view stream, Language from) {
+/// Passes what stands between each "^" and "$" through `rewrite`.
+std::string RewriteWords(std::string_view stream, Language from,
+                         std::string (*rewrite)(std::string, Language)) {
   std::string result;
   for (size_t start; (start = stream.find('^')) != stream.npos;) {
     const std::string_view word = Before(stream.substr(start + 1), "$");
-    result += Concat(stream.substr(0, start + 1), CorrectedWord(std::string(word), from));
+    result += Concat(stream.substr(0, start + 1), rewrite(std::string(word), from));
     stream.remove_prefix(start + 1 + word.size());
   }
   return Concat(result, stream);
+}
+
+}  // namespace
+
+std::string Ranked(std::string_view stream, Language from) {
+  return RewriteWords(stream, from, WithLikelyReadings);
+}
+
+std::string Corrected(std::string_view stream, Language from) {
+  return RewriteWords(stream, from, CorrectedWord);
 }
 
 }  // namespace vrk::language

@@ -31,6 +31,22 @@ std::vector<Reading> WithoutIdleShortForms(std::vector<Reading> readings) {
   return readings;
 }
 
+/// The Russian speller lists many a genitive plural apart from its noun: "истцов", "боеприпасов".
+/// The nominative plural leads there. None for a word that has no such nominative.
+std::vector<std::string> StemsOfGenitivePlural(const std::string& plain, Speller& speller) {
+  constexpr size_t kMinLength = 6;  // "таков" has nothing to do with "таки"
+  constexpr std::pair<std::string_view, std::string_view> kNominatives[] = {
+      {"ов"_cp, "ы"_cp}, {"ков"_cp, "ки"_cp}, {"цев"_cp, "цы"_cp}, {"жей"_cp, "жи"_cp}};
+  if (plain.size() < kMinLength || !speller.IsLoneEntry(plain)) return {};
+  for (const auto& [genitive, nominative] : kNominatives) {
+    if (!plain.ends_with(genitive)) continue;
+    std::vector<std::string> stems =
+        speller.Stems(Concat(plain.substr(0, plain.size() - genitive.size()), nominative));
+    if (!stems.empty()) return stems;
+  }
+  return {};
+}
+
 /// The dictionaries give no frequencies. A headword is the likelier the more of a word's readings
 /// and of the two dictionaries speak for it, and a name is less likely than any other word.
 class Ballot {
@@ -91,6 +107,11 @@ Analysis Lexicon::LookUp(const std::string& plain) {
   std::vector<std::string> stems;
   for (const std::string& spelling : spellings) {
     for (std::string& stem : speller().Stems(spelling)) AddOnce(stems, std::move(stem));
+  }
+  if (language_ == Language::kRussian && !common) {
+    for (std::string& stem : StemsOfGenitivePlural(plain, speller())) {
+      AddOnce(stems, std::move(stem));
+    }
   }
   for (const std::string& stem : stems) {
     const bool irregular_form = common && speller().IsLoneEntry(PlainSpelling(stem));

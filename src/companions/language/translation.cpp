@@ -16,10 +16,14 @@ namespace {
 // the constraint grammar picks the reading alone. With "-z" a zero byte ends a segment in every
 // stage.
 
-/// From the words of the text to their dictionary translations.
+/// From the words of the text to all their readings.
+Command Analyser(Language from) {
+  return {"lt-proc", "-z", "-w", ApertiumFile(from, "automorf.bin")};
+}
+
+/// From there to one reading each, with its dictionary translations.
 std::vector<Command> LookUpStages(Language from) {
   return {
-      {"lt-proc", "-z", "-w", ApertiumFile(from, "automorf.bin")},
       {"cg-proc", "-z", "-w", "-1", "-n", ApertiumFile(from, "rlx.bin")},
       {"apertium-pretransfer", "-z"},
       {"lt-proc", "-z", "-b", ApertiumFile(from, "autobil.bin")},
@@ -100,7 +104,10 @@ class MaskedSegment {
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
 std::optional<std::string> RunStages(std::string_view input, Language from) {
-  const std::optional<std::string> words = RunPipeline(LookUpStages(from), {.input = input});
+  const std::optional<std::string> readings = RunProgram(Analyser(from), {.input = input});
+  if (!readings) return std::nullopt;
+  const std::optional<std::string> words =
+      RunPipeline(LookUpStages(from), {.input = Ranked(*readings, from)});
   if (!words) return std::nullopt;
   return RunPipeline(WritingStages(from), {.input = Corrected(*words, from)});
 }

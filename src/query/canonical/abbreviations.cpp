@@ -22,7 +22,6 @@ std::vector<std::string> ReadLines(std::string_view path) {
 
 Abbreviations::Abbreviations() {
   for (const std::string& line : ReadLines(kAbbreviationsFile)) {
-    if (!Contains(line, kMark)) continue;
     entries_.Add(Before(line, kMark));
     entries_.Add(line);
   }
