@@ -992,8 +992,8 @@ VRK_API int32_t UnpackLocalSprav(const char* archive, const char* folder);
 #define VRK_CHECK_RECORD_COUNT 6  /* a store holds another number of records than stated */
 
 /* Compares each listed database with what its header states, and answers the last fault found.
- * The text archives are counted in DB\dann under the folder of the database's ini file. The
- * databases need not be open. */
+ * The text archives are counted in DB\dann under the folder of the database's ini file. So are
+ * component libraries, unless the header states no archives. The databases need not be open. */
 VRK_API int32_t VrkCheckBd(const char* main_ini_path);
 
 /* ---- Encrypted stylesheets ------------------------------------------------------------------- */

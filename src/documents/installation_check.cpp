@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "documents/archives/vrk_zip.h"
+#include "documents/libraries/component_library.h"
 #include "engine/db_npa_n.h"
 #include "platform/bytes.h"
 #include "platform/path.h"
@@ -21,11 +22,25 @@ BdBankBlock ReadBankBlock(std::string_view header_path) {
   return head.bank;
 }
 
-Code CheckTexts(std::string_view base) {
-  const ZipSeries found = GetZipEntryList(base);
-  const BdBankBlock stated = ReadBankBlock(Concat(base, ".hdr"));
-  if (stated.archive_count != found.archive_count) return VRK_CHECK_ARCHIVE_COUNT;
+std::vector<std::string> ComponentNames(std::string_view path) {
+  const auto library = ComponentLibrary::Open(path, kTextLibraryTag);
+  return library.ok() ? library.value->ComponentNames() : std::vector<std::string>();
+}
+
+Code Compare(const BdBankBlock& stated, const VolumeSeries& found) {
+  if (stated.archive_count != found.volume_count) return VRK_CHECK_ARCHIVE_COUNT;
   return stated.text_count == found.text_count ? VRK_OK : VRK_CHECK_TEXT_COUNT;
+}
+
+Code CheckTexts(std::string_view base) {
+  const BdBankBlock stated = ReadBankBlock(Concat(base, ".hdr"));
+  const Code as_archives = Compare(stated, GetZipEntryList(base));
+  if (as_archives == VRK_OK || stated.texts_in_zip == 1) return as_archives;
+
+  // A component library is no broken archive. A header may count libraries or leave them out.
+  const VolumeSeries libraries = CountVolumes(base, ComponentNames);
+  const bool left_out = stated.archive_count == 0 && stated.text_count == 0;
+  return left_out && libraries.faulty == 0 ? VRK_OK : Compare(stated, libraries);
 }
 
 Code CheckRecords(std::string_view ini_path, CardBuffer& cards) {

@@ -6,6 +6,13 @@
 #include "platform/path.h"
 
 namespace vrk {
+namespace {
+
+/// The name, in the target's folder, under which a file grows. A file that bears it already is left
+/// alone, for it may be another process's text in the making.
+constexpr std::string_view kStagingName = "$$$$$.##1";
+
+}  // namespace
 
 Delivery StagedFile::Fill(const ByteSource& source) {
   bool written = true;

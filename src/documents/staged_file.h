@@ -10,9 +10,6 @@
 
 namespace vrk {
 
-/// The name, in the target's folder, under which a file grows.
-inline constexpr std::string_view kStagingName = "$$$$$.##1";
-
 enum class Delivery { kDone, kSourceFailed, kWriteFailed };
 
 /// Lies beside its target, hence on the same file system, and vanishes unless it is committed.

@@ -127,8 +127,8 @@ TEST_F(Zip, UnpacksWithFoldersAndNeverOutside) {
 
 TEST_F(Zip, ASeriesSkipsGapsAndStopsAtAnEmptyArchive) {
   const auto counts = [] {
-    const ZipSeries series = GetZipEntryList("base");
-    return std::vector{series.text_count, series.archive_count, series.faulty};
+    const VolumeSeries series = GetZipEntryList("base");
+    return std::vector{series.text_count, series.volume_count, series.faulty};
   };
   WriteZipArchive("base.1", {{"a", ""}, {"a.ks", ""}, {"v.1/b", ""}}, "");
   WriteZipArchive("base.999", {{"c", ""}}, "");
@@ -158,6 +158,24 @@ TEST(CheckBd, AnswersTheLastFaultFound) {
   PutFile(site.IniPath(1), "[PATHS]\n");
   EXPECT_EQ(check(), VRK_OK);
   EXPECT_EQ(VrkCheckBd("missing.ini"), VRK_CHECK_BAD_LIST);
+}
+
+TEST(CheckBd, CountsComponentLibrariesThatLieInTheDataFolder) {
+  Installation site{Db(0, std::vector<std::string>(31, "| Text"))};
+  for (const char* volume : {".1", ".2"}) {
+    ASSERT_TRUE(RenameFile(site.Paths(0).text_folder + "b000" + volume, site.File(0, volume)));
+  }
+  const auto check_stating = [&](uint32_t texts, uint16_t volumes) {
+    constexpr size_t kCountsAt = 555 + 47;
+    PatchFile(site.File(0, ".hdr"), kCountsAt, Concat(BytesOf(texts), BytesOf(volumes)));
+    return VrkCheckBd(site.main_ini().c_str());
+  };
+  EXPECT_EQ(check_stating(0, 0), VRK_OK);
+  EXPECT_EQ(check_stating(31, 2), VRK_OK);
+  EXPECT_EQ(check_stating(32, 2), VRK_CHECK_TEXT_COUNT);
+  EXPECT_EQ(check_stating(31, 3), VRK_CHECK_ARCHIVE_COUNT);
+  PutFile(site.File(0, ".2"), "damaged");
+  EXPECT_EQ(check_stating(0, 0), VRK_CHECK_ARCHIVE_COUNT);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ enum Record : uint32_t {
   kHidden,
   kOtherFormat,
   kDated,
+  kDatedDayFirst,
   kStale,
   kForms,
   kUnmarked,
@@ -42,7 +43,8 @@ builder::Database Acts(TextStore store) {
       Act("| a{{b}}c{{d"),
       Act("| a{{b}}").Add("Slush", "\1-1"),
       With(Act("Reg_num: dated"), dated),
-      With(Act("D_updT: | D_updT: | D_updT: | D_updT:").AddVerbatim("D_updT", "2001-01-01"), dated),
+      With(Act("Reg_num: day | D_updT: | D_updT: | D_updT: | D_updT: | D_updT: 10.05.2003"), dated),
+      With(Act("D_updT: | D_updT: | D_updT: | D_updT: | D_updT: 01.01.2001"), dated),
       With(Act("").Add("Slush", "\1---\15-\21"), {{".bi", {"bi\0\xBA", 4}}, {".bc", "calc"}}),
       Act("Slush: 0 || unmarked"),
       With(Act("Reg_num: ../up"), dated),
@@ -108,6 +110,7 @@ TEST_P(Texts, TheFormatWordChoosesWhatIsWritten) {
       {kDated, 65, 7, {0, 64, 1, "<today/>"}},
       {kDated, 64, 7, {0, 64, 0, "<first/>"}},
       {kDated, 5, 7, {3, 64, 0, "<first/>"}},
+      {kDatedDayFirst, 33, 7, {0, 64, 1, "<today/>"}},
       {kStale, 33, 7, {0, 64, 0, "<first/>"}},
       {kForms, 128, 7, {0, 128, 0, binary}},
       {kForms, 257, 0, {3, 128, 0, binary}},
@@ -125,7 +128,7 @@ TEST_P(Texts, TheFormatWordChoosesWhatIsWritten) {
   EXPECT_EQ(Get(kDated, 33, 7, VrkGetText_DD_old), (Answer{0, 64, 0, "<first/>"}));
   EXPECT_EQ(Get(kForms, 32, 2, VrkGetText_BIN), (Answer{0, 4096, 0, "calc"}));
   EXPECT_EQ(GetFile("out/dated_dat.txt"), kVersions);
-  EXPECT_THAT(ListFolder("out"), ElementsAre("dated_dat.txt", "text"));
+  EXPECT_THAT(ListFolder("out"), ElementsAre("dated_dat.txt", "day_dat.txt", "text"));
   EXPECT_THAT(ListFolder(""), ElementsAre("out", "root"));
 
   VrkCloseBd();
@@ -158,14 +161,16 @@ TEST_P(Texts, FormatsComeFromTheCard) {
 
 TEST_P(Texts, OtherFilesAreNeitherDeliveredNorTouched) {
   PutFile("plain", "mine");
-  PutFile("d0r9", "mine");
-  PutFile("$$$$$.##1", "left over");
+  PutFile("d0r10", "mine");
+  PutFile("$$$$$.##1", "mine");
+  uint16_t format = 32, flag = 0;
+  EXPECT_EQ(VrkGetText({0, kPlain}, "here", &format, &flag), VRK_OK);
   EXPECT_EQ(Get(kPlain, 32).target, "Head\nBody\n");
   EXPECT_EQ(Get(kEmpty, 32).code, VRK_NO_TEXT);
   EXPECT_EQ(Get(kEscaping, 33).target, "<today/>");
-  EXPECT_THAT(ListFolder(""), ElementsAre("d0r9", "out", "plain", "root"));
+  EXPECT_THAT(ListFolder(""), ElementsAre("$$$$$.##1", "d0r10", "here", "out", "plain", "root"));
   EXPECT_THAT(ListFolder("out"), ElementsAre("text", "up_dat.txt"));
-  EXPECT_EQ(GetFile("plain") + GetFile("d0r9"), "minemine");
+  EXPECT_EQ(GetFile("plain") + GetFile("d0r10") + GetFile("$$$$$.##1"), "mineminemine");
 }
 
 TEST_P(Texts, AFailedWriteIsReportedAndChangesNothing) {

@@ -26,10 +26,10 @@ std::vector<std::string> Translated(const std::vector<std::string>& utf8, Langua
 
 TEST(DictionaryForms, UniteBothDictionariesOfBothLanguages) {
   const std::pair<std::string, std::vector<std::string>> cases[] = {
-      {"трудовых", {"трудовой"}},  // only the speller knows it
-      {"книжек", {"книжка"}},      // only the analyser connects it
-      {"займов", {"заем"}},        // only the glossary does
-      {"налогов", {"налог"}},      // no short form of "налоговый"
+      {"трудовых", {"трудовой"}},       // only the speller knows it
+      {"книжек", {"книжка"}},           // only the analyser connects it
+      {"займов", {"заем"}},             // only the glossary does
+      {"налогов", {"налог"}},           // no short form of "налоговый"
       {"истцов", {"истец", "истцов"}},  // found through its nominative plural
       {"стали", {"сталь", "стать"}},
       {"ГОДА", {"год"}},           // without a homograph mark

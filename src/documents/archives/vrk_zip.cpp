@@ -1,7 +1,6 @@
 #include "documents/archives/vrk_zip.h"
 
 #include "documents/staged_file.h"
-#include "engine/db_npa_n.h"
 #include "platform/file_system.h"
 #include "platform/message.h"
 #include "platform/path.h"
@@ -41,6 +40,14 @@ Delivery UnpackEntry(const ZipArchive& archive, uint64_t index, std::string_view
   const std::string target = JoinPath(folder, name);
   if (!FolderOf(target).empty() && !MakeFolders(FolderOf(target))) return Delivery::kWriteFailed;
   return FileNameOf(name).empty() ? Delivery::kDone : ExtractTo(archive, index, {}, target);
+}
+
+std::vector<std::string> EntryNames(std::string_view path) {
+  std::vector<std::string> names;
+  if (const std::optional<ZipArchive> archive = ZipArchive::Open(path)) {
+    while (names.size() < archive->Count()) names.push_back(archive->NameAt(names.size()));
+  }
+  return names;
 }
 
 Code Refuse(Code code, std::string_view reason, std::string_view path) {
@@ -93,23 +100,7 @@ bool UnpackLocal(std::string_view archive_path, std::string_view folder) {
   return all_unpacked;
 }
 
-ZipSeries GetZipEntryList(std::string_view base) {
-  ZipSeries series;
-  for (uint32_t number = 1; number <= kTextVolumes; ++number) {
-    const std::string path = Concat(base, ".", std::to_string(number));
-    if (!FileExists(path)) continue;
-    ++series.archive_count;
-    const std::optional<ZipArchive> archive = ZipArchive::Open(path);
-    if (!archive || archive->Count() == 0) {
-      series.faulty = number;
-      break;
-    }
-    for (uint64_t index = 0; index < archive->Count(); ++index) {
-      series.text_count += SplitPath(archive->NameAt(index)).extension.empty();
-    }
-  }
-  return series;
-}
+VolumeSeries GetZipEntryList(std::string_view base) { return CountVolumes(base, EntryNames); }
 
 void DeleteUpdateVolumes() {
   struct Run {

@@ -67,6 +67,14 @@ std::optional<Entry> ComponentLibrary::FindFile(std::string_view pattern) const 
   return std::nullopt;
 }
 
+std::vector<std::string> ComponentLibrary::ComponentNames() const {
+  std::vector<std::string> names;
+  for (std::optional<Entry> entry = Next({}); entry; entry = Next(entry)) {
+    names.emplace_back(FieldText(entry->header.names));
+  }
+  return names;
+}
+
 bool ComponentLibrary::Read(const Entry& entry,
                             const std::function<bool(FileRange)>& reader) const {
   const FileRange data{file_, entry.data_offset, entry.header.size};

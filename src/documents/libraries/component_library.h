@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "documents/libraries/library_format.h"
 #include "documents/streams.h"
@@ -39,6 +41,8 @@ class ComponentLibrary {
 
   /// The first entry with the file name of `pattern`; letter case and blanks do not count.
   std::optional<Entry> FindFile(std::string_view pattern) const;
+
+  std::vector<std::string> ComponentNames() const;
 
   /// Hands the entry's stored file to `reader`, out of its arj archive where it lies in one, and
   /// answers whether there was such a file and the reader succeeded.

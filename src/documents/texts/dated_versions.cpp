@@ -17,6 +17,13 @@ struct DictionaryOrder {
 
 using Versions = std::set<std::string, DictionaryOrder>;
 
+/// yyyy-mm-dd, the form in which a list's dates compare as text.
+std::string VersionDateText(PackedDate date) {
+  const std::string text = PackedDateToText(date);
+  const std::vector<std::string_view> fields = Split(text, "/");
+  return Concat(fields[2], "-", fields[1], "-", fields[0]);
+}
+
 bool IsDateToken(std::string_view token) { return token.front() == '1' || token.front() == '2'; }
 
 /// A last token without a blank after it may be cut off, and is not read.
@@ -55,10 +62,9 @@ std::string_view DateOfVersion(std::string_view version) {
   return version.substr(0, std::string_view("yyyy-mm-dd").size());
 }
 
-std::string VersionDateText(PackedDate date) {
-  const std::string text = PackedDateToText(date);
-  const std::vector<std::string_view> fields = Split(text, "/");
-  return Concat(fields[2], "-", fields[1], "-", fields[0]);
+bool IsVersionOf(std::string_view version, std::string_view card_date) {
+  const std::string_view date = DateOfVersion(version);
+  return date == card_date || date == VersionDateText(PackDate(card_date));
 }
 
 }  // namespace vrk

@@ -19,7 +19,8 @@ std::optional<std::string> GetTextVersionToday(std::string_view list, PackedDate
 /// The date of such a version.
 std::string_view DateOfVersion(std::string_view version);
 
-/// yyyy-mm-dd, the form in which a list's dates compare as text.
-std::string VersionDateText(PackedDate date);
+/// Whether such a version bears a card's date, which may be written as in the list or, like every
+/// other date of a card, day first.
+bool IsVersionOf(std::string_view version, std::string_view card_date);
 
 }  // namespace vrk

@@ -7,15 +7,11 @@
 #include "documents/texts/dated_versions.h"
 #include "documents/texts/hidden_text.h"
 #include "documents/texts/stored_texts.h"
-#include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/text.h"
 
 namespace vrk {
 namespace {
-
-/// Names of work files, which are swept from the current folder in case a call was cut short.
-constexpr std::string_view kLeftovers[] = {kStagingName, "$$$$$.###", "$$$$$"};
 
 Code CodeOf(Delivery failure) {
   return failure == Delivery::kSourceFailed ? VRK_NO_TEXT : VRK_TEXT_NOT_WRITTEN;
@@ -88,9 +84,8 @@ class Retrieval {
     std::string list;
     if (!store_.Source(TextEntry::kVersionList)(AppendTo(list))) return std::nullopt;
     const std::optional<std::string> version = GetTextVersionToday(list, Today());
-    if (!version || DateOfVersion(*version) != FieldText(card_.D_updT[kDatedTextUpdate]))
-      return std::nullopt;
-    return list;
+    const std::string_view stored_date = FieldText(card_.D_updT[kDatedTextUpdate]);
+    return version && IsVersionOf(*version, stored_date) ? std::optional(list) : std::nullopt;
   }
 
   Code GetTextForm(TextKind kind, TextEntry entry) const {
@@ -126,7 +121,6 @@ Code GetStoredText(Engine& engine, const TextRequest& request) {
 Code GetCurrentText(Engine& engine, const TextRequest& request) {
   request.flag = 0;
   return Retrieve(engine, request, [](const Retrieval& retrieval) {
-    for (const std::string_view leftover : kLeftovers) RemoveFile(leftover);
     const Code code = retrieval.GetTextDated();
     return code == VRK_NO_TEXT ? retrieval.GetTextPlain() : code;
   });
