@@ -8,6 +8,7 @@
 #include "corpus/corpus.h"
 #include "frame/part.h"
 #include "frame/sqlite.h"
+#include "fulltext/rewrite/rewrite.h"
 #include "platform/cp1251.h"
 #include "platform/path.h"
 #include "platform/text.h"
@@ -31,6 +32,12 @@ struct Phrase {
 
 using Searcher = std::function<Records(const Phrase&)>;
 
+/// For any other word the engine and the peer would not answer the same question.
+bool IsSearchedAsGiven(const Corpus::Word& word) {
+  const std::string written = word.Written();
+  return written.size() < sizeof(MASKA::word) && !RewriteQueryText("", written, RewriteMode::kShortForm);
+}
+
 std::vector<Phrase> Quote(const Corpus& corpus) {
   std::mt19937 random(2);
   std::vector<Phrase> phrases;
@@ -39,8 +46,7 @@ std::vector<Phrase> Quote(const Corpus& corpus) {
     const std::span words = corpus.documents[record - 1].words;
     const size_t length = 2 + phrases.size() % 2;
     const std::span quoted = words.subspan(random() % (words.size() - length), length);
-    const auto fits = [](auto& word) { return word.Written().size() < sizeof(MASKA::word); };
-    if (std::ranges::all_of(quoted, fits)) phrases.push_back({quoted, record});
+    if (std::ranges::all_of(quoted, IsSearchedAsGiven)) phrases.push_back({quoted, record});
   }
   return phrases;
 }
@@ -138,12 +144,13 @@ void Run(Bench& bench) {
   const Searcher by_stem = [](const Phrase& phrase) { return AskEngine(phrase, true); };
 
   std::vector<double> first_times;
+  double widest_time = 0;
   const double megabytes = AddedMegabytes([&] {
     Bench::Open(main_ini);
     first_times = TimeEach(phrases, by_form);
-    const std::string any = "*", vowel("*а"_cp);
-    const Corpus::Word widest[] = {{&vowel}, {&any}};
-    AskEngine({widest}, /*by_stem=*/true);
+    const std::string vowels[] = {std::string("*а"_cp), std::string("*о"_cp)};
+    const Corpus::Word widest[] = {{&vowels[0]}, {&vowels[1]}};
+    widest_time = TimeEach({{widest, /*record=*/1}}, by_stem).front();
   });
 
   Sqlite sqlite(JoinPath(bench.folder(), "texts.sqlite"));
@@ -158,10 +165,11 @@ void Run(Bench& bench) {
   bench.Note("the median of words never analysed before, ms", median(first_times));
   bench.Note("the 95th percentile of words as written, ms", Quantile(times[0], 0.95));
   bench.Note("the 95th percentile of the peer, ms", Quantile(times[2], 0.95));
+  bench.Note("two neighbours that each hold a given vowel, ms", widest_time);
   bench.AtMost("memory that the engine adds, dictionaries too, MB", megabytes, kMemoryGoal);
 }
 
-const Part kPart("fulltext", "Text conditions on two million words, against SQLite's FTS5", Run);
+const Part kPart("fulltext", "Full text of two million words, against SQLite's FTS5", Run);
 
 }  // namespace
 }  // namespace vrk::bench

@@ -15,7 +15,7 @@ const std::vector<std::vector<std::string>> kWords = {
     {"налог", "налога", "налогами"}, {"налоговый", "налоговой"},
     {"книжка", "книжек", "книжки"},  {"закон", "законом"},
     {"законный", "законного"},       {"падатак", "падаткаў"}};
-const std::vector<std::string> kPatterns = {"налог*", "закон*", "*ог*", "кн*к*", "x1*"};
+const std::vector<std::string> kPatterns = {"налог*", "закон*", "*ог*", "кн*к*", "книжк*", "x1*"};
 
 /// These fit more words than one run of the matcher takes.
 const std::vector<std::string> kWidePatterns = {"x*", "*"};

@@ -8,6 +8,18 @@
 namespace vrk::sssind {
 namespace {
 
+TermKind WrittenKind(const QueryWord& word) {
+  return word.in_heading ? TermKind::kHeadingWritten : TermKind::kWritten;
+}
+
+TermKind FormKind(const QueryWord& word) {
+  return word.in_heading ? TermKind::kHeadingForm : TermKind::kForm;
+}
+
+std::string_view FixedStart(const QueryWord& pattern) {
+  return std::string_view(pattern.text).substr(0, pattern.text.find(kWildcard));
+}
+
 /// One slip turns a short word, or a number, into a different one that is just as good.
 bool AllowsSlip(std::string_view word) {
   constexpr size_t kMinLength = 4;
@@ -45,36 +57,69 @@ void Vocabulary::AddThose(TermKind kind, std::string_view prefix, Test test, Slo
 }
 
 Slot Vocabulary::TermsOf(const QueryWord& word) const {
-  const TermKind written = word.in_heading ? TermKind::kHeadingWritten : TermKind::kWritten;
-  const TermKind form = word.in_heading ? TermKind::kHeadingForm : TermKind::kForm;
+  if (word.HasWildcard()) return TermsOfPattern(word);
   const std::string& text = word.text;
   Slot terms;
-
-  if (word.HasWildcard()) {
-    const std::string_view prefix = std::string_view(text).substr(0, text.find(kWildcard));
-    const auto fits = [&](std::string_view other) { return Fits(other, text); };
-    AddThose(written, prefix, fits, terms);
-    // A pattern that spells out its ending, such as "*плата", means all the other endings too.
-    if (!word.as_written && !text.ends_with(kWildcard)) AddThose(form, prefix, fits, terms);
-  } else if (word.as_written) {
-    AddIfHeld(written, text, terms);
+  if (word.as_written) {
+    AddIfHeld(WrittenKind(word), text, terms);
   } else {
-    AddIfHeld(form, text, terms);
+    AddIfHeld(FormKind(word), text, terms);
     if (alphabet_.IsStopWord(text)) return terms;
     const std::vector<std::string> forms = FormsOf(text, alphabet_);
-    for (const std::string& other : forms) {
-      if (other != text) AddIfHeld(form, other, terms);
+    for (const std::string& form : forms) {
+      if (form != text) AddIfHeld(FormKind(word), form, terms);
     }
     // The index may come from other dictionaries than this machine's.
-    if (terms.empty() || !std::ranges::binary_search(forms, text)) AddIfHeld(written, text, terms);
+    const bool is_found = !terms.empty() && std::ranges::binary_search(forms, text);
+    if (!is_found) AddIfHeld(WrittenKind(word), text, terms);
   }
-
-  if (word.misspelt && !word.HasWildcard() && AllowsSlip(text)) {
+  if (word.misspelt && AllowsSlip(text)) {
     const auto is_close = [&](std::string_view other) { return WithinOneSlip(other, text); };
-    AddThose(written, "", is_close, terms);
+    AddThose(WrittenKind(word), "", is_close, terms);
   }
   MakeSet(terms);
   return terms;
+}
+
+Slot Vocabulary::TermsOfPattern(const QueryWord& pattern) const {
+  const auto fits = [&](std::string_view word) { return Fits(word, pattern.text); };
+  Slot written;
+  AddThose(WrittenKind(pattern), FixedStart(pattern), fits, written);
+  if (pattern.as_written) return written;
+  if (pattern.text.ends_with(kWildcard)) return Condensed(written, pattern);
+
+  // A pattern that spells out its ending, such as "*плата", means all the other endings too.
+  Slot forms;
+  AddThose(FormKind(pattern), FixedStart(pattern), fits, forms);
+  return Union(written, forms);
+}
+
+Slot Vocabulary::Condensed(const Slot& written, const QueryWord& pattern) const {
+  if (written.size() < 2) return written;
+  Slot forms;
+  Slot covered;
+  std::string form;
+  Slot spellings;  // of `form`, as written terms
+  const auto end_form = [&] {
+    const auto is_wanted = [&](auto& term) { return std::ranges::binary_search(written, term); };
+    if (spellings.size() > 1 && std::ranges::all_of(spellings, is_wanted)) {
+      forms.push_back(MakeTerm(FormKind(pattern), form));
+      std::ranges::move(spellings, std::back_inserter(covered));
+    }
+    spellings.clear();
+  };
+  store_.ForEachTerm(MakeTerm(TermKind::kSpelling, FixedStart(pattern)), [&](auto term) {
+    progress_.Poll();
+    const std::string_view its_form = Before(WordOf(term), " ");
+    if (its_form != form) {
+      end_form();
+      form = its_form;
+    }
+    spellings.push_back(MakeTerm(WrittenKind(pattern), WordOf(term).substr(form.size() + 1)));
+  });
+  end_form();
+  MakeSet(covered);
+  return Union(forms, Difference(written, covered));
 }
 
 std::vector<std::string> Vocabulary::WrittenWords(const Slot& terms) const {

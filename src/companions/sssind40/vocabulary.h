@@ -24,6 +24,12 @@ class Vocabulary {
   const Alphabet& alphabet() const { return alphabet_; }
 
  private:
+  Slot TermsOfPattern(const QueryWord& pattern) const;
+
+  /// Finds the same with fewer terms: a dictionary form replaces its spellings when all of them are
+  /// among the `written` terms. A stem has a dozen, and each costs a search its own disk blocks.
+  Slot Condensed(const Slot& written, const QueryWord& pattern) const;
+
   void AddIfHeld(TermKind kind, std::string_view word, Slot& terms) const;
 
   /// Adds the terms of a kind whose words begin with `prefix` and pass the test.
