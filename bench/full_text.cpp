@@ -35,7 +35,8 @@ using Searcher = std::function<Records(const Phrase&)>;
 /// For any other word the engine and the peer would not answer the same question.
 bool IsSearchedAsGiven(const Corpus::Word& word) {
   const std::string written = word.Written();
-  return written.size() < sizeof(MASKA::word) && !RewriteQueryText("", written, RewriteMode::kShortForm);
+  return written.size() < sizeof(MASKA::word) &&
+         !RewriteQueryText("", written, RewriteMode::kShortForm);
 }
 
 std::vector<Phrase> Quote(const Corpus& corpus) {
@@ -157,12 +158,14 @@ void Run(Bench& bench) {
   Load(sqlite, corpus);
   const Sqlite::Statement match = sqlite.Prepare("SELECT rowid FROM texts WHERE texts MATCH ?");
   const Searcher peer = [&](const Phrase& phrase) { return match({NearExpression(phrase)}); };
+  const std::vector<double> peers_first_times = TimeEach(phrases, peer);
   const auto times = Race(phrases, {by_form, by_stem, peer});
 
   const auto median = [](const std::vector<double>& values) { return Quantile(values, 0.5); };
   bench.Ratio("words as written, window 0: the median", 1.0, median(times[0]), median(times[2]));
   bench.Ratio("stems, window 0: the median", 1.0, median(times[1]), median(times[2]));
-  bench.Note("the median of words never analysed before, ms", median(first_times));
+  bench.Note("the median when the words are new to the process, ms", median(first_times));
+  bench.Note("the same for the peer, ms", median(peers_first_times));
   bench.Note("the 95th percentile of words as written, ms", Quantile(times[0], 0.95));
   bench.Note("the 95th percentile of the peer, ms", Quantile(times[2], 0.95));
   bench.Note("two neighbours that each hold a given vowel, ms", widest_time);

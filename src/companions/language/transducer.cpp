@@ -19,6 +19,14 @@ constexpr int kMaxTags = 5;
 /// The raised digits that tell homographs apart, as in год².
 const std::set<int> kHomographMarks = {u'¹', u'²', u'³', u'⁴'};
 
+/// Most of the work on a word goes into the many paths that are open at its start, so the states
+/// after so many letters are kept.
+constexpr size_t kStartLength = 2;
+
+void StepOver(State& state, std::string_view letters) {
+  for (const char c : letters) state.step(cp1251::Decode(ToLower(c)), cp1251::Decode(ToUpper(c)));
+}
+
 void StepOverAny(State& state, const std::set<int>& symbols) {
   if (!symbols.empty()) state.step(*symbols.begin(), symbols);
 }
@@ -37,9 +45,14 @@ struct Transducer::Automaton {
   }
 
   State After(std::string_view word) {
-    State state;
-    state.init(&root);
-    for (const char c : word) state.step(cp1251::Decode(ToLower(c)), cp1251::Decode(ToUpper(c)));
+    const std::string_view start = word.substr(0, kStartLength);
+    const auto [known, is_new] = starts.try_emplace(ToLower(start));
+    if (is_new) {
+      known->second.init(&root);
+      StepOver(known->second, start);
+    }
+    State state = known->second;
+    StepOver(state, word.substr(start.size()));
     return state;
   }
 
@@ -59,6 +72,7 @@ struct Transducer::Automaton {
   Node root;
   std::map<Node*, double> finals;
   std::set<int> tags;
+  std::map<std::string, State> starts;  ///< after a word's first letters
 };
 
 Transducer::Transducer(const std::string& native_path) : automaton_(new Automaton) {

@@ -13,7 +13,8 @@ struct Reading {
   std::string output;    ///< all that the dictionary says, in UTF-8: "год²<n><m><nn><pl><gen>"
 };
 
-/// Words match in any letter case. A file that cannot be read matches nothing.
+/// Words match in any letter case. A file that cannot be read matches nothing. It serves one thread
+/// at a time.
 class Transducer {
  public:
   explicit Transducer(const std::string& native_path);
