@@ -111,7 +111,9 @@ class Rendering : public testing::Test {
 };
 
 TEST_F(Rendering, TakesTheStylesheetPlainOrFromTheLoadedCache) {
-  PutFile("DateText2.so", "a library in the current folder is never loaded");
+  for (const char* planted : {"DateText2.so", "libxslt.so.1"}) {
+    PutFile(planted, "a library in the current folder is never loaded");
+  }
   ExpectTranslatedAct();
 
   ASSERT_EQ(GetDecryptXslt(VRK_XSLT_ENCRYPT, stylesheet_.c_str(), nullptr), VRK_OK);
