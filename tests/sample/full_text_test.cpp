@@ -31,5 +31,20 @@ TEST(FullTextFiles, EveryNameHoldsItsField) {
   EXPECT_EQ(hits(TextIndexName(base, "id8"), "12 34 $999"), Ids{2});
 }
 
+TEST(FullTextFiles, AWindowIncrementReachesTheSearch) {
+  const Installation site(
+      builder::Installation{.databases = {Db(0, {"Num_pr: 1 || Налоговые и таможенные сборы"})},
+                            .settings = {{"WINDOW_INCREMENTS", {{std::string("Сбор"_cp), "1"}}}}});
+  ASSERT_EQ(site.Open(), VRK_OK);
+  ZAPROS1 query{};
+  FillWords(query.Text, "налоговым сбором");
+  query.Text.window = 0;
+  uint32_t number = 0;
+  const Schala databases = {1, &number};
+  SchalaE found;
+  ASSERT_EQ(VrkSearchBd_Classic(&query, &databases, nullptr, &found), VRK_OK);
+  EXPECT_EQ(+found.count, 1u);
+}
+
 }  // namespace
 }  // namespace vrk::test

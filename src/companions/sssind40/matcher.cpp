@@ -21,10 +21,7 @@ class Matcher {
 
   Documents Match(const Stretch& stretch) const {
     size_t terms = 0;
-    for (const Slot& slot : stretch.slots) {
-      if (slot.empty()) return {};
-      terms += slot.size();
-    }
+    for (const Slot& slot : stretch.slots) terms += slot.size();
     if (terms > kMaxTermsInRun) {
       const Documents candidates = FillingEverySlot(stretch);
       return stretch.width ? WithinWidth(stretch, candidates) : candidates;

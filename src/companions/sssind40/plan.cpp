@@ -100,7 +100,11 @@ Plan MakePlan(const Query& query, const Vocabulary& vocabulary) {
   std::vector<Demand> demands;
   for (const QueryTerm& term : query.terms) {
     Demand demand = DemandOf(term, vocabulary);
-    if (!is_stop_word(demand) || !demand.slots[0].empty()) demands.push_back(std::move(demand));
+    if (std::ranges::none_of(demand.slots, &Slot::empty)) {
+      demands.push_back(std::move(demand));
+    } else if (!is_stop_word(demand)) {
+      return {};
+    }
   }
 
   // "защита своих прав" arrives as "защита свой право", and "свой" is a stop word. The text that

@@ -22,6 +22,7 @@ using Reading = std::vector<Stretch>;
 /// A document is a hit when it holds any one of the readings.
 using Plan = std::vector<Reading>;
 
+/// No slot is empty: a query with a word that the index lacks has no reading.
 Plan MakePlan(const Query& query, const Vocabulary& vocabulary);
 
 /// The terms of the plan that stand for something in the text: all but the edges of headings.
