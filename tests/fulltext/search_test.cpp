@@ -42,6 +42,16 @@ TEST(TextSearch, FindsEveryFormInEitherLanguage) {
   EXPECT_THAT(Records(mixed), ElementsAre(1, 2, 4));
 }
 
+TEST(TextSearch, TheStemsOfARuleFindTheirWordsInEveryCase) {
+  Installation site{Db(0,
+                       {"Code_akt: О таможне || Территория Евразийского экономического союза.",
+                        "Code_akt: Об утверждении Положения о Министерстве юстиции || Утвердить."},
+                       {.index_type = 1})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_THAT(InText("ЕАЭС", 0), ElementsAre(1));
+  EXPECT_THAT(Records(TextQuery(&ZAPROS1::Code_akt, "положение о минюсте", 0)), ElementsAre(2));
+}
+
 TEST(TextSearch, GoesByStemsWithoutTheLanguageLibraries) {
   if (RerunAs("plain-host", Languages::kMissing)) return;
   Installation site{TextDb(0, kTexts)};

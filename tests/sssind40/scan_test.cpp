@@ -106,7 +106,10 @@ class TextScan : public testing::Test {
     std::function<bool(const Token&)> fits = [&](auto& token) { return token.form == forms[0]; };
     if (wide || Below(3) == 0) {
       word = OneOf(wide ? kWidePatterns : kPatterns);
-      fits = [=](auto& token) { return ::fnmatch(word.c_str(), token.written.c_str(), 0) == 0; };
+      fits = [=](auto& token) {
+        return ::fnmatch(word.c_str(), token.written.c_str(), 0) == 0 ||
+               ::fnmatch(word.c_str(), token.form.c_str(), 0) == 0;
+      };
     } else if (Below(4) == 0) {
       fits = [=](auto& token) { return token.written == word; };
       word = "#" + word;

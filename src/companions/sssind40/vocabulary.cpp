@@ -86,38 +86,19 @@ Slot Vocabulary::TermsOfPattern(const QueryWord& pattern) const {
   Slot written;
   AddThose(WrittenKind(pattern), FixedStart(pattern), fits, written);
   if (pattern.as_written) return written;
-  if (pattern.text.ends_with(kWildcard)) return Condensed(written, pattern);
 
-  // A pattern that spells out its ending, such as "*плата", means all the other endings too.
-  Slot forms;
-  AddThose(FormKind(pattern), FixedStart(pattern), fits, forms);
-  return Union(written, forms);
-}
-
-Slot Vocabulary::Condensed(const Slot& written, const QueryWord& pattern) const {
-  if (written.size() < 2) return written;
+  // A dictionary form that fits stands for all its spellings: "экономически*" finds
+  // "экономического" too. Their own terms go, since each costs a search its own disk blocks.
   Slot forms;
   Slot covered;
-  std::string form;
-  Slot spellings;  // of `form`, as written terms
-  const auto end_form = [&] {
-    const auto is_wanted = [&](auto& term) { return std::ranges::binary_search(written, term); };
-    if (spellings.size() > 1 && std::ranges::all_of(spellings, is_wanted)) {
-      forms.push_back(MakeTerm(FormKind(pattern), form));
-      std::ranges::move(spellings, std::back_inserter(covered));
-    }
-    spellings.clear();
-  };
   store_.ForEachTerm(MakeTerm(TermKind::kSpelling, FixedStart(pattern)), [&](auto term) {
     progress_.Poll();
-    const std::string_view its_form = Before(WordOf(term), " ");
-    if (its_form != form) {
-      end_form();
-      form = its_form;
-    }
-    spellings.push_back(MakeTerm(WrittenKind(pattern), WordOf(term).substr(form.size() + 1)));
+    const std::string_view form = Before(WordOf(term), " ");
+    if (!fits(form)) return;
+    forms.push_back(MakeTerm(FormKind(pattern), form));
+    covered.push_back(MakeTerm(WrittenKind(pattern), WordOf(term).substr(form.size() + 1)));
   });
-  end_form();
+  MakeSet(forms);
   MakeSet(covered);
   return Union(forms, Difference(written, covered));
 }

@@ -15,7 +15,7 @@ class Vocabulary {
   Vocabulary(const Store& store, const Alphabet& alphabet, const Progress& progress)
       : store_(store), alphabet_(alphabet), progress_(progress) {}
 
-  /// Only terms that the index holds. A word with joiners is taken whole.
+  /// Only terms of words that the index holds. A word with joiners is taken whole.
   Slot TermsOf(const QueryWord& word) const;
 
   /// The set of the written words that the terms find.
@@ -25,10 +25,6 @@ class Vocabulary {
 
  private:
   Slot TermsOfPattern(const QueryWord& pattern) const;
-
-  /// Finds the same with fewer terms: a dictionary form replaces its spellings when all of them are
-  /// among the `written` terms. A stem has a dozen, and each costs a search its own disk blocks.
-  Slot Condensed(const Slot& written, const QueryWord& pattern) const;
 
   void AddIfHeld(TermKind kind, std::string_view word, Slot& terms) const;
 
