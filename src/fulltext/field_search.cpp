@@ -32,6 +32,8 @@ Result<Bitset> SearchTxtField(FullText& full_text, VrkTextBlock& block, const Db
 
   IndexSearch search(full_text, database, field,
                      full_text.indexes.OpenFieldTextIndex(database, *row));
+  if (search.code() != VRK_OK) return {search.code()};
+
   LimitWindow(block);
   Bitset records(database.record_count());
   search.RunTxtRequest(TypedQuery(block), records);
@@ -52,6 +54,8 @@ Result<Bitset> SearchTxtFieldByWord(FullText& full_text, VrkTextBlock& block,
 
   IndexSearch search(full_text, database, field,
                      full_text.indexes.OpenFieldTextIndex(database, *row));
+  if (search.code() != VRK_OK) return {search.code()};
+
   Combination combination(size);
   for (MASKA& entry : UsedEntries(block.entries)) {
     const std::string word = LowerInPlace(entry);

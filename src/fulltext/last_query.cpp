@@ -13,7 +13,6 @@ void LastQuery::Begin(const VrkTextBlock& block) {
       std::memcmp(block.word_flags, condition_.word_flags, sizeof block.word_flags) == 0;
   if (!same_words) *this = {};
   if (block.options != condition_.options || block.window != condition_.window) repetition = {};
-  if (prepared && prepared->for_window_zero_only && block.window != 0) prepared.reset();
   condition_ = block;
 }
 

@@ -67,7 +67,6 @@ class Preparation {
                condition_.words.size() == 1) {
       prefix.clear();
       forms.russian = forms.belarusian = Concat(word.text, "*");
-      query_.for_window_zero_only = true;
     } else if (forms.source == Source::kStem) {
       forms.belarusian = RewriteQueryText(condition_.text, word.text, RewriteMode::kBelarusian)
                              .value_or(forms.belarusian);

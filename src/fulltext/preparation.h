@@ -40,9 +40,6 @@ struct PreparedQuery {
 
   /// The room that the words ask for beyond the condition's window.
   uint32_t increment = 0;
-
-  /// The texts hold a word whole where any other window would search its stem.
-  bool for_window_zero_only = false;
 };
 
 /// Drops the stop words and gives every other word its forms. FitPhrases completes the query.

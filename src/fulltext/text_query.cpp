@@ -165,10 +165,10 @@ void Prepare(FullText& full_text, const TextCondition& condition) {
 
 Result<Bitset> SearchTxtQuery(FullText& full_text, VrkTextBlock& block, const Db_NPA& database,
                               std::string_view field) {
-  LimitWindow(block);
   full_text.last_query.Begin(block);
   if (auto answer = AnswerWithoutSearch(full_text.indexes, block, database, field)) return *answer;
 
+  LimitWindow(block);
   const TextCondition condition(block, field);
   Prepare(full_text, condition);
 

@@ -3,8 +3,8 @@
 // Each answers the matching records of one database, deleted ones included unless it says
 // otherwise; a condition without words matches them all. An index that is missing, damaged or out
 // of reach gives VRK_TEXT_INDEX_MISSING for the field "Text" and VRK_INDEX_MISSING for any other,
-// and a field that the field table lacks gives VRK_FAILED. A window above 999 becomes 999 in the
-// caller's block.
+// and a field that the field table lacks gives VRK_FAILED. A search that runs leaves a window
+// above 999 as 999 in the caller's block.
 #pragma once
 
 #include <span>
@@ -53,8 +53,9 @@ void ResetLastTxtQuery(FullText& full_text);
 void ReleaseTitleIndex(FullText& full_text, const Db_NPA& database);
 
 /// The documents in whose texts several of the words stand close together, those with the most
-/// words first. `words` are the entries of a condition, of which at most 16 may be in use. An empty
-/// restriction is none. VRK_TEXT_INDEX_MISSING, VRK_TEMP_INDEX_FAILED or VRK_CANCELLED.
+/// words first and deleted ones included. `words` are the entries of a condition, of which at most
+/// 16 may be in use. An empty restriction is none. VRK_TEXT_INDEX_MISSING, VRK_TEMP_INDEX_FAILED or
+/// VRK_CANCELLED.
 Result<DocumentList> SearchWordCombinations(FullText& full_text, std::span<const MASKA> words,
                                             const NumberList& databases,
                                             const DocumentList& restriction);

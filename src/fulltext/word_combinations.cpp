@@ -47,11 +47,15 @@ Request RequestFor(const LastQuery& last, std::span<const MASKA> entries) {
   return request;
 }
 
+/// The longer a condition, the more of its words a run must hold to mean anything.
+uint32_t UsualMinimum(uint32_t word_count) {
+  return word_count > 10 ? 4 : word_count > 5 ? 3 : word_count > 2 ? 2 : 1;
+}
+
 RunRules RulesFor(const Request& request) {
   const uint32_t count = request.words.size();
-  const uint32_t usual_minimum = count > 10 ? 4 : count > 5 ? 3 : count > 2 ? 2 : 1;
   return {.word_count = count,
-          .minimum = std::min(request.minimum.value_or(usual_minimum), count),
+          .minimum = std::min(request.minimum.value_or(UsualMinimum(count)), count),
           .distance = count <= kWordsOfShortCondition ? kShortDistance : kLongDistance};
 }
 
@@ -89,8 +93,8 @@ class Combinations {
 
     for (const uint32_t number : databases) {
       const std::optional<size_t> slot = engine.databases.FindSlotByNum(number);
-      if (const Code code = slot ? CollectTxtHits(*slot, *index) : VRK_OK; code != VRK_OK)
-        return {code};
+      if (!slot) continue;
+      if (const Code code = CollectTxtHits(*slot, *index); code != VRK_OK) return {code};
     }
     index->Write();
     return Rank(*index);

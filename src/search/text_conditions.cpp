@@ -25,10 +25,9 @@ void Complain(const Engine& engine, std::string_view message) {
   ShowMessage(Concat(message, std::to_string(engine.index_config.type)), kEngineCaption);
 }
 
-/// A search word by word runs on through a cancel, and what it then finds is no answer.
-Result<Bitset> Checked(const Engine& engine, Result<Bitset> found, std::string_view no_index) {
+/// Hands `found` on, after a message when its code is negative.
+Result<Bitset> Explained(const Engine& engine, Result<Bitset> found, std::string_view no_index) {
   if (found.code < 0) Complain(engine, no_index);
-  if (found.ok() && engine.cancel.IsSet()) return {VRK_CANCELLED};
   return found;
 }
 
@@ -64,8 +63,8 @@ Result<Bitset> SearchTitle(Search& search, const Db_NPA& database, ZAPROS1& quer
   if (!search.engine.index_config.UsesFullTextLibrary()) {
     return SearchWordIdx(search.engine, database, Field("Code_akt"), UsedEntries(block.entries));
   }
-  return Checked(search.engine, SearchForms(search.full_text, block, database, "Code_akt"),
-                 kNoTitleIndex);
+  return Explained(search.engine, SearchForms(search.full_text, block, database, "Code_akt"),
+                   kNoTitleIndex);
 }
 
 Result<Bitset> SearchActNumber(Search& search, const Db_NPA& database, ZAPROS1& query) {
@@ -74,8 +73,8 @@ Result<Bitset> SearchActNumber(Search& search, const Db_NPA& database, ZAPROS1& 
     return SearchWordIdx(search.engine, database, Field("Num_pr"), UsedEntries(block.entries));
   }
   const auto find = block.window >= 0 ? SearchTxtField : SearchTxtFieldByWord;
-  return Checked(search.engine, find(search.full_text, block, database, "Num_pr"),
-                 kNoActNumberIndex);
+  return Explained(search.engine, find(search.full_text, block, database, "Num_pr"),
+                   kNoActNumberIndex);
 }
 
 std::optional<Result<Bitset>> SearchText(Search& search, const Db_NPA& database, ZAPROS1& query) {
@@ -85,8 +84,8 @@ std::optional<Result<Bitset>> SearchText(Search& search, const Db_NPA& database,
       Complain(search.engine, kWrongTextIndex);
       return std::nullopt;
     }
-    return Checked(search.engine, SearchForms(search.full_text, query.Text, database, field),
-                   kNoTextIndex);
+    return Explained(search.engine, SearchForms(search.full_text, query.Text, database, field),
+                     kNoTextIndex);
   };
   std::optional<Result<Bitset>> found = search_in("Text");
   if (database.bank().has_additional_text_index != 1 || (found && !found->ok())) return found;

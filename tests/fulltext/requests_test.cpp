@@ -153,11 +153,14 @@ TEST_F(Requests, CanonicalIndexWidensTheWindowAlsoOfAReusedQuery) {
   EXPECT_EQ(Query(Block("налоги", 4, VRK_TEXT_FIXED_WINDOW)).at(0), "налог $4");
 }
 
-TEST_F(Requests, APreparedQueryServesTheSameConditionOnAnotherField) {
+TEST_F(Requests, APreparedQueryServesTheSameConditionOnAnotherFieldOrInAnotherWindow) {
   const VrkTextBlock block = Block("устав бгу", -1);
   const Queries of_title = Query(block, "Code_akt");
   EXPECT_THAT(of_title, ElementsAre("устав* белорус* госуд* университ* "));
   EXPECT_EQ(Query(block, "Text"), of_title);
+
+  EXPECT_THAT(Query(Block("qwerty", 0)), ElementsAre("qwerty* $0"));
+  EXPECT_THAT(Query(Block("qwerty", 3)), ElementsAre("qwerty* $3"));
 }
 
 TEST_F(Requests, NoConditionInheritsTheTextsOfAnother) {
@@ -170,9 +173,6 @@ TEST_F(Requests, NoConditionInheritsTheTextsOfAnother) {
   VrkTextBlock third = Block("c*", -1);
   EXPECT_THAT(Ask(SearchTxtQueryByWord, third, "Text"), ElementsAre("c*"));
   EXPECT_THAT(Ask(SearchTxtQueryByWord, second, "Text"), ElementsAre("b*"));
-
-  EXPECT_THAT(Query(Block("qwerty", 0)), ElementsAre("qwerty* $0"));
-  EXPECT_THAT(Query(Block("qwerty", 3)), ElementsAre("qwer* $3"));
 }
 
 TEST_F(Requests, ByWordSkipsWhatResemblesAStopWordAndCombinesTheRest) {

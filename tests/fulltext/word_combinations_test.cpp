@@ -1,8 +1,10 @@
 #include <filesystem>
 #include <map>
 
+#include "api/library.h"
 #include "engine/store_format.h"
 #include "fulltext/host.h"
+#include "fulltext/text_search.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 
@@ -91,6 +93,12 @@ TEST(WordCombinations, ReportWhatKeepsThemFromAWholeAnswer) {
   const auto [code, documents] = Combine("aa", {0, 1, 2});
   EXPECT_EQ(code, VRK_TEXT_INDEX_MISSING);
   EXPECT_THAT(documents, IsEmpty());
+
+  StopP();  // The export would clear this, so the search is called as the staged search calls it.
+  EXPECT_EQ(SearchWordCombinations(TheLibrary().full_text, Words("aa"), {0}, {}).code,
+            VRK_CANCELLED);
+  EXPECT_FALSE(FileExists(JoinPath(site.Paths(0).temp_folder, "SearchTxtIdx.tmp")));
+
   ASSERT_EQ(VrkGetRecBd({2, 1}), VRK_OK);
   EXPECT_EQ(Combine("aa").code, VRK_TEMP_INDEX_FAILED);
 }
