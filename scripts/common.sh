@@ -21,16 +21,17 @@ install_packages() {
 configure() {
   local folder=$1
   shift
-  [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
+  [ -f "$folder/build.ninja" ] || [ -f "$folder/Makefile" ] ||
+    cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null
 }
 
 # build FOLDER [TARGET...]
 build() {
   local folder=$1
   shift
-  cmake --build "$folder" ${1:+--target "$@"} >&2
+  cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"} >&2
 }
 
 list_sources() {
-  find include src tests sample bench -name '*.h' -o -name '*.c' -o -name '*.cpp' 2>/dev/null || true
+  find include src tests sample bench -name '*.h' -o -name '*.c' -o -name '*.cpp'
 }

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "encoding.h"
+#include "links.h"
 
 namespace host {
 namespace {
@@ -36,16 +37,30 @@ std::string Classification(const ReferenceBook& book, const VrkCard& card) {
   return text;
 }
 
+std::string Citation(const VrkCard& card) {
+  std::string date = FromField(card.D_pr[0]);
+  std::ranges::replace(date, '/', '.');
+  return Padded(date, kDateWidth) + "  № " + Padded(FromField(card.Num_pr[0]), kNumberWidth) + ' ' +
+         FromField(card.Code_akt);
+}
+
+void ListChanges(Engine& engine, ENRec document, std::ostream& out) {
+  for (const auto& [type, label] :
+       {std::pair(VRK_LINK_AMENDS, "amended by "), std::pair(VRK_LINK_REPEALS, "repealed by")}) {
+    for (const ENRec later : LinkingDocuments(engine, document, type)) {
+      out << "    " << label << ' ' << Citation(engine.ReadCard(later)) << '\n';
+    }
+  }
+}
+
 }  // namespace
 
 void ListDocuments(Engine& engine, const ReferenceBook& book, std::span<const ENRec> documents,
                    std::ostream& out) {
   for (const ENRec document : documents) {
     const VrkCard& card = engine.ReadCard(document);
-    std::string date = FromField(card.D_pr[0]);
-    std::ranges::replace(date, '/', '.');
-    out << Padded(date, kDateWidth) << "  № " << Padded(FromField(card.Num_pr[0]), kNumberWidth)
-        << ' ' << FromField(card.Code_akt) << "  [" << Classification(book, card) << "]\n";
+    out << Citation(card) << "  [" << Classification(book, card) << "]\n";
+    ListChanges(engine, document, out);
   }
 }
 

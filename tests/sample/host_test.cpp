@@ -26,7 +26,11 @@ TEST(ExampleHost, ListsAndSearchesTheSample) {
   for (const builder::Database& database : builder::ReadSource(VRK_SAMPLE_ACTS).databases) {
     acts += database.acts.size();
   }
-  EXPECT_EQ(Split(Output({"example-host", main_ini}).value(), "\n").size(), acts);
+  const std::string listing = Output({"example-host", main_ini}).value();
+  std::vector<std::string_view> lines = Split(listing, "\n");
+  std::erase_if(lines, [](std::string_view line) { return line.starts_with(' '); });
+  EXPECT_EQ(lines.size(), acts);
+  EXPECT_THAT(listing, testing::HasSubstr("    repealed by 30.11.2015  № 640-З"));
 
   const std::pair<std::string, std::string> first_lines[] = {
       {"Закон о труде",

@@ -1,4 +1,4 @@
-// The SQLite file of the reference book; see docs/formats/reference_book.md.
+// The SQLite file of the reference book; see docs/formats/reference-book.md.
 #include "builder/error.h"
 #include "builder/output.h"
 #include "builder/steps/steps.h"

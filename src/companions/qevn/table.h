@@ -1,4 +1,4 @@
-// One table of a reference book; see docs/formats/reference_book.md.
+// One table of a reference book; see docs/formats/reference-book.md.
 #pragma once
 
 #include <cstdint>
