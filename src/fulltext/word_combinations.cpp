@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/conditions.h"
+#include "engine/field_index.h"
 #include "engine/numbering.h"
 #include "engine/words.h"
 #include "fulltext/index_search.h"
@@ -101,7 +102,7 @@ class Combinations {
   }
 
  private:
-  /// Passes over the documents that hold too few of the words for any run to count.
+  /// Passes over the documents that are deleted or hold too few of the words for any run to count.
   Code CollectTxtHits(size_t slot, PositionIndex& index) {
     const Db_NPA& database = *full_text_.engine.databases.slots()[slot].database;
     IndexSearch search(full_text_, database, kTextField,
@@ -110,7 +111,10 @@ class Combinations {
     for (const std::string& word : words_) results.push_back(search.Documents(word));
     if (search.code() != VRK_OK) return search.code();
 
-    const Bitset candidates = RecordsInAtLeast(rules_.minimum, results, database.record_count());
+    const Result<Bitset> deleted = DeletedRecords(full_text_.engine.btree, database);
+    if (!deleted.ok()) return deleted.code;
+    Bitset candidates = RecordsInAtLeast(rules_.minimum, results, database.record_count());
+    candidates.AndNotBitset(deleted.value);
     std::vector<uint32_t> positions(kMaxPositionsOfHit);
     for (uint32_t word = 0; word < results.size(); ++word) {
       for (size_t hit = 0; hit < results[word]->HitCount(); ++hit) {

@@ -55,6 +55,14 @@ TEST(WordCombinations, RankByTheFirstRunThatIsEnough) {
               testing::Not(testing::Contains("SearchTxtIdx.tmp")));
 }
 
+TEST(WordCombinations, LeaveDeletedDocumentsOut) {
+  builder::Database database = TextDb(0, {"aa bb", "aa bb"});
+  database.acts[0].Add("Deleted", 1);
+  Installation site{database};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_EQ(Combine("aa bb").value, OfFirst({2}));
+}
+
 TEST(WordCombinations, TakeTheWordsOfTheLastTextCondition) {
   Installation site{
       TextDb(0, {"Министерство иностранных дел", "Министерство внутренних дел", "мид", "дело"})};
