@@ -30,7 +30,7 @@ TEST(ExampleHost, ListsAndSearchesTheSample) {
   std::vector<std::string_view> lines = Split(listing, "\n");
   std::erase_if(lines, [](std::string_view line) { return line.starts_with(' '); });
   EXPECT_EQ(lines.size(), acts);
-  EXPECT_THAT(listing, testing::HasSubstr("    repealed by 30.11.2015  № 640-З"));
+  EXPECT_THAT(listing, testing::HasSubstr("    repealed by 17.07.2001  № 88-З"));
 
   const std::pair<std::string, std::string> first_lines[] = {
       {"Закон о труде",
