@@ -97,7 +97,8 @@ enum VrkQueryLimit { VRK_MAX_ENTRIES = 50, VRK_MAX_CONDITIONS = 25, VRK_MAX_SORT
 enum VrkOperator { VRK_OR = 256, VRK_OR_NOT = 257, VRK_AND = 512, VRK_AND_NOT = 513 };
 
 /* How a date or code compares. For a rubric, VRK_EQUAL is that rubric alone, the two "greater"
- * codes take its sub-rubrics too, and the two "less" codes take it and its later siblings. */
+ * codes take its sub-rubrics too, and the two "less" codes take it and every later rubric under the
+ * same top-level one. */
 enum VrkComparison {
   VRK_EQUAL = 1,
   VRK_GREATER = 256,
@@ -432,7 +433,7 @@ VRK_API int32_t VrkGetNumBdFromSch(const SchalaE* in, Schala* out);
 /* A search of one database answers its record numbers, ascending and without deleted documents.
  * With any code but VRK_OK the list is empty. A restriction keeps only the documents that it names:
  * a null one is none, and an empty one lets nothing pass. A list of entries is read up to its first
- * empty entry, for at most VRK_MAX_ENTRIES.
+ * empty entry. Only a list that fills a block of a query may do without one.
  *
  * A search of several databases makes each listed one that is open current in turn and joins their
  * hits. It goes on after a database that failed, and its code is that of the LAST database

@@ -50,10 +50,14 @@ TEST_F(Query, ReadsFullFieldsToTheirEndOnly) {
   Installation site{
       CardDb(0, {"Term: 1 | Num_pr: aaaaaaaaaaaaaaaa | D_pr: 01.02.2003", "Term: 50", ""})};
   ASSERT_EQ(site.Open(), VRK_OK);
-  std::vector<MASKA_Code> codes;
-  for (uint32_t code = 1; code <= VRK_MAX_ENTRIES; ++code)
-    codes.push_back({VRK_OR, VRK_EQUAL, code});
-  EXPECT_EQ(out(VrkSearchTerm_One(codes.data(), nullptr, out)), "1 2");
+
+  // A 51st entry would be read from the next block, as an "and" that no document meets.
+  query.Term.op = VRK_AND;
+  for (uint32_t i = 0; i < VRK_MAX_ENTRIES; ++i) query.Term.entries[i] = {VRK_OR, VRK_EQUAL, i + 1};
+  query.order[0] = VRK_COND_TERM;
+  Fill(query.D_vvod, {{VRK_EQUAL, VRK_EQUAL, "01.01.2000"}});
+  EXPECT_EQ(SearchCurrent(), "1 2");
+  query = {};
 
   // A 26th entry of the order would be the operator of the title block.
   for (size_t i = 0; i < VRK_MAX_CONDITIONS; ++i) query.order[i] = i % 2 ? 12 : 26;
@@ -71,6 +75,15 @@ TEST_F(Query, ReadsFullFieldsToTheirEndOnly) {
     Fill(query.Num_pr, {Word(word), Word("*", 0x0101 * 'x')});
     EXPECT_EQ(SearchCurrent(), hits) << word;
   }
+}
+
+TEST_F(Query, AListOfItsOwnMayBeLongerThanABlock) {
+  Installation site{CardDb(0, {"Term: 1", "Term: 81", "Term: 80"})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  std::vector<MASKA_Code> codes;
+  for (uint32_t code = 1; code <= 80; ++code) codes.push_back({VRK_OR, VRK_EQUAL, code});
+  codes.push_back({});
+  EXPECT_EQ(out(VrkSearchTerm_One(codes.data(), nullptr, out)), "1 3");
 }
 
 TEST_F(Query, AWordThatBeginsWithABlankSelectsNothingInEveryDatabase) {

@@ -12,12 +12,13 @@ Codes CodesOf(sqlite::Statement rows) {
   return codes;
 }
 
-}  // namespace
-
+/// The statement at its first row. Refuses with VRK_BAD_RECORD when it has none.
 sqlite::Statement FirstRow(sqlite::Statement statement) {
   if (!statement.Step()) throw Refusal{VRK_BAD_RECORD};
   return statement;
 }
+
+}  // namespace
 
 sqlite::Statement Table::FieldRow(uint32_t field) const {
   return FirstRow(

@@ -16,9 +16,6 @@ struct Refusal {
   int32_t code;
 };
 
-/// The statement at its first row. Refuses with VRK_BAD_RECORD when it has none.
-sqlite::Statement FirstRow(sqlite::Statement statement);
-
 using Codes = std::vector<uint32_t>;
 
 /// A view that must not outlive its book. A record or field that the table lacks is refused with
