@@ -14,14 +14,10 @@ constexpr size_t kStages = 8;
 constexpr double kGoal = 1.5;
 
 builder::Installation DatedCards(uint32_t count) {
-  constexpr uint32_t kFieldsUpToTitle = 6;
   std::mt19937 random(5);
   builder::Installation installation;
   builder::Database& database = installation.databases.emplace_back();
-  database.options = {.index_type = 2,
-                      .packed = false,
-                      .field_count = kFieldsUpToTitle,
-                      .text_store = builder::TextStore::kNone};
+  database.options = kCardsOnly;
   for (uint32_t record = 1; record <= count; ++record) {
     const std::string month = ZeroPadded(1 + random() % 12, 2);
     database.acts.emplace_back()

@@ -1,4 +1,6 @@
 // Structured search and sorting, against SQLite with an index on each of the same fields.
+// One more figure, without a goal, shows what SQLite gains from an index over two fields at once,
+// which the engine's files have no place for.
 #include <algorithm>
 #include <random>
 
@@ -45,13 +47,9 @@ std::vector<Card> MakeCards(uint32_t count) {
 }
 
 builder::Installation InstallationOf(const std::vector<Card>& cards) {
-  constexpr uint32_t kFieldsUpToTitle = 6;
   builder::Installation installation;
   builder::Database& database = installation.databases.emplace_back();
-  database.options = {.index_type = 2,
-                      .packed = false,
-                      .field_count = kFieldsUpToTitle,
-                      .text_store = builder::TextStore::kNone};
+  database.options = kCardsOnly;
   for (const Card& card : cards) {
     database.acts.emplace_back()
         .Add("Reg_num", card.reg_num())
@@ -75,13 +73,14 @@ void Load(Sqlite& sqlite, const std::vector<Card>& cards) {
   }
   sqlite.Execute(
       "CREATE INDEX by_type ON cards(act_type); CREATE INDEX by_date ON cards(date);"
+      "CREATE INDEX by_both ON cards(act_type, date);"
       "COMMIT; ANALYZE");
 }
 
 /// One job, as the engine and as SQLite are asked for it.
 struct Contest {
   std::string name;
-  double goal;
+  std::optional<double> goal;
   std::function<SchalaE()> ours;
   std::vector<std::string> plans;  ///< statements with the same answer, of which the fastest counts
   bool ordered;                    ///< whether the order of the answer is part of it
@@ -137,6 +136,8 @@ std::vector<Contest> ContestsOver(DocumentList& hits) {
        SearchPlans(types, {"NOT INDEXED", "INDEXED BY by_type"}), false},
       {"the same within a ten-year date range", 0.5, [=] { return Find(in_range); },
        SearchPlans(range, {"NOT INDEXED", "INDEXED BY by_type", "INDEXED BY by_date"}), false},
+      {"  when SQLite has an index made for this query", std::nullopt,
+       [=] { return Find(in_range); }, SearchPlans(range, {"INDEXED BY by_both"}), false},
       {sort + "date", 0.5,
        [&] {
          return Sort(hits, {{0, "D_pr"}, {}});

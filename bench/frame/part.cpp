@@ -51,7 +51,7 @@ void Bench::Open(const std::string& main_ini) {
           "the installation to open");
 }
 
-void Bench::Compare(std::string_view job, double goal, const Job& ours,
+void Bench::Compare(std::string_view job, std::optional<double> goal, const Job& ours,
                     const std::vector<Job>& peers) {
   std::vector<Job> jobs = peers;
   jobs.push_back(ours);
@@ -59,10 +59,11 @@ void Bench::Compare(std::string_view job, double goal, const Job& ours,
   Ratio(job, goal, times.back(), *std::min_element(times.begin(), times.end() - 1));
 }
 
-void Bench::Ratio(std::string_view job, double goal, double our_time, double peer_time) {
+void Bench::Ratio(std::string_view job, std::optional<double> goal, double our_time,
+                  double peer_time) {
   const double ratio = our_time / peer_time;
   Print({std::string(job), Fixed(our_time), Fixed(peer_time), Fixed(ratio),
-         Judge(ratio <= goal, "at most ", goal)});
+         goal ? Judge(ratio <= *goal, "at most ", *goal) : ""});
 }
 
 void Bench::AtMost(std::string_view what, double figure, double goal) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,12 @@
 #include "platform/temporary.h"
 
 namespace vrk::bench {
+
+/// For a database that is only searched and sorted by its cards: short records, and no texts.
+inline const builder::DatabaseOptions kCardsOnly = {.index_type = 2,
+                                                    .packed = false,
+                                                    .field_count = 6,  // up to the title
+                                                    .text_store = builder::TextStore::kNone};
 
 /// Ends the part with an error unless what is `expected` holds.
 void Require(bool holds, std::string_view expected);
@@ -42,11 +49,12 @@ class Bench {
   static void Open(const std::string& main_ini);
 
   /// Times `ours` and each of the peer's ways to do the same job, and prints our time divided by
-  /// the peer's best. The goal is the highest ratio that will do.
-  void Compare(std::string_view job, double goal, const Job& ours, const std::vector<Job>& peers);
+  /// the peer's best. The goal is the highest ratio that will do, if the job has one.
+  void Compare(std::string_view job, std::optional<double> goal, const Job& ours,
+               const std::vector<Job>& peers);
 
   /// As Compare, for milliseconds that the part has measured itself.
-  void Ratio(std::string_view job, double goal, double our_time, double peer_time);
+  void Ratio(std::string_view job, std::optional<double> goal, double our_time, double peer_time);
 
   /// These print any other figure, with its goal or without one.
   void AtMost(std::string_view what, double figure, double goal);
