@@ -1,0 +1,113 @@
+// One file after another is damaged, and a host's round must survive each.
+//
+// VRK_DAMAGE_CASES sets the number of cases, and VRK_DAMAGE_SEED the first one's seed, from which
+// the others count on. Each case prints its seed before it runs, so one can be repeated alone.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "damage/damage.h"
+#include "damage/round.h"
+#include "platform/file_system.h"
+
+namespace vrk::damage {
+namespace {
+
+constexpr uint32_t kDefaultCases = 200;
+constexpr unsigned kSecondsOfAHang = 120;
+
+uint32_t Setting(const char* name, uint32_t fallback) {
+  const char* const value = std::getenv(name);
+  return value ? ParseInt(value).value() : fallback;
+}
+
+/// The calls whose findings differ.
+std::vector<std::string> Differences(const Findings& sound, const Findings& other) {
+  std::vector<std::string> calls;
+  for (const auto& [call, found] : sound) {
+    if (other.at(call) != found) calls.push_back(call);
+  }
+  return calls;
+}
+
+/// The parameter is the index type.
+class Sweep : public testing::TestWithParam<int32_t> {
+ protected:
+  /// Runs a round while `edit` has been applied to the file.
+  Findings RunDamaged(const SpecimenFile& file, const std::function<void(std::string&)>& edit,
+                      RoundPlan plan) {
+    const std::string sound = test::GetFile(file.path);
+    test::EditFile(file.path, edit);
+    plan.database = file.database;
+    ::alarm(kSecondsOfAHang);
+    const Findings findings = RunRound(specimen_, plan);
+    ::alarm(0);
+    test::EditFile(file.path, [&](std::string& bytes) { bytes = sound; });
+    return findings;
+  }
+
+  void RunCase(uint32_t seed) {
+    Dice dice(seed);
+    const FileKind& kind = *dice.Among(lots_);
+    const SpecimenFile& file = dice.Among(kind.files);
+    std::cout << "seed " << seed << ": " << file.path << std::endl;
+    const RoundPlan plan = {.translate = kind.name == "stylesheet" && dice.OneIn(8), .check = dice.OneIn(4), .wild = &dice};
+    RunDamaged(file, [&](std::string& bytes) { Damage(bytes, dice); }, plan);
+  }
+
+  /// Each kind as often as its share.
+  std::vector<const FileKind*> Lots() const {
+    std::vector<const FileKind*> lots;
+    for (const FileKind& kind : specimen_.kinds()) lots.insert(lots.end(), kind.share, &kind);
+    return lots;
+  }
+
+  const test::CapturedMessages messages_;
+  const Specimen specimen_{GetParam()};
+  const std::vector<const FileKind*> lots_ = Lots();
+};
+
+TEST_P(Sweep, EveryCallOfASoundRoundFindsSomething) {
+  for (const uint16_t database : {VRK_DB_ACTS, VRK_DB_INTERNATIONAL, VRK_DB_COURT, VRK_DB_ON_BASE}) {
+    const RoundPlan plan = {.database = database, .translate = database == VRK_DB_ACTS, .check = true};
+    for (const auto& [call, found] : RunRound(specimen_, plan)) {
+      EXPECT_FALSE(found.empty()) << call << " in database " << database;
+    }
+  }
+  EXPECT_THAT(messages_.lines(), testing::IsEmpty());
+}
+
+TEST_P(Sweep, ARoundReadsEveryKindOfFile) {
+  for (const FileKind& kind : specimen_.kinds()) {
+    const auto is_missed = [&](const SpecimenFile& file) {
+      const Findings sound = RunRound(specimen_, {.database = file.database});
+      return RunDamaged(file, [](std::string& bytes) { bytes.clear(); }, {}) != sound;
+    };
+    if (std::getenv("ALLFILES")) for (auto& f : kind.files) if (!is_missed(f)) std::cout << "unread " << f.path << "\n";
+    EXPECT_TRUE(std::ranges::any_of(kind.files, is_missed)) << kind.name;
+  }
+}
+
+TEST_P(Sweep, DamageDoesNoHarmAndLeavesNoTrace) {
+  const Findings sound = RunRound(specimen_, {});
+  const size_t open_files = OpenFileCount();
+  const uint32_t first = Setting("VRK_DAMAGE_SEED", 1);
+  const uint32_t cases = Setting("VRK_DAMAGE_CASES", kDefaultCases);
+  for (uint32_t i = 0; i < cases && !HasFailure(); ++i) {
+    RunCase(first + i);
+    EXPECT_EQ(OpenFileCount(), open_files);
+  }
+  EXPECT_THAT(Differences(sound, RunRound(specimen_, {})), testing::IsEmpty());
+  for (const builder::Database& database : specimen_.site().model().databases) {
+    EXPECT_THAT(ListFolder(specimen_.site().Paths(database.number).temp_folder), testing::IsEmpty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, Sweep, testing::Values(1, 2), [](const auto& test) {
+  return test.param == 1 ? "FullText" : "WordsInBTrees";
+});
+
+}  // namespace
+}  // namespace vrk::damage
