@@ -35,9 +35,12 @@ class Arguments {
 
   template <typename T>
   T Get(bool null = false) {
-    if constexpr (std::is_pointer_v<T>) return null ? nullptr : For(T{});
-    else if constexpr (std::is_same_v<T, ENRec>) return document_;
-    else return 1;
+    if constexpr (std::is_pointer_v<T>)
+      return null ? nullptr : For(T{});
+    else if constexpr (std::is_same_v<T, ENRec>)
+      return document_;
+    else
+      return 1;
   }
 
   SchalaE& out_documents() { return out_documents_; }
@@ -70,8 +73,8 @@ class Arguments {
   uint32_t database_ = 0, room_[VRK_MAX_STAGES] = {};
   Schala numbers_ = {1, &database_}, out_numbers_ = {0, room_};
   SchalaE documents_ = {1, &document_}, out_documents_ = {};
-  Lists<MASKA, MASKA_Code, MASKA_IdxRub, ZAPROS1, vib_name, bool, uint16_t, uint32_t, int32_t, size_t, ENRec, const VrkCard*, vib_sps,
-             VrkDatabaseInfo, VrkReferenceField>
+  Lists<MASKA, MASKA_Code, MASKA_IdxRub, ZAPROS1, vib_name, bool, uint16_t, uint32_t, int32_t,
+        size_t, ENRec, const VrkCard*, vib_sps, VrkDatabaseInfo, VrkReferenceField>
       lists_;
 };
 
@@ -86,12 +89,13 @@ struct Export {
 
 template <typename Answer, typename... Types>
 Export Describe(std::string_view name, Answer (*function)(Types...)) {
-  return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) -> Export {
+  return [&]<size_t... kIndex>(std::index_sequence<kIndex...>)->Export {
     return {name, (0u | ... | (std::is_pointer_v<Types> << kIndex)),
             [function]([[maybe_unused]] Arguments& arguments, [[maybe_unused]] Parameters null) {
               function(arguments.Get<Types>(null >> kIndex & 1)...);
             }};
-  }(std::index_sequence_for<Types...>());
+  }
+  (std::index_sequence_for<Types...>());
 }
 
 #define EXPORT(name) Describe(#name, name),

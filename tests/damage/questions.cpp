@@ -23,35 +23,38 @@ void AddEach(std::vector<Question>& questions, Blocks<Block> blocks, Filler fill
 std::vector<Question> MakeCardQuestions() {
   using Z = ZAPROS1;
   std::vector<Question> questions;
-  AddEach<VrkCodeBlock>(
-      questions,
-      {{"Vid_akt", &Z::Vid_akt},
-       {"Org_pr", &Z::Org_pr},
-       {"Ist_publ", &Z::Ist_publ},
-       {"Term", &Z::Term},
-       {"Pr_norm", &Z::Pr_norm},
-       {"Country", &Z::Country},
-       {"Mesto_podpis", &Z::Mesto_podpis},
-       {"Status", &Z::Status},
-       {"Razdel", &Z::Razdel}},
-      [](auto& block) { test::FillCodes(block, {1, 2, 3}); });
-  AddEach<VrkDateBlock>(
-      questions,
-      {{"D_pr", &Z::D_pr},
-       {"D_publ_full", &Z::D_publ_full},
-       {"D_vvod", &Z::D_vvod},
-       {"D_end", &Z::D_end},
-       {"D_reg", &Z::D_reg},
-       {"D_gos_reg", &Z::D_gos_reg},
-       {"D_Podpis", &Z::D_Podpis},
-       {"D_Ratif", &Z::D_Ratif}},
-      [](auto& block) { Fill(block, {{VRK_AND, VRK_LESS, "01.01.2030"}}); });
+  AddEach<VrkCodeBlock>(questions,
+                        {{"Vid_akt", &Z::Vid_akt},
+                         {"Org_pr", &Z::Org_pr},
+                         {"Ist_publ", &Z::Ist_publ},
+                         {"Term", &Z::Term},
+                         {"Pr_norm", &Z::Pr_norm},
+                         {"Country", &Z::Country},
+                         {"Mesto_podpis", &Z::Mesto_podpis},
+                         {"Status", &Z::Status},
+                         {"Razdel", &Z::Razdel}},
+                        [](auto& block) {
+                          test::FillCodes(block, {1, 2, 3});
+                        });
+  AddEach<VrkDateBlock>(questions,
+                        {{"D_pr", &Z::D_pr},
+                         {"D_publ_full", &Z::D_publ_full},
+                         {"D_vvod", &Z::D_vvod},
+                         {"D_end", &Z::D_end},
+                         {"D_reg", &Z::D_reg},
+                         {"D_gos_reg", &Z::D_gos_reg},
+                         {"D_Podpis", &Z::D_Podpis},
+                         {"D_Ratif", &Z::D_Ratif}},
+                        [](auto& block) {
+                          Fill(block, {{VRK_AND, VRK_LESS, "01.01.2030"}});
+                        });
   AddEach<VrkStringBlock>(
       questions,
       {{"Num_publ", &Z::Num_publ}, {"Reg_num", &Z::Reg_num}, {"Num_gos_reg", &Z::Num_gos_reg}},
       [](auto& block) { FillWords(block, "*1*"); });
-  AddEach<VrkRubricBlock>(questions, {{"Idx_ryb", &Z::Idx_ryb}},
-                          [](auto& block) { Fill(block, {{VRK_AND, VRK_GREATER, "2"}}); });
+  AddEach<VrkRubricBlock>(questions, {{"Idx_ryb", &Z::Idx_ryb}}, [](auto& block) {
+    Fill(block, {{VRK_AND, VRK_GREATER, "2"}});
+  });
   AddEach<VrkTextBlock>(questions, {{"Code_akt", &Z::Code_akt}},
                         [](auto& block) { FillWords(block, "закон тру*"); });
   AddEach<VrkTextBlock>(questions, {{"Num_pr", &Z::Num_pr}},
@@ -99,7 +102,8 @@ void WriteSentence(VrkTextBlock& block, std::string_view sentence, Dice& dice) {
   block.options = dice.OneIn(2) ? 0 : dice.Any();
   block.window = dice.OneOf({-1, 0, 3, 3, 1000, INT32_MAX, INT32_MIN});
   for (const std::string_view word : Split(sentence, " ")) {
-    AppendWord(block, dice.OneIn(6) ? dice.OneOf({VRK_OR, VRK_OR_NOT, VRK_AND_NOT}) : VRK_AND, word);
+    AppendWord(block, dice.OneIn(6) ? dice.OneOf({VRK_OR, VRK_OR_NOT, VRK_AND_NOT}) : VRK_AND,
+               word);
   }
 }
 
@@ -121,7 +125,8 @@ ZAPROS1 WildQuery(Dice& dice) {
     std::ranges::generate(WritableBytesOf(query), [&] { return dice.Any(); });
     return query;
   }
-  for (size_t i = dice.Below(4); i > 0; --i) AddConditions(query, dice.Among(CardQuestions()).query);
+  for (size_t i = dice.Below(4); i > 0; --i)
+    AddConditions(query, dice.Among(CardQuestions()).query);
   if (dice.OneIn(2)) test::FillCodes(query.Vid_akt, {dice.OneOf({1u, 2u, 3u, 11u, 52u})});
   if (dice.OneIn(3)) test::FillCodes(query.Org_pr, {dice.OneOf({1u, 300u, 310u, 500u, 2611u})});
 
@@ -133,9 +138,10 @@ ZAPROS1 WildQuery(Dice& dice) {
 
   ConditionOrder order(dice.OneOf({0, 1, 1, 2, 2, 3, 4, +VRK_MAX_CONDITIONS}));
   for (uint16_t& condition : order) {
-    condition = dice.OneIn(4) ? 1 + dice.Below(VRK_MAX_CONDITIONS)
-                              : dice.OneOf<size_t>({VRK_COND_TEXT, VRK_COND_TEXT, VRK_COND_VID_AKT,
-                                            VRK_COND_ORG_PR, VRK_COND_D_PR, VRK_COND_NUM_PR});
+    condition = dice.OneIn(4)
+                    ? 1 + dice.Below(VRK_MAX_CONDITIONS)
+                    : dice.OneOf<size_t>({VRK_COND_TEXT, VRK_COND_TEXT, VRK_COND_VID_AKT,
+                                          VRK_COND_ORG_PR, VRK_COND_D_PR, VRK_COND_NUM_PR});
   }
   SetOrder(query, order);
   query.status = dice.OneOf({'0', '1', '2', '4'});

@@ -24,7 +24,7 @@ std::string Delivered(const VrkCard* card) {
 }
 
 template <typename List>
-  requires requires(List list) { list.items; }
+requires requires(List list) { list.items; }
 std::string Delivered(const List& list) {
   const auto* const bytes = reinterpret_cast<const char*>(list.items);
   return std::string(bytes, bytes + list.count * sizeof *list.items);
@@ -151,7 +151,8 @@ class Round {
   }
 
   void ReadText(uint32_t record, uint16_t format, uint16_t flag = 0) {
-    const std::string call = Concat("text ", std::to_string(record), " as ", std::to_string(format));
+    const std::string call =
+        Concat("text ", std::to_string(record), " as ", std::to_string(format));
     Note(call, VrkGetText({plan_.database, record}, "text", &format, &flag), Written{"text"});
   }
 
@@ -172,8 +173,8 @@ class Round {
     Note("links",
          VrkGetBackSv_AndSort(Numbers(types), reg_num, databases_, &documents_, kByDate, 0),
          documents_);
-    Note("linking acts", VrkGetBackSvRN(Numbers({VRK_LINK_AMENDS}), reg_num, Numbers({VRK_DB_COURT}), &text),
-         text);
+    Note("linking acts",
+         VrkGetBackSvRN(Numbers({VRK_LINK_AMENDS}), reg_num, Numbers({VRK_DB_COURT}), &text), text);
     Note("kinds of link", VrkGetInfoBackSv(reg_num, &flags, sizeof buffer - 1, databases_), buffer);
     Note("an act by number", VrkGetNumberFromRegNum(reg_num, &documents_, databases_), documents_);
   }
@@ -263,21 +264,24 @@ class Round {
   void AskWildly(Dice& dice) {
     auto all = test::Documents(all_);
     const SchalaE* const earlier = dice.OneIn(2) ? nullptr : static_cast<SchalaE*>(all);
+    auto databases =
+        dice.OneIn(4) ? Numbers({VRK_DB_COURT, plan_.database, VRK_DB_INTERNATIONAL, VRK_DB_BASE})
+                      : databases_;
     const uint16_t order = dice.Below(2);
     ZAPROS1 query = WildQuery(dice);
-    VrkSearchBd_AndSort(&query, databases_, earlier, &documents_, kByDate, order);
+    VrkSearchBd_AndSort(&query, databases, earlier, &documents_, kByDate, order);
     Delivered(documents_);
 
     query = WildQuery(dice);
     if (dice.OneIn(2)) {
-      VrkSearchBd_Classic(&query, databases_, earlier, &documents_);
+      VrkSearchBd_Classic(&query, databases, earlier, &documents_);
     } else if (dice.OneIn(4)) {
-      VrkSearchTextBd_WComb(query.Text.entries, databases_, earlier, &documents_);
+      VrkSearchTextBd_WComb(query.Text.entries, databases, earlier, &documents_);
     } else {
       const auto strategy = dice.OneOf({VrkSearchBd_Sort_SearchStr, VrkSearchBd_Sort_SearchStr_New,
                                         VrkSearchBd_Sort_SearchStrTxt, VrkSearchBd_Sort_NumPr,
                                         VrkSearchBd_Sort_NumPr_GOOD});
-      strategy(&query, databases_, earlier, &documents_, kByDate, &order, dice.OneIn(2));
+      strategy(&query, databases, earlier, &documents_, kByDate, &order, dice.OneIn(2));
     }
     Delivered(documents_);
   }

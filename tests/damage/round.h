@@ -15,7 +15,7 @@ using Findings = std::map<std::string, std::string>;
 struct RoundPlan {
   uint16_t database = VRK_DB_ACTS;  ///< the one that is searched and read; all are open
   bool translate = false;           ///< starts a dozen programs
-  bool check = false;  ///< opens every text archive
+  bool check = false;               ///< opens every text archive
   Dice* wild = nullptr;             ///< adds wild queries, which leave no findings
 };
 

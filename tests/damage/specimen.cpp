@@ -22,7 +22,8 @@ constexpr uint32_t kManyActs = 70;
 
 constexpr std::string_view kText =
     " || # Статья 1. Оплата труда | Труд смотрителя маяка оплачивается в двойном размере."
-    " {{Прежний размер был меньше.}} | # Статья 2 | Трудовой кодекс и форма 1-т о труде паромщиков.";
+    " {{Прежний размер был меньше.}} | # Статья 2 | Трудовой кодекс и форма 1-т о труде "
+    "паромщиков.";
 
 constexpr std::string_view kXml =
     "<?xml version=\"1.0\"?><document><title>Закон</title><p>Труд смотрителя</p></document>";
@@ -57,17 +58,19 @@ builder::Database MakeDatabase(uint16_t number, uint32_t size, builder::Database
   builder::Database database = {.number = number, .options = options};
   for (uint32_t record = 1; record <= size; ++record) database.acts.push_back(MakeAct(record));
   const std::string xml(kXml);
-  database.acts[kXmlAct - 1].attachments = {{".xml", xml}, {".ks", xml}, {".sdt", "2003-03-01 a1\n"}};
-  database.acts[kActWithForms - 1].attachments = {{".bi", "a binary form"}, {".bc", "a calculation form"}};
+  database.acts[kXmlAct - 1].attachments = {
+      {".xml", xml}, {".ks", xml}, {".sdt", "2003-03-01 a1\n"}};
+  database.acts[kActWithForms - 1].attachments = {{".bi", "a binary form"},
+                                                  {".bc", "a calculation form"}};
   return database;
 }
 
 builder::Installation MakeModel(int32_t index_type) {
   builder::Installation model = {
       .databases =
-          {MakeDatabase(VRK_DB_ACTS, kManyActs,
-                        {.additional_text_index = true,
-                         .text_store = builder::TextStore::kZipArchives}),
+          {MakeDatabase(
+               VRK_DB_ACTS, kManyActs,
+               {.additional_text_index = true, .text_store = builder::TextStore::kZipArchives}),
            MakeDatabase(VRK_DB_INTERNATIONAL, kActsWithText, {}),
            MakeDatabase(VRK_DB_COURT, kActsWithText,
                         {.packed = false, .back_references = builder::BackReferences::kTable}),
@@ -102,8 +105,9 @@ void PutFirstEntryIntoArj(std::string& library) {
 void WriteSelections(const test::Installation& site) {
   Require(site.Open() == VRK_OK && MakeFolders(kSelectionFolder), "open the specimen");
   auto documents = test::Documents({{0, 1}, {0, 2}, {0, 40}, {2, 1}, {7, 3}, {80, 2}});
-  for (const auto& [path, put] : {std::pair{+kSelection, &Vrk_VibPut}, std::pair{+kDkList, &Vrk_DKPut},
-                                  std::pair{+kWorkingList, &Vrk_RabPut}}) {
+  for (const auto& [path, put] :
+       {std::pair{+kSelection, &Vrk_VibPut}, std::pair{+kDkList, &Vrk_DKPut},
+        std::pair{+kWorkingList, &Vrk_RabPut}}) {
     vib_name name = SelectionAt(path);
     Require(put(&name, documents, VRK_PUT_CREATE) == VRK_OK, "write a selection");
   }

@@ -53,8 +53,11 @@ class Sweep : public testing::TestWithParam<int32_t> {
     const FileKind& kind = *dice.Among(lots_);
     const SpecimenFile& file = dice.Among(kind.files);
     std::cout << "seed " << seed << ": " << file.path << std::endl;
-    const RoundPlan plan = {.translate = kind.name == "stylesheet" && dice.OneIn(8), .check = dice.OneIn(4), .wild = &dice};
-    RunDamaged(file, [&](std::string& bytes) { Damage(bytes, dice); }, plan);
+    const RoundPlan plan = {.translate = kind.name == "stylesheet" && dice.OneIn(8),
+                            .check = dice.OneIn(4),
+                            .wild = &dice};
+    RunDamaged(
+        file, [&](std::string& bytes) { Damage(bytes, dice); }, plan);
   }
 
   /// Each kind as often as its share.
@@ -70,8 +73,10 @@ class Sweep : public testing::TestWithParam<int32_t> {
 };
 
 TEST_P(Sweep, EveryCallOfASoundRoundFindsSomething) {
-  for (const uint16_t database : {VRK_DB_ACTS, VRK_DB_INTERNATIONAL, VRK_DB_COURT, VRK_DB_ON_BASE}) {
-    const RoundPlan plan = {.database = database, .translate = database == VRK_DB_ACTS, .check = true};
+  for (const uint16_t database :
+       {VRK_DB_ACTS, VRK_DB_INTERNATIONAL, VRK_DB_COURT, VRK_DB_ON_BASE}) {
+    const RoundPlan plan = {
+        .database = database, .translate = database == VRK_DB_ACTS, .check = true};
     for (const auto& [call, found] : RunRound(specimen_, plan)) {
       EXPECT_FALSE(found.empty()) << call << " in database " << database;
     }
@@ -85,7 +90,6 @@ TEST_P(Sweep, ARoundReadsEveryKindOfFile) {
       const Findings sound = RunRound(specimen_, {.database = file.database});
       return RunDamaged(file, [](std::string& bytes) { bytes.clear(); }, {}) != sound;
     };
-    if (std::getenv("ALLFILES")) for (auto& f : kind.files) if (!is_missed(f)) std::cout << "unread " << f.path << "\n";
     EXPECT_TRUE(std::ranges::any_of(kind.files, is_missed)) << kind.name;
   }
 }
@@ -101,7 +105,8 @@ TEST_P(Sweep, DamageDoesNoHarmAndLeavesNoTrace) {
   }
   EXPECT_THAT(Differences(sound, RunRound(specimen_, {})), testing::IsEmpty());
   for (const builder::Database& database : specimen_.site().model().databases) {
-    EXPECT_THAT(ListFolder(specimen_.site().Paths(database.number).temp_folder), testing::IsEmpty());
+    EXPECT_THAT(ListFolder(specimen_.site().Paths(database.number).temp_folder),
+                testing::IsEmpty());
   }
 }
 
