@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "damage/damage.h"
 #include "damage/round.h"
@@ -108,6 +109,19 @@ TEST_P(Sweep, DamageDoesNoHarmAndLeavesNoTrace) {
     EXPECT_THAT(ListFolder(specimen_.site().Paths(database.number).temp_folder),
                 testing::IsEmpty());
   }
+}
+
+// Means most under ThreadSanitizer: -DVRK_SANITIZE=thread.
+TEST_P(Sweep, StopPAtAnyMomentLeavesNoTrace) {
+  const Findings sound = RunRound(specimen_, {});
+  {
+    const std::jthread user([](std::stop_token done) {
+      while (!done.stop_requested()) StopP();
+    });
+    // The other thread may have to wait for its turn.
+    for (Dice dice(1); RunRound(specimen_, {.wild = &dice}) == sound;) continue;
+  }
+  EXPECT_THAT(Differences(sound, RunRound(specimen_, {})), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, Sweep, testing::Values(1, 2), [](const auto& test) {
