@@ -191,7 +191,8 @@ Specimen::Specimen(int32_t index_type) : site_(MakeModel(index_type)) {
   test::EditFile(site_.Paths(VRK_DB_INTERNATIONAL).text_folder + "b002.1", PutFirstEntryIntoArj);
   test::PutFile("smal_abr_sps.txt", "МРОТ==1;\r\nНДС==0;\r\n"_cp);
   test::PutFile("big_abr_sps.txt", "налог на добавленную стоимость\r\nоплата труда\r\n"_cp);
-  if (index_type != IndexConfig::kFullText) RemoveFile(CanonicalIndexPath(site_.root()));  // never read
+  if (index_type != IndexConfig::kFullText)
+    RemoveFile(CanonicalIndexPath(site_.root()));  // never read
   WriteSelections(site_);
   WriteEncryptedStylesheet();
   kinds_ = SortFilesByKind(site_);

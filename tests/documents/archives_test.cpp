@@ -61,6 +61,17 @@ TEST_F(Zip, WrongPasswordsAndDamageLeaveNoFile) {
   EXPECT_THAT(ListFolder("out"), IsEmpty());
 }
 
+TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {
+  WriteZipArchive("a.zip", {{"a", "text"}}, "secret");
+  constexpr size_t kFlagsInDirectory = 8;
+  constexpr char kStrongEncryption = 0x40;
+  EditFile("a.zip", [](std::string& bytes) {
+    bytes[bytes.rfind("PK\1\2") + kFlagsInDirectory] |= kStrongEncryption;
+  });
+  EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", "secret"), VRK_OK);
+  EXPECT_THAT(ListFolder("out"), IsEmpty());
+}
+
 TEST_F(Zip, AnUnreadableArchiveTakesTheUpdateVolumesWithIt) {
   for (const int number : {1, 2, 3, 5, 10, 11, 13})
     PutFile("basa" + ZeroPadded(number, 3) + ".upd", "");

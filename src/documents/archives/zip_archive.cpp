@@ -39,6 +39,13 @@ std::string ErrorText(int code) {
   return FromUtf8(zip_error_strerror(&error));
 }
 
+/// libzip 1.7 leaks memory when it is asked to open an entry whose cipher it lacks.
+bool HasKnownCipher(zip* archive, uint64_t index) {
+  zip_stat_t status;
+  return zip_stat_index(archive, index, 0, &status) == 0 &&
+         zip_encryption_method_supported(status.encryption_method, /*encode=*/0);
+}
+
 }  // namespace
 
 void ZipArchive::Discard::operator()(zip* archive) const { zip_discard(archive); }
@@ -70,6 +77,7 @@ std::optional<uint64_t> ZipArchive::Find(std::string_view name) const {
 }
 
 bool ZipArchive::Extract(uint64_t index, const std::string& password, const ByteSink& sink) const {
+  if (!HasKnownCipher(archive_.get(), index)) return false;
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
       zip_fopen_index_encrypted(archive_.get(), index, 0, PasswordOrNull(password)), zip_fclose);
   if (!entry) return false;
