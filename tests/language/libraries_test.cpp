@@ -25,6 +25,7 @@ TEST_F(Libraries, GiveAQueryWordItsRussianAndBelarusianForm) {
   } cases[] = {
       {"книжек", "книжка", "кніжка"},
       {"Налог", "налог", "падатак"},
+      {"языках", "язык", "мова"},  // a legal term, though Belarusian has the word too
       {"кніжак", "книжка", "кніжка"},
       {"трудовых", "трудовой", "працоўны"},          // from the glossary
       {"нормативных", "нормативный", "нарматыўны"},  // a cognate

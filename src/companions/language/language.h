@@ -33,6 +33,9 @@ std::vector<std::string> DictionaryForms(std::string_view word);
 /// Whether the word belongs to the everyday vocabulary of a language, beyond being known to it.
 bool IsCommonWord(std::string_view word, Language language);
 
+/// Whether the glossary translates the word, in any form, as a term of legislation.
+bool IsLegalTerm(std::string_view word, Language language);
+
 /// The likeliest translation of a word in any form, as a dictionary form of the other language.
 std::optional<std::string> TranslateWord(std::string_view word, Language from);
 

@@ -1,4 +1,6 @@
 // Dictionary forms and translations of single words.
+#include <algorithm>
+
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
@@ -19,6 +21,12 @@ std::vector<std::string> DictionaryForms(std::string_view word) {
 
 bool IsCommonWord(std::string_view word, Language language) {
   return Lexicon::Of(language).Analyse(word).common;
+}
+
+bool IsLegalTerm(std::string_view word, Language language) {
+  return std::ranges::any_of(DictionaryForms(word, language), [&](const std::string& form) {
+    return Glossary::Shipped().Translate(form, language).has_value();
+  });
 }
 
 std::optional<std::string> TranslateWord(std::string_view word, Language from) {

@@ -35,11 +35,12 @@ bool IsKnown(std::string_view word, Language language) {
   return !DictionaryForms(word, language).empty();
 }
 
-/// An everyday Russian word is not taken for the rare Belarusian one that is spelt like it:
-/// "налог" is to find "падатак".
+/// A Russian term of legislation is not taken for a Belarusian word that is spelt like it, nor an
+/// everyday Russian word for a rare one: "язык" is to find "мова", and "налог" "падатак".
 bool MayBelongTo(std::string_view word, Language language) {
-  if (language == Language::kBelarusian && IsCommonWord(word, Language::kRussian)) {
-    return IsCommonWord(word, language);
+  if (language == Language::kBelarusian) {
+    if (IsLegalTerm(word, Language::kRussian)) return IsLegalTerm(word, language);
+    if (IsCommonWord(word, Language::kRussian)) return IsCommonWord(word, language);
   }
   return IsKnown(word, language);
 }
