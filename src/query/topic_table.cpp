@@ -15,11 +15,14 @@ constexpr uint16_t kType = VRK_COND_VID_AKT;
 constexpr uint16_t kBody = VRK_COND_ORG_PR;
 constexpr uint16_t kDay = VRK_COND_D_PR;
 
+// Any wider window would let in the code of procedure whose title has one more word.
+constexpr int32_t kAdjacentOnly = 0;
+
 // Acts that answer several topics.
 constexpr KnownAct kLabourCode = {kCode, "трудовой кодекс"_cp, 1};
 constexpr KnownAct kHousingCode = {kCode, "жилищный кодекс"_cp, 1};
 constexpr KnownAct kTaxCode = {kCode, "налоговый кодекс"_cp, 1};
-constexpr KnownAct kCriminalCode = {kCode, "уголовный кодекс"_cp, 1};
+constexpr KnownAct kCriminalCode = {kCode, "уголовный кодекс"_cp, kAdjacentOnly};
 constexpr KnownAct kOffencesCode = {kCode, "кодекс административных правонарушениях"_cp, 3};
 constexpr KnownAct kCivilServiceLaw = {kLaw, "государственной службе"_cp, 1};
 constexpr KnownAct kAccountingLaw = {kLaw, "бухгалтерском учете отчетности"_cp, 1};
@@ -60,7 +63,7 @@ constexpr Topic kTopics[] = {
      {kEdict, "аб'яўленні год культуры"_cp, 1, {kType, kTitle, kDay}, "28.12.2015"}},
     {{"пособие по временной нетрудоспособности"_cp},
      {kResolution, "мерах реализации пособиях семьям"_cp, 6}},
-    {{"существенные условия договора"_cp}, {kCode, "гражданский кодекс"_cp, 1}},
+    {{"существенные условия договора"_cp}, {kCode, "гражданский кодекс"_cp, kAdjacentOnly}},
     {{"о безопасности \u00A0движения"_cp}, kRoadSafetyEdict},
     {{"семейный кодекс"_cp, "семейный кодекс рб"_cp},
      {kCode, "кодекс брак семья"_cp, 4, {kTitle, kType}}},
@@ -165,7 +168,7 @@ constexpr Topic kTopics[] = {
       "правила ведения охотничьего хозяйства"_cp},
      kHuntingEdict},
     {{"учет трудовых книжек"_cp}, kWorkRecordsResolution},
-    {{"закон аб культуры"_cp, "закон о культуре"_cp}, {kLaw, "культуре"_cp, 1}},
+    {{"закон аб культуры"_cp, "закон о культуре"_cp}, {kLaw, "культуре республике беларусь"_cp, 1}},
     {{"декрет № 5 2015 об усилении требований"_cp, "декрет №5 2015 об усилении требований"_cp,
       "декрет об усилении требований"_cp},
      kManagersDecree},

@@ -46,6 +46,27 @@ TEST(Topics, TheQueryNamesTheAct) {
   EXPECT_EQ(SingleCode(archives.Org_pr), 3500u);
 }
 
+TEST(Topics, LeadWithTheirActAndNotWithItsNamesakes) {
+  Installation site{
+      Db(0, {Named("crimes", 1999, "Vid_akt: 11 | Code_akt: Уголовный кодекс"),
+             Named("trials", 1999, "Vid_akt: 11 | Code_akt: Уголовно-процессуальный кодекс"),
+             Named("civil", 1998, "Vid_akt: 11 | Code_akt: Гражданский кодекс"),
+             Named("suits", 1999, "Vid_akt: 11 | Code_akt: Гражданский процессуальный кодекс"),
+             Named("culture", 1991, "Vid_akt: 1 | Code_akt: Аб культуры ў Рэспубліцы Беларусь"),
+             Named("sport", 2014, "Vid_akt: 1 | Code_akt: О физической культуре и спорте"),
+             Named("tongues", 1990, "Vid_akt: 1 | Code_akt: Аб мовах у Рэспубліцы Беларусь")})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  for (const auto& [typed, act] : {std::pair{"мошенничество", "crimes"},
+                                   {"существенные условия договора", "civil"},
+                                   {"закон о культуре", "culture"},
+                                   {"государственный язык", "tongues"}}) {
+    ZAPROS1 query = Query({typed});
+    SchalaE out;
+    EXPECT_EQ(VrkSearchBd_AndSort(&query, Numbers({0}), nullptr, &out, kByDate, 0), VRK_OK);
+    EXPECT_EQ(Names(out), act) << typed;
+  }
+}
+
 TEST(StageTable, EveryColumnRanksItsStagesWithoutGaps) {
   const size_t stages[4][2] = {{4, 4}, {4, 16}, {7, 21}, {11, 18}};
   for (int card_count = 1; card_count <= 4; ++card_count) {
