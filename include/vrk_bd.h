@@ -574,7 +574,8 @@ enum VrkInterpretation { VRK_PLAIN = '0', VRK_INTERPRET = '1', VRK_REWRITTEN = '
  * in the order list. The answer is ranked, best first, and sorted within each rank. It may hold
  * documents that meet only some of the conditions. The status is not applied, unless the query ends
  * as a plain one. The restriction limits the searches for topics, for the previous query and for
- * the card conditions, and not those for words.
+ * the card conditions, and not those for words. A topic is searched in VRK_DB_ACTS or
+ * VRK_DB_INTERNATIONAL, whether or not `databases` lists it.
  *
  * The engine may write into the query:
  * - a free string that is only a state registration number makes it the query for that number;
@@ -584,8 +585,13 @@ enum VrkInterpretation { VRK_PLAIN = '0', VRK_INTERPRET = '1', VRK_REWRITTEN = '
  * - an act type that the issuer never used makes it VRK_PLAIN, if titles answer it instead;
  * - a statistical form's number replaces the free string by the form's name.
  *
- * The answer takes many searches and sorts. One that fails or is cancelled leaves its part out, and
- * the code is that of the last. */
+ * VRK_OK does not promise a complete answer to an interpreted query. The answer takes many searches
+ * and sorts, and the code is that of the last. One that meets a missing or damaged index, or that
+ * StopP ends, leaves its part out, and the rest go on; a search for the words of Text is not
+ * reported even when it is the last. So the list may be partial, or empty, with VRK_OK. A host that
+ * has called StopP should discard the list, and one that must know of damage can run the conditions
+ * through VrkSearchBd, one database at a time. The strategies and special searches below behave
+ * alike. */
 VRK_API int32_t VrkSearchBd_AndSort(ZAPROS1* query, const Schala* databases,
                                     const SchalaE* restriction, SchalaE* out, const MASKA* keys,
                                     uint16_t order);
@@ -635,8 +641,9 @@ VRK_API int32_t VrkSearchBd_Sort_NumPr_GOOD(const ZAPROS1* query, const Schala* 
                                             bool text_mode);
 
 /* Ranks the documents by where the words of the Text condition stand (title, heading, text) and how
- * close together, within `previous` unless that is null. A search that fails leaves its rank empty
- * and is not reported. `out` stays as it is when the order list does not name VRK_COND_TEXT. */
+ * close together, within `previous` unless that is null. `out` stays as it is when the order list
+ * does not name VRK_COND_TEXT. The code is VRK_OK even after StopP or with a missing or damaged
+ * index: a search that fails leaves its rank empty, and a sort that fails the whole list. */
 VRK_API int32_t VrkSearchBd_Etaps(const ZAPROS1* query, const Schala* databases,
                                   const SchalaE* previous, SchalaE* out, const MASKA* keys,
                                   const uint16_t* order);

@@ -117,6 +117,7 @@ int32_t VrkSearchBd_Etaps(const ZAPROS1* query, const Schala* databases, const S
   return Inquire({query, databases, out, keys, order}, WhenIdle::kLeaveOut, [&](Inquiry& inquiry) {
     const DocumentList within = CopyOf(previous);
     SearchWordStages(inquiry, *query, previous ? &within : nullptr);
+    inquiry.ForgetFailure();
   });
 }
 

@@ -101,8 +101,8 @@ void SearchWordStages(Inquiry& inquiry, const ZAPROS1& query, const DocumentList
   if (previous != nullptr && CardIsEnough(kinds)) {
     stages.insert(stages.end(), {with_heading(*previous), *previous});
   }
-  if (!std::ranges::all_of(stages, &DocumentList::empty)) SortSch_Etaps(inquiry, stages);
   inquiry.ForgetFailure();
+  if (!std::ranges::all_of(stages, &DocumentList::empty)) SortSch_Etaps(inquiry, stages);
 }
 
 }  // namespace vrk

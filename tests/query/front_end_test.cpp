@@ -222,12 +222,16 @@ TEST_F(FrontEnd, NothingIsWrittenPastItsField) {
 }
 
 TEST_F(FrontEnd, ReportsTheLastFailure) {
-  ZAPROS1 query = Query({"указ", "", {3}});
   SchalaE out;
   const MASKA unknown[] = {{.word = "Unknown"}, {}};
-  EXPECT_EQ(VrkSearchBd_AndSort(&query, Numbers({0}), nullptr, &out, unknown, 0),
-            VRK_TEMP_INDEX_FAILED);
-  EXPECT_EQ(out.count, 0u);
+  const ZAPROS1 by_words = Query({"переправа", "переправа"});
+  for (ZAPROS1 query : {Query({"указ", "", {3}}), by_words}) {
+    EXPECT_EQ(VrkSearchBd_AndSort(&query, Numbers({0}), nullptr, &out, unknown, 0),
+              VRK_TEMP_INDEX_FAILED);
+    EXPECT_EQ(out.count, 0u);
+  }
+  const uint16_t order = VRK_ASCENDING;
+  EXPECT_EQ(VrkSearchBd_Etaps(&by_words, Numbers({0}), nullptr, &out, unknown, &order), VRK_OK);
   EXPECT_EQ(VrkSearchBd_AndSort(nullptr, Numbers({0}), nullptr, &out, kByDate, 0),
             VRK_BAD_ARGUMENT);
 }
