@@ -13,12 +13,13 @@ using Words = std::vector<std::string>;
 struct Name {
   uint32_t code;
   std::vector<std::string_view> words;  ///< a final "*" stands for any ending
+  bool only_first = false;              ///< elsewhere in a sentence the words mean something else
 };
 
 const Name kActTypes[] = {
-    {1, {"закон"}},   {1, {"закона"}},   {2, {"постановление"}}, {2, {"пастанова"}},
-    {3, {"указ"}},    {6, {"приказ"}},   {11, {"кодекс"}},       {11, {"кодэкс"}},
-    {12, {"декрет"}}, {16, {"договор"}}, {16, {"дагавор"}},
+    {1, {"закон"}},   {1, {"закона"}},       {2, {"постановление"}},  {2, {"пастанова"}},
+    {3, {"указ"}},    {6, {"приказ"}},       {11, {"кодекс"}},        {11, {"кодэкс"}},
+    {12, {"декрет"}}, {14, {"конституция"}}, {16, {"договор"}, true}, {16, {"дагавор"}, true},
 };
 
 const Name kIssuers[] = {
@@ -37,11 +38,16 @@ bool Matches(std::string_view word, std::string_view pattern) {
   return word.starts_with(pattern.substr(0, pattern.size() - 1));
 }
 
-bool IsDate(std::string_view word) {
-  return std::ranges::equal(word, std::string_view("00.00.0000"), [](char c, char shape) {
-    return shape == '0' ? c >= '0' && c <= '9' : c == shape;
+/// A "#" in the shape stands for any digit.
+bool HasShape(std::string_view word, std::string_view shape) {
+  return std::ranges::equal(word, shape, [](char c, char wanted) {
+    return wanted == '#' ? c >= '0' && c <= '9' : c == wanted;
   });
 }
+
+bool IsDate(std::string_view word) { return HasShape(word, "##.##.####"); }
+bool IsYear(std::string_view word) { return HasShape(word, "19##") || HasShape(word, "20##"); }
+bool IsNumber(std::string_view word) { return HasShape(word.substr(0, 1), "#"); }
 
 /// Takes from the sentence, piece by piece, what belongs to each condition.
 class Reader {
@@ -58,8 +64,11 @@ class Reader {
   ZAPROS1 Read() {
     TakeName(kActTypes, query_.Vid_akt, VRK_COND_VID_AKT);
     TakeName(kIssuers, query_.Org_pr, VRK_COND_ORG_PR);
-    TakeDate();
-    TakeNumber();
+    // Bare digits are a year or an act's number only in a sentence that names an act.
+    const bool names_an_act = listed_ > 0;
+    const std::string number = TakeAfterNumberSign();
+    TakeDate(names_an_act);
+    SetNumber(number.empty() && names_an_act ? Take(IsNumber) : number);
     TakeText();
     return query_;
   }
@@ -70,28 +79,48 @@ class Reader {
   void TakeName(std::span<const Name> names, VrkCodeBlock& block, VrkCondition condition) {
     for (const Name& name : names) {
       const auto place = std::ranges::search(rest_, name.words, Matches);
-      if (place.empty()) continue;
+      if (place.empty() || (name.only_first && place.begin() != rest_.begin())) continue;
       rest_.erase(place.begin(), place.end());
       block = {VRK_AND, {{VRK_AND, VRK_EQUAL, name.code}}};
       return List(condition);
     }
   }
 
-  void TakeDate() {
-    const auto date = std::ranges::find_if(rest_, IsDate);
-    if (date == rest_.end()) return;
-    query_.D_pr = {VRK_AND, {{VRK_AND, VRK_EQUAL}}};
-    ToField(query_.D_pr.entries[0].date, *date);
-    rest_.erase(date);
+  /// Takes out the first word of a kind; empty when there is none.
+  std::string Take(bool (*is_of_kind)(std::string_view)) {
+    const auto place = std::ranges::find_if(rest_, is_of_kind);
+    if (place == rest_.end()) return {};
+    const std::string word = *place;
+    rest_.erase(place);
+    return word;
+  }
+
+  void TakeDate(bool year_will_do) {
+    if (const std::string date = Take(IsDate); !date.empty()) {
+      query_.D_pr = {VRK_AND, {{VRK_AND, VRK_EQUAL}}};
+      ToField(query_.D_pr.entries[0].date, date);
+    } else if (const std::string year = year_will_do ? Take(IsYear) : ""; !year.empty()) {
+      query_.D_pr = {VRK_AND, {{VRK_AND, VRK_GREATER_OR_EQUAL}, {VRK_AND, VRK_LESS_OR_EQUAL}}};
+      ToField(query_.D_pr.entries[0].date, "01.01." + year);
+      ToField(query_.D_pr.entries[1].date, "31.12." + year);
+    } else {
+      return;
+    }
     List(VRK_COND_D_PR);
   }
 
-  void TakeNumber() {
+  std::string TakeAfterNumberSign() {
     const auto sign = std::ranges::find(rest_, "№");
-    if (rest_.end() - sign < 2) return;
-    query_.Num_pr = {.op = VRK_AND, .window = -1, .entries = {{VRK_AND}}};
-    ToField(query_.Num_pr.entries[0].word, sign[1]);
+    if (rest_.end() - sign < 2) return {};
+    const std::string number = sign[1];
     rest_.erase(sign, sign + 2);
+    return number;
+  }
+
+  void SetNumber(const std::string& number) {
+    if (number.empty()) return;
+    query_.Num_pr = {.op = VRK_AND, .window = -1, .entries = {{VRK_AND}}};
+    ToField(query_.Num_pr.entries[0].word, number);
     List(VRK_COND_NUM_PR);
   }
 

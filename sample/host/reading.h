@@ -10,7 +10,7 @@
 
 namespace host {
 
-/// The UTF-8 `words` as the free string; the act type, issuer, date and number (after "№") that
+/// The UTF-8 `words` as the free string; the act type, issuer, date or year, and number that
 /// they name as card conditions; the others as the Text condition. Without words, the plain query
 /// for every document.
 ZAPROS1 ReadSentence(const std::vector<std::string>& words);
