@@ -19,14 +19,26 @@ size_t PlaceInUse(std::span<const char> bytes, Dice& dice) {
   return dice.OneIn(3) ? std::min(place + dice.Below(sizeof(uint32_t)), bytes.size() - 1) : place;
 }
 
+/// What follows a stretch of zero bytes is the head of a page, an entry or a field.
+std::span<const char> HeadAfterGap(std::span<const char> bytes, Dice& dice) {
+  const std::string_view all(bytes.data(), bytes.size());
+  const size_t gap = all.find(std::string(kHeaderSize, '\0'), dice.Below(all.size()));
+  const size_t head = all.find_first_not_of('\0', gap);
+  return all.substr(head == all.npos ? 0 : head, kHeaderSize / 2);
+}
+
 size_t Place(std::span<const char> bytes, Dice& dice) {
+  if (dice.OneIn(3)) {
+    const std::span<const char> head = HeadAfterGap(bytes, dice);
+    return head.data() - bytes.data() + PlaceInUse(head, dice);
+  }
   if (dice.OneIn(5)) return dice.Below(std::min(bytes.size(), kHeaderSize));
   return dice.OneIn(5) ? dice.Below(bytes.size()) : PlaceInUse(bytes, dice);
 }
 
 /// Small numbers make pages point at each other; the others lie at the edge of some range.
 uint32_t AwkwardNumber(Dice& dice) {
-  if (dice.OneIn(2)) return dice.Below(8);
+  if (dice.OneIn(2)) return dice.Below(5);
   return dice.OneOf<uint32_t>({64, 65, 0x7FFF, 0xFFFF, 0x7FFFF, 0x7FFFFFFF, 0x80000000, ~0u});
 }
 

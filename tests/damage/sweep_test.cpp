@@ -33,6 +33,16 @@ std::vector<std::string> Differences(const Findings& sound, const Findings& othe
   return calls;
 }
 
+/// Prefers the larger files, which have more structure to break.
+const SpecimenFile& DrawFile(const FileKind& kind, Dice& dice) {
+  const SpecimenFile* file = &dice.Among(kind.files);
+  for (size_t rivals = dice.Below(6); rivals > 0; --rivals) {
+    const SpecimenFile& rival = dice.Among(kind.files);
+    if (FileSize(rival.path) > FileSize(file->path)) file = &rival;
+  }
+  return *file;
+}
+
 /// The parameter is the index type.
 class Sweep : public testing::TestWithParam<int32_t> {
  protected:
@@ -52,7 +62,7 @@ class Sweep : public testing::TestWithParam<int32_t> {
   void RunCase(uint32_t seed) {
     Dice dice(seed);
     const FileKind& kind = *dice.Among(lots_);
-    const SpecimenFile& file = dice.Among(kind.files);
+    const SpecimenFile& file = DrawFile(kind, dice);
     std::cout << "seed " << seed << ": " << file.path << std::endl;
     const RoundPlan plan = {.translate = kind.name == "stylesheet" && dice.OneIn(8),
                             .check = dice.OneIn(4),
