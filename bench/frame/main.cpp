@@ -1,5 +1,8 @@
 // vrk_bench [--cards N] [PART...]: runs the parts named, or all, and prints their figures.
 // The exit status is 0 only when every answer was right and every goal met.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -48,6 +51,14 @@ bool Run(const Part& part, uint32_t cards) {
   }
 }
 
+/// In a process of its own, so that no part finds dictionaries loaded or words cached by another.
+bool RunApart(const Part& part, uint32_t cards) {
+  const pid_t child = ::fork();
+  if (child == 0) std::exit(Run(part, cards) ? EXIT_SUCCESS : EXIT_FAILURE);
+  int status = -1;
+  return child > 0 && ::waitpid(child, &status, 0) == child && status == 0;
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -61,6 +72,6 @@ int main(int count, char** arguments) {
   std::cout << request->cards
             << " cards. Beside two times, the figure is ours divided by the peer's." << std::endl;
   bool passed = true;
-  for (const Part* part : request->parts) passed &= Run(*part, request->cards);
+  for (const Part* part : request->parts) passed &= RunApart(*part, request->cards);
   return passed ? 0 : 1;
 }

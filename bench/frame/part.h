@@ -34,7 +34,7 @@ class Bench {
  public:
   explicit Bench(uint32_t cards) : cards_(cards) {}
 
-  /// Ends the engine, so that the next part starts it afresh.
+  /// Ends the engine before its files go.
   ~Bench();
 
   /// How many cards a part that generates a body of law is asked to make.

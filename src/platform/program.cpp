@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <future>
 #include <thread>
 
 #include "platform/descriptor.h"
@@ -17,8 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The two ends of a pipeline are files in memory. Unlike pipes they never fill up, so there is
-// nothing to pump and a program that dies cannot raise SIGPIPE in the host.
+// The two ends of a pipeline are files in memory. Unlike pipes they never fill up, so the caller
+// has nothing to feed or drain, and a program that dies cannot raise SIGPIPE in the host.
 Descriptor MemoryFile(std::string_view content) {
   Descriptor file(::memfd_create("vrk_bd", MFD_CLOEXEC));
   const ssize_t written = ::pwrite(file.get(), content.data(), content.size(), 0);
@@ -31,6 +32,21 @@ std::optional<std::string> ContentOf(const Descriptor& file) {
   std::string content(size, '\0');
   if (::pread(file.get(), content.data(), size, 0) != size) return std::nullopt;
   return content;
+}
+
+/// What a stage writes to, and where the next one reads that. `to` is closed after a failure.
+struct Channel {
+  Descriptor to, from;
+};
+
+Channel Pipe() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return {Descriptor(), Descriptor()};
+  return {Descriptor(ends[1]), Descriptor(ends[0])};
+}
+
+Channel ChannelInto(const Descriptor& file) {
+  return {Descriptor(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0)), Descriptor()};
 }
 
 std::optional<pid_t> Start(const Command& command, int input, int output, std::string_view folder) {
@@ -61,32 +77,79 @@ bool Finish(pid_t child, Clock::time_point deadline) {
   }
 }
 
+bool WriteAll(const Descriptor& output, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(output.get(), bytes.data(), bytes.size());
+    if (count < 0) return false;
+    bytes.remove_prefix(count);
+  }
+  return true;
+}
+
+/// The body of a filter's thread. It ends when its neighbours do, and then closes both ends.
+bool Pump(Filter filter, Descriptor input, Descriptor output) try {
+  // Neither SIGPIPE from a reader that died nor any signal of the host's may land on this thread.
+  sigset_t all;
+  ::sigfillset(&all);
+  ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
+
+  std::string pending;
+  std::string block(64 * 1024, '\0');
+  for (ssize_t count; (count = ::read(input.get(), block.data(), block.size())) != 0;) {
+    if (count < 0) return false;
+    pending.append(block, 0, count);
+    const size_t whole = pending.rfind('\0') + 1;
+    if (!WriteAll(output, filter({pending.data(), whole}))) return false;
+    pending.erase(0, whole);
+  }
+  return WriteAll(output, filter(pending));
+} catch (...) {
+  return false;
+}
+
+/// The stages that have been started.
+class Running {
+ public:
+  bool Add(const Stage& stage, Descriptor input, Descriptor output, std::string_view folder) {
+    if (const Filter* filter = std::get_if<Filter>(&stage)) {
+      filters_.push_back(
+          std::async(std::launch::async, Pump, *filter, std::move(input), std::move(output)));
+      return true;
+    }
+    const auto child = Start(std::get<Command>(stage), input.get(), output.get(), folder);
+    if (child) children_.push_back(*child);
+    return child.has_value();
+  }
+
+  /// Waits for all, and answers whether all ended well.
+  bool FinishAll(Clock::time_point deadline) {
+    bool succeeded = true;
+    for (const pid_t child : children_) succeeded &= Finish(child, deadline);
+    for (std::future<bool>& filter : filters_) succeeded &= filter.get();
+    return succeeded;
+  }
+
+ private:
+  std::vector<pid_t> children_;
+  std::vector<std::future<bool>> filters_;
+};
+
 }  // namespace
 
-std::optional<std::string> RunPipeline(std::span<const Command> commands,
-                                       const RunOptions& options) {
+std::optional<std::string> RunPipeline(std::span<const Stage> stages, const RunOptions& options) {
+  Running running;
   Descriptor input = MemoryFile(options.input);
   const Descriptor output = MemoryFile({});
-  if (!input || !output) return std::nullopt;
-
-  std::vector<pid_t> children;
-  for (const Command& command : commands) {
-    const bool last = &command == &commands.back();
-    int ends[2] = {-1, -1};
-    if (!last && ::pipe2(ends, O_CLOEXEC) != 0) break;
-    Descriptor next_input(ends[0]);
-    const Descriptor to_next(ends[1]);
-    const auto child = Start(command, input.get(), (last ? output : to_next).get(), options.folder);
-    if (!child) break;
-    children.push_back(*child);
-    input = std::move(next_input);
+  bool started = input && output;
+  for (const Stage& stage : stages) {
+    if (!started) break;
+    Channel next = &stage == &stages.back() ? ChannelInto(output) : Pipe();
+    started = next.to && running.Add(stage, std::move(input), std::move(next.to), options.folder);
+    input = std::move(next.from);
   }
   input.Close();
-
-  bool succeeded = children.size() == commands.size();
-  const Clock::time_point deadline = Clock::now() + options.time_limit;
-  for (const pid_t child : children) succeeded &= Finish(child, deadline);
-  return succeeded ? ContentOf(output) : std::nullopt;
+  const bool succeeded = running.FinishAll(Clock::now() + options.time_limit);
+  return started && succeeded ? ContentOf(output) : std::nullopt;
 }
 
 }  // namespace vrk

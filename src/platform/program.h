@@ -2,10 +2,12 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace vrk {
@@ -13,20 +15,27 @@ namespace vrk {
 /// A program, found on the search path, and its arguments, all in UTF-8.
 using Command = std::vector<std::string>;
 
+/// A stage that runs in this process, on a thread of its own. It is given the stream in pieces that
+/// end with a zero byte, and then whatever follows the last one, and answers what to pass on.
+using Filter = std::function<std::string(std::string_view piece)>;
+
+using Stage = std::variant<Command, Filter>;
+
 struct RunOptions {
-  std::string_view input;   ///< the standard input of the first program
+  std::string_view input;   ///< the standard input of the first stage
   std::string_view folder;  ///< the engine path of the folder to run in; empty for the current one
   std::chrono::seconds time_limit{120};
 };
 
-/// Runs the programs side by side, each reading what the one before writes, and answers what the
+/// Runs the stages side by side, each reading what the one before writes, and answers what the
 /// last one wrote. Nothing when any of them fails to start, fails, or outlasts the time limit.
-std::optional<std::string> RunPipeline(std::span<const Command> commands,
+std::optional<std::string> RunPipeline(std::span<const Stage> stages,
                                        const RunOptions& options = {});
 
 inline std::optional<std::string> RunProgram(const Command& command,
                                              const RunOptions& options = {}) {
-  return RunPipeline({&command, 1}, options);
+  const Stage stage = command;
+  return RunPipeline({&stage, 1}, options);
 }
 
 }  // namespace vrk

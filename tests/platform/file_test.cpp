@@ -65,12 +65,15 @@ TEST_F(Files, ATemporaryFileTakesNoOthersPlaceAndLeavesNothing) {
 
 TEST(Program, APipelineFailsWhenAnyStageDoes) {
   const std::string large(1 << 20, 'a');
-  const auto run = [&](std::vector<Command> commands) {
-    return RunPipeline(commands, {.input = large});
-  };
-  EXPECT_TRUE(run({{"cat"}, {"tr", "a", "b"}}) == std::string(large.size(), 'b'));
-  EXPECT_FALSE(run({{"false"}, {"cat"}}));
-  EXPECT_FALSE(run({{"cat"}, {"no-such-program"}}));
+  const auto run = [&](std::vector<Stage> stages) { return RunPipeline(stages, {.input = large}); };
+  const Command cat = {"cat"}, fail = {"false"};
+  const Filter to_upper = [](std::string_view piece) { return ToUpper(piece); };
+  const Filter broken = [](std::string_view) -> std::string { throw std::bad_alloc(); };
+  EXPECT_TRUE(run({cat, to_upper, Command{"tr", "A", "b"}}) == std::string(large.size(), 'b'));
+  EXPECT_FALSE(run({fail, cat}));
+  EXPECT_FALSE(run({cat, to_upper, fail}));
+  EXPECT_FALSE(run({cat, broken, cat}));
+  EXPECT_FALSE(run({cat, to_upper, Command{"no-such-program"}}));
   EXPECT_FALSE(RunProgram({"sleep", "60"}, {.time_limit = std::chrono::seconds(0)}));
 }
 

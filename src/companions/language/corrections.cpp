@@ -1,6 +1,7 @@
 #include "companions/language/corrections.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
@@ -84,26 +85,26 @@ std::string WithLikelyReadings(std::string word, Language from) {
   return result;
 }
 
-/// Passes what stands between each "^" and "$" through `rewrite`.
-std::string RewriteWords(std::string_view stream, Language from,
-                         std::string (*rewrite)(std::string, Language)) {
-  std::string result;
-  for (size_t start; (start = stream.find('^')) != stream.npos;) {
-    const std::string_view word = Before(stream.substr(start + 1), "$");
-    result += Concat(stream.substr(0, start + 1), rewrite(std::string(word), from));
-    stream.remove_prefix(start + 1 + word.size());
-  }
-  return Concat(result, stream);
+/// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word.
+Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) {
+  using Rewritten = std::unordered_map<std::string, std::string>;
+  return [=, rewritten = Rewritten()](std::string_view stream) mutable {
+    std::string result;
+    for (size_t start; (start = stream.find('^')) != stream.npos;) {
+      const std::string word(Before(stream.substr(start + 1), "$"));
+      const auto [entry, is_new] = rewritten.try_emplace(word);
+      if (is_new) entry->second = rewrite(word, from);
+      result.append(stream.substr(0, start + 1)).append(entry->second);
+      stream.remove_prefix(start + 1 + word.size());
+    }
+    return Concat(result, stream);
+  };
 }
 
 }  // namespace
 
-std::string Ranked(std::string_view stream, Language from) {
-  return RewriteWords(stream, from, WithLikelyReadings);
-}
+Filter Ranking(Language from) { return WordFilter(from, WithLikelyReadings); }
 
-std::string Corrected(std::string_view stream, Language from) {
-  return RewriteWords(stream, from, CorrectedWord);
-}
+Filter Correction(Language from) { return WordFilter(from, CorrectedWord); }
 
 }  // namespace vrk::language

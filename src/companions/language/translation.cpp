@@ -1,5 +1,6 @@
 // Translation of running text by the programs of Apertium.
 #include <algorithm>
+#include <unordered_map>
 
 #include "companions/language/corrections.h"
 #include "companions/language/language.h"
@@ -12,57 +13,64 @@
 namespace vrk::language {
 namespace {
 
-// The stages are those of the pair's own pipeline, but for its tagger, which crashes on Russian:
-// the constraint grammar picks the reading alone. With "-z" a zero byte ends a segment in every
-// stage.
-
-/// From the words of the text to all their readings.
-Command Analyser(Language from) {
-  return {"lt-proc", "-z", "-w", ApertiumFile(from, "automorf.bin")};
-}
-
-/// From there to one reading each, with its dictionary translations.
-std::vector<Command> LookUpStages(Language from) {
-  return {
-      {"cg-proc", "-z", "-w", "-1", "-n", ApertiumFile(from, "rlx.bin")},
-      {"apertium-pretransfer", "-z"},
-      {"lt-proc", "-z", "-b", ApertiumFile(from, "autobil.bin")},
-  };
-}
-
-/// From there to inflected words that agree with each other.
-std::vector<Command> WritingStages(Language from) {
+/// The stages of the pair's own pipeline and our two corrections. Its tagger, which crashes on
+/// Russian, is left out: the constraint grammar picks the reading alone. With "-z" a zero byte ends
+/// a segment in every stage.
+std::vector<Stage> Stages(Language from) {
   const auto file = [&](std::string_view suffix) { return ApertiumFile(from, suffix); };
   const auto rules = [&](std::string_view suffix) {
     return ApertiumFile(from, suffix, "apertium-bel-rus.");
   };
+  std::vector<Stage> stages;
+  const auto add = [&](Command command) { stages.emplace_back(std::move(command)); };
   const bool russian = from == Language::kRussian;
 
-  std::vector<Command> stages = {
-      {"lrx-proc", "-z", "-m", file("autolex.bin")},
-      {"apertium-transfer", "-z", "-b", rules("t1x"), file("t1x.bin")},
-      {"apertium-interchunk", "-z", rules("t2x"), file("t2x.bin")},
-      {"apertium-postchunk", "-z", rules("t3x"), file("t3x.bin")},
-  };
-  if (russian) stages.push_back({"apertium-transfer", "-z", "-n", rules("t4x"), file("t4x.bin")});
-  stages.push_back({"lt-proc", "-z", "-n", file("autogen.bin")});
-  stages.push_back({"lt-proc", "-z", "-p", file("autopgen.bin")});
-  if (russian) {
-    stages.push_back({"lt-proc", "-z", "-c", "-p", file("pgen-short-u-1.bin")});
-    stages.push_back({"lt-proc", "-z", "-c", "-p", file("pgen-short-u-2.bin")});
-  }
+  // From the words of the text to one reading each, with its dictionary translations.
+  add({"lt-proc", "-z", "-w", file("automorf.bin")});
+  stages.emplace_back(Ranking(from));
+  add({"cg-proc", "-z", "-w", "-1", "-n", file("rlx.bin")});
+  add({"apertium-pretransfer", "-z"});
+  add({"lt-proc", "-z", "-b", file("autobil.bin")});
+  stages.emplace_back(Correction(from));
+
+  // From there to inflected words that agree with each other.
+  add({"lrx-proc", "-z", "-m", file("autolex.bin")});
+  add({"apertium-transfer", "-z", "-b", rules("t1x"), file("t1x.bin")});
+  add({"apertium-interchunk", "-z", rules("t2x"), file("t2x.bin")});
+  add({"apertium-postchunk", "-z", rules("t3x"), file("t3x.bin")});
+  if (russian) add({"apertium-transfer", "-z", "-n", rules("t4x"), file("t4x.bin")});
+  add({"lt-proc", "-z", "-n", file("autogen.bin")});
+  add({"lt-proc", "-z", "-p", file("autopgen.bin")});
+  if (russian) add({"lt-proc", "-z", "-c", "-p", file("pgen-short-u-1.bin")});
+  if (russian) add({"lt-proc", "-z", "-c", "-p", file("pgen-short-u-2.bin")});
   return stages;
 }
+
+/// Whether the analyser knows a word. A text repeats most of its words, and each is looked up once.
+class KnownWords {
+ public:
+  explicit KnownWords(Language language) : lexicon_(Lexicon::Of(language)) {}
+
+  bool Has(const std::string& word) {
+    const auto [entry, is_new] = known_.try_emplace(word);
+    if (is_new) entry->second = !lexicon_.Readings(word).empty();
+    return entry->second;
+  }
+
+ private:
+  Lexicon& lexicon_;
+  std::unordered_map<std::string, bool> known_;
+};
 
 /// One segment as the stages read it. They see only the words that they know and plain punctuation.
 /// All else is held back here and stands in the stream as "[]", which they pass on untouched.
 class MaskedSegment {
  public:
-  MaskedSegment(std::string_view text, Language from) {
+  MaskedSegment(std::string_view text, KnownWords& known) {
     const char* done = text.data();
     for (const std::string_view word : WordsOf(text)) {
       const std::string spelling = WithBelarusianLetters(word);
-      if (Lexicon::Of(from).Readings(spelling).empty()) continue;
+      if (!known.Has(spelling)) continue;
       AddGap({done, word.data()});
       stream_ += spelling;
       done = word.data() + word.size();
@@ -103,25 +111,17 @@ class MaskedSegment {
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
-std::optional<std::string> RunStages(std::string_view input, Language from) {
-  const std::optional<std::string> readings = RunProgram(Analyser(from), {.input = input});
-  if (!readings) return std::nullopt;
-  const std::optional<std::string> words =
-      RunPipeline(LookUpStages(from), {.input = Ranked(*readings, from)});
-  if (!words) return std::nullopt;
-  return RunPipeline(WritingStages(from), {.input = Corrected(*words, from)});
-}
-
 }  // namespace
 
 std::optional<std::vector<std::string>> TranslateSegments(
     std::span<const std::string_view> segments, Language from) {
+  KnownWords known(from);
   std::vector<MaskedSegment> masked;
   std::string input;
   for (const std::string_view segment : segments) {
-    input += ToUtf8(masked.emplace_back(segment, from).stream()) + '\0';
+    input += ToUtf8(masked.emplace_back(segment, known).stream()) + '\0';
   }
-  const std::optional<std::string> output = RunStages(input, from);
+  const std::optional<std::string> output = RunPipeline(Stages(from), {.input = input});
   if (!output || (HoldsText(input) && !HoldsText(*output))) return std::nullopt;
 
   std::vector<std::string> translations;
