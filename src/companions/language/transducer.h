@@ -8,13 +8,14 @@
 
 namespace vrk::language {
 
+class Automaton;
+
 struct Reading {
   std::string headword;  ///< as the dictionary capitalises it
   std::string output;    ///< all that the dictionary says, in UTF-8: "год²<n><m><nn><pl><gen>"
 };
 
-/// Words match in any letter case. A file that cannot be read matches nothing. It serves one thread
-/// at a time.
+/// Words match in any letter case. A file that cannot be read matches nothing.
 class Transducer {
  public:
   explicit Transducer(const std::string& native_path);
@@ -27,8 +28,6 @@ class Transducer {
   std::vector<Reading> Translate(std::string_view headword) const;
 
  private:
-  struct Automaton;
-
   std::unique_ptr<Automaton> automaton_;
 };
 
