@@ -17,8 +17,6 @@ Bitset Bitset::OfRecords(uint32_t size, std::span<const uint32_t> records) {
   return set;
 }
 
-void Bitset::ClearBitset() { std::ranges::fill(words_, 0); }
-
 void Bitset::NotBitset() {
   for (uint64_t& word : words_) word = ~word;
   words_.back() &= Mask(size_) - 1;

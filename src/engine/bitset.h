@@ -34,7 +34,6 @@ class Bitset {
   void AddRecord(uint32_t record) { SetBit(record - 1); }
   bool HasRecord(uint32_t record) const { return GetBit(record - 1); }
 
-  void ClearBitset();
   void NotBitset();
   void OrBitset(const Bitset& other);
   void AndBitset(const Bitset& other);

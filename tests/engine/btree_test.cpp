@@ -180,5 +180,13 @@ TEST_F(BTree, ADataFileReusesFreedRecordsAndCutsOffTheLast) {
   EXPECT_FALSE(file.BtReadRecord(4, record));
 }
 
+TEST_F(BTree, AReleasedPageIsNeverWritten) {
+  BtFile file = BtFile::Create("pages", 24).value();
+  BtPageCache cache(2);
+  ASSERT_TRUE(cache.BtReleasePage(*cache.BtNewPage(file)) && cache.BtFlushPages(file));
+  EXPECT_EQ(FileSize("pages"), sizeof(BtFileHeader));
+  EXPECT_EQ(file.BtNewRecord(), 1u);
+}
+
 }  // namespace
 }  // namespace vrk
