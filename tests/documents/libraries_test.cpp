@@ -180,6 +180,8 @@ TEST(ComponentLibrary, ExtractsTextsAndRefusesWhatIsDamaged) {
       {"cut stream", header + Entry("A", "a", packed.substr(0, 9)) + packed.substr(9), -3},
       {"arj, other case and blanks", header + Entry("A .TXT", "a", arj, 1), 0},
       {"arj, upper case", in_arj("A.TXT"), 0},
+      {"arj, mixed case", header + Entry("MIXED.TXT", "a", ArjOf("Mixed.Txt", packed), 1), 0},
+      {"arj, the archive's own name", in_arj("@@@@@.@@@"), 0},
       {"arj, signs of a shell", in_arj("a;>b"), 0},
       {"arj lacks the file", header + Entry("B.TXT", "a", arj, 1), -3},
       {"arj with a wrong CRC", header + Entry("A.TXT", "a", broken_arj, 1), -3},
