@@ -908,8 +908,8 @@ VRK_API int32_t Vrk_DKGet(const vib_name* name, SchalaE* out, char** side, uint1
 VRK_API int32_t Vrk_DKMerge(const char* into, const char* from);
 
 /* Working lists take the first three put modes. One written with VRK_PUT_REPLACE is read back in
- * the order of the list. Keep documents of VRK_DB_ON_BASE in it as those of the base database: a
- * read passes that database over. */
+ * the order of the list. A read gives back the documents that were put, those of VRK_DB_ON_BASE
+ * among them; a document that another put stored as one of the base database comes back as such. */
 VRK_API int32_t Vrk_RabPut(vib_name* name, const SchalaE* list, uint16_t mode);
 VRK_API int32_t Vrk_RabGet(const vib_name* name, SchalaE* out);
 

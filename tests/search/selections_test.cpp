@@ -205,6 +205,22 @@ TEST_F(SelectionFiles, AWorkingListKeepsItsOrderAcrossDatabases) {
   EXPECT_EQ(Get(Vrk_RabGet), list);
 }
 
+TEST_F(SelectionFiles, AWorkingListGivesBackWhatWasPut) {
+  const struct {
+    uint16_t mode;
+    DocumentList put;
+  } cases[] = {
+      {VRK_PUT_CREATE, {{80, 1}}},
+      {VRK_PUT_APPEND_NEW, {{80, 1}}},
+      {VRK_PUT_REPLACE, {{0, 1}, {80, 1}, {8, 1}}},
+      {VRK_PUT_REPLACE, {{80, 1}, {8, 2}, {0, 1}}},
+  };
+  for (const auto& [mode, put] : cases) {
+    ASSERT_EQ(Vrk_RabPut(&name_, Documents(put), mode), VRK_OK);
+    EXPECT_EQ(Get(Vrk_RabGet), put) << "mode " << mode;
+  }
+}
+
 TEST_F(SelectionFiles, UpdateListsMergeAndFillTheSideTable) {
   vib_name other = Name("vib2");
   ASSERT_EQ(Vrk_DKPut(&name_, Documents({{0, 2}, {0, 3}}), VRK_PUT_CREATE), VRK_OK);

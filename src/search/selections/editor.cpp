@@ -26,8 +26,13 @@ Code SelectionEditor::VibPutMode(uint16_t mode, Db_NPA& database,
   if (code != VRK_OK) return code;
   if (mode == VRK_PUT_APPEND_NEW) return AppendNew(*writer, database, records);
   if (mode != VRK_PUT_APPEND) selection_.Clear();
-  Append(*writer, records, mode == VRK_PUT_APPEND ? kAppending : kCreating);
+  Append(*writer, records, StyleOf(mode == VRK_PUT_APPEND ? kAppending : kCreating));
   return VRK_OK;
+}
+
+WriterStyle SelectionEditor::StyleOf(WriterStyle style) const {
+  style.on_base_as_base &= !keeps_on_base_;
+  return style;
 }
 
 /// Before a database first writes, it reads the selection: that proves its index sound, so that
@@ -49,7 +54,8 @@ void SelectionEditor::Append(RecordWriter& writer, std::span<const uint32_t> rec
 
 Code SelectionEditor::AppendNew(RecordWriter& writer, const Db_NPA& database,
                                 std::span<const uint32_t> records) {
-  const std::string own_field = writer.DatabaseField(kAppendingNew);
+  const WriterStyle style = StyleOf(kAppendingNew);
+  const std::string own_field = writer.DatabaseField(style);
   std::vector<std::pair<std::string, uint32_t>> held;
   for (uint32_t i = 0; i < selection_.size(); ++i) {
     const VibRecord record = selection_[i];
@@ -67,7 +73,7 @@ Code SelectionEditor::AppendNew(RecordWriter& writer, const Db_NPA& database,
   // What is appended does not enter the index: a document listed twice is appended twice.
   const size_t old_size = selection_.size();
   for (const uint32_t record : records) {
-    const VibRecord described = writer.Describe(record, kAppendingNew);
+    const VibRecord described = writer.Describe(record, style);
     if (!index->BtFindKey(described.reg_num)) selection_.Append(described);
   }
   if (!index->failed()) return VRK_OK;

@@ -13,7 +13,6 @@ namespace {
 struct ReadRules {
   bool keeps_deleted = false;  ///< but never those of the base database
   bool reads_base = false;
-  bool skips_on_base = false;
 };
 
 struct Entry {
@@ -54,9 +53,7 @@ Result<Entries> ReadAll(Engine& engine, const std::optional<Db_Viborka>& selecti
   };
   OpenSet& databases = engine.databases;
   for (size_t slot = 0; slot < databases.slots().size(); ++slot) {
-    const uint16_t number = databases.slots()[slot].number;
-    if (number == VRK_DB_ON_BASE && rules.skips_on_base) continue;
-    read(*databases.SelectSlot(slot), number, rules.keeps_deleted);
+    read(*databases.SelectSlot(slot), databases.slots()[slot].number, rules.keeps_deleted);
   }
   if (rules.reads_base && databases.IsBasePaired()) {
     read(*databases.base(), VRK_DB_BASE, false);
@@ -114,9 +111,8 @@ Result<DocumentList> GetUpdateList(Engine& engine, std::string_view path, uint16
 }
 
 Result<DocumentList> GetWorkingList(Engine& engine, std::string_view path) {
-  Result<Entries> entries =
-      ReadAll(engine, Db_Viborka::VibOpenRead(path, VibFormat::kPlain),
-              {.keeps_deleted = true, .reads_base = true, .skips_on_base = true});
+  Result<Entries> entries = ReadAll(engine, Db_Viborka::VibOpenRead(path, VibFormat::kPlain),
+                                    {.keeps_deleted = true, .reads_base = true});
   std::ranges::stable_sort(entries.value, std::greater(), &Entry::position);
   return Documents(entries);
 }

@@ -74,7 +74,7 @@ Result<std::string> PutSelection(Engine& engine, const PutRequest& request,
   std::optional<Db_Viborka> selection = StartSelection(request, first);
   if (!selection) return {VRK_FILE_MISSING};
 
-  SelectionEditor editor(engine, *selection, std::string(request.path));
+  SelectionEditor editor(engine, *selection, std::string(request.path), request.keeps_on_base);
   Code failure = VRK_OK;
   bool changed = false;
   uint16_t mode = request.mode;

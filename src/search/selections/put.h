@@ -34,6 +34,7 @@ struct PutRequest {
   std::string_view title;   ///< of a new file
   uint16_t mode;            ///< a VrkPutMode
   VibFormat format;
+  bool keeps_on_base = false;  ///< VRK_DB_ON_BASE is stored as itself in every mode
 };
 
 /// Applies the mode to the first batch, adds or removes the others likewise, and saves the file

@@ -58,7 +58,9 @@ Code Selections::PutWorkingList(vib_name& name, const DocumentList& list, uint16
   const std::vector<Batch> batches =
       mode == VRK_PUT_REPLACE ? BatchesInReverse(engine_.databases, list)
                               : BatchesByDatabase(engine_.databases, list, WithBase::kYes);
-  return PutAndName(engine_, name, RequestOf(name, mode, VibFormat::kPlain), batches).code;
+  PutRequest request = RequestOf(name, mode, VibFormat::kPlain);
+  request.keeps_on_base = true;
+  return PutAndName(engine_, name, request, batches).code;
 }
 
 Result<DocumentList> Selections::GetUpdateList(std::string_view path, uint16_t mode) {
