@@ -661,7 +661,7 @@ enum VrkStageLimit { VRK_MAX_STAGES = 20 };
 /* Appends a stage to a list of the caller's: `y` op `x`, or all of `x` when `y` is null or that is
  * empty. entries->items is null or comes from malloc; it is reallocated, and the caller frees it.
  * The stage's length goes into `counts`, which has room for VRK_MAX_STAGES. A stage that is empty,
- * or for which there is no room, is left out. */
+ * or for which there is no room, is left out. VRK_NO_MEMORY leaves the list as it was. */
 VRK_API int32_t AddSchToSch(uint16_t op, const SchalaE* x, const SchalaE* y, SchalaE* entries,
                             Schala* counts);
 
@@ -780,8 +780,9 @@ VRK_API int32_t VrkGetBackSv_AndSort(const Schala* link_types, char* reg_num,
                                      const Schala* databases, SchalaE* out, const MASKA* keys,
                                      uint16_t order);
 
-/* The same as their registration numbers, separated by ";". The text lasts until the next such
- * call or VrkEnd. The code is that of the search or of the last card read. */
+/* The same as their registration numbers, separated by ";". The documents of the base database,
+ * which keeps no cards, are left out. The text lasts until the next such call or VrkEnd. The code
+ * is that of the search or of the last card read. */
 VRK_API int32_t VrkGetBackSvRN(const Schala* link_types, char* reg_num, const Schala* databases,
                                char** out);
 

@@ -136,9 +136,10 @@ int32_t AddSchToSch(uint16_t op, const SchalaE* x, const SchalaE* y, SchalaE* en
   return Guard({x, entries, counts, counts ? counts->items : nullptr}, [&](Library& library) {
     const DocumentList stage = Narrowed(library.engine, CopyOf(x), CopyOf(y), op);
     if (stage.empty() || counts->count >= VRK_MAX_STAGES) return VRK_OK;
-    void* const grown =
-        std::realloc(entries->items, (entries->count + stage.size()) * sizeof(ENRec));
-    if (grown == nullptr) return VRK_OK;
+    const uint64_t count = uint64_t{entries->count} + stage.size();
+    if (count > UINT32_MAX) return VRK_NO_MEMORY;  // more than a list can count
+    void* const grown = std::realloc(entries->items, count * sizeof(ENRec));
+    if (grown == nullptr) return VRK_NO_MEMORY;
     entries->items = static_cast<ENRec*>(grown);
     std::ranges::copy(stage, entries->items + entries->count);
     entries->count += stage.size();

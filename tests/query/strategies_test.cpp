@@ -1,7 +1,10 @@
 // The strategies, the staged lists and the special searches, through their own exports.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "asking.h"
 
@@ -137,6 +140,24 @@ TEST_F(Strategies, AStageFallsBackToItsWholeListAndNeedsRoom) {
   AddSchToSch(VRK_AND, Documents({}), x, &entries, &counts);
   EXPECT_EQ(Names(entries), "q q p");
   EXPECT_THAT(ToVector(counts), ElementsAre(1, 2));
+
+  // A list that memory cannot hold is left as it was.
+  SchalaE full = {UINT32_MAX, entries.items};
+  EXPECT_EQ(AddSchToSch(VRK_AND, x, nullptr, &full, &counts), VRK_NO_MEMORY);
+  EXPECT_EQ(full.items, entries.items);
+  EXPECT_EQ(counts.count, 2u);
+#ifndef __SANITIZE_ADDRESS__  // whose allocator ends the program where memory runs out
+  const auto with_little_memory = [&] {
+    constexpr size_t kSpare = 64 << 20, kAsked = 1 << 30;
+    size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlimit little = {pages * ::getpagesize() + kSpare, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_AS, &little);
+    full.count = kAsked / sizeof(ENRec);
+    std::_Exit(AddSchToSch(VRK_AND, x, nullptr, &full, &counts));
+  };
+  EXPECT_EXIT(with_little_memory(), testing::ExitedWithCode(VRK_NO_MEMORY), "");
+#endif
 
   for (int i = 0; i < VRK_MAX_STAGES; ++i) {
     EXPECT_EQ(AddSchToSch(VRK_AND, x, nullptr, &entries, &counts), VRK_OK);

@@ -75,12 +75,16 @@ TEST_F(LinksToALaw, ComeSortedAsNumbersAndFromOneDatabase) {
   EXPECT_EQ(ToVector(sorted), (DocumentList{{0, 3}, {0, 2}, {8, 2}}));
   EXPECT_STREQ(reg_num, "law");
 
+  // The base database keeps no cards, so its documents are left out, and that is no failure.
+  char* numbers;
+  ASSERT_EQ(VrkGetBackSvRN(Numbers({30, 99}), reg_num, Numbers({0, 80}), &numbers), VRK_OK);
+  EXPECT_STREQ(numbers, "twin;d0r3;");
+
   Schala base;
   ASSERT_EQ(Vrk_DifferBDZP(&sorted, &sorted, &base), VRK_OK);
   EXPECT_EQ(ToVector(sorted), (DocumentList{{0, 3}, {0, 2}}));
   EXPECT_THAT(ToVector(base), ElementsAre(2));
 
-  char* numbers;
   ASSERT_EQ(VrkGetBackSvRN(Numbers({30}), reg_num, Numbers({0}), &numbers), VRK_OK);
   EXPECT_STREQ(numbers, "twin;d0r3");
 

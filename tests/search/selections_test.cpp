@@ -93,9 +93,11 @@ TEST_F(SelectionFiles, AreWrittenByteForByte) {
 }
 
 TEST_F(SelectionFiles, ShortRecordsOfAllDatabasesGoIntoOneNewFile) {
-  PutFile("vib1", Header(0));
+  ASSERT_EQ(Put({{0, 1}}, VRK_PUT_CREATE), VRK_OK);
+  const std::string named = GetFile("vib1");
   ASSERT_EQ(Put({{0, 4}, {7, 1}}, VRK_PUT_CREATE_SHORT), VRK_OK);
-  EXPECT_EQ(GetFile("vib1"), Header(0));
+  EXPECT_EQ(GetFile("vib1"), named);
+  EXPECT_THAT(Favourites(), ElementsAre("Мой"));
   RemoveFile("vib1");
   vib_sps table;
   ASSERT_EQ(Vrk_VibGetSps("", &table), VRK_OK);

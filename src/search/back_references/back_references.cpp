@@ -5,6 +5,7 @@
 #include "engine/words.h"
 #include "search/back_references/link_flags.h"
 #include "search/back_references/link_search.h"
+#include "search/base_database.h"
 
 namespace vrk {
 
@@ -40,6 +41,7 @@ Result<char*> BackReferences::GetRegNums(const NumberList& codes, std::string& r
   Code code = VRK_OK;
   reg_nums_.clear();
   for (const ENRec& document : found.value) {
+    if (IsOfBase(document)) continue;  // it has no cards, which is no failure
     Db_NPA* const database = engine_.databases.Select(document.database);
     code = database ? database->GetRec(document.record) : VRK_NOT_OPEN;
     if (code != VRK_OK) continue;

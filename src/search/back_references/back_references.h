@@ -19,7 +19,8 @@ class BackReferences {
   Result<DocumentList> Get(const NumberList& codes, std::string& reg_num,
                            const NumberList& databases);
 
-  /// Their registration numbers, separated by ";". The text lasts until the next such call.
+  /// Their registration numbers, separated by ";". The base database, which keeps no cards, adds
+  /// nothing. The text lasts until the next such call.
   Result<char*> GetRegNums(const NumberList& codes, std::string& reg_num,
                            const NumberList& databases);
 

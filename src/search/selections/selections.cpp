@@ -43,7 +43,8 @@ Code Selections::Put(vib_name& name, const DocumentList& list, uint16_t mode) {
     FavorUpdate(favourites_, name, FavouriteChange::kAdd);
   }
   if (mode == VRK_PUT_APPEND_NEW) FavorUpdate(favourites_, name, FavouriteChange::kRefresh);
-  if (mode == VRK_PUT_CREATE_SHORT) FavorUpdate(favourites_, name, FavouriteChange::kRemove);
+  // A file of bare numbers goes under a new name and is no favourite; the file that name.path
+  // names is left as it was, and so is its favourite.
   return put.code;
 }
 
