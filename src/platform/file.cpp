@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "platform/path.h"
+#include "platform/write_failure.h"
 
 namespace vrk {
 namespace {
@@ -52,6 +53,11 @@ bool File::ReadAt(uint64_t offset, std::span<char> buffer) const {
 }
 
 bool File::WriteAt(uint64_t offset, std::string_view bytes) {
+  if (WriteMustFail()) {  // a test's full disk: half of the bytes, then the failure
+    static_cast<void>(WriteAt(offset, bytes.substr(0, bytes.size() / 2)));
+    errno = ENOSPC;
+    return false;
+  }
   while (!bytes.empty()) {
     const ssize_t count = ::pwrite(descriptor(), bytes.data(), bytes.size(), offset);
     if (count < 0 && errno == EINTR) continue;

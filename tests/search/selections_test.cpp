@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
+#include <map>
 
 #include "engine/field_index.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
+#include "platform/write_failure.h"
 #include "support/installation.h"
 
 namespace vrk {
@@ -50,6 +54,40 @@ std::vector<std::string> Favourites() {
   vib_sps table;
   Vrk_RefreshVibFavor(&table);
   return Titles(table);
+}
+
+/// The files of the current folder.
+std::map<std::string, std::string> FolderContent() {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : ListFolder("")) {
+    if (FileExists(name)) files[name] = GetFile(name);
+  }
+  return files;
+}
+
+void RestoreFolder(const std::map<std::string, std::string>& files) {
+  for (const std::string& name : ListFolder("")) {
+    if (FileExists(name) && !files.contains(name)) RemoveFile(name);
+  }
+  for (const auto& [name, bytes] : files) PutFile(name, bytes);
+}
+
+/// The names of the files that `change` creates in the current folder.
+std::vector<std::string> CreatedBy(const std::function<void()>& change) {
+  const int watch = ::inotify_init1(IN_NONBLOCK);
+  EXPECT_GE(::inotify_add_watch(watch, ".", IN_CREATE), 0);
+  change();
+  std::vector<std::string> names;
+  alignas(inotify_event) char events[4096];
+  for (ssize_t size; (size = ::read(watch, events, sizeof events)) > 0;) {
+    for (char* at = events; at < events + size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      names.emplace_back(event->name);
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  ::close(watch);
+  return names;
 }
 
 class SelectionFiles : public testing::Test {
@@ -188,7 +226,7 @@ TEST_F(SelectionFiles, AnEarlyFailureIsReportedAndOtherFilesAreLeftAlone) {
   EXPECT_EQ(Put({{0, 1}}, VRK_PUT_CREATE), VRK_INDEX_MISSING);
   EXPECT_THAT(Favourites(), IsEmpty());
   EXPECT_EQ(Put({{0, 1}, {7, 1}}, VRK_PUT_CREATE), VRK_INDEX_MISSING);
-  EXPECT_EQ(Records(), Plain("7", "c1"));
+  EXPECT_FALSE(FileExists("vib1"));
 
   PutFile("vib1", "a letter");
   SchalaE out;
@@ -196,6 +234,49 @@ TEST_F(SelectionFiles, AnEarlyFailureIsReportedAndOtherFilesAreLeftAlone) {
   EXPECT_EQ(Put({{7, 1}}, VRK_PUT_REPLACE), VRK_FILE_MISSING);
   EXPECT_EQ(Vrk_VibRename(&name_), VRK_FILE_MISSING);
   EXPECT_EQ(GetFile("vib1"), "a letter");
+}
+
+TEST_F(SelectionFiles, AFailedWriteLeavesEveryFileAsItWas) {
+  ASSERT_EQ(Put({{0, 1}, {7, 1}, {8, 1}}, VRK_PUT_CREATE), VRK_OK);
+  vib_name updates = Name("dk1"), more_updates = Name("dk2"), renamed = Name("vib1", "Другой");
+  ASSERT_EQ(Vrk_DKPut(&updates, Documents({{0, 2}, {7, 1}}), VRK_PUT_CREATE), VRK_OK);
+  ASSERT_EQ(Vrk_DKPut(&more_updates, Documents({{0, 1}, {7, 2}}), VRK_PUT_CREATE), VRK_OK);
+  const auto before = FolderContent();
+
+  const DocumentList more = {{0, 2}, {7, 2}, {8, 2}, {80, 1}};
+  const std::pair<const char*, std::function<Code()>> changes[] = {
+      {"create over", [&] { return Put(more, VRK_PUT_CREATE); }},
+      {"append new", [&] { return Put(more, VRK_PUT_APPEND_NEW); }},
+      {"replace", [&] { return Put(more, VRK_PUT_REPLACE); }},
+      {"append", [&] { return Put(more, VRK_PUT_APPEND); }},
+      {"remove",
+       [&] {
+         return Put({{0, 1}, {7, 1}, {8, 1}}, VRK_PUT_REMOVE);
+       }},
+      {"update list", [&] { return Vrk_DKPut(&updates, Documents(more), VRK_PUT_APPEND_NEW); }},
+      {"merge", [&] { return Vrk_DKMerge("dk1", "dk2"); }},
+      {"working list", [&] { return Vrk_RabPut(&name_, Documents(more), VRK_PUT_APPEND_NEW); }},
+      {"ordered list", [&] { return Vrk_RabPut(&name_, Documents(more), VRK_PUT_REPLACE); }},
+      {"rename", [&] { return Vrk_VibRename(&renamed); }},
+  };
+  for (const auto& [what, change] : changes) {
+    ASSERT_EQ(change(), VRK_OK) << what;
+    const auto after = FolderContent();
+    ASSERT_NE(after, before) << what;
+    for (uint64_t n = 1;; ++n) {
+      RestoreFolder(before);
+      FailNthWrite(n);
+      const Code code = change();
+      if (!DisarmWriteFailure()) break;
+      EXPECT_TRUE(FolderContent() == (code == VRK_OK ? after : before))
+          << what << ", write " << n << ", code " << code;
+      ASSERT_LT(n, 100u) << what;
+    }
+    RestoreFolder(before);
+  }
+
+  // The index by which a put finds what a file holds is built where no user looks.
+  EXPECT_THAT(CreatedBy([&] { Put(more, VRK_PUT_APPEND_NEW); }), ElementsAre("vib1.###"));
 }
 
 TEST_F(SelectionFiles, AWorkingListKeepsItsOrderAcrossDatabases) {

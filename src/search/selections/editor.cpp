@@ -17,6 +17,9 @@ constexpr WriterStyle kCreating = {.lower_case = false, .on_base_as_base = true}
 constexpr WriterStyle kAppendingNew = {.lower_case = true, .on_base_as_base = true};
 constexpr WriterStyle kAppending = {.lower_case = true, .on_base_as_base = false};
 
+/// The temporary index of the registration numbers that a selection holds.
+constexpr std::string_view kIndexName = "held.id1";
+
 }  // namespace
 
 Code SelectionEditor::VibPutMode(uint16_t mode, Db_NPA& database,
@@ -65,7 +68,10 @@ Code SelectionEditor::AppendNew(RecordWriter& writer, const Db_NPA& database,
   }
   std::ranges::sort(held);
 
-  std::optional<TemporaryFile> file = TemporaryFile::Create(WithExtension(path_, ".id1"));
+  // The index lives in a private folder, so that nothing of it can stay behind in the user's.
+  const std::optional<TemporaryFolder> folder = TemporaryFolder::Create();
+  std::optional<TemporaryFile> file;
+  if (folder) file = TemporaryFile::Create(JoinPath(folder->path(), kIndexName));
   const auto index = file ? engine_.btree.BtCreateIndex(*file, Field("Reg_num").key) : nullptr;
   if (!index) return VRK_FILE_MISSING;
   for (const auto& [reg_num, position] : held) index->BtInsertKey(reg_num, position);

@@ -15,13 +15,10 @@ namespace vrk {
 /// Works on a selection in memory, which must outlive it. A change that fails changes nothing.
 class SelectionEditor {
  public:
-  /// `path` is where the selection is kept. `keeps_on_base` stores VRK_DB_ON_BASE as itself in
-  /// every mode, so that a reader gives back the very documents that were put.
-  SelectionEditor(Engine& engine, Db_Viborka& selection, std::string path, bool keeps_on_base)
-      : engine_(engine),
-        selection_(selection),
-        path_(std::move(path)),
-        keeps_on_base_(keeps_on_base) {}
+  /// `keeps_on_base` stores VRK_DB_ON_BASE as itself in every mode, so that a reader gives back
+  /// the very documents that were put.
+  SelectionEditor(Engine& engine, Db_Viborka& selection, bool keeps_on_base)
+      : engine_(engine), selection_(selection), keeps_on_base_(keeps_on_base) {}
 
   /// Applies a VrkPutMode to records of one database.
   Code VibPutMode(uint16_t mode, Db_NPA& database, std::span<const uint32_t> records);
@@ -35,7 +32,6 @@ class SelectionEditor {
 
   Engine& engine_;
   Db_Viborka& selection_;
-  std::string path_;
   bool keeps_on_base_;
   std::map<const Db_NPA*, Result<std::optional<RecordWriter>>> writers_;
 };

@@ -74,21 +74,14 @@ Result<std::string> PutSelection(Engine& engine, const PutRequest& request,
   std::optional<Db_Viborka> selection = StartSelection(request, first);
   if (!selection) return {VRK_FILE_MISSING};
 
-  SelectionEditor editor(engine, *selection, std::string(request.path), request.keeps_on_base);
-  Code failure = VRK_OK;
-  bool changed = false;
+  SelectionEditor editor(engine, *selection, request.keeps_on_base);
   uint16_t mode = request.mode;
   for (const Batch& batch : batches) {
     const Code code = editor.VibPutMode(mode, SelectSource(engine.databases, batch), batch.records);
-    changed |= code == VRK_OK;
-    if (failure == VRK_OK) failure = code;
+    if (code != VRK_OK) return {code};
     mode = FollowingMode(mode);
   }
-  if (!changed || (failure != VRK_OK && request.mode == VRK_PUT_REPLACE)) return {failure};
-
-  Result<std::string> saved = Save(*selection, request, first);
-  if (failure != VRK_OK) saved.code = failure;
-  return saved;
+  return Save(*selection, request, first);
 }
 
 }  // namespace vrk

@@ -38,9 +38,9 @@ struct PutRequest {
 };
 
 /// Applies the mode to the first batch, adds or removes the others likewise, and saves the file
-/// once. The code is the first failure. The other batches are saved all the same, except that a
-/// selection is only ever replaced by the whole list. The value is the path of the file written,
-/// and empty when none was.
+/// once. A failure of any batch ends the put with its code, and no file is written: a put changes
+/// a file as a whole or not at all. The value is the path of the file written, and empty when none
+/// was.
 Result<std::string> PutSelection(Engine& engine, const PutRequest& request,
                                  const std::vector<Batch>& batches);
 

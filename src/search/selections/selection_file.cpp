@@ -54,6 +54,14 @@ std::vector<std::string> CandidateNames(uint32_t update_number) {
   return names;
 }
 
+/// Puts a complete copy in the file's place, so that a failure leaves the file as it was.
+Code ReplaceWith(std::string_view path, std::string_view bytes) {
+  std::optional<TemporaryFile> beside = TemporaryFile::Create(WithExtension(path, ".###"));
+  if (!beside) return VRK_FILE_MISSING;
+  if (!beside->file().WriteAt(0, bytes) || !beside->file().Sync()) return VRK_WRITE_FAILED;
+  return beside->Replace(path) ? VRK_OK : VRK_FILE_MISSING;
+}
+
 }  // namespace
 
 std::optional<VibHeader> ReadVibHeader(std::string_view path) {
@@ -61,11 +69,14 @@ std::optional<VibHeader> ReadVibHeader(std::string_view path) {
 }
 
 Code VibSetTitle(std::string_view path, std::string_view title) {
-  std::optional<File> file = File::Open(path, File::Mode::kReadWrite);
+  // Opening it for writing honours the file's own write protection, which a rename does not ask.
+  const std::optional<File> file = File::Open(path, File::Mode::kReadWrite);
   std::optional<VibHeader> header = ReadHeader(file);
   if (!header) return VRK_FILE_MISSING;
+  std::string bytes(file->Size(), '\0');
+  if (!file->ReadAt(0, bytes)) return VRK_WRITE_FAILED;
   SetFieldText(header->title, title);
-  return file->WriteAt(0, BytesOf(*header)) ? VRK_OK : VRK_WRITE_FAILED;
+  return ReplaceWith(path, bytes.replace(0, sizeof(VibHeader), BytesOf(*header)));
 }
 
 Db_Viborka Db_Viborka::VibCreate(std::string_view title, std::string_view database_path,
@@ -123,10 +134,7 @@ std::string Db_Viborka::Bytes() const {
 Code Db_Viborka::Save(std::string_view path) const {
   // A rename asks only the folder, so the file's own write protection is honoured here.
   if (FileExists(path) && !File::Open(path, File::Mode::kReadWrite)) return VRK_FILE_MISSING;
-  std::optional<TemporaryFile> beside = TemporaryFile::Create(WithExtension(path, ".###"));
-  if (!beside) return VRK_FILE_MISSING;
-  if (!beside->file().WriteAt(0, Bytes()) || !beside->file().Sync()) return VRK_WRITE_FAILED;
-  return beside->Replace(path) ? VRK_OK : VRK_FILE_MISSING;
+  return ReplaceWith(path, Bytes());
 }
 
 Result<std::string> Db_Viborka::SaveUnderNewName(std::string_view folder,

@@ -40,7 +40,8 @@ struct VibRecord {
 /// The header of a selection file; nothing for a file that does not open or is of another kind.
 std::optional<VibHeader> ReadVibHeader(std::string_view path);
 
-/// Changes the title in place; VRK_FILE_MISSING for a file that is no writable selection.
+/// Changes the title, in a complete copy that takes the file's place, so that a failure leaves the
+/// file as it was. VRK_FILE_MISSING for a file that is no writable selection.
 Code VibSetTitle(std::string_view path, std::string_view title);
 
 /// A selection in memory. Changes reach the disk all at once or not at all, so that no failure
