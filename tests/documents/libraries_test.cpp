@@ -130,11 +130,20 @@ std::string Entry(std::string_view file, std::string_view names, std::string_vie
                 data);
 }
 
-std::string ArjOf(const std::string& name, std::string_view bytes) {
+/// An arj archive of the named files, stored in the order given.
+std::string ArjOf(std::initializer_list<std::pair<std::string, std::string_view>> files) {
   ScratchFolder scratch;
-  PutFile(name, bytes);
-  EXPECT_TRUE(RunProgram({"arj", "a", "-y", "made.arj", "./" + name}));
+  Command command = {"arj", "a", "-y", "made.arj"};
+  for (const auto& [name, bytes] : files) {
+    PutFile(name, bytes);
+    command.push_back("./" + name);
+  }
+  EXPECT_TRUE(RunProgram(command));
   return GetFile("made.arj");
+}
+
+std::string ArjOf(const std::string& name, std::string_view bytes) {
+  return ArjOf({{name, bytes}});
 }
 
 TEST(ComponentLibrary, FindsByComponentAndByFileName) {
@@ -170,6 +179,9 @@ TEST(ComponentLibrary, ExtractsTextsAndRefusesWhatIsDamaged) {
   const auto in_arj = [&](const std::string& name) {
     return header + Entry(name, "a", ArjOf(name, packed), 1);
   };
+  std::string broken_neighbour =
+      ArjOf({{"Mixed.Txt", packed}, {"other.txt", std::string(64, 'o')}});
+  broken_neighbour[broken_neighbour.size() - 8] ^= 1;
   const std::tuple<const char*, std::string, Code> cases[] = {
       {"sound", sound, 0},
       {"pictures", Header("pcxLib") + Entry("A", "a", packed), -1},
@@ -182,6 +194,7 @@ TEST(ComponentLibrary, ExtractsTextsAndRefusesWhatIsDamaged) {
       {"arj, upper case", in_arj("A.TXT"), 0},
       {"arj, mixed case", header + Entry("MIXED.TXT", "a", ArjOf("Mixed.Txt", packed), 1), 0},
       {"arj, the archive's own name", in_arj("@@@@@.@@@"), 0},
+      {"arj, a damaged neighbour", header + Entry("MIXED.TXT", "a", broken_neighbour, 1), 0},
       {"arj, signs of a shell", in_arj("a;>b"), 0},
       {"arj lacks the file", header + Entry("B.TXT", "a", arj, 1), -3},
       {"arj with a wrong CRC", header + Entry("A.TXT", "a", broken_arj, 1), -3},

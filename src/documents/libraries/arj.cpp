@@ -1,6 +1,7 @@
 #include "documents/libraries/arj.h"
 
 #include "documents/staged_file.h"
+#include "platform/cp1251.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/program.h"
@@ -19,6 +20,27 @@ bool IsPlainName(std::string_view name) {
          !name.starts_with('!');
 }
 
+/// The name under which the archive stores `name`, in UTF-8 as arj wants it: the name itself when
+/// the archive has it in that spelling, else the first stored name that differs from it only in
+/// letter case. arj's verbose listing starts each member's line with its number and ")".
+std::optional<std::string> StoredName(const std::string& archive, std::string_view folder,
+                                      std::string_view name) {
+  const std::optional<std::string> listing =
+      RunProgram({"arj", "v", "-y", archive}, {.folder = folder});
+  if (!listing) return std::nullopt;
+  std::optional<std::string> found;
+  for (const std::string_view line : SplitLines(*listing)) {
+    const size_t digits = line.find_first_not_of("0123456789");
+    if (digits == 0 || digits == std::string_view::npos || line.substr(digits, 2) != ") ") continue;
+    const std::string_view stored = line.substr(digits + 2);
+    const std::optional<std::string> member = TryFromUtf8(stored);
+    if (!member) continue;
+    if (*member == name) return std::string(stored);
+    if (!found && EqualsIgnoringCase(*member, name)) found = std::string(stored);
+  }
+  return found;
+}
+
 }  // namespace
 
 std::optional<File> UnpackArj(FileRange archive, std::string_view name) {
@@ -33,11 +55,16 @@ std::optional<File> UnpackArj(FileRange archive, std::string_view name) {
     return std::nullopt;
   }
 
-  // arj matches names by letter case here, so it unpacks every stored file, and the file is then
-  // found as every engine path is: in the exact spelling first, else in any letter case.
-  const Command command = {"arj", "e", "-y", Concat("../", kArchiveName)};
-  const std::string file = JoinPath(unpacked, name);
-  if (!RunProgram(command, {.folder = unpacked}) || IsLink(file)) return std::nullopt;
+  // arj matches names by letter case here, so the member is looked up in the archive's listing
+  // and then unpacked alone, under the name that the archive gives it: a damaged neighbour does
+  // not cost this text.
+  const std::string archive_path = Concat("../", kArchiveName);
+  const std::optional<std::string> stored = StoredName(archive_path, unpacked, name);
+  if (!stored) return std::nullopt;
+  const Command command = {"arj", "e", "-y", archive_path, *stored};
+  if (!RunProgram(command, {.folder = unpacked})) return std::nullopt;
+  const std::string file = JoinPath(unpacked, FromUtf8(*stored));
+  if (IsLink(file)) return std::nullopt;
   return File::Open(file);
 }
 
