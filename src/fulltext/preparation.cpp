@@ -90,10 +90,9 @@ class Preparation {
   /// Where the detector could not tell, the first word that looks like one of its forms does.
   void GuessLanguage(std::string_view word, const WordForms& forms) {
     if (condition_.window != 0 || query_.language != DetectedLanguage::kNone) return;
-    if (RewriteQueryText(word, forms.russian, RewriteMode::kSameWord)) {
+    if (IsSameWordForm(word, forms.russian)) {
       query_.language = DetectedLanguage::kRussian;
-    } else if (forms.source == Source::kTranslator &&
-               RewriteQueryText(word, forms.belarusian, RewriteMode::kSameWord)) {
+    } else if (forms.source == Source::kTranslator && IsSameWordForm(word, forms.belarusian)) {
       query_.language = DetectedLanguage::kBelarusian;
     }
   }
@@ -116,9 +115,8 @@ int32_t WindowOf(const PreparedQuery& query, const TextCondition& condition) {
   if (condition.Has(VRK_TEXT_FIXED_WINDOW) && condition.window > kNarrowWindow)
     return condition.window;
   if (condition.window == 0) {
-    const auto ruled =
-        RewriteQueryText(condition.text, query.russian, RewriteMode::kWindow, condition.field);
-    if (ruled) return AsciiToInt(*ruled);
+    const auto ruled = RewriteWindow(condition.text, query.russian, condition.field);
+    if (ruled) return *ruled;
   }
   return condition.window + query.increment;
 }

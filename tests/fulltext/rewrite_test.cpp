@@ -40,12 +40,24 @@ TEST(Rewrite, Words) {
                   {"приграничный район республики ", "приграничный", ""},
                   {"приграничных районов республики", "приграничный", "п*а*ны"}});
   ExpectRewrites(RewriteMode::kStandard, {{"", "гост", "ГОСТ"}, {"", "гост р", ""}});
-  ExpectRewrites(RewriteMode::kSameWord, {{"Налог", "налог", "true"},
-                                          {"налоговый", "налог", ""},
-                                          {"командировочны*", "командировочные", "true"},
-                                          {"командировочны*", "Командировочные", ""},
-                                          {"команд", "командировочные", ""}});
   ExpectRewrites(RewriteMode{7}, {{"мид", "мид", ""}});
+}
+
+TEST(Rewrite, SameWordBarTheEnding) {
+  const struct {
+    const char* word;
+    const char* input;
+    bool same;
+  } cases[] = {{"Налог", "налог", true},
+               {"налоговый", "налог", false},
+               {"командировочны*", "командировочные", true},
+               {"командировочные", "командировочный", true},
+               {"командировочны*", "Командировочные", false},
+               {"команд", "командировочные", false},
+               {"закону", "законы", false}};
+  for (const auto& [word, input, same] : cases) {
+    EXPECT_EQ(IsSameWordForm(FromUtf8(word), FromUtf8(input)), same) << word << '/' << input;
+  }
 }
 
 TEST(Rewrite, PhrasesAreCutOutOfTheWorkingText) {
@@ -72,10 +84,21 @@ TEST(Rewrite, StatutesOfBodiesDependOnTheField) {
 }
 
 TEST(Rewrite, Windows) {
-  ExpectRewrites(RewriteMode::kWindow, {{"лицензируемые виды деятельности ", "", "1", "Code_akt"},
-                                        {"лицензируемые виды деятельности ", "", ""},
-                                        {"защита прав пяти лет ", "", "3"},
-                                        {"отчисления прибыли ", "исчислени* прибыль ", "4"}});
+  const struct {
+    const char* text;
+    const char* input;
+    std::optional<int32_t> window;
+    const char* field = "Text";
+  } cases[] = {{"лицензируемые виды деятельности ", "", 1, "Code_akt"},
+               {"лицензируемые виды деятельности ", "", std::nullopt},
+               {"административные процедуры отношении граждан ", "", 6, "Code_akt"},
+               {"защита прав пяти лет ", "", 3},
+               {"отчисления прибыли ", "исчислени* прибыль ", 4},
+               {"отчисления ", "исчислени* ", std::nullopt}};
+  for (const auto& [text, input, window, field] : cases) {
+    EXPECT_EQ(RewriteWindow(FromUtf8(text), FromUtf8(input), field), window)
+        << text << '/' << field;
+  }
 }
 
 TEST(Rewrite, CutWordEndingSparesNumbersAndShortWords) {

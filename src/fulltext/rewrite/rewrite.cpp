@@ -93,14 +93,6 @@ std::optional<std::string> AsStandardPrefix(std::string_view input) {
   return std::ranges::count(kPrefixes, upper) > 0 ? std::optional(upper) : std::nullopt;
 }
 
-bool IsSameWord(std::string_view word, std::string_view input) {
-  if (EqualsIgnoringCase(word, input)) return true;
-  if (input.size() < kShortestWordMatchedByStem) return false;
-  std::string stem = CutWordEnding(input);
-  stem.pop_back();
-  return ToLower(word).starts_with(stem);
-}
-
 /// Whether the word is a 32-bit number, decimal or, after "$", "x" or "0x", hexadecimal.
 bool IsInteger(std::string_view word) {
   const auto take = [&](std::string_view prefix) {
@@ -130,14 +122,28 @@ std::optional<std::string> RewriteQueryText(std::string_view text, std::string_v
       return rewriter.Apply(kBelarusianRules).Output();
     case RewriteMode::kPhrase:
       return rewriter.Apply(kPhraseRules).Apply(kBodyRules).Output();
-    case RewriteMode::kWindow:
-      return rewriter.Apply(kWindowRules).Output();
     case RewriteMode::kStandard:
       return AsStandardPrefix(input);
-    case RewriteMode::kSameWord:
-      if (IsSameWord(text, input)) return "true";
   }
   return std::nullopt;
+}
+
+std::optional<int32_t> RewriteWindow(std::string_view text, std::string_view input,
+                                     std::string_view field) {
+  const auto ruled = Rewriter(text, input, field).Apply(kWindowRules).Output();
+  if (!ruled) return std::nullopt;
+  int32_t window = 0;
+  const auto [end, error] = std::from_chars(ruled->data(), ruled->data() + ruled->size(), window);
+  return error == std::errc() && end == ruled->data() + ruled->size() ? std::optional(window)
+                                                                      : std::nullopt;
+}
+
+bool IsSameWordForm(std::string_view word, std::string_view input) {
+  if (EqualsIgnoringCase(word, input)) return true;
+  if (input.size() < kShortestWordMatchedByStem) return false;
+  std::string stem = CutWordEnding(input);
+  stem.pop_back();
+  return ToLower(word).starts_with(stem);
 }
 
 std::string CutWordEnding(std::string_view word) {
