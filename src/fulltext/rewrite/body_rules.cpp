@@ -10,8 +10,8 @@ using namespace statutes;
 
 constexpr BodyRule kBodies[] = {
     {TextIs(kBuilt<[] {
-       return Keys({kStatute}, kNationalBank, " ") + kOr.data() +
-              Keys({kStatute}, kNationalBankInFull, " ") + "|устав национальный банк "_cp.data();
+       return AnyOf({Keys({kStatute}, kNationalBank, " "),
+                     Keys({kStatute}, kNationalBankInFull, " "), "устав национальный банк "_cp});
      }>),
      "устав* национальн* банк* "_cp, ""},
     {TextIs("банки данных локальных правовых актов |банк данных локальных правовых актов "_cp),
@@ -94,8 +94,8 @@ constexpr BodyRule kBodies[] = {
             "положение белстате "_cp),
      "вопрос* государств* статистик* "_cp, "положени* государств* статистик* "_cp},
     {TextIs(kBuilt<[] {
-       return Keys({"положение о "_cp, "положение "_cp}, kArchitectureMinistry, " ") +
-              "|положение о мас |положение мас |положение маис "_cp.data();
+       return AnyOf({Keys({"положение о "_cp, "положение "_cp}, kArchitectureMinistry, " "),
+                     "положение о мас |положение мас |положение маис "_cp});
      }>),
      "вопрос* министерств* архитектур* "_cp, "положени* министерств* архитектур* "_cp},
     {TextIs("положение о минприроды |положение о мпр |положение минприроды |положение мпр "_cp),

@@ -21,6 +21,16 @@ enum class Subject {
   kWorking,  ///< the input, less what earlier rules cut out of it
 };
 
+namespace build {
+
+/// Character by character: a checked build of the library refuses to compare the address of a
+/// literal with null while it compiles.
+constexpr void Append(std::string& text, std::string_view part) {
+  for (const char c : part) text.push_back(c);
+}
+
+}  // namespace build
+
 /// The keys of a test made from a table of names: each name after each of `before`, less the last
 /// `cut` letters, and followed by `after`.
 constexpr std::string Keys(std::initializer_list<std::string_view> before,
@@ -29,11 +39,21 @@ constexpr std::string Keys(std::initializer_list<std::string_view> before,
   std::string keys;
   for (const std::string_view opening : before) {
     for (const std::string_view name : names) {
-      keys += keys.empty() ? "" : kOr;
-      keys += opening;
-      keys += name.substr(0, name.size() - cut);
-      keys += after;
+      build::Append(keys, keys.empty() ? "" : kOr);
+      build::Append(keys, opening);
+      build::Append(keys, name.substr(0, name.size() - cut));
+      build::Append(keys, after);
     }
+  }
+  return keys;
+}
+
+/// The alternatives of all the parts.
+constexpr std::string AnyOf(std::initializer_list<std::string_view> parts) {
+  std::string keys;
+  for (const std::string_view part : parts) {
+    build::Append(keys, keys.empty() ? "" : kOr);
+    build::Append(keys, part);
   }
   return keys;
 }
