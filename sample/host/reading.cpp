@@ -49,8 +49,7 @@ bool IsDate(std::string_view word) { return HasShape(word, "##.##.####"); }
 bool IsYear(std::string_view word) { return HasShape(word, "19##") || HasShape(word, "20##"); }
 bool IsNumber(std::string_view word) { return HasShape(word.substr(0, 1), "#"); }
 
-/// Digits with a hyphen, a slash or a letter, such as 88-З, 45/112 or 12а: the number of an act or
-/// its state registration number, whether or not the sentence names an act.
+/// Digits with a hyphen, a slash or a letter, such as 88-З, 45/112 or 12а.
 bool IsActNumber(std::string_view word) {
   const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
   const auto is_mark = [](char c) { return c == '-' || c == '/'; };
@@ -83,12 +82,15 @@ class Reader {
     ToField(query_.free, sentence);
   }
 
+  std::optional<ZAPROS1> ReadNumber() {
+    if (!rest_.empty() && rest_[0] == kNumberSign) rest_.erase(rest_.begin());
+    if (rest_.size() != 1 || !IsActNumber(rest_[0])) return std::nullopt;
+    SetNumber(rest_[0]);
+    SetRegistrationNumber(rest_[0]);
+    return query_;
+  }
+
   ZAPROS1 Read() {
-    if (rest_.size() == 1 && IsActNumber(rest_[0])) {
-      SetNumber(rest_[0]);
-      SetRegistrationNumber(rest_[0]);
-      return query_;
-    }
     TakeName(kActTypes, query_.Vid_akt, VRK_COND_VID_AKT);
     TakeName(kIssuers, query_.Org_pr, VRK_COND_ORG_PR);
     // Bare digits are a year or an act's number only in a sentence that names an act.
@@ -176,6 +178,8 @@ class Reader {
 };
 
 }  // namespace
+
+std::optional<ZAPROS1> ReadActNumber(const Words& words) { return Reader(words).ReadNumber(); }
 
 ZAPROS1 ReadSentence(const Words& words) {
   return words.empty() ? ZAPROS1{.status = '2', .interpret = VRK_PLAIN} : Reader(words).Read();

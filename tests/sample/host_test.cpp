@@ -51,6 +51,8 @@ TEST(ExampleHost, ListsAndSearchesTheSample) {
       {"45/112", "18.09.2019  № 45/112"},
       {"№45/112", "18.09.2019  № 45/112"},
       {"152-З", "11.02.2003  № 152-З"},
+      // A number that no act bears is read as any other word.
+      {"1-т", "29.07.2016  № 92 "},
   };
   for (const auto& [typed, start] : first_lines) {
     EXPECT_THAT(Output({"example-host", main_ini, typed}).value(), testing::StartsWith(start))
