@@ -40,7 +40,7 @@ FormAnswer FormsRecogniser::FormsInZapros(std::string_view query) {
     return {kOutOfReach};
   }
 
-  // The library appends its trace of each recognition to this file; only the last one is kept.
+  // A recogniser may log its work to this file; removing it first leaves the last call's log only.
   RemoveFile("Forms_sps.log");
   char buffer[kResultSize] = {};
   char* result = buffer;
