@@ -39,24 +39,46 @@ std::optional<Request> Parse(const std::vector<std::string_view>& arguments) {
   return request;
 }
 
-bool Run(const Part& part, uint32_t cards) {
+enum Outcome { kMet = 0, kMissed = 1, kFailed = 2 };
+
+Outcome Run(const Part& part, uint32_t cards) {
   Bench::PrintHead(part.title);
   try {
     Bench bench(cards);
     part.run(bench);
-    return bench.goals_met();
+    return bench.goals_met() ? kMet : kMissed;
   } catch (const std::exception& error) {
     std::cout << "FAILED: " << error.what() << std::endl;
-    return false;
+    return kFailed;
   }
 }
 
 /// In a process of its own, so that no part finds dictionaries loaded or words cached by another.
-bool RunApart(const Part& part, uint32_t cards) {
+Outcome RunApart(const Part& part, uint32_t cards) {
+  std::cout << std::flush;
   const pid_t child = ::fork();
-  if (child == 0) std::exit(Run(part, cards) ? EXIT_SUCCESS : EXIT_FAILURE);
+  if (child == 0) std::exit(Run(part, cards));
   int status = -1;
-  return child > 0 && ::waitpid(child, &status, 0) == child && status == 0;
+  if (child <= 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return kFailed;
+  return WEXITSTATUS(status) == kMet || WEXITSTATUS(status) == kMissed
+             ? static_cast<Outcome>(WEXITSTATUS(status))
+             : kFailed;
+}
+
+std::string Listed(const std::vector<std::string_view>& names) {
+  std::string list;
+  for (const std::string_view name : names) list += Concat(list.empty() ? "" : ", ", name);
+  return list;
+}
+
+/// The one line that says how the run went.
+std::string Verdict(const std::vector<std::string_view>& missed,
+                    const std::vector<std::string_view>& failed) {
+  if (missed.empty() && failed.empty()) return "Every answer was right and every goal met.";
+  std::string verdict;
+  if (!failed.empty()) verdict += Concat("Wrong or no answers in: ", Listed(failed), ". ");
+  if (!missed.empty()) verdict += Concat("Goals missed in: ", Listed(missed), ".");
+  return verdict;
 }
 
 }  // namespace
@@ -71,7 +93,12 @@ int main(int count, char** arguments) {
   }
   std::cout << request->cards
             << " cards. Beside two times, the figure is ours divided by the peer's." << std::endl;
-  bool passed = true;
-  for (const Part* part : request->parts) passed &= RunApart(*part, request->cards);
-  return passed ? 0 : 1;
+  std::vector<std::string_view> missed, failed;
+  for (const Part* part : request->parts) {
+    const Outcome outcome = RunApart(*part, request->cards);
+    if (outcome == kMissed) missed.push_back(part->name);
+    if (outcome == kFailed) failed.push_back(part->name);
+  }
+  std::cout << '\n' << Verdict(missed, failed) << std::endl;
+  return missed.empty() && failed.empty() ? 0 : 1;
 }

@@ -49,6 +49,21 @@ bool IsDate(std::string_view word) { return HasShape(word, "##.##.####"); }
 bool IsYear(std::string_view word) { return HasShape(word, "19##") || HasShape(word, "20##"); }
 bool IsNumber(std::string_view word) { return HasShape(word.substr(0, 1), "#"); }
 
+/// Digits with a hyphen, a slash or a letter, such as 88-З, 45/112 or 12а.
+bool IsActNumber(std::string_view word) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto is_mark = [](char c) { return c == '-' || c == '/'; };
+  // Every byte of a UTF-8 letter beyond ASCII has its top bit set.
+  const auto is_letter = [](char c) {
+    return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+  };
+  return IsNumber(word) && !std::ranges::all_of(word, is_digit) &&
+         std::ranges::all_of(word,
+                             [&](char c) { return is_digit(c) || is_mark(c) || is_letter(c); });
+}
+
+constexpr std::string_view kNumberSign = "№";
+
 /// Takes from the sentence, piece by piece, what belongs to each condition.
 class Reader {
  public:
@@ -56,9 +71,23 @@ class Reader {
     std::string sentence;
     for (const std::string& word : words) {
       sentence += (sentence.empty() ? "" : " ") + word;
-      rest_.push_back(Lowered(word));
+      // "№45/112" is read as "№ 45/112".
+      if (word.starts_with(kNumberSign) && word.size() > kNumberSign.size()) {
+        rest_.emplace_back(kNumberSign);
+        rest_.push_back(Lowered(word.substr(kNumberSign.size())));
+      } else {
+        rest_.push_back(Lowered(word));
+      }
     }
     ToField(query_.free, sentence);
+  }
+
+  std::optional<ZAPROS1> ReadNumber() {
+    if (!rest_.empty() && rest_[0] == kNumberSign) rest_.erase(rest_.begin());
+    if (rest_.size() != 1 || !IsActNumber(rest_[0])) return std::nullopt;
+    SetNumber(rest_[0]);
+    SetRegistrationNumber(rest_[0]);
+    return query_;
   }
 
   ZAPROS1 Read() {
@@ -110,7 +139,7 @@ class Reader {
   }
 
   std::string TakeAfterNumberSign() {
-    const auto sign = std::ranges::find(rest_, "№");
+    const auto sign = std::ranges::find(rest_, kNumberSign);
     if (rest_.end() - sign < 2) return {};
     const std::string number = sign[1];
     rest_.erase(sign, sign + 2);
@@ -122,6 +151,13 @@ class Reader {
     query_.Num_pr = {.op = VRK_AND, .window = -1, .entries = {{VRK_AND}}};
     ToField(query_.Num_pr.entries[0].word, number);
     List(VRK_COND_NUM_PR);
+  }
+
+  /// Joins the documents so registered to what the earlier conditions found.
+  void SetRegistrationNumber(const std::string& number) {
+    query_.Num_gos_reg = {.op = VRK_OR, .entries = {{VRK_AND}}};
+    ToField(query_.Num_gos_reg.entries[0].word, number);
+    List(VRK_COND_NUM_GOS_REG);
   }
 
   void TakeText() {
@@ -142,6 +178,8 @@ class Reader {
 };
 
 }  // namespace
+
+std::optional<ZAPROS1> ReadActNumber(const Words& words) { return Reader(words).ReadNumber(); }
 
 ZAPROS1 ReadSentence(const Words& words) {
   return words.empty() ? ZAPROS1{.status = '2', .interpret = VRK_PLAIN} : Reader(words).Read();

@@ -5,6 +5,7 @@
 
 #include <vrk_bd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,9 @@ namespace host {
 /// they name as card conditions; the others as the Text condition. Without words, the plain query
 /// for every document.
 ZAPROS1 ReadSentence(const std::vector<std::string>& words);
+
+/// A sentence of one word of digits with a hyphen, a slash or a letter, such as 88-З or 45/112,
+/// as the number or the state registration number of an act. "№" may stand before it.
+std::optional<ZAPROS1> ReadActNumber(const std::vector<std::string>& words);
 
 }  // namespace host

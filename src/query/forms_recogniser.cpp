@@ -13,6 +13,9 @@ using IsFormEntry = int32_t(const char* text, char** result, int32_t mode);
 constexpr size_t kResultSize = 512;
 constexpr int32_t kOutOfReach = -1;
 
+/// The library's one mode of recognition; every search asks in it.
+constexpr int32_t kRecognise = 0;
+
 constexpr std::string_view kHeadingWords[] = {
     "государственной"_cp, "статистической"_cp, "отчетности"_cp, "государственная"_cp,
     "статистическая"_cp,  "отчетность"_cp,     "№"_cp};
@@ -28,12 +31,8 @@ std::string Clean(std::string_view query) {
 
 }  // namespace
 
-FormAnswer FormsRecogniser::FormsInZapros(std::string_view query, int32_t mode) {
+FormAnswer FormsRecogniser::FormsInZapros(std::string_view query) {
   if (!query.empty() && query == last_query_) return last_answer_;
-  if (mode == kRelease) {
-    library_.reset();
-    return {};
-  }
   if (!library_) library_ = Module::Load("ra_vodu.dll");
   const auto is_form = library_ ? library_->Find<IsFormEntry>("IsFormInZapros") : nullptr;
   if (is_form == nullptr) {
@@ -41,10 +40,11 @@ FormAnswer FormsRecogniser::FormsInZapros(std::string_view query, int32_t mode) 
     return {kOutOfReach};
   }
 
+  // A recogniser may log its work to this file; removing it first leaves the last call's log only.
   RemoveFile("Forms_sps.log");
   char buffer[kResultSize] = {};
   char* result = buffer;
-  const int32_t code = is_form(Clean(query).c_str(), &result, mode);
+  const int32_t code = is_form(Clean(query).c_str(), &result, kRecognise);
   last_answer_ = {code, std::string(code > 0 ? FieldText(buffer) : "")};
   last_query_ = query;
   return last_answer_;

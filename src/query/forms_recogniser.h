@@ -15,14 +15,12 @@ struct FormAnswer {
   std::string text;  ///< the forms, for GetCanonicalQuery; empty unless the code is positive
 };
 
-/// Loads the library when first needed, and keeps it and its last answer; VrkEnd leaves both.
+/// Loads the library when first needed, and keeps it and its last answer for as long as it lives;
+/// VrkEnd leaves both.
 class FormsRecogniser {
  public:
-  /// The mode that unloads the library. Any other is handed on to it.
-  static constexpr int32_t kRelease = 99999;
-
   /// Tells the user when the library is missing, and tries again the next time.
-  FormAnswer FormsInZapros(std::string_view query, int32_t mode = 0);
+  FormAnswer FormsInZapros(std::string_view query);
 
  private:
   std::optional<Module> library_;

@@ -84,15 +84,22 @@ using Parameters = uint32_t;
 struct Export {
   std::string_view name;
   Parameters pointers;
-  std::function<void(Arguments&, Parameters null)> call;
+  /// Answers the function's result code, or nothing when it has none.
+  std::function<std::optional<int32_t>(Arguments&, Parameters null)> call;
 };
 
 template <typename Answer, typename... Types>
 Export Describe(std::string_view name, Answer (*function)(Types...)) {
   return [&]<size_t... kIndex>(std::index_sequence<kIndex...>)->Export {
     return {name, (0u | ... | (std::is_pointer_v<Types> << kIndex)),
-            [function]([[maybe_unused]] Arguments& arguments, [[maybe_unused]] Parameters null) {
-              function(arguments.Get<Types>(null >> kIndex & 1)...);
+            [function]([[maybe_unused]] Arguments& arguments,
+                       [[maybe_unused]] Parameters null) -> std::optional<int32_t> {
+              if constexpr (std::is_same_v<Answer, int32_t>) {
+                return function(arguments.Get<Types>(null >> kIndex & 1)...);
+              } else {
+                function(arguments.Get<Types>(null >> kIndex & 1)...);
+                return std::nullopt;
+              }
             }};
   }
   (std::index_sequence_for<Types...>());
@@ -104,13 +111,17 @@ const Export kExports[] = {
 };
 #undef EXPORT
 
-/// Answers how many documents the call listed.
-uint32_t Call(const Export& function, Parameters null, bool hollow = false) {
+struct Outcome {
+  std::optional<int32_t> answer;
+  uint32_t listed;  ///< how many documents the call listed
+};
+
+Outcome Call(const Export& function, Parameters null, bool hollow = false) {
   Arguments arguments;
   if (hollow) arguments.Hollow();
-  function.call(arguments, null);
+  const std::optional<int32_t> answer = function.call(arguments, null);
   if (function.name == "AddSchToSch") std::free(arguments.out_documents().items);
-  return arguments.out_documents().count;
+  return {answer, arguments.out_documents().count};
 }
 
 /// With sound arguments, with hollow ones, and with every choice of null pointers.
@@ -152,16 +163,29 @@ TEST_F(Misuse, EveryExportIsSafeAfterTheEndAndNoSearchFindsAnything) {
     CallInEveryWay(function);
     // The strategies hand back the list that they were given.
     if (!function.name.starts_with("VrkSearch") || Contains(function.name, "_Sort_")) continue;
-    EXPECT_EQ(Call(function, 0), 0u) << function.name;
+    EXPECT_EQ(Call(function, 0).listed, 0u) << function.name;
   }
   ExpectToFindTheAct();
 }
 
-TEST_F(Misuse, EveryExportIsSafeWithNullPointersWhileDatabasesAreOpen) {
+// A pointer that a function can do without leaves its answer as it is; any other gives
+// VRK_BAD_ARGUMENT. Each call meets the databases freshly opened, as the sound one did.
+TEST_F(Misuse, EveryExportAnswersNullPointersWithItsCodeWhileDatabasesAreOpen) {
+  const auto call = [&](const Export& function, Parameters null, bool hollow = false) {
+    EXPECT_EQ(site_.Open(), VRK_OK);
+    EXPECT_EQ(VrkInitQEVN(), VRK_OK);
+    return Call(function, null, hollow).answer;
+  };
   for (const Export& function : kExports) {
-    ASSERT_EQ(site_.Open(), VRK_OK);
-    ASSERT_EQ(VrkInitQEVN(), VRK_OK);
-    CallInEveryWay(function);
+    const std::optional<int32_t> sound = call(function, 0);
+    call(function, 0, /*hollow=*/true);
+    for (Parameters null = function.pointers; null != 0; null = (null - 1) & function.pointers) {
+      const std::optional<int32_t> answer = call(function, null);
+      if (answer) {
+        EXPECT_THAT(*answer, testing::AnyOf(VRK_BAD_ARGUMENT, *sound))
+            << function.name << " with null parameters " << null;
+      }
+    }
   }
 }
 

@@ -1,12 +1,39 @@
 #include <gmock/gmock.h>
 
-#include "documents/stylesheets/encryption.h"
-#include "support/scratch.h"
+#include <charconv>
+
+#include "documents/stylesheets/des.h"
+#include "platform/ini_file.h"
 
 namespace vrk {
 namespace {
 
 const CipherSettings kStandard = {.table_entry = 1, .table_value = 14};
+
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (size_t at = 0; at < hex.size(); at += 2) {
+    uint8_t value = 0;
+    std::from_chars(hex.data() + at, hex.data() + at + 2, value, 16);
+    bytes += static_cast<char>(value);
+  }
+  return bytes;
+}
+
+std::string ToHex(std::string_view bytes) {
+  static constexpr std::string_view kDigits = "0123456789ABCDEF";
+  std::string hex;
+  for (const unsigned char c : bytes) hex += {kDigits[c / 16], kDigits[c % 16]};
+  return hex;
+}
+
+std::string Encrypt(std::string_view key, std::string_view input, const CipherSettings& settings) {
+  return Des(key, settings).Run(TActionType::Encryption, input);
+}
+
+std::string Decrypt(std::string_view key, std::string_view input, const CipherSettings& settings) {
+  return Des(key, settings).Run(TActionType::Decryption, input);
+}
 
 TEST(Cipher, MeetsThePublishedVectorsWithTheStandardTableOnly) {
   const struct {
@@ -18,70 +45,40 @@ TEST(Cipher, MeetsThePublishedVectorsWithTheStandardTableOnly) {
       {"0123456789ABCDEF", "4E6F77206973207468652074696D6520666F7220616C6C20",
        "3FA40E8A984D48156A271787AB8883F9893D51EC4B563B53"},
   };
-  const TEncryption standard(kStandard), ours({});
   for (const auto& [hex_key, hex_plain, encrypted] : kVectors) {
-    const std::string key = HexStrToBinaryDes(hex_key), plain = HexStrToBinaryDes(hex_plain);
-    EXPECT_EQ(BinaryToHexStrDes(standard.Encrypt(key, plain)), encrypted);
-    EXPECT_EQ(standard.Decrypt(key, HexStrToBinaryDes(encrypted)), plain);
-    EXPECT_EQ(ours.Decrypt(key, ours.Encrypt(key, plain)), plain);
+    const std::string key = FromHex(hex_key), plain = FromHex(hex_plain);
+    EXPECT_EQ(ToHex(Encrypt(key, plain, kStandard)), encrypted);
+    EXPECT_EQ(Decrypt(key, FromHex(encrypted), kStandard), plain);
+    EXPECT_EQ(Decrypt(key, Encrypt(key, plain, {}), {}), plain);
   }
-  EXPECT_NE(ours.Encrypt("any key", "any text"), standard.Encrypt("any key", "any text"));
+  EXPECT_NE(Encrypt("any key", "any text", {}), Encrypt("any key", "any text", kStandard));
 }
 
 // Rivest's chain of keys and blocks, which any single wrong table entry leads astray.
 TEST(Cipher, PassesTheIteratedTest) {
-  const TEncryption cipher(kStandard);
-  std::string x = HexStrToBinaryDes("9474B8E8C73BCA7D");
-  for (int i = 0; i < 16; ++i) x = i % 2 == 0 ? cipher.Encrypt(x, x) : cipher.Decrypt(x, x);
-  EXPECT_EQ(BinaryToHexStrDes(x), "1B1A2DDB4C642438");
+  std::string x = FromHex("9474B8E8C73BCA7D");
+  for (int i = 0; i < 16; ++i) {
+    x = i % 2 == 0 ? Encrypt(x, x, kStandard) : Decrypt(x, x, kStandard);
+  }
+  EXPECT_EQ(ToHex(x), "1B1A2DDB4C642438");
 }
 
 TEST(Cipher, PadsWithZerosAndTakesItsSettingsFromTheIniFile) {
-  const TEncryption cipher(ReadCipherSettings(TIniFile::Parse(
-      "[KEYS]\nCipherDefaultKey=abcdefgh\nCipherTableEntry=48\nCipherTableValue=32")));
-  const std::string encrypted = cipher.Encrypt("", "thirteen char");
-  EXPECT_EQ(encrypted, TEncryption(kStandard).Encrypt("abcdefgh", "thirteen char"));
-  EXPECT_EQ(cipher.Decrypt("abcdefgh", encrypted), "thirteen char" + std::string(3, '\0'));
+  const CipherSettings settings = ReadCipherSettings(TIniFile::Parse(
+      "[KEYS]\nCipherDefaultKey=abcdefgh\nCipherTableEntry=48\nCipherTableValue=32"));
+  const std::string encrypted = Encrypt("", "thirteen char", settings);
+  EXPECT_EQ(encrypted.size(), 16u);
+  EXPECT_EQ(encrypted, Encrypt("abcdefgh", "thirteen char", kStandard));
+  EXPECT_EQ(Decrypt("abcdefgh", encrypted, settings), "thirteen char" + std::string(3, '\0'));
 
-  const TEncryption misconfigured(ReadCipherSettings(
-      TIniFile::Parse("[KEYS]\nCipherDefaultKey=short\nCipherTableEntry=49\nCipherTableValue=0")));
-  EXPECT_EQ(misconfigured.Encrypt("", "text"), TEncryption({}).Encrypt("vrk_bd.1", "text"));
-}
+  // Each block stands alone: the second of two equal blocks encrypts as the first.
+  const std::string twice = Encrypt("key", "sixteen-sixteen-", {});
+  EXPECT_EQ(twice.substr(0, 8), Encrypt("key", "sixteen-", {}));
+  EXPECT_EQ(Decrypt("key", twice, {}), "sixteen-sixteen-");
 
-TEST(Cipher, ExecutesOnItsPropertiesAndCutsEachBlockAtAZero) {
-  TEncryption cipher(kStandard);
-  cipher.SetKey(HexStrToBinaryDes("0101010101010101"));
-  cipher.SetHexInput("800000000000000080");
-  cipher.Execute();
-  EXPECT_EQ(cipher.HexOutput(), "95F8A5E5DD31D995F8A5E5DD31D9");
-
-  cipher.SetKey("");
-  cipher.SetInput("nine char");
-  cipher.Execute();
-  EXPECT_EQ(cipher.Key(), kStandard.default_key);
-  cipher.SetInput(cipher.Output());
-  cipher.SetAction(TActionType::Decryption);
-  cipher.Execute();
-  EXPECT_EQ(cipher.Output(), "nine char");
-
-  cipher.SetHexOutput("4a4B9");
-  EXPECT_EQ(cipher.Output(), "JK\t");
-}
-
-TEST(Cipher, RefusesPropertiesThatAreTooLong) {
-  const test::CapturedMessages messages;
-  TEncryption cipher({});
-  cipher.SetKey("12345678");
-  cipher.SetInput(std::string(127, 'D'));
-  cipher.SetKey("123456789");
-  cipher.SetInput(std::string(128, 'x'));
-  cipher.SetHexInput(std::string(255, '1'));
-  EXPECT_EQ(cipher.Key(), "12345678");
-  EXPECT_EQ(cipher.HexInput(), std::string(254, '4'));
-  EXPECT_THAT(messages.lines(),
-              testing::ElementsAre("Key String Length Must Less 9 Character.",
-                                   "Input String Length Must Less 127 Character.",
-                                   "HexInput String Length Must Less 255 Character."));
+  const CipherSettings misconfigured = ReadCipherSettings(
+      TIniFile::Parse("[KEYS]\nCipherDefaultKey=short\nCipherTableEntry=49\nCipherTableValue=0"));
+  EXPECT_EQ(Encrypt("", "text", misconfigured), Encrypt("vrk_bd.1", "text", {}));
 }
 
 }  // namespace

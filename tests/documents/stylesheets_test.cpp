@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "documents/stylesheets/encryption.h"
+#include "documents/stylesheets/des.h"
 #include "platform/bytes.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
@@ -16,7 +16,7 @@ using testing::IsEmpty;
 
 /// One block of a .crx file, made without the code under test.
 std::string Block(std::string_view key, std::string_view piece) {
-  const std::string encrypted = TEncryption({}).Encrypt(key, piece);
+  const std::string encrypted = Des(key, {}).Run(TActionType::Encryption, piece);
   return Concat(BytesOf(static_cast<uint32_t>(encrypted.size())), encrypted);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check.sh SOURCE BUILD: installs the build, compiles the README's C host against the installed copy
-# with pkg-config and with CMake, and runs it on the sample.
+# with pkg-config and with CMake, each as the README tells, and runs it on the sample.
 set -euo pipefail
 source=$1 build=$2
 scratch=$(mktemp -d)
@@ -14,15 +14,16 @@ echo "The library exports the header's functions and nothing else"
 diff <(sed -nE 's/^VRK_API [^(]*[ *]([A-Za-z0-9_]+)\(.*/\1/p' prefix/include/vrk_bd.h | sort) \
   <(nm -D --defined-only --format=just-symbols "$(find prefix -name libvrk_bd.so)" | sort)
 
-sed -n '/^```c$/,/^```$/{/^```/!p}' "$source/README.md" >host.c
+# The fenced blocks of the README, by their language.
+readme_block() { sed -n '/^```'"$1"'$/,/^```$/{/^```/!p}' "$source/README.md"; }
+readme_block c >host.c
 
 echo "The host builds with pkg-config"
 export PKG_CONFIG_PATH=$(dirname "$(find "$scratch/prefix" -name vrk_bd.pc)")
-cc -std=c11 -Wall -Wextra -Wpedantic -Werror -fexec-charset=CP1251 host.c \
-  $(pkg-config --cflags --libs vrk_bd) -o host
+cc -std=c11 -Wall -Wextra -Wpedantic -Werror host.c $(pkg-config --cflags --libs vrk_bd) -o host
 
 echo "The host builds with CMake"
-cp "$source/tests/install/host.cmake" CMakeLists.txt
+readme_block cmake >CMakeLists.txt
 cmake -S . -B cmake-host -G Ninja -DCMAKE_PREFIX_PATH="$scratch/prefix" >/dev/null
 cmake --build cmake-host >/dev/null
 

@@ -72,9 +72,6 @@ TEST_F(Forms, ARepeatedQueryGetsItsOwnAnswerFromMemory) {
     EXPECT_EQ(none.text, "");
   }
   EXPECT_FALSE(FileExists("Forms_sps.log"));
-
-  EXPECT_EQ(recogniser.FormsInZapros("форма 1-т"_cp, FormsRecogniser::kRelease).code, 0);
-  EXPECT_EQ(recogniser.FormsInZapros("форма 1-т"_cp).code, 1);
 }
 
 }  // namespace

@@ -11,18 +11,31 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(Topics, EveryPhraseReachesItsOwnTopic) {
+/// The words of the condition that a topic's query names its act by, as the table writes them.
+std::string ActWords(const ZAPROS1& query) {
+  const bool by_text = std::ranges::count(query.order, VRK_COND_TEXT) > 0;
+  std::string words = Spelled(by_text ? query.Text : query.Code_akt);
+  std::erase(words, '|');
+  for (size_t gap; (gap = words.find("  ")) != std::string::npos;) words.erase(gap, 1);
+  return words;
+}
+
+TEST(Topics, EveryPhraseReachesItsOwnTopicAndItsAct) {
   std::set<std::string_view> phrases;
   for (const Topic& topic : TopicTable()) {
+    // A topic without a phrase can never be asked for; unused places come last.
+    EXPECT_FALSE(topic.phrases[0].empty()) << ToUtf8(topic.act.words);
+    EXPECT_TRUE(std::ranges::is_sorted(topic.phrases, {}, &std::string_view::empty));
     for (const std::string_view phrase : topic.phrases) {
       if (phrase.empty()) continue;
+      EXPECT_EQ(phrase, ToLower(phrase));
       EXPECT_TRUE(phrases.insert(phrase).second) << ToUtf8(phrase);
-      const ZAPROS1 query = FindTopicQuery(ToUpper(phrase)).value().query;
+      const auto [database, query] = FindTopicQuery(ToUpper(phrase)).value();
+      EXPECT_EQ(database, topic.act.database) << ToUtf8(phrase);
       EXPECT_EQ(FirstCode(query.Vid_akt), topic.act.type) << ToUtf8(phrase);
+      EXPECT_EQ(ActWords(query), ToUtf8(topic.act.words)) << ToUtf8(phrase);
     }
   }
-  EXPECT_EQ(TopicTable().size(), 94u);
-  EXPECT_EQ(phrases.size(), 131u);
 }
 
 TEST(Topics, BlanksCount) {

@@ -45,6 +45,14 @@ TEST(ExampleHost, ListsAndSearchesTheSample) {
       {"закон о пасеках 1998", "02.08.1998  № 47-З"},
       {"правілы руху па лёдзе", "10.11.2010  № 1650"},
       {"постановление минтруда от 09.03.1998 № 30", "09.03.1998  № 30 "},
+      // A lone number is the act's own, not a word of the acts that cite it.
+      {"88-З", "17.07.2001  № 88-З"},
+      {"88-з", "17.07.2001  № 88-З"},
+      {"45/112", "18.09.2019  № 45/112"},
+      {"№45/112", "18.09.2019  № 45/112"},
+      {"152-З", "11.02.2003  № 152-З"},
+      // A number that no act bears is read as any other word.
+      {"1-т", "29.07.2016  № 92 "},
   };
   for (const auto& [typed, start] : first_lines) {
     EXPECT_THAT(Output({"example-host", main_ini, typed}).value(), testing::StartsWith(start))

@@ -41,6 +41,7 @@ int32_t EncrUnit::GetTransCry(int32_t mode, std::string_view name, const CipherS
       return VRK_OK;
     case VRK_XSLT_ENCRYPT:
       if (EncryptAndVerify(name, settings)) return VRK_OK;
+      // The check and the mode each report the failure, so a user sees the message twice.
       ShowMessage(Concat(kCipherFailure, " ", name));
       return ReportCipherFailure(name);
     case VRK_XSLT_DECRYPT:

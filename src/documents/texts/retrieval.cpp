@@ -141,6 +141,8 @@ Code GetFormat(Engine& engine, ENRec document, TextKind kind, uint16_t& format_w
   return AnswerFormat(kind, *format, format_word);
 }
 
+// VrkGetText has always fetched on a worker thread of its own, and keeps it; the caller waits for
+// it, so nothing runs beside the caller.
 Code TMyThread::Run() { return std::async(std::launch::async, &TMyThread::Execute, this).get(); }
 
 Code TMyThread::Execute() {

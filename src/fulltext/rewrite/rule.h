@@ -1,9 +1,12 @@
 // The language in which the rewrite tables are written.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace vrk::rewrite {
@@ -17,6 +20,59 @@ enum class Subject {
   kField,    ///< as the caller names it
   kWorking,  ///< the input, less what earlier rules cut out of it
 };
+
+namespace build {
+
+/// Character by character: a checked build of the library refuses to compare the address of a
+/// literal with null while it compiles.
+constexpr void Append(std::string& text, std::string_view part) {
+  for (const char c : part) text.push_back(c);
+}
+
+}  // namespace build
+
+/// The keys of a test made from a table of names: each name after each of `before`, less the last
+/// `cut` letters, and followed by `after`.
+constexpr std::string Keys(std::initializer_list<std::string_view> before,
+                           std::span<const std::string_view> names, std::string_view after = "",
+                           size_t cut = 0) {
+  std::string keys;
+  for (const std::string_view opening : before) {
+    for (const std::string_view name : names) {
+      build::Append(keys, keys.empty() ? "" : kOr);
+      build::Append(keys, opening);
+      build::Append(keys, name.substr(0, name.size() - cut));
+      build::Append(keys, after);
+    }
+  }
+  return keys;
+}
+
+/// The alternatives of all the parts.
+constexpr std::string AnyOf(std::initializer_list<std::string_view> parts) {
+  std::string keys;
+  for (const std::string_view part : parts) {
+    build::Append(keys, keys.empty() ? "" : kOr);
+    build::Append(keys, part);
+  }
+  return keys;
+}
+
+/// Keeps the text that `kMake` builds while the program runs, as a literal would be kept.
+template <auto kMake>
+class Built {
+  static constexpr auto kChars = [] {
+    std::array<char, kMake().size()> chars{};
+    std::ranges::copy(kMake(), chars.begin());
+    return chars;
+  }();
+
+ public:
+  static constexpr std::string_view kText{kChars.data(), kChars.size()};
+};
+
+template <auto kMake>
+inline constexpr std::string_view kBuilt = Built<kMake>::kText;
 
 /// As it is constructed, a test holds for everything.
 struct Test {

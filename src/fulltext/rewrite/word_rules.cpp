@@ -1,9 +1,12 @@
 // The rules for single words, and the Belarusian forms that are not left to the translator.
 #include "fulltext/rewrite/rule.h"
+#include "fulltext/rewrite/statute_names.h"
 #include "platform/cp1251.h"
 
 namespace vrk::rewrite {
 namespace {
+
+using namespace statutes;
 
 constexpr Rule kShortForms[] = {
     {{InputHas("нормотворчеств"_cp)}, "нормотворчеств*"_cp},
@@ -18,15 +21,16 @@ constexpr Rule kShortForms[] = {
     {{InputHas("деклараци"_cp)}, "деклар*и*"_cp},
     {{InputHas("дактилоскоп"_cp)}, "дактилоскоп*"_cp},
     {{InputHas("неплатежеспособн"_cp)}, "*платежеспособность"_cp},
-    {{InputHas("минархитектур"_cp)}, "министерств* архитектур*"_cp},
-    {{InputHas("минстройархитектур"_cp)}, "министерств* архитектур*"_cp},
+    // In any case: the names without their ending.
+    {{InputHas(kBuilt<[] { return Keys({""}, kArchitectureMinistry, "", 1); }>)},
+     "министерств* архитектур*"_cp},
     {{InputIs("совмин"_cp)}, "совет* министр*"_cp},
     {{InputIs("мид"_cp)}, "министерств* иностранны* дел*"_cp},
     {{InputIs("еаэс"_cp)}, "евразийск* экономически* союз*"_cp},
     {{InputIs("мвд"_cp)}, "министерств* внутренн* дел*"_cp},
     {{InputIs("мнс"_cp)}, "министерств* налог* сбор*"_cp},
     {{InputIs("нацстат|нацстата"_cp)}, "национальн* статистич* комитет*"_cp},
-    {{InputIs("нацбанк|нацбанка"_cp)}, "национальн* банк*"_cp},
+    {{InputIs(kBuilt<[] { return Keys({""}, kNationalBank); }>)}, "национальн* банк*"_cp},
     {{InputIs("уд"_cp)}, "управлен* дел* президент*"_cp},
     {{InputIs("управделами"_cp)}, "управлен* дел* президент*"_cp},
     {{InputIs("вак"_cp)}, "высш* аттестац* комисси*"_cp},
@@ -74,6 +78,7 @@ constexpr Rule kBelarusian[] = {
     {{InputIs("собрание"_cp)}, "сход"_cp},
     {{InputIs("налоговый кодекс республика беларусь "_cp)}, "налоговый кодекс республика "_cp},
     {{InputIs("при"_cp)}, "пры"_cp},
+    // Kept as the table has always been: a phrase in, a word without its blank out.
     {{InputIs("посол "_cp)}, "пасол"_cp},
     {{InputIs("приграничный"_cp), TextLongerThan(30)}, "п*а*ны"_cp},
     {{InputIs("част* унитарный предприятие "_cp)}, "прыватн* унiтарны прадпрыемства "_cp},

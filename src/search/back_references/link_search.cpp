@@ -95,6 +95,7 @@ LinkingDocuments FindLinkingDocuments(Engine& engine, const NumberList& codes,
     for (const uint32_t record : hits.value) documents.push_back({listed_as, record});
     all.found.code = hits.code;
     all.complete &= hits.ok();
+    // VrkGetNumbListBd reads the records of the last database searched from here.
     engine.results.numbers = std::move(hits.value);
   }
   return all;
