@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 /// How often a wait asks whether to go on.
 constexpr std::chrono::milliseconds kStep{20};
 
+/// More than a greeting takes.
+constexpr size_t kGreetingLimit = 4096;
+
 /// Waits for `events` on `socket` until `deadline`: kAnswered stands for "they came".
 Contact Await(const Descriptor& socket, short events, Clock::time_point deadline,
               const std::function<bool()>& give_up) {
@@ -30,6 +33,17 @@ Contact Await(const Descriptor& socket, short events, Clock::time_point deadline
     if (count > 0) return Contact::kAnswered;
     if (count < 0 && errno != EINTR) return Contact::kRefused;
   }
+}
+
+/// Reads what the server has sent and ends the connection in order: closing on unread bytes would
+/// reset it, which a server reports as an error.
+bool TakeGreeting(const Descriptor& socket) {
+  char bytes[kGreetingLimit];
+  const ssize_t size = ::recv(socket.get(), bytes, sizeof bytes, 0);
+  if (size <= 0) return false;
+  static_cast<void>(::recv(socket.get(), bytes, sizeof bytes, 0));  // a greeting in two pieces
+  ::shutdown(socket.get(), SHUT_WR);
+  return true;
 }
 
 Contact ProbeAddress(const addrinfo& address, const ContactTimes& times,
@@ -49,8 +63,7 @@ Contact ProbeAddress(const addrinfo& address, const ContactTimes& times,
   }
   const Contact spoken = Await(socket, POLLIN, Clock::now() + times.answer, give_up);
   if (spoken != Contact::kAnswered) return spoken;
-  char first;
-  return ::recv(socket.get(), &first, 1, 0) == 1 ? Contact::kAnswered : Contact::kRefused;
+  return TakeGreeting(socket) ? Contact::kAnswered : Contact::kRefused;
 }
 
 }  // namespace
