@@ -4,26 +4,14 @@
 #include <initializer_list>
 #include <optional>
 
+#include "documents/archives/zip_format.h"
 #include "platform/bytes.h"
 #include "platform/file.h"
 
 namespace vrk {
 namespace {
 
-constexpr uint32_t kEndSignature = 0x06054b50;
-constexpr uint32_t kZip64LocatorSignature = 0x07064b50;
-constexpr uint32_t kZip64EndSignature = 0x06064b50;
-constexpr uint32_t kCentralSignature = 0x02014b50;
-constexpr uint32_t kLocalSignature = 0x04034b50;
-constexpr uint32_t kDescriptorSignature = 0x08074b50;
-
-constexpr size_t kEndSize = 22, kZip64LocatorSize = 20, kZip64EndSize = 56;
-constexpr size_t kCentralSize = 46, kLocalSize = 30;
 constexpr size_t kMaxCommentSize = UINT16_MAX;
-
-constexpr uint16_t kZip64Extra = 0x0001;
-constexpr uint16_t kSizesFollowData = 1 << 3;
-constexpr uint32_t kInZip64 = UINT32_MAX;  ///< a 32-bit field whose value is in the zip64 extra
 
 /// What a header states of an entry's data.
 struct Stated {
@@ -35,6 +23,11 @@ struct Stated {
 
   bool operator==(const Stated&) const = default;
 };
+
+template <Plain T>
+T At(std::string_view bytes, size_t offset = 0) {
+  return Load<T>(bytes.data() + offset);
+}
 
 /// Bytes of the archive, read where asked; a read past the end fails.
 class Archive {
@@ -48,17 +41,20 @@ class Archive {
     return bytes;
   }
 
+  /// A record with its signature.
+  template <Plain Record>
+  std::optional<Record> ReadRecord(uint64_t offset, uint32_t signature) const {
+    const std::optional<std::string> bytes = Read(offset, sizeof(Record));
+    if (!bytes || At<uint32_t>(*bytes) != signature) return std::nullopt;
+    return At<Record>(*bytes);
+  }
+
   uint64_t size() const { return size_; }
 
  private:
   const File& file_;
   uint64_t size_;
 };
-
-template <Plain T>
-T At(std::string_view bytes, size_t offset) {
-  return Load<T>(bytes.data() + offset);
-}
 
 /// The place and length of the central directory.
 struct Directory {
@@ -67,65 +63,68 @@ struct Directory {
 
 /// The end record that leaves no bytes after its comment, or else the last one.
 std::optional<uint64_t> FindEnd(const Archive& archive) {
-  const uint64_t tail_size = std::min<uint64_t>(archive.size(), kEndSize + kMaxCommentSize);
+  const uint64_t tail_size = std::min<uint64_t>(archive.size(), sizeof(ZipEnd) + kMaxCommentSize);
   const uint64_t tail_start = archive.size() - tail_size;
   const std::optional<std::string> tail = archive.Read(tail_start, tail_size);
-  if (!tail || tail->size() < kEndSize) return std::nullopt;
+  if (!tail || tail->size() < sizeof(ZipEnd)) return std::nullopt;
   std::optional<uint64_t> last;
-  for (size_t at = tail->size() - kEndSize + 1; at-- > 0;) {
-    if (At<uint32_t>(*tail, at) != kEndSignature) continue;
-    if (at + kEndSize + At<uint16_t>(*tail, at + 20) == tail->size()) return tail_start + at;
+  for (size_t at = tail->size() - sizeof(ZipEnd) + 1; at-- > 0;) {
+    const ZipEnd end = At<ZipEnd>(*tail, at);
+    if (end.signature != kZipEndSignature) continue;
+    if (at + sizeof end + end.comment_size == tail->size()) return tail_start + at;
     if (!last) last = tail_start + at;
   }
   return last;
 }
 
+/// A directory that lies before the end record.
+std::optional<Directory> Before(uint64_t end_at, Directory directory) {
+  const bool before = directory.offset <= end_at && directory.size <= end_at - directory.offset;
+  return before ? std::optional(directory) : std::nullopt;
+}
+
 std::optional<Directory> FindDirectory(const Archive& archive) {
   const std::optional<uint64_t> end_at = FindEnd(archive);
-  const std::optional<std::string> end = end_at ? archive.Read(*end_at, kEndSize) : std::nullopt;
+  const auto end = end_at ? archive.ReadRecord<ZipEnd>(*end_at, kZipEndSignature) : std::nullopt;
   if (!end) return std::nullopt;
-  const Directory directory = {At<uint32_t>(*end, 16), At<uint32_t>(*end, 12)};
-  if (directory.offset != kInZip64 && directory.size != kInZip64) {
-    return directory.offset + directory.size <= *end_at ? std::optional(directory) : std::nullopt;
+  if (end->directory_offset != kInZip64 && end->directory_size != kInZip64) {
+    return Before(*end_at, {end->directory_offset, end->directory_size});
   }
-
-  if (*end_at < kZip64LocatorSize) return std::nullopt;
-  const auto locator = archive.Read(*end_at - kZip64LocatorSize, kZip64LocatorSize);
-  if (!locator || At<uint32_t>(*locator, 0) != kZip64LocatorSignature) return std::nullopt;
-  const auto end64 = archive.Read(At<uint64_t>(*locator, 8), kZip64EndSize);
-  if (!end64 || At<uint32_t>(*end64, 0) != kZip64EndSignature) return std::nullopt;
-  const Directory directory64 = {At<uint64_t>(*end64, 48), At<uint64_t>(*end64, 40)};
-  const bool before_end =
-      directory64.offset <= *end_at && directory64.size <= *end_at - directory64.offset;
-  return before_end ? std::optional(directory64) : std::nullopt;
+  if (*end_at < sizeof(Zip64Locator)) return std::nullopt;
+  const auto locator =
+      archive.ReadRecord<Zip64Locator>(*end_at - sizeof(Zip64Locator), kZip64LocatorSignature);
+  const auto end64 = locator ? archive.ReadRecord<Zip64End>(locator->end_offset, kZip64EndSignature)
+                             : std::nullopt;
+  if (!end64) return std::nullopt;
+  return Before(*end_at, {end64->directory_offset, end64->directory_size});
 }
 
 /// The data of the zip64 extra field, when there is one.
 std::optional<std::string_view> FindZip64(std::string_view extra) {
-  while (extra.size() >= 4) {
-    const uint16_t id = At<uint16_t>(extra, 0), size = At<uint16_t>(extra, 2);
-    if (size > extra.size() - 4) return std::nullopt;
-    if (id == kZip64Extra) return extra.substr(4, size);
-    extra.remove_prefix(4 + size);
+  while (extra.size() >= sizeof(ZipExtraField)) {
+    const ZipExtraField field = At<ZipExtraField>(extra);
+    extra.remove_prefix(sizeof field);
+    if (field.size > extra.size()) return std::nullopt;
+    if (field.id == kZip64ExtraId) return extra.substr(0, field.size);
+    extra.remove_prefix(field.size);
   }
   return std::nullopt;
 }
 
-/// Replaces each of `fields` that refers to the zip64 extra field by its value there, in order.
+/// Replaces each of `fields` that is kInZip64 by the next value of the zip64 extra field.
 bool Widen(std::string_view extra, std::initializer_list<uint64_t*> fields) {
   const std::optional<std::string_view> values = FindZip64(extra);
   size_t next = 0;
   for (uint64_t* const field : fields) {
     if (*field != kInZip64) continue;
-    if (!values || values->size() < 8 * (next + 1)) return false;
-    *field = At<uint64_t>(*values, 8 * next++);
+    if (!values || values->size() < sizeof(uint64_t) * (next + 1)) return false;
+    *field = At<uint64_t>(*values, sizeof(uint64_t) * next++);
   }
   return true;
 }
 
 struct CentralRecord {
   Stated stated;
-  uint16_t flags = 0;
   uint64_t local_offset = 0;
 };
 
@@ -135,26 +134,25 @@ std::optional<CentralRecord> ReadCentralRecord(const Archive& archive, uint64_t 
   if (!bytes) return std::nullopt;
   std::string_view rest = *bytes;
   for (uint64_t i = 0;; ++i) {
-    if (rest.size() < kCentralSize || At<uint32_t>(rest, 0) != kCentralSignature) {
-      return std::nullopt;
-    }
-    const size_t name_size = At<uint16_t>(rest, 28), extra_size = At<uint16_t>(rest, 30);
-    const size_t record_size = kCentralSize + name_size + extra_size + At<uint16_t>(rest, 32);
-    if (record_size > rest.size()) return std::nullopt;
+    if (rest.size() < sizeof(ZipCentralHeader)) return std::nullopt;
+    const ZipCentralHeader header = At<ZipCentralHeader>(rest);
+    const size_t record_size =
+        sizeof header + header.name_size + header.extra_size + header.comment_size;
+    if (header.signature != kZipCentralSignature || record_size > rest.size()) return std::nullopt;
     if (i < index) {
       rest.remove_prefix(record_size);
       continue;
     }
-    CentralRecord record = {.stated = {.name = std::string(rest.substr(kCentralSize, name_size)),
-                                       .method = At<uint16_t>(rest, 10),
-                                       .crc = At<uint32_t>(rest, 16),
-                                       .compressed_size = At<uint32_t>(rest, 20),
-                                       .size = At<uint32_t>(rest, 24)},
-                            .flags = At<uint16_t>(rest, 8),
-                            .local_offset = At<uint32_t>(rest, 42)};
-    const std::string_view extra = rest.substr(kCentralSize + name_size, extra_size);
-    if (!Widen(extra,
-               {&record.stated.size, &record.stated.compressed_size, &record.local_offset})) {
+    CentralRecord record = {
+        .stated = {.name = std::string(rest.substr(sizeof header, header.name_size)),
+                   .method = header.method,
+                   .crc = header.crc,
+                   .compressed_size = header.compressed_size,
+                   .size = header.size},
+        .local_offset = header.local_offset};
+    const std::string_view extra = rest.substr(sizeof header + header.name_size, header.extra_size);
+    Stated& stated = record.stated;
+    if (!Widen(extra, {&stated.size, &stated.compressed_size, &record.local_offset})) {
       return std::nullopt;
     }
     return record;
@@ -169,19 +167,19 @@ struct LocalRecord {
 };
 
 std::optional<LocalRecord> ReadLocalRecord(const Archive& archive, uint64_t offset) {
-  const std::optional<std::string> fixed = archive.Read(offset, kLocalSize);
-  if (!fixed || At<uint32_t>(*fixed, 0) != kLocalSignature) return std::nullopt;
-  const size_t name_size = At<uint16_t>(*fixed, 26), extra_size = At<uint16_t>(*fixed, 28);
-  const auto variable = archive.Read(offset + kLocalSize, name_size + extra_size);
+  const auto header = archive.ReadRecord<ZipLocalHeader>(offset, kZipLocalSignature);
+  if (!header) return std::nullopt;
+  const uint64_t names_at = offset + sizeof(ZipLocalHeader);
+  const auto variable = archive.Read(names_at, header->name_size + header->extra_size);
   if (!variable) return std::nullopt;
-  const std::string_view extra = std::string_view(*variable).substr(name_size);
-  LocalRecord record = {.stated = {.name = variable->substr(0, name_size),
-                                   .method = At<uint16_t>(*fixed, 8),
-                                   .crc = At<uint32_t>(*fixed, 14),
-                                   .compressed_size = At<uint32_t>(*fixed, 18),
-                                   .size = At<uint32_t>(*fixed, 22)},
-                        .flags = At<uint16_t>(*fixed, 6),
-                        .data_offset = offset + kLocalSize + name_size + extra_size,
+  const std::string_view extra = std::string_view(*variable).substr(header->name_size);
+  LocalRecord record = {.stated = {.name = variable->substr(0, header->name_size),
+                                   .method = header->method,
+                                   .crc = header->crc,
+                                   .compressed_size = header->compressed_size,
+                                   .size = header->size},
+                        .flags = header->flags,
+                        .data_offset = names_at + variable->size(),
                         .zip64 = FindZip64(extra).has_value()};
   if (!Widen(extra, {&record.stated.size, &record.stated.compressed_size})) return std::nullopt;
   return record;
@@ -189,18 +187,20 @@ std::optional<LocalRecord> ReadLocalRecord(const Archive& archive, uint64_t offs
 
 /// Takes the checksum and sizes from the data descriptor that follows `data_size` bytes of data.
 bool TakeDescriptor(const Archive& archive, uint64_t data_size, LocalRecord& local) {
-  const size_t width = local.zip64 ? 8 : 4;
+  const size_t width = local.zip64 ? sizeof(uint64_t) : sizeof(uint32_t);
+  const size_t with_signature = 2 * sizeof(uint32_t) + 2 * width;
   const std::optional<std::string> bytes =
-      archive.Read(local.data_offset + data_size, 4 + 4 + 2 * width);
+      archive.Read(local.data_offset + data_size, with_signature);
   if (!bytes) return false;
-  const bool has_signature = At<uint32_t>(*bytes, 0) == kDescriptorSignature;
-  const std::string_view fields = std::string_view(*bytes).substr(has_signature ? 4 : 0);
+  const bool has_signature = At<uint32_t>(*bytes) == kZipDescriptorSignature;
+  const std::string_view fields =
+      std::string_view(*bytes).substr(has_signature ? sizeof(uint32_t) : 0);
   const auto size_at = [&](size_t offset) -> uint64_t {
     return local.zip64 ? At<uint64_t>(fields, offset) : At<uint32_t>(fields, offset);
   };
-  local.stated.crc = At<uint32_t>(fields, 0);
-  local.stated.compressed_size = size_at(4);
-  local.stated.size = size_at(4 + width);
+  local.stated.crc = At<uint32_t>(fields);
+  local.stated.compressed_size = size_at(sizeof(uint32_t));
+  local.stated.size = size_at(sizeof(uint32_t) + width);
   return true;
 }
 
@@ -210,7 +210,7 @@ bool LocalHeaderAgrees(const Archive& archive, const CentralRecord& record) {
   std::optional<LocalRecord> local = ReadLocalRecord(archive, record.local_offset);
   if (!local) return false;
   const Stated& central = record.stated;
-  if (!(local->flags & kSizesFollowData)) return local->stated == central;
+  if (!(local->flags & kZipSizesFollowData)) return local->stated == central;
 
   // A writer that streams leaves out of the local header what it does not know yet.
   const auto left_out_or_same = [](uint64_t early, uint64_t final) {
