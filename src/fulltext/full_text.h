@@ -37,7 +37,7 @@ struct FullText {
   Engine& engine;
   LanguageLibraries& languages;
 
-  TextIndexes indexes{engine.index_config};
+  TextIndexes indexes{engine.index_config, engine.cancel};
   LastQuery last_query;
   PerWordTexts per_word_texts;
 

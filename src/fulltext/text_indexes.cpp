@@ -13,11 +13,11 @@ TextIndex TextIndexes::OpenQueryIndex(const Db_NPA& database, std::string_view f
   return {};
 }
 
-TextIndex TextIndexes::OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field) const {
+TextIndex TextIndexes::OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field) {
   const std::optional<std::string> server = GetTextServerAddress(config_);
   TextIndex index = Kept(database, field.name);
   if (!index && server) {
-    index = OpenRemoteTextIndex(*server, Concat(field.name, std::to_string(database.number())));
+    index = server_.Open(*server, Concat(field.name, std::to_string(database.number())));
   }
   return index ? index : OpenLocal(database, field.extension.substr(1));
 }

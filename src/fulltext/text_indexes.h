@@ -9,6 +9,7 @@
 #include "engine/db_npa_n.h"
 #include "engine/field_table.h"
 #include "engine/result.h"
+#include "fulltext/server_link.h"
 #include "fulltext/text_engine.h"
 
 namespace vrk {
@@ -31,14 +32,16 @@ constexpr Code MissingIndexCode(std::string_view field) {
 /// that is kept, whichever of them opened it, and neither keeps what it opens.
 class TextIndexes {
  public:
-  /// Follows `config`, which must outlive it, as it changes.
-  explicit TextIndexes(const IndexConfig& config) : config_(config) {}
+  /// Follows `config`, which must outlive it, as it changes. A wait for the server ends when
+  /// `cancel` is set.
+  TextIndexes(const IndexConfig& config, const CancelFlag& cancel)
+      : config_(config), server_(cancel) {}
 
   /// The index for text queries, from the local files.
   TextIndex OpenQueryIndex(const Db_NPA& database, std::string_view field) const;
 
   /// The index for typed words, from the server when there is one and otherwise from the files.
-  TextIndex OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field) const;
+  TextIndex OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field);
 
   TextIndex Kept(const Db_NPA& database, std::string_view field) const;
 
@@ -52,6 +55,7 @@ class TextIndexes {
   TextIndex OpenLocal(const Db_NPA& database, std::string_view suffix) const;
 
   const IndexConfig& config_;
+  ServerLink server_;
   std::map<std::string, std::map<std::string, TextIndex, std::less<>>> kept_;  ///< by base path
 };
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "builder/text_volume.h"
 #include "documents/archives/vrk_zip.h"
@@ -12,6 +13,7 @@
 #include "platform/program.h"
 #include "platform/text.h"
 #include "support/installation.h"
+#include "support/zip_headers.h"
 
 namespace vrk::test {
 namespace {
@@ -22,6 +24,18 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+
+std::string ZipBytes(const builder::Files& entries, const std::string& password) {
+  WriteZipArchive("written.zip", entries, password);
+  std::string bytes = GetFile("written.zip");
+  RemoveFile("written.zip");
+  return bytes;
+}
+
+std::string ZipToPipe(const std::string& file) {
+  const Stage stages[] = {Command{"zip", "-q", "-", file}, Command{"cat"}};
+  return RunPipeline(stages).value();
+}
 
 class Zip : public testing::Test {
  protected:
@@ -59,6 +73,45 @@ TEST_F(Zip, WrongPasswordsAndDamageLeaveNoFile) {
   EditFile("a.zip", [](std::string& bytes) { bytes[150'000] ^= 1; });
   EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", "secret"), VRK_OK);
   EXPECT_THAT(ListFolder("out"), IsEmpty());
+}
+
+TEST_F(Zip, HeadersThatDisagreeOnAnEntryLeaveTheTargetAsItWas) {
+  const std::string act = Concat("Reg_num: a1 | ", std::string(168, 'x'));
+  PutFile("a", act);
+  const struct {
+    std::string_view writer;
+    std::function<std::string()> write;
+    const char* password;
+  } archives[] = {
+      {"libzip",
+       [&] {
+         return ZipBytes({{"a", act}}, "");
+       },
+       ""},
+      {"libzip with a descriptor",
+       [&] {
+         return ZipBytes({{"a", act}}, "secret");
+       },
+       "secret"},
+      // Written to a pipe, zip cannot go back to the local header to put the sizes in.
+      {"zip to a pipe", [] { return ZipToPipe("a"); }, ""},
+  };
+  for (const auto& [writer, write, password] : archives) {
+    const std::string sound = write();
+    for (const ZipHeaderField& field : ZipSizeFields()) {
+      std::string spoilt = sound;
+      const Spoilt spoiling = SpoilZipHeader(spoilt, "a", field);
+      if (spoiling == Spoilt::kAbsent) continue;
+      PutFile("a.zip", spoilt);
+      PutFile("out/a", "old");
+      EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", password), VRK_OK);
+      EXPECT_EQ(GetFile("out/a"), spoiling == Spoilt::kDamaged ? "old" : act)
+          << writer << ", " << field.name;
+    }
+    PutFile("a.zip", sound);
+    EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", password), VRK_OK);
+    EXPECT_EQ(GetFile("out/a"), act) << writer;
+  }
 }
 
 TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {

@@ -7,6 +7,7 @@
 #include "platform/path.h"
 #include "platform/text.h"
 #include "support/installation.h"
+#include "support/zip_headers.h"
 
 namespace vrk::test {
 namespace {
@@ -205,6 +206,28 @@ TEST_P(Texts, ADamagedVolumeGivesTheWholeTextOrNone) {
   EXPECT_EQ(Get(kPlain, 32), none);
   EXPECT_THAT(ListFolder("out"), ElementsAre("text"));
   EXPECT_THAT(ListFolder(""), ElementsAre("basa001.upd", "out", "root"));
+}
+
+TEST(TextArchives, HeadersThatDisagreeOnTheSizesGiveNoText) {
+  Installation site{Acts(TextStore::kZipArchives)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const std::string volume = site.Paths(0).text_folder + "b000.1";
+  const std::string sound = GetFile(volume);
+  const auto get = [] {
+    PutFile("text", "old");
+    uint16_t format = 32, flag = 0;
+    const Code code = VrkGetText({0, kPlain}, "text", &format, &flag);
+    return std::pair(code, GetFile("text"));
+  };
+  const std::pair none(VRK_NO_TEXT, std::string("old")), whole(VRK_OK, std::string("Head\nBody\n"));
+  for (const ZipHeaderField& field : ZipSizeFields()) {
+    std::string spoilt = sound;
+    const Spoilt spoiling = SpoilZipHeader(spoilt, "plain", field);
+    PutFile(volume, spoilt);
+    EXPECT_EQ(get(), spoiling == Spoilt::kDamaged ? none : whole) << field.name;
+  }
+  PutFile(volume, sound);
+  EXPECT_EQ(get(), whole);
 }
 
 TEST(TextArchives, OpenWithThePasswordOfTheMainIniFileOnly) {

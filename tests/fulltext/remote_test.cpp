@@ -1,8 +1,13 @@
 // Indexes on a full-text server, chosen by configbd.ini beside the host program.
+#include <chrono>
+#include <thread>
+
 #include "engine/field_index.h"
 #include "fulltext/host.h"
+#include "fulltext/server_link.h"
 #include "platform/module.h"
 #include "platform/path.h"
+#include "query/asking.h"
 #include "support/text_server.h"
 
 namespace vrk::test {
@@ -10,6 +15,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using Clock = std::chrono::steady_clock;
+using std::chrono::seconds;
 
 void ChooseServer(std::string_view address) {
   PutFile(JoinPath(FolderOf(GetProgramPath()), "configbd.ini"),
@@ -56,6 +63,116 @@ TEST(RemoteIndexes, AnUnusableAddressIsShownAndLeadsToTheLocalOnes) {
     EXPECT_THAT(Numbered("77", 0), ElementsAre(1));
   }
   EXPECT_THAT(messages.lines(), ElementsAre(HasSubstr("Не задан IP"), HasSubstr("длина IP")));
+}
+
+/// The free-text search for an act number, which the front end makes a few searches of.
+Result<DocumentList> AskForNumber(std::string_view number) {
+  ZAPROS1 query = Query({.typed = number, .numbers = number});
+  SchalaE hits;
+  const Code code = VrkSearchBd_AndSort(&query, Numbers({0}), nullptr, &hits, kByDate, 0);
+  return {code, ToVector(hits)};
+}
+
+TEST(RemoteIndexes, ASilentServerCostsOneWaitAndThenRests) {
+  if (RerunAs("client")) return;
+  Installation site{Db(0, {"Num_pr: 77", "Num_pr: 77"})};
+  ChooseServer(OwnLoopbackAddress());
+  ASSERT_EQ(site.Open(), VRK_OK);
+
+  // With nothing listening the server is found down at once, every time.
+  for (int i = 0; i < 3; ++i) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_THAT(Numbered("77", 0), ElementsAre(1, 2));
+    EXPECT_LT(Clock::now() - start, seconds(1));
+  }
+
+  const SilentServer silent;
+  const Clock::time_point start = Clock::now();
+  EXPECT_THAT(Numbered("77", 0), ElementsAre(1, 2));
+  EXPECT_EQ(AskForNumber("77").value.size(), 2);
+  EXPECT_THAT(Numbered("7*", -1), ElementsAre(1, 2));
+  EXPECT_LT(Clock::now() - start, seconds(10));
+  EXPECT_EQ(silent.accepted(), 1) << "only the first search waited for the server";
+}
+
+TEST(ServerLink, TriesASilentServerAgainAfterItsRest) {
+  ServerLink::Clock::time_point now;
+  const CancelFlag cancel;
+  ServerLink link(cancel, [&] { return now; });
+  const std::string address = OwnLoopbackAddress();
+  std::optional<SilentServer> silent(std::in_place);
+  EXPECT_FALSE(link.Open(address, "Num_pr0"));
+  now += kSilentServerRest - seconds(1);
+  EXPECT_FALSE(link.Open(address, "Num_pr0"));
+  EXPECT_EQ(silent->accepted(), 1);
+  now += seconds(1);
+  EXPECT_FALSE(link.Open(address, "Num_pr0"));
+  EXPECT_EQ(silent->accepted(), 2);
+
+  silent.reset();
+  Installation served{Db(0, {"Num_pr: 77"})};
+  const TextServer server({TextIndexName(served.Paths(0).base, "id8")});
+  EXPECT_FALSE(link.Open(address, "Num_pr0")) << "the silent server's rest has only begun";
+  now += kSilentServerRest;
+  EXPECT_TRUE(link.Open(address, "Num_pr0"));
+}
+
+/// Calls StopP once `silent` keeps a search waiting, and notes when.
+class Stopper {
+ public:
+  explicit Stopper(const SilentServer& silent)
+      : thread_([&silent, this] {
+          const Clock::time_point give_up = Clock::now() + seconds(20);
+          while (silent.accepted() == 0 && Clock::now() < give_up) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+          }
+          stopped_ = Clock::now();
+          StopP();
+        }) {}
+
+  /// How long after StopP the search returned.
+  Clock::duration Delay() {
+    const Clock::time_point returned = Clock::now();
+    thread_.join();
+    return returned - stopped_;
+  }
+
+ private:
+  Clock::time_point stopped_;
+  std::thread thread_;
+};
+
+TEST(RemoteIndexes, StopPEndsTheWaitForASilentServer) {
+  if (RerunAs("client")) return;
+  Installation site{Db(0, {"Num_pr: 77"})};
+  ChooseServer(OwnLoopbackAddress());
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const SilentServer silent;
+
+  Stopper stopper(silent);
+  ZAPROS1 query = TextQuery(&ZAPROS1::Num_pr, "77", 0);
+  Schala hits;
+  EXPECT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_CANCELLED);
+  EXPECT_EQ(hits.count, 0);
+  EXPECT_LT(stopper.Delay(), seconds(1));
+  ASSERT_EQ(silent.accepted(), 1);
+
+  // The server rests now, and the search has the local index.
+  EXPECT_THAT(Numbered("77", 0), ElementsAre(1));
+  EXPECT_EQ(silent.accepted(), 1);
+}
+
+TEST(RemoteIndexes, StopPEndsTheWaitOfAFreeTextSearch) {
+  if (RerunAs("client")) return;
+  Installation site{Db(0, {"Num_pr: 77", "Num_pr: 77"})};
+  ChooseServer(OwnLoopbackAddress());
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const SilentServer silent;
+
+  Stopper stopper(silent);
+  static_cast<void>(AskForNumber("77"));  // the code is that of the front end's last search
+  EXPECT_LT(stopper.Delay(), seconds(1));
+  EXPECT_EQ(silent.accepted(), 1);
 }
 
 }  // namespace

@@ -77,13 +77,43 @@ TEST_F(Query, ReadsFullFieldsToTheirEndOnly) {
   }
 }
 
-TEST_F(Query, AListOfItsOwnMayBeLongerThanABlock) {
-  Installation site{CardDb(0, {"Term: 1", "Term: 81", "Term: 80"})};
+/// A list that fills a heap block of its own, so that the sanitizer sees any read past its end.
+template <typename Entry>
+std::unique_ptr<Entry[]> FullList(const Entry& entry) {
+  auto list = std::make_unique<Entry[]>(VRK_MAX_ENTRIES);
+  std::fill_n(list.get(), VRK_MAX_ENTRIES, entry);
+  return list;
+}
+
+TEST_F(Query, AListOfItsOwnEndsAfterFiftyEntries) {
+  Installation site{CardDb(0, {"Term: 1 | Idx_ryb: 1 || закон", "Term: 80", "Term: 51"})};
   ASSERT_EQ(site.Open(), VRK_OK);
-  std::vector<MASKA_Code> codes;
-  for (uint32_t code = 1; code <= 80; ++code) codes.push_back({VRK_OR, VRK_EQUAL, code});
-  codes.push_back({});
-  EXPECT_EQ(out(VrkSearchTerm_One(codes.data(), nullptr, out)), "1 3");
+  const auto by_reg_num = Words("Reg_num");
+
+  const auto codes = FullList(MASKA_Code{VRK_OR, VRK_EQUAL, 1});
+  EXPECT_EQ(out(VrkSearchTerm_One(codes.get(), nullptr, out)), "1");
+  EXPECT_EQ(out(VrkSearchTerm(codes.get(), Numbers({0}), nullptr, out)), "0:1");
+  EXPECT_EQ(out(VrkSearchTerm_AndSort(codes.get(), Numbers({0}), nullptr, out, by_reg_num.data(),
+                                      VRK_ASCENDING)),
+            "0:1");
+
+  const auto rubrics = FullList(MASKA_IdxRub{VRK_OR, VRK_EQUAL, "1"});
+  EXPECT_EQ(out(VrkSearchIdxRub_One(rubrics.get(), nullptr, out, VRK_UNIFIED_RUBRICS)), "1");
+  EXPECT_EQ(out(VrkSearchIdxRub(rubrics.get(), Numbers({0}), nullptr, out, VRK_UNIFIED_RUBRICS)),
+            "0:1");
+  EXPECT_EQ(out(VrkSearchIdxRub_AndSort(rubrics.get(), Numbers({0}), nullptr, out,
+                                        by_reg_num.data(), VRK_ASCENDING, VRK_UNIFIED_RUBRICS)),
+            "0:1");
+
+  const auto words = FullList(Word("ЗАКОН"));
+  EXPECT_EQ(out(VrkSearchTextBd_One(words.get(), nullptr, out)), "1");
+  EXPECT_EQ(out(VrkSearchTextBd(words.get(), Numbers({0}), nullptr, out)), "0:1");
+
+  // An entry after the 50th is not read, though no empty one ends the list.
+  std::vector<MASKA_Code> longer;
+  for (uint32_t code = 1; code <= 80; ++code) longer.push_back({VRK_OR, VRK_EQUAL, code});
+  longer.push_back({});
+  EXPECT_EQ(out(VrkSearchTerm_One(longer.data(), nullptr, out)), "1");
 }
 
 TEST_F(Query, AWordThatBeginsWithABlankSelectsNothingInEveryDatabase) {

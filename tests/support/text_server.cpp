@@ -1,8 +1,12 @@
 #include "support/text_server.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +56,28 @@ TextServer::TextServer(const std::vector<std::string>& indexes) {
 TextServer::~TextServer() { Kill(); }
 
 void TextServer::Freeze() const { ::kill(-group_, SIGSTOP); }
+
+SilentServer::SilentServer() : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  const int on = 1;
+  ::setsockopt(listener_.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(kTextServerPort)};
+  ::inet_pton(AF_INET, OwnLoopbackAddress().c_str(), &address.sin_addr);
+  if (::bind(listener_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_.get(), 16) != 0) {
+    throw std::runtime_error("the silent server cannot listen");
+  }
+  thread_ = std::jthread([this](std::stop_token done) { Serve(done); });
+}
+
+void SilentServer::Serve(const std::stop_token& done) {
+  std::vector<Descriptor> connections;
+  while (!done.stop_requested()) {
+    pollfd ready = {.fd = listener_.get(), .events = POLLIN};
+    if (::poll(&ready, 1, 20) != 1) continue;
+    connections.emplace_back(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    ++accepted_;
+  }
+}
 
 void TextServer::Kill() const {
   ::kill(-group_, SIGKILL);

@@ -3,7 +3,9 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/descriptor.h"
@@ -30,6 +32,22 @@ class TextServer {
 
   pid_t group_ = 0;  ///< the server and the child that it starts for each connection
   Descriptor output_;
+};
+
+/// Listens where a TextServer would, accepts every connection and never says a word.
+class SilentServer {
+ public:
+  SilentServer();
+
+  /// How many connections it has accepted so far.
+  int accepted() const { return accepted_; }
+
+ private:
+  void Serve(const std::stop_token& done);
+
+  Descriptor listener_;
+  std::atomic<int> accepted_ = 0;
+  std::jthread thread_;  ///< keeps what it accepted open until it ends
 };
 
 }  // namespace vrk::test

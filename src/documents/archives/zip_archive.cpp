@@ -1,9 +1,11 @@
 #include "documents/archives/zip_archive.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 
+#include "documents/archives/zip_headers.h"
 #include "platform/cp1251.h"
 #include "platform/path.h"
 
@@ -40,11 +42,29 @@ std::string ErrorText(int code) {
 }
 
 /// libzip 1.7 leaks memory when it is asked to open an entry whose cipher it lacks.
-bool HasKnownCipher(zip* archive, uint64_t index) {
-  zip_stat_t status;
-  return zip_stat_index(archive, index, 0, &status) == 0 &&
-         zip_encryption_method_supported(status.encryption_method, /*encode=*/0);
+bool HasKnownCipher(const zip_stat_t& status) {
+  return zip_encryption_method_supported(status.encryption_method, /*encode=*/0);
 }
+
+constexpr zip_uint64_t kSizesKnown = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+
+/// Counts what an entry yields, to compare it with what the archive states.
+class Yield {
+ public:
+  void Add(std::string_view block) {
+    size_ += block.size();
+    crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(block.data()), block.size());
+  }
+
+  /// libzip takes an entry that it is told holds no compressed bytes for an empty one, unchecked.
+  bool Matches(const zip_stat_t& status) const {
+    return size_ == status.size && (!(status.valid & ZIP_STAT_CRC) || crc_ == status.crc);
+  }
+
+ private:
+  uint64_t size_ = 0;
+  uLong crc_ = crc32_z(0, nullptr, 0);
+};
 
 }  // namespace
 
@@ -53,7 +73,9 @@ void ZipArchive::Discard::operator()(zip* archive) const { zip_discard(archive);
 std::optional<ZipArchive> ZipArchive::Open(std::string_view path, Mode mode, std::string* error) {
   int code = ZIP_ER_OK;
   const int flags = mode == Mode::kRead ? ZIP_RDONLY : ZIP_CREATE;
-  if (zip* archive = zip_open(NativePath(path).c_str(), flags, &code)) return ZipArchive(archive);
+  if (zip* archive = zip_open(NativePath(path).c_str(), flags, &code)) {
+    return ZipArchive(archive, path);
+  }
   if (error != nullptr) *error = ErrorText(code);
   return std::nullopt;
 }
@@ -77,15 +99,25 @@ std::optional<uint64_t> ZipArchive::Find(std::string_view name) const {
 }
 
 bool ZipArchive::Extract(uint64_t index, const std::string& password, const ByteSink& sink) const {
-  if (!HasKnownCipher(archive_.get(), index)) return false;
+  zip_stat_t status;
+  if (zip_stat_index(archive_.get(), index, 0, &status) != 0 || !HasKnownCipher(status) ||
+      (status.valid & kSizesKnown) != kSizesKnown) {
+    return false;
+  }
+  const char* const name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_RAW);
+  if (!name || !HeadersAgree(path_, index, {name, status.comp_size, status.size})) return false;
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
       zip_fopen_index_encrypted(archive_.get(), index, 0, PasswordOrNull(password)), zip_fclose);
   if (!entry) return false;
   std::string block(kStreamBlockSize, '\0');
+  Yield yield;
   for (;;) {
     const zip_int64_t size = zip_fread(entry.get(), block.data(), block.size());
-    if (size <= 0) return size == 0;  // libzip checks the size and the CRC at the end
-    if (!sink({block.data(), static_cast<size_t>(size)})) return false;
+    if (size < 0) return false;
+    if (size == 0) return yield.Matches(status);
+    const std::string_view read(block.data(), static_cast<size_t>(size));
+    yield.Add(read);
+    if (!sink(read)) return false;
   }
 }
 

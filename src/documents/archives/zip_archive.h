@@ -40,7 +40,8 @@ class ZipArchive {
   /// The entry of that name, or else the first that differs in letter case and separators only.
   std::optional<uint64_t> Find(std::string_view name) const;
 
-  /// Fails for a wrong password and for damaged data, which may show only after the last block.
+  /// Fails for a wrong password and for damage, which may show only after the last block: data
+  /// that does not match its checksum or size, or headers that disagree on them.
   [[nodiscard]] bool Extract(uint64_t index, const std::string& password,
                              const ByteSink& sink) const;
 
@@ -62,11 +63,12 @@ class ZipArchive {
     void operator()(zip* archive) const;
   };
 
-  explicit ZipArchive(zip* archive) : archive_(archive) {}
+  ZipArchive(zip* archive, std::string_view path) : archive_(archive), path_(path) {}
 
   bool Add(std::string_view name, zip_source* content, const EntryOptions& options);
 
   std::unique_ptr<zip, Discard> archive_;
+  std::string path_;
 };
 
 }  // namespace vrk

@@ -1,0 +1,86 @@
+#include "support/zip_headers.h"
+
+#include <stdexcept>
+
+#include "platform/bytes.h"
+
+namespace vrk::test {
+namespace {
+
+struct Header {
+  std::string_view signature;
+  size_t fixed_size, name_size_at;
+};
+
+constexpr Header kLocal = {"PK\3\4", 30, 26}, kCentral = {"PK\1\2", 46, 28};
+constexpr std::string_view kDescriptorSignature = "PK\7\x08";
+constexpr uint16_t kSizesFollowData = 1 << 3;
+
+size_t FindHeader(const std::string& archive, std::string_view entry, const Header& header) {
+  for (size_t at = archive.find(header.signature); at != std::string::npos;
+       at = archive.find(header.signature, at + 1)) {
+    if (at + header.fixed_size + entry.size() <= archive.size() &&
+        Load<uint16_t>(&archive[at + header.name_size_at]) == entry.size() &&
+        archive.compare(at + header.fixed_size, entry.size(), entry) == 0) {
+      return at;
+    }
+  }
+  throw std::invalid_argument("the archive has no such entry");
+}
+
+/// Whether the entry's data is followed by a descriptor of its checksum and sizes.
+bool HasDescriptor(const std::string& archive, std::string_view entry) {
+  constexpr size_t kFlagsAt = 6;
+  return Load<uint16_t>(&archive[FindHeader(archive, entry, kLocal) + kFlagsAt]) & kSizesFollowData;
+}
+
+/// The descriptor, which every writer that the tests use begins with its signature.
+size_t FindDescriptor(const std::string& archive, std::string_view entry) {
+  const size_t at = archive.find(kDescriptorSignature, FindHeader(archive, entry, kLocal));
+  if (at == std::string::npos) throw std::invalid_argument("the descriptor has no signature");
+  return at;
+}
+
+}  // namespace
+
+const std::vector<ZipHeaderField>& ZipSizeFields() {
+  using enum ZipHeaderField::Header;
+  static const std::vector<ZipHeaderField> fields = {
+      {"local checksum", kLocal, 14, true},
+      {"local compressed size", kLocal, 18, false},
+      {"local size", kLocal, 22, false},
+      {"central checksum", kCentral, 16, true},
+      {"central compressed size", kCentral, 20, false},
+      {"central size", kCentral, 24, false},
+      {"descriptor checksum", kDescriptor, 4, true},
+      {"descriptor compressed size", kDescriptor, 8, false},
+      {"descriptor size", kDescriptor, 12, false},
+  };
+  return fields;
+}
+
+Spoilt SpoilZipHeader(std::string& archive, std::string_view entry, const ZipHeaderField& field) {
+  const bool has_descriptor = HasDescriptor(archive, entry);
+  size_t at = 0;
+  switch (field.header) {
+    case ZipHeaderField::kLocal:
+      at = FindHeader(archive, entry, kLocal);
+      break;
+    case ZipHeaderField::kCentral:
+      at = FindHeader(archive, entry, kCentral);
+      break;
+    case ZipHeaderField::kDescriptor:
+      if (!has_descriptor) return Spoilt::kAbsent;
+      at = FindDescriptor(archive, entry);
+      break;
+  }
+  if (field.checksum) {
+    archive[at + field.offset] ^= 1;
+    return Spoilt::kDamaged;
+  }
+  Store<uint32_t>(&archive[at + field.offset], 0);
+  const bool left_out = has_descriptor && field.header == ZipHeaderField::kLocal;
+  return left_out ? Spoilt::kAllowed : Spoilt::kDamaged;
+}
+
+}  // namespace vrk::test

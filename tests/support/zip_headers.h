@@ -1,0 +1,37 @@
+// The fields of a ZIP archive's headers that state an entry's checksum and sizes, to damage them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrk::test {
+
+struct ZipHeaderField {
+  enum Header {
+    kLocal,
+    kCentral,
+    kDescriptor
+  };  ///< the descriptor follows the data, if it is there
+
+  std::string_view name;
+  Header header;
+  size_t offset;  ///< from the start of the header
+  bool checksum;  ///< changed by one bit, where a size is set to 0
+};
+
+/// The checksum, compressed size and size in the local header, the central directory and the data
+/// descriptor.
+const std::vector<ZipHeaderField>& ZipSizeFields();
+
+enum class Spoilt {
+  kDamaged,
+  kAllowed,  ///< a 0 in the local header of an entry that has a descriptor: the value is left out
+  kAbsent,   ///< the entry has no descriptor, and nothing was changed
+};
+
+/// Changes `field` in the headers of the entry `entry` of the archive's bytes.
+Spoilt SpoilZipHeader(std::string& archive, std::string_view entry, const ZipHeaderField& field);
+
+}  // namespace vrk::test
