@@ -2,10 +2,10 @@
 // reads each of them once in a process, so every case runs a host of its own on a copy of the
 // engine's folder, and the host fails when a call does not return within two seconds.
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "damage/damage.h"
 #include "damage/specimen.h"
@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kDataFiles[] = {"registry.ini", "statistical_forms.txt",
                                       "legal_glossary.txt"};
-
-/// What takes a data file's place.
-enum class Stand { kPipe, kEndlessDevice, kHugeFile, kDamage };
-constexpr Stand kStands[] = {Stand::kPipe, Stand::kEndlessDevice, Stand::kHugeFile, Stand::kDamage};
-
-/// Far beyond any list or settings file, and sparse, so that it costs no disk.
-constexpr uintmax_t kHugeSize = uintmax_t{400} << 20;
 
 /// Damaged data files are drawn so many times for each name.
 constexpr uint32_t kDamageCases = 4;
@@ -52,36 +45,24 @@ void CopyEngine(const fs::path& folder) {
   }
 }
 
-void Replace(const fs::path& path, Stand stand, uint32_t seed) {
-  std::string sound = test::GetFile(path.native());
-  fs::remove(path);
-  switch (stand) {
-    case Stand::kPipe:
-      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-      break;
-    case Stand::kEndlessDevice:
-      fs::create_symlink("/dev/zero", path);
-      break;
-    case Stand::kHugeFile:
-      test::PutFile(path.native(), sound);
-      fs::resize_file(path, kHugeSize);
-      break;
-    case Stand::kDamage:
-      Dice dice(seed);
-      Damage(sound, dice);
-      test::PutFile(path.native(), sound);
-      break;
-  }
+/// A special file, or with no stand the file damaged as the seed says.
+void Replace(const fs::path& path, std::optional<Stand> stand, uint32_t seed) {
+  if (stand) return PutSpecialFile(path, *stand);
+  std::string bytes = test::GetFile(path.native());
+  Dice dice(seed);
+  Damage(bytes, dice);
+  test::PutFile(path.native(), bytes);
 }
 
-class BesideTheEngine : public testing::TestWithParam<std::tuple<const char*, Stand>> {
+class BesideTheEngine
+    : public testing::TestWithParam<std::tuple<const char*, std::optional<Stand>>> {
  protected:
   const Specimen specimen_{1};
 };
 
 TEST_P(BesideTheEngine, EveryCallReturnsInTimeWhateverStandsInADataFilesPlace) {
   const auto [name, stand] = GetParam();
-  const uint32_t cases = stand == Stand::kDamage ? kDamageCases : 1;
+  const uint32_t cases = stand ? 1 : kDamageCases;
   for (uint32_t seed = 1; seed <= cases; ++seed) {
     const fs::path folder = fs::absolute("engine" + std::to_string(seed));
     CopyEngine(folder);
@@ -95,15 +76,17 @@ TEST_P(BesideTheEngine, EveryCallReturnsInTimeWhateverStandsInADataFilesPlace) {
 }
 
 std::string CaseName(const testing::TestParamInfo<BesideTheEngine::ParamType>& info) {
-  constexpr const char* kStandNames[] = {"Pipe", "EndlessDevice", "HugeFile", "Damage"};
+  constexpr const char* kStandNames[] = {"Pipe", "EndlessDevice", "HugeFile"};
   std::string file = std::get<0>(info.param);
   std::erase_if(file, [](char c) { return !std::isalnum(c); });
-  return file + kStandNames[static_cast<int>(std::get<1>(info.param))];
+  const std::optional<Stand> stand = std::get<1>(info.param);
+  return file + (stand ? kStandNames[static_cast<int>(*stand)] : "Damage");
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, BesideTheEngine,
                          testing::Combine(testing::ValuesIn(kDataFiles),
-                                          testing::ValuesIn(kStands)),
+                                          testing::Values(std::nullopt, Stand::kPipe,
+                                                          Stand::kEndlessDevice, Stand::kHugeFile)),
                          CaseName);
 
 }  // namespace
