@@ -13,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "query/asking.h"
+#include "support/call_limit.h"
 
 namespace vrk::damage {
 namespace {
@@ -54,14 +55,14 @@ class CallWatch {
  public:
   CallWatch() {
     std::signal(SIGALRM, Report);
-    Arm(kCallLimitSeconds);
+    Arm(test::kCallLimitSeconds);
   }
   ~CallWatch() { Arm(0); }
 
   void Passed(const std::string& call) {
     call.copy(last_call_, sizeof last_call_ - 1);
     last_call_[std::min(call.size(), sizeof last_call_ - 1)] = '\0';
-    Arm(kCallLimitSeconds);
+    Arm(test::kCallLimitSeconds);
   }
 
  private:

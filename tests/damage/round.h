@@ -17,11 +17,8 @@ struct RoundPlan {
   bool translate = false;           ///< starts a dozen programs
   bool check = false;               ///< opens every text archive
   Dice* wild = nullptr;             ///< adds wild queries, which leave no findings
-  bool watch_calls = false;         ///< ends the process when a call outlasts kCallLimit
+  bool watch_calls = false;  ///< ends the process when a call outlasts test::kCallLimitSeconds
 };
-
-/// How long one call of a round may take while its calls are watched.
-inline constexpr int kCallLimitSeconds = 2;
 
 /// It goes on whatever fails, and does not end the engine, so that the dictionaries stay loaded.
 Findings RunRound(const Specimen& specimen, const RoundPlan& plan);

@@ -4,7 +4,8 @@
 //   special-files-host MAIN_INI REPORT
 //
 // It makes the calls that read those files, and ends with status 1 and a line in the file REPORT
-// when a call does not return within two seconds or takes more memory than any call may.
+// when a call does not return within two seconds (longer in an instrumented build) or takes more
+// memory than any call may.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "platform/cp1251.h"
+#include "support/call_limit.h"
 #include "support/queries.h"
 #include "vrk_bd.h"
 
@@ -21,11 +23,9 @@ namespace {
 
 using namespace vrk;
 
-constexpr itimerval kCallLimit = {.it_interval = {}, .it_value = {.tv_sec = 2, .tv_usec = 0}};
+constexpr itimerval kCallLimit = {.it_interval = {},
+                                  .it_value = {.tv_sec = test::kCallLimitSeconds, .tv_usec = 0}};
 constexpr itimerval kNoLimit = {};
-
-/// Far more than the engine may take for one call, and far less than an endless read would.
-constexpr long kMemoryGrowthLimitKb = 256 << 10;
 
 constexpr uint32_t kActs = 0;
 constexpr uint32_t kXmlAct = 2;
@@ -53,7 +53,7 @@ void Watched(const char* name, Call call) {
   ::setitimer(ITIMER_REAL, &kCallLimit, nullptr);
   call();
   ::setitimer(ITIMER_REAL, &kNoLimit, nullptr);
-  if (const long growth = PeakMemoryKb() - before; growth > kMemoryGrowthLimitKb) {
+  if (const long growth = PeakMemoryKb() - before; growth > test::kCallMemoryLimitKb) {
     Fail(std::string(name) + " took " + std::to_string(growth) + " KB\n");
   }
 }
