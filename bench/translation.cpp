@@ -7,6 +7,7 @@
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/program.h"
+#include "platform/temporary.h"
 #include "platform/text.h"
 
 namespace vrk::bench {
@@ -63,7 +64,7 @@ void Run(Bench& bench) {
   const std::string path = JoinPath(bench.folder(), "page.htm");
   for (const Direction& way : kDirections) {
     const Page page = MakePage(acts, way.language_code);
-    Require(WriteWholeFile(path, page.html), "room for the page");
+    Require(ReplaceWholeFile(path, page.html), "room for the page");
     const std::string text = ToUtf8(page.text);
     const Command apertium = ApertiumAlone(way.mode);
     const Job ours = [&] {

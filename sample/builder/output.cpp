@@ -3,6 +3,7 @@
 #include "builder/error.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
+#include "platform/temporary.h"
 
 namespace vrk::builder {
 
@@ -14,7 +15,7 @@ void WriteFolder(std::string_view path) { CheckWritten(MakeFolders(path), path);
 
 void WriteFile(std::string_view path, std::string_view bytes) {
   WriteFolder(FolderOf(path));
-  CheckWritten(WriteWholeFile(path, bytes), path);
+  CheckWritten(ReplaceWholeFile(path, bytes), path);
 }
 
 void WriteIniFile(std::string_view path, const Settings& settings) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
+#include "platform/temporary.h"
 #include "platform/text.h"
 
 namespace vrk {
@@ -77,7 +78,7 @@ Code LanguageLibraries::TranslateFile(std::string_view in_path, std::string_view
   auto [code, translation] = Translate(*text, direction, folder);
   if (code != VRK_OK) return code;
   translation.resize(std::max(translation.size() + 1, text->size() + kFilePadding));
-  return WriteWholeFile(out_path, translation) ? VRK_OK : kNotTranslated;
+  return ReplaceWholeFile(out_path, translation) ? VRK_OK : kNotTranslated;
 }
 
 DetectedLanguage LanguageLibraries::DetectLanguage(std::string_view folder, std::string_view text) {

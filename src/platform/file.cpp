@@ -18,7 +18,7 @@ int OpenFlags(File::Mode mode) {
     case File::Mode::kReadWrite:
       return O_RDWR;
     case File::Mode::kCreate:
-      return O_RDWR | O_CREAT | O_TRUNC;
+      return O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW;
     case File::Mode::kCreateNew:
       return O_RDWR | O_CREAT | O_EXCL;
   }
@@ -28,9 +28,13 @@ int OpenFlags(File::Mode mode) {
 }  // namespace
 
 std::optional<File> File::Open(std::string_view path, Mode mode) {
-  // O_NONBLOCK keeps a pipe that bears a file's name from hanging the open.
-  Descriptor descriptor(
-      ::open(NativePath(path).c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666));
+  return OpenNative(NativePath(path).c_str(), mode);
+}
+
+std::optional<File> File::OpenNative(const char* native_path, Mode mode) {
+  // O_NONBLOCK keeps a pipe that bears a file's name from hanging the open, and the test below
+  // keeps a device (a link to /dev/zero, say) from being read without end.
+  Descriptor descriptor(::open(native_path, OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666));
   if (!descriptor) return std::nullopt;
   struct stat status;
   if (::fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
@@ -50,6 +54,14 @@ std::optional<size_t> File::ReadSomeAt(uint64_t offset, std::span<char> buffer) 
 
 bool File::ReadAt(uint64_t offset, std::span<char> buffer) const {
   return ReadSomeAt(offset, buffer) == buffer.size();
+}
+
+std::optional<std::string> File::ReadAll(uint64_t limit) const {
+  const uint64_t size = Size();
+  if (size > limit) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!ReadAt(0, bytes)) return std::nullopt;
+  return bytes;
 }
 
 bool File::WriteAt(uint64_t offset, std::string_view bytes) {

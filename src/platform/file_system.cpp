@@ -41,17 +41,9 @@ std::optional<DosTime> FileTime(std::string_view path) {
   return status ? std::optional(ToDosTime(status->st_mtime)) : std::nullopt;
 }
 
-std::optional<std::string> ReadWholeFile(std::string_view path) {
+std::optional<std::string> ReadWholeFile(std::string_view path, uint64_t limit) {
   const std::optional<File> file = File::Open(path);
-  if (!file) return std::nullopt;
-  std::string bytes(file->Size(), '\0');
-  if (!file->ReadAt(0, bytes)) return std::nullopt;
-  return bytes;
-}
-
-bool WriteWholeFile(std::string_view path, std::string_view bytes) {
-  std::optional<File> file = File::Open(path, File::Mode::kCreate);
-  return file && file->WriteAt(0, bytes) && file->Close();
+  return file ? file->ReadAll(limit) : std::nullopt;
 }
 
 bool CopyFileTime(std::string_view from, std::string_view to) {

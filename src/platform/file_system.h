@@ -21,8 +21,13 @@ bool IsLink(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);
 std::optional<DosTime> FileTime(std::string_view path);
 
-std::optional<std::string> ReadWholeFile(std::string_view path);
-[[nodiscard]] bool WriteWholeFile(std::string_view path, std::string_view bytes);
+/// No limit on a file's size, for the documents that the engine hands on whole.
+inline constexpr uint64_t kAnySize = UINT64_MAX;
+
+/// The content of a regular file. Nothing for anything else (a folder, a pipe, a device, also
+/// through a link), for a file that cannot be read, and for one longer than `limit` bytes.
+/// Files are written through ReplaceWholeFile (platform/temporary.h), which no link can divert.
+std::optional<std::string> ReadWholeFile(std::string_view path, uint64_t limit = kAnySize);
 
 /// Dates the file `to` like the file `from`.
 [[nodiscard]] bool CopyFileTime(std::string_view from, std::string_view to);

@@ -7,6 +7,10 @@
 namespace vrk {
 namespace {
 
+/// A main ini file that lists all 512 databases takes some 60 KB. One of a megabyte is no settings
+/// file of ours, and parsing one of hundreds would hold every call up for seconds.
+constexpr uint64_t kIniFileLimit = 1 << 20;
+
 std::string_view Unquoted(std::string_view value) {
   const bool quoted = value.size() >= 2 && value.front() == value.back() &&
                       (value.front() == '"' || value.front() == '\'');
@@ -15,7 +19,9 @@ std::string_view Unquoted(std::string_view value) {
 
 }  // namespace
 
-TIniFile TIniFile::Read(std::string_view path) { return Parse(ReadWholeFile(path).value_or("")); }
+TIniFile TIniFile::Read(std::string_view path) {
+  return Parse(ReadWholeFile(path, kIniFileLimit).value_or(""));
+}
 
 TIniFile TIniFile::Parse(std::string_view text) {
   TIniFile ini;

@@ -13,7 +13,7 @@ namespace vrk {
 /// of two equal keys counts, and a line that begins with ";" is a comment.
 class TIniFile {
  public:
-  /// A file that cannot be read has no settings.
+  /// A file that cannot be read, or that is too long for an ini file, has no settings.
   static TIniFile Read(std::string_view path);
   static TIniFile Parse(std::string_view text);
 

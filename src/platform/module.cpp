@@ -4,15 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/cp1251.h"
+#include "platform/file.h"
 #include "platform/path.h"
 
 namespace vrk {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The data shipped beside the engine are short lists that people keep: a few kilobytes each. A
+/// file far beyond that is no list of ours, and reading it whole would cost seconds and memory.
+constexpr uint64_t kCompanionDataLimit = 8 << 20;
 
 fs::path NativeProgramPath() {
   std::error_code ignored;
@@ -63,9 +67,8 @@ void Module::Unload::operator()(void* handle) const { ::dlclose(handle); }
 void* Module::FindAddress(const char* entry) const { return ::dlsym(handle_.get(), entry); }
 
 std::optional<std::string> ReadCompanionData(std::string_view name) {
-  std::ifstream file(BesideEngine(name), std::ios::binary);
-  if (!file) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  const std::optional<File> file = File::OpenNative(BesideEngine(name).c_str());
+  return file ? file->ReadAll(kCompanionDataLimit) : std::nullopt;
 }
 
 std::string GetProgramPath() { return FromUtf8(NativeProgramPath().native()); }

@@ -37,7 +37,8 @@ class Module {
   std::unique_ptr<void, Unload> handle_;
 };
 
-/// The content of a data file that is shipped beside the engine.
+/// The content of a data file that is shipped beside the engine; nothing when it is no regular
+/// file of a sane size.
 std::optional<std::string> ReadCompanionData(std::string_view name);
 
 /// The full path of the host program; empty when the system does not tell.

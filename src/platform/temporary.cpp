@@ -39,9 +39,14 @@ TemporaryFile::~TemporaryFile() {
 }
 
 bool TemporaryFile::Replace(std::string_view target) {
-  if (struct stat old; ::stat(NativePath(target).c_str(), &old) == 0) {
-    if (!S_ISREG(old.st_mode)) return false;
-    ::fchmod(file_.descriptor(), old.st_mode & 0777);
+  // The name is looked at, not what a link there points to: the rename puts the file in the link's
+  // place and leaves the link's target as it was, whatever it is.
+  if (struct stat old; ::lstat(NativePath(target).c_str(), &old) == 0) {
+    if (S_ISREG(old.st_mode)) {
+      ::fchmod(file_.descriptor(), old.st_mode & 0777);
+    } else if (!S_ISLNK(old.st_mode)) {
+      return false;  // a folder, a pipe or a device is nobody's file to replace
+    }
   }
   if (!file_.Close() || !RenameFile(path_, target)) return false;
   path_.clear();

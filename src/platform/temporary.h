@@ -23,8 +23,9 @@ class TemporaryFile {
   const std::string& path() const { return path_; }
 
   /// Renames the file over `target`, which must lie on the same file system, and keeps the
-  /// target's permissions. Readers see the old content or the new, never a part. Sync the file
-  /// first when the old content must also survive a power failure.
+  /// target's permissions. Readers see the old content or the new, never a part. A link that bears
+  /// the target's name is replaced, never written through. Sync the file first when the old
+  /// content must also survive a power failure.
   [[nodiscard]] bool Replace(std::string_view target);
 
  private:
@@ -34,7 +35,8 @@ class TemporaryFile {
   std::string path_;  ///< empty once there is nothing to remove
 };
 
-/// Creates or replaces a file in one step. After a failure it is as it was.
+/// Creates or replaces a file in one step, through a staged file beside it: the one way in which
+/// the engine writes a whole file. After a failure it is as it was.
 [[nodiscard]] bool ReplaceWholeFile(std::string_view path, std::string_view bytes);
 
 /// A new private folder in the system's folder for temporary files, removed with all it holds.

@@ -3,6 +3,7 @@
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
+#include "platform/temporary.h"
 #include "platform/text.h"
 #include "query/canonical/text_converter.h"
 
@@ -68,7 +69,7 @@ void CanonicText::ConvertFile(std::string_view in_path, std::string_view out_pat
   if (log && !EqualsIgnoringCase(log_path, in_path)) unknown = SortedList::Read(log_path);
 
   const std::string converted = Convert(*text, options, unknown ? &*unknown : nullptr);
-  if (WriteWholeFile(out_path, converted) && unknown) unknown->Save(log_path);
+  if (ReplaceWholeFile(out_path, converted) && unknown) unknown->Save(log_path);
 }
 
 std::string CanonicText::GetCanonicalQuery(std::string_view linguistic_folder,

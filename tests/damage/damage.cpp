@@ -1,6 +1,10 @@
 #include "damage/damage.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 
 #include "platform/bytes.h"
 
@@ -9,6 +13,10 @@ namespace {
 
 constexpr size_t kHeaderSize = 32;
 constexpr size_t kLongestRun = 64;
+
+/// Far beyond any file of an installation but the texts, and far below the free disk, for the
+/// file stays sparse.
+constexpr uintmax_t kHugeSize = uintmax_t{400} << 20;
 
 /// Most of a page or a card is zero bytes that nobody reads, but those close to a used byte are
 /// often the rest of its number.
@@ -74,6 +82,25 @@ void Scribble(std::span<char> bytes, Dice& dice) {
 void Damage(std::string& bytes, Dice& dice) {
   if (dice.OneIn(6)) return bytes.resize(Place(bytes, dice));
   for (const std::string sound = bytes; bytes == sound;) Scribble(bytes, dice);
+}
+
+void PutSpecialFile(const std::string& path, Stand stand) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  switch (stand) {
+    case Stand::kPipe:
+      fs::remove(path, error);
+      if (::mkfifo(path.c_str(), 0600) != 0) error = std::make_error_code(std::errc(errno));
+      break;
+    case Stand::kEndlessDevice:
+      fs::remove(path, error);
+      fs::create_symlink("/dev/zero", path, error);
+      break;
+    case Stand::kHugeFile:
+      fs::resize_file(path, std::max<uintmax_t>(kHugeSize, fs::file_size(path)), error);
+      break;
+  }
+  if (error) throw std::runtime_error("cannot put a special file at " + path);
 }
 
 }  // namespace vrk::damage

@@ -1,6 +1,11 @@
 #include "damage/round.h"
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include "damage/questions.h"
 #include "engine/link_types.h"
@@ -8,6 +13,7 @@
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "query/asking.h"
+#include "support/call_limit.h"
 
 namespace vrk::damage {
 namespace {
@@ -36,6 +42,46 @@ std::string Delivered(const vib_sps& table) {
   return bytes;
 }
 
+/// What the round copies of a specimen's file; nothing for a special file, which the round does
+/// not copy, so that only the engine's calls are timed.
+std::string ContentToCopy(std::string_view path) {
+  constexpr uint64_t kLargestCopy = 1 << 20;
+  return ReadWholeFile(path, kLargestCopy).value_or("");
+}
+
+/// Ends the process when a call does not return in time, so that a hang fails the test at once
+/// and names the call after which it came.
+class CallWatch {
+ public:
+  CallWatch() {
+    std::signal(SIGALRM, Report);
+    Arm(test::kCallLimitSeconds);
+  }
+  ~CallWatch() { Arm(0); }
+
+  void Passed(const std::string& call) {
+    call.copy(last_call_, sizeof last_call_ - 1);
+    last_call_[std::min(call.size(), sizeof last_call_ - 1)] = '\0';
+    Arm(test::kCallLimitSeconds);
+  }
+
+ private:
+  static void Arm(int seconds) {
+    const itimerval timer = {.it_interval = {}, .it_value = {.tv_sec = seconds, .tv_usec = 0}};
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
+  }
+
+  static void Report(int) {
+    constexpr char kText[] = "a call did not return in time, after: ";
+    static_cast<void>(::write(STDERR_FILENO, kText, sizeof kText - 1));
+    static_cast<void>(::write(STDERR_FILENO, last_call_, std::strlen(last_call_)));
+    static_cast<void>(::write(STDERR_FILENO, "\n", 1));
+    ::_exit(1);
+  }
+
+  static inline char last_call_[256] = "the start";
+};
+
 /// A file that a call writes. It is removed when it has been looked at.
 struct Written {
   const char* path;
@@ -52,6 +98,7 @@ class Round {
   Round(const Specimen& specimen, const RoundPlan& plan) : site_(specimen.site()), plan_(plan) {}
 
   Findings Run() && {
+    if (plan_.watch_calls) watch_.emplace();
     Open();
     ReadCards();
     SearchCards();
@@ -77,6 +124,7 @@ class Round {
     EXPECT_NE(code, VRK_NO_MEMORY) << call << " believed a damaged size";
     const std::string delivered = Delivered(answer);
     findings_[call] += code == VRK_OK ? delivered : "";
+    if (watch_) watch_->Passed(call);
     documents_ = {};
     numbers_ = {};
   }
@@ -200,11 +248,11 @@ class Round {
 
     auto some = test::Documents({{plan_.database, 2}, {plan_.database, 6}});
     vib_name copy = SelectionAt("copy");
-    test::PutFile(copy.path, test::GetFile(kSelection));
+    test::PutFile(copy.path, ContentToCopy(kSelection));
     Note("add", Vrk_VibPut(&copy, some, VRK_PUT_APPEND_NEW));
     Note("remove", Vrk_VibPut(&copy, some, VRK_PUT_REMOVE));
     Note("rename", Vrk_VibRename(&copy));
-    test::PutFile(copy.path, test::GetFile(kDkList));
+    test::PutFile(copy.path, ContentToCopy(kDkList));
     Note("add to a DK list", Vrk_DKPut(&copy, some, VRK_PUT_APPEND_NEW));
     Note("merge", Vrk_DKMerge(copy.path, kDkList));
   }
@@ -246,7 +294,7 @@ class Round {
     uint16_t format = VRK_FORMAT_XML, flag = 0;
     Note("XML", VrkGetText({plan_.database, kXmlAct}, "act.xml", &format, &flag));
     LoadDynamicDll_forTransform(VRK_TRANSFORM_2);
-    RenderWith("page", test::GetFile(kStylesheet).c_str());
+    RenderWith("page", ContentToCopy(kStylesheet).c_str());
 
     char* decrypted = nullptr;
     GetDecryptXslt(VRK_XSLT_LOAD, std::string(FolderOf(kEncryptedStylesheet)).c_str(), nullptr);
@@ -301,6 +349,7 @@ class Round {
   const DocumentList all_ = AllDocuments();
   test::HostList<Schala, NumberList> databases_{{plan_.database}};
   Findings findings_;
+  std::optional<CallWatch> watch_;
 
   SchalaE documents_{};
   Schala numbers_{};

@@ -1,4 +1,5 @@
-// One file after another is damaged, and a host's round must survive each.
+// One file after another is damaged, or replaced by a special file, and a host's round must
+// survive each.
 //
 // VRK_DAMAGE_CASES sets the number of cases, and VRK_DAMAGE_SEED the first one's seed, from which
 // the others count on. Each case prints its seed before it runs, so one can be repeated alone.
@@ -6,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -18,6 +20,9 @@ namespace {
 
 constexpr uint32_t kDefaultCases = 200;
 constexpr unsigned kSecondsOfAHang = 120;
+
+/// So many of the cases put a special file in place of a file.
+constexpr size_t kSpecialCasesIn = 5;
 
 uint32_t Setting(const char* name, uint32_t fallback) {
   const char* const value = std::getenv(name);
@@ -59,16 +64,36 @@ class Sweep : public testing::TestWithParam<int32_t> {
     return findings;
   }
 
+  /// Runs a round, each of whose calls must return in time, while `stand` is in the file's place.
+  Findings RunSpecial(const SpecimenFile& file, Stand stand, RoundPlan plan) {
+    namespace fs = std::filesystem;
+    const std::string sound = test::GetFile(file.path);
+    const fs::file_time_type time = fs::last_write_time(file.path);
+    PutSpecialFile(file.path, stand);
+    plan.database = file.database;
+    plan.watch_calls = true;
+    const Findings findings = RunRound(specimen_, plan);
+    fs::remove(file.path);
+    test::PutFile(file.path, sound);
+    fs::last_write_time(file.path, time);
+    return findings;
+  }
+
   void RunCase(uint32_t seed) {
     Dice dice(seed);
     const FileKind& kind = *dice.Among(lots_);
     const SpecimenFile& file = DrawFile(kind, dice);
-    std::cout << "seed " << seed << ": " << file.path << std::endl;
+    const bool special = dice.OneIn(kSpecialCasesIn);
+    std::cout << "seed " << seed << ": " << file.path << (special ? " (special)" : "") << std::endl;
     const RoundPlan plan = {.translate = kind.name == "stylesheet" && dice.OneIn(8),
                             .check = dice.OneIn(4),
                             .wild = &dice};
-    RunDamaged(
-        file, [&](std::string& bytes) { Damage(bytes, dice); }, plan);
+    if (special) {
+      RunSpecial(file, dice.Among(kStands), plan);
+    } else {
+      RunDamaged(
+          file, [&](std::string& bytes) { Damage(bytes, dice); }, plan);
+    }
   }
 
   /// Each kind as often as its share.
@@ -119,6 +144,20 @@ TEST_P(Sweep, DamageDoesNoHarmAndLeavesNoTrace) {
     EXPECT_THAT(ListFolder(specimen_.site().Paths(database.number).temp_folder),
                 testing::IsEmpty());
   }
+}
+
+TEST_P(Sweep, NoSpecialFileInAnyPlaceHoldsACallUp) {
+  const Findings sound = RunRound(specimen_, {});
+  for (const FileKind& kind : specimen_.kinds()) {
+    const auto largest = std::ranges::max_element(
+        kind.files, {}, [](const SpecimenFile& file) { return FileSize(file.path); });
+    for (const Stand stand : kStands) {
+      std::cout << kind.name << ": " << largest->path << " as " << static_cast<int>(stand)
+                << std::endl;
+      RunSpecial(*largest, stand, {.check = true});
+    }
+  }
+  EXPECT_THAT(Differences(sound, RunRound(specimen_, {})), testing::IsEmpty());
 }
 
 // Means most under ThreadSanitizer: -DVRK_SANITIZE=thread.

@@ -5,6 +5,7 @@
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
+#include "platform/temporary.h"
 
 namespace vrk::test {
 
@@ -19,7 +20,7 @@ CapturedMessages::~CapturedMessages() { SetMessageSink(previous_); }
 
 void PutFile(std::string_view path, std::string_view bytes) {
   const std::string_view folder = FolderOf(path);
-  if ((!folder.empty() && !MakeFolders(folder)) || !WriteWholeFile(path, bytes)) {
+  if ((!folder.empty() && !MakeFolders(folder)) || !ReplaceWholeFile(path, bytes)) {
     throw std::runtime_error("cannot write " + ToUtf8(path));
   }
 }

@@ -9,6 +9,7 @@
 #include "fulltext/text_engine.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
+#include "platform/temporary.h"
 
 namespace vrk::builder {
 namespace {
@@ -24,7 +25,7 @@ ITextIndexWriter& TextWriter(InstallationJob& job) {
 void CopyIndex(std::string_view from, std::string_view to) {
   for (const std::string_view extension : kTextIndexExtensions) {
     const std::optional<std::string> bytes = ReadWholeFile(Concat(from, extension));
-    CheckWritten(bytes && WriteWholeFile(Concat(to, extension), *bytes), to);
+    CheckWritten(bytes && ReplaceWholeFile(Concat(to, extension), *bytes), to);
   }
 }
 

@@ -38,8 +38,9 @@ class Writer final : public ITextIndexWriter {
                   Xapian::DBCOMPACT_SINGLE_FILE | Xapian::DBCOMPACT_NO_RENUMBER, kBlockSize);
     const File& file = database.file();
     const Seal seal = MakeSeal(ChecksumOf(file).value(), file.Size(), remote_name);
-    return database.Replace(path) && WriteWholeFile(Concat(name, kSealExtension), BytesOf(seal)) &&
-           WriteWholeFile(Concat(name, kAlphabetExtension), alphabet_->Description());
+    return database.Replace(path) &&
+           ReplaceWholeFile(Concat(name, kSealExtension), BytesOf(seal)) &&
+           ReplaceWholeFile(Concat(name, kAlphabetExtension), alphabet_->Description());
   } catch (...) {
     return false;
   }

@@ -13,7 +13,7 @@ constexpr std::string_view kMark = "==";
 /// The lines of one of the two files; none unless both exist.
 std::vector<std::string> ReadLines(std::string_view path) {
   if (!FileExists(kAbbreviationsFile) || !FileExists(kExpansionsFile)) return {};
-  const std::string content = ReadWholeFile(path).value_or("");
+  const std::string content = ReadWholeFile(path, kWordListLimit).value_or("");
   const std::vector<std::string_view> lines = SplitLines(content);
   return {lines.begin(), lines.end()};
 }

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/file_system.h"
+#include "platform/temporary.h"
 #include "platform/text.h"
 
 namespace vrk {
 
 SortedList SortedList::Read(std::string_view path) {
   SortedList list;
-  const std::string content = ReadWholeFile(path).value_or("");
+  const std::string content = ReadWholeFile(path, kWordListLimit).value_or("");
   for (const std::string_view line : SplitLines(content)) list.Add(line);
   return list;
 }
@@ -17,7 +18,7 @@ SortedList SortedList::Read(std::string_view path) {
 bool SortedList::Save(std::string_view path) const {
   std::string content;
   for (const std::string& text : texts_) content += text + "\r\n";
-  return WriteWholeFile(path, content);
+  return ReplaceWholeFile(path, content);
 }
 
 const std::string* SortedList::FindByPrefix(const std::string& prefix) const {

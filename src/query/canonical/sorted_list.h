@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,10 +11,14 @@
 
 namespace vrk {
 
+/// The abbreviation lists and the multi-form lists hold some thousands of lines. A file of tens of
+/// megabytes is no such list, and reading it whole would hold a search up for seconds.
+inline constexpr uint64_t kWordListLimit = 16 << 20;
+
 /// Holds each text once, letter case disregarded, as it was first added.
 class SortedList {
  public:
-  /// The lines of a file; none when it cannot be read.
+  /// The lines of a file; none when it cannot be read or is longer than kWordListLimit.
   static SortedList Read(std::string_view path);
 
   /// One text a line, each followed by CR LF.

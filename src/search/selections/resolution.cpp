@@ -4,6 +4,7 @@
 #include "engine/words.h"
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
+#include "platform/temporary.h"
 #include "platform/text.h"
 
 namespace vrk {
@@ -50,7 +51,7 @@ Result<std::vector<ResolvedRecord>> VibGetList(BtToolbox& btree, const Db_Vibork
 
   // The report is a courtesy: a folder that cannot take it must not keep a user from a selection.
   if (!missing.empty())
-    static_cast<void>(WriteWholeFile(kReportName, Concat(kReportHeading, missing)));
+    static_cast<void>(ReplaceWholeFile(kReportName, Concat(kReportHeading, missing)));
   return {VRK_OK, std::move(found)};
 }
 

@@ -1,0 +1,98 @@
+// A host that links the engine as every host does, for the tests of the data files beside the
+// engine: run from a copy of the engine's folder, it loads nothing from anywhere else.
+//
+//   special-files-host MAIN_INI REPORT
+//
+// It makes the calls that read those files, and ends with status 1 and a line in the file REPORT
+// when a call does not return within two seconds (longer in an instrumented build) or takes more
+// memory than any call may.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+#include "platform/cp1251.h"
+#include "support/call_limit.h"
+#include "support/queries.h"
+#include "vrk_bd.h"
+
+namespace {
+
+using namespace vrk;
+
+constexpr itimerval kCallLimit = {.it_interval = {},
+                                  .it_value = {.tv_sec = test::kCallLimitSeconds, .tv_usec = 0}};
+constexpr itimerval kNoLimit = {};
+
+constexpr uint32_t kActs = 0;
+constexpr uint32_t kXmlAct = 2;
+
+const char* running_call = "";
+int report = STDERR_FILENO;
+
+[[noreturn]] void Fail(const std::string& line) {
+  static_cast<void>(::write(report, line.data(), line.size()));
+  ::_exit(1);
+}
+
+void ReportHang(int) { Fail(std::string(running_call) + " did not return in time\n"); }
+
+long PeakMemoryKb() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+template <typename Call>
+void Watched(const char* name, Call call) {
+  running_call = name;
+  const long before = PeakMemoryKb();
+  ::setitimer(ITIMER_REAL, &kCallLimit, nullptr);
+  call();
+  ::setitimer(ITIMER_REAL, &kNoLimit, nullptr);
+  if (const long growth = PeakMemoryKb() - before; growth > test::kCallMemoryLimitKb) {
+    Fail(std::string(name) + " took " + std::to_string(growth) + " KB\n");
+  }
+}
+
+void Search(const char* name, ZAPROS1 query) {
+  uint32_t database = kActs;
+  const Schala databases = {1, &database};
+  const MASKA by_date[] = {{.word = "D_pr"}, {}};
+  SchalaE out{};
+  Watched(name, [&] { VrkSearchBd_AndSort(&query, &databases, nullptr, &out, by_date, 0); });
+}
+
+ZAPROS1 FreeText(std::string_view typed) {
+  ZAPROS1 query{.status = '2', .interpret = '1'};
+  FillField(query.free, FromUtf8(typed));
+  return query;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  const char* const main_ini = argv[1];
+  report = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  std::signal(SIGALRM, ReportHang);
+
+  Watched("VrkInit", [&] { VrkInit(main_ini); });
+  Watched("VrkOpenBd", [&] { VrkOpenBd(main_ini); });
+  Watched("GetDotNetVersion", [] { GetDotNetVersion(); });
+  uint16_t format = VRK_FORMAT_XML, flag = 0;
+  Watched("VrkGetText", [&] { VrkGetText({kActs, kXmlAct}, "act.xml", &format, &flag); });
+  Watched("VrkTranslateHTML", [] { VrkTranslateHTML("act.xml", VRK_TO_BELARUSIAN, VRK_PAGE_XML); });
+
+  Search("a free-text search for a form", FreeText("форма 1-т о труде"));
+  Search("a free-text search", FreeText("закон о труде"));
+  ZAPROS1 titles = {.status = '2'};
+  test::FillWords(titles.Code_akt, "закон труда");
+  Search("a title search", titles);
+
+  Watched("VrkEnd", [] { VrkCloseBd(), VrkEnd(); });
+  return 0;
+}
