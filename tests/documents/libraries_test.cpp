@@ -135,6 +135,9 @@ std::string ArjOf(std::initializer_list<std::pair<std::string, std::string_view>
   ScratchFolder scratch;
   Command command = {"arj", "a", "-y", "made.arj"};
   for (const auto& [name, bytes] : files) {
+    if (!FolderOf(name).empty()) {
+      EXPECT_TRUE(MakeFolders(FolderOf(name)));
+    }
     PutFile(name, bytes);
     command.push_back("./" + name);
   }
@@ -195,6 +198,9 @@ TEST(ComponentLibrary, ExtractsTextsAndRefusesWhatIsDamaged) {
       {"arj, mixed case", header + Entry("MIXED.TXT", "a", ArjOf("Mixed.Txt", packed), 1), 0},
       {"arj, the archive's own name", in_arj("@@@@@.@@@"), 0},
       {"arj, a damaged neighbour", header + Entry("MIXED.TXT", "a", broken_neighbour, 1), 0},
+      {"arj, kept in a folder", header + Entry("A.TXT", "a", ArjOf("d/A.TXT", packed), 1), 0},
+      {"arj, in a folder and mixed case",
+       header + Entry("MIXED.TXT", "a", ArjOf("d/e/Mixed.Txt", packed), 1), 0},
       {"arj, signs of a shell", in_arj("a;>b"), 0},
       {"arj lacks the file", header + Entry("B.TXT", "a", arj, 1), -3},
       {"arj with a wrong CRC", header + Entry("A.TXT", "a", broken_arj, 1), -3},

@@ -20,9 +20,10 @@ bool IsPlainName(std::string_view name) {
          !name.starts_with('!');
 }
 
-/// The name under which the archive stores `name`, in UTF-8 as arj wants it: the name itself when
-/// the archive has it in that spelling, else the first stored name that differs from it only in
-/// letter case. arj's verbose listing starts each member's line with its number and ")".
+/// The name under which the archive stores `name`, in UTF-8 as arj wants it, folders included: the
+/// name itself when the archive has a file of that spelling, else the first stored file whose name
+/// differs from it only in letter case. arj's verbose listing starts each member's line with its
+/// number and ")", and arj unpacks a file without its folders.
 std::optional<std::string> StoredName(const std::string& archive, std::string_view folder,
                                       std::string_view name) {
   const std::optional<std::string> listing =
@@ -33,8 +34,9 @@ std::optional<std::string> StoredName(const std::string& archive, std::string_vi
     const size_t digits = line.find_first_not_of("0123456789");
     if (digits == 0 || digits == std::string_view::npos || line.substr(digits, 2) != ") ") continue;
     const std::string_view stored = line.substr(digits + 2);
-    const std::optional<std::string> member = TryFromUtf8(stored);
-    if (!member) continue;
+    const std::optional<std::string> member = TryFromUtf8(FileNameOf(stored));
+    // A stored name that arj would read as a switch or a list of names is passed over.
+    if (!member || stored.starts_with('-') || stored.starts_with('!')) continue;
     if (*member == name) return std::string(stored);
     if (!found && EqualsIgnoringCase(*member, name)) found = std::string(stored);
   }
@@ -63,7 +65,7 @@ std::optional<File> UnpackArj(FileRange archive, std::string_view name) {
   if (!stored) return std::nullopt;
   const Command command = {"arj", "e", "-y", archive_path, *stored};
   if (!RunProgram(command, {.folder = unpacked})) return std::nullopt;
-  const std::string file = JoinPath(unpacked, FromUtf8(*stored));
+  const std::string file = JoinPath(unpacked, FromUtf8(FileNameOf(*stored)));
   if (IsLink(file)) return std::nullopt;
   return File::Open(file);
 }
