@@ -27,6 +27,7 @@ Glossary::Glossary(std::string_view text) {
       Table& headwords = FitsAlphabet(PlainSpelling(words[0]), Language::kRussian)
                              ? russian_headwords_
                              : belarusian_headwords_;
+      headwords.emplace(PlainSpelling(words[0]), words[0]);
       for (size_t i = 2; i < words.size(); ++i)
         headwords.emplace(PlainSpelling(words[i]), words[0]);
     }
