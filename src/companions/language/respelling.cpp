@@ -66,10 +66,9 @@ bool SharesBeginning(std::string_view word, std::string_view form, Language lang
 /// The Belarusian form without its reflexive ending, which the speller often lacks where it knows
 /// the plain form: "ускладаецца" from "ускладае", "плаціцца" from "плаціць".
 std::optional<std::string> BelarusianPlainForm(std::string_view form) {
-  constexpr std::string_view kReflexive = "цца"_cp;
   constexpr std::string_view kAfterVowel = "ся"_cp;
-  if (form.ends_with(kReflexive) && form.size() > kReflexive.size() + 1) {
-    const std::string_view stem = form.substr(0, form.size() - kReflexive.size());
+  if (form.ends_with(kBelarusianReflexive) && form.size() > kBelarusianReflexive.size() + 1) {
+    const std::string_view stem = form.substr(0, form.size() - kBelarusianReflexive.size());
     // The third person ends in a vowel; "плаціцецца" is no form of "плаціце".
     if (stem.ends_with("це"_cp)) return std::nullopt;
     const bool third_person = stem.ends_with("е"_cp) || stem.ends_with("э"_cp);
