@@ -95,10 +95,16 @@ DetectedLanguage LanguageLibraries::DetectLanguage(std::string_view folder, std:
   }
 }
 
-std::string LanguageLibraries::RQCreateQuery(std::string_view folder, std::string_view text) {
+std::string LanguageLibraries::RQCreateQuery(std::string_view folder, std::string_view text,
+                                             DetectedLanguage query) {
   if (!query_translator_.started() && !FolderExists(folder)) return {};
   const Module* library = query_translator_.Start("RQTrans.dll", folder);
-  const auto create_query = FindEntry<CreateQueryEntry>(library, "_RQCreate");
+  auto create_query = FindEntry<CreateQueryEntry>(library, "_RQCreate");
+  if (query == DetectedLanguage::kBelarusian) {
+    if (const auto belarusian = FindEntry<CreateQueryEntry>(library, "_RQCreateBel")) {
+      create_query = belarusian;
+    }
+  }
   if (create_query == nullptr || text.empty() || Contains(text, '*')) return {};
 
   char buffer[kQueryAnswerSize] = {};

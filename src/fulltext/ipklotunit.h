@@ -43,8 +43,10 @@ class LanguageLibraries {
 
   /// The query translator's answer for a word: its Russian dictionary form, "_", CR LF, a
   /// blank, its Belarusian one and "_". Empty when the library is missing or knows no form, and for
-  /// a text with a "*". An empty text only starts the library.
-  std::string RQCreateQuery(std::string_view folder, std::string_view text);
+  /// a text with a "*". An empty text only starts the library. In a query that is Belarusian, a
+  /// word that both languages spell alike is read as Belarusian where the library can.
+  std::string RQCreateQuery(std::string_view folder, std::string_view text,
+                            DetectedLanguage query = DetectedLanguage::kNone);
 
   /// Unloads every library.
   void Release() { *this = {}; }

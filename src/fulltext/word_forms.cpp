@@ -44,7 +44,9 @@ WordForms FormsOfWord(LanguageLibraries& languages, std::string_view linguistic_
       RewriteQueryText(text, word, RewriteMode::kShortForm).value_or(std::string(word));
   if (HasWildcard(full_form)) return InBothLanguages(Source::kFixed, full_form);
 
-  const std::string answer = languages.RQCreateQuery(linguistic_folder, full_form);
+  const DetectedLanguage query =
+      text.empty() ? DetectedLanguage::kNone : languages.DetectLanguage(linguistic_folder, text);
+  const std::string answer = languages.RQCreateQuery(linguistic_folder, full_form, query);
   if (HasForms(answer)) return FromAnswer(text, answer);
   if (const auto standard = RewriteQueryText({}, word, RewriteMode::kStandard)) {
     return InBothLanguages(Source::kFixed, *standard);

@@ -42,6 +42,20 @@ TEST(TextSearch, FindsEveryFormInEitherLanguage) {
   EXPECT_THAT(Records(mixed), ElementsAre(1, 2, 4));
 }
 
+TEST(TextSearch, FindsRussianActsByTheBelarusianTermsOfTheirWords) {
+  Installation site{TextDb(
+      0, {"Стороны договора вправе изменить его условия.", "Истец обязан доказать свои требования.",
+          "Стоянка с правой стороны.", "Дело о налогах."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_THAT(InText("бакі", 1), ElementsAre(1, 3));
+  EXPECT_THAT(InText("бакоў", 1), ElementsAre(1, 3));
+  EXPECT_THAT(InText("пазоўнік", 1), ElementsAre(2));
+  EXPECT_THAT(InText("пазоўніка", 1), ElementsAre(2));
+  EXPECT_THAT(InText("бок дагавора", 1), ElementsAre(1));  // a Belarusian query
+  EXPECT_THAT(InText("справа падаткаў", 1), ElementsAre(4));
+  EXPECT_THAT(InText("бок", 1), IsEmpty());  // a Russian word too, and no act has it
+}
+
 TEST(TextSearch, TheStemsOfARuleFindTheirWordsInEveryCase) {
   Installation site{Db(0,
                        {"Code_akt: О таможне || Территория Евразийского экономического союза.",

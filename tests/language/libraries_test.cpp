@@ -34,6 +34,8 @@ TEST_F(Libraries, GiveAQueryWordItsRussianAndBelarusianForm) {
       {"стали", "стали", "сталь"},                  // neither of its forms finds the other
       {"час", "час", "час"},                        // a word of both is translated for neither
       {"ндс", "ндс", "ндс"},
+      {"бакоў", "сторона", "бакі"},        // parties
+      {"пазоўніка", "истец", "пазоўнік"},  // from the glossary's own forms
   };
   for (const auto& [word, russian, belarusian] : cases) {
     EXPECT_EQ(ToUtf8(libraries.RQCreateQuery(folder, FromUtf8(word))),
@@ -42,6 +44,23 @@ TEST_F(Libraries, GiveAQueryWordItsRussianAndBelarusianForm) {
   for (const std::string_view word : {"бырмыр"_cp, "налог*"_cp, "2004"_cp, ""_cp}) {
     EXPECT_EQ(libraries.RQCreateQuery(folder, word), "") << ToUtf8(word);
   }
+}
+
+TEST_F(Libraries, ReadAWordThatBothLanguagesSpellAsBelarusianInABelarusianQuery) {
+  const struct {
+    std::string word, russian, belarusian;
+  } cases[] = {
+      {"бок", "сторона", "бок"},
+      {"справа", "дело", "справа"},
+      {"закон", "закон", "закон"},
+      {"налог", "налог", "падатак"},  // Belarusian lacks the word
+  };
+  for (const auto& [word, russian, belarusian] : cases) {
+    EXPECT_EQ(
+        ToUtf8(libraries.RQCreateQuery(folder, FromUtf8(word), DetectedLanguage::kBelarusian)),
+        russian + "_\r\n " + belarusian + "_");
+  }
+  EXPECT_EQ(ToUtf8(libraries.RQCreateQuery(folder, FromUtf8("бок"))), "бок_\r\n бок_");
 }
 
 TEST_F(Libraries, StartTheQueryTranslatorOnlyWithItsFolderAndAgainAfterARelease) {

@@ -1,5 +1,7 @@
 #include "companions/language/glossary.h"
 
+#include <algorithm>
+
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/module.h"
@@ -16,11 +18,18 @@ Glossary::Glossary(std::string_view text) {
   for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
     if (words.size() == 2) {
-      from_russian_.emplace(PlainSpelling(words[0]), words[1]);
-      from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
+      std::string belarusian(words[1]);
+      std::ranges::replace(belarusian, '_', ' ');
+      from_russian_.emplace(PlainSpelling(words[0]), belarusian);
+      if (!Contains(belarusian, ' ')) from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
     } else if (words.size() > 2 && words[1] == "=") {
+      // A headword that Russian cannot spell is Belarusian.
+      Table& headwords = FitsAlphabet(PlainSpelling(words[0]), Language::kRussian)
+                             ? russian_headwords_
+                             : belarusian_headwords_;
+      headwords.emplace(PlainSpelling(words[0]), words[0]);
       for (size_t i = 2; i < words.size(); ++i)
-        headwords_.emplace(PlainSpelling(words[i]), words[0]);
+        headwords.emplace(PlainSpelling(words[i]), words[0]);
     }
   }
 }
@@ -34,8 +43,8 @@ std::optional<std::string> Glossary::Translate(std::string_view form, Language f
   return LookUp(from == Language::kRussian ? from_russian_ : from_belarusian_, form);
 }
 
-std::optional<std::string> Glossary::HeadwordOf(std::string_view russian_word) const {
-  return LookUp(headwords_, russian_word);
+std::optional<std::string> Glossary::HeadwordOf(std::string_view word, Language language) const {
+  return LookUp(language == Language::kRussian ? russian_headwords_ : belarusian_headwords_, word);
 }
 
 }  // namespace vrk::language

@@ -94,8 +94,8 @@ Analysis Lexicon::Analyse(std::string_view word) {
 Analysis Lexicon::LookUp(const std::string& plain) {
   const std::vector<std::string> spellings = DictionarySpellings(plain, language_);
   Ballot ballot(language_);
-  if (language_ == Language::kRussian) {
-    if (const auto term = Glossary::Shipped().HeadwordOf(plain)) ballot.Add(*term, kGlossaryVotes);
+  if (const auto term = Glossary::Shipped().HeadwordOf(plain, language_)) {
+    ballot.Add(*term, kGlossaryVotes);
   }
   for (const std::string& spelling : spellings) {
     for (const Reading& reading : WithoutIdleShortForms(analyser().Analyse(spelling))) {
@@ -124,6 +124,12 @@ std::vector<Reading> Lexicon::Readings(std::string_view word) {
   if (!MayKnow(ToLower(word))) return {};
   const std::lock_guard lock(mutex_);
   return analyser().Analyse(word);
+}
+
+bool Lexicon::Spells(std::string_view word) {
+  if (!MayKnow(ToLower(word))) return false;
+  const std::lock_guard lock(mutex_);
+  return speller().Knows(word);
 }
 
 std::optional<std::string> Lexicon::Translate(std::string_view form) {

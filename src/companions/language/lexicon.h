@@ -35,6 +35,9 @@ class Lexicon {
   /// What the analyser makes of a word exactly as it is spelt, letter case aside.
   std::vector<Reading> Readings(std::string_view word);
 
+  /// Whether the speller knows the word as it is spelt, letter case included.
+  bool Spells(std::string_view word);
+
   /// What the bilingual dictionary gives for a dictionary form.
   std::optional<std::string> Translate(std::string_view form);
 

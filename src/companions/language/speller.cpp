@@ -29,6 +29,8 @@ void Speller::ForEachEntry(const std::string& native_stem, const Visitor& visit)
 
 Speller::~Speller() = default;
 
+bool Speller::Knows(std::string_view word) { return hunspell_ && hunspell_->spell(ToUtf8(word)); }
+
 std::vector<std::string> Speller::Stems(std::string_view word) {
   if (!hunspell_) return {};
   // A word in capitals matches entries in every letter case.

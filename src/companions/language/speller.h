@@ -22,6 +22,9 @@ class Speller {
   /// The headwords from which a word derives in any letter case: "беларуси" gives "Беларусь".
   std::vector<std::string> Stems(std::string_view word);
 
+  /// Whether the word, spelt exactly so, is one that the dictionary knows.
+  bool Knows(std::string_view word);
+
   /// Whether the dictionary lists a word, given in its plain spelling, with no other forms. That is
   /// how it holds irregular forms: "книжек" is an entry apart from "книжка".
   bool IsLoneEntry(const std::string& plain) const { return lone_entries_.contains(plain); }

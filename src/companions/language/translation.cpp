@@ -5,6 +5,7 @@
 #include "companions/language/corrections.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/program.h"
@@ -46,36 +47,70 @@ std::vector<Stage> Stages(Language from) {
   return stages;
 }
 
-/// Whether the analyser knows a word. A text repeats most of its words, and each is looked up once.
+/// Whether the translator's stages take a word into account, and if not, what stands for it. A
+/// text repeats most of its words, and each is looked up once.
 class KnownWords {
  public:
-  explicit KnownWords(Language language) : lexicon_(Lexicon::Of(language)) {}
+  explicit KnownWords(Language language) : language_(language), lexicon_(Lexicon::Of(language)) {}
 
-  bool Has(const std::string& word) {
-    const auto [entry, is_new] = known_.try_emplace(word);
-    if (is_new) entry->second = !lexicon_.Readings(word).empty();
+  /// The other language's word for one that the stages are not to see; the word itself when there
+  /// is none. Nothing for a word that they see.
+  const std::optional<std::string>& HeldBack(const std::string& word) {
+    const auto [entry, is_new] = held_back_.try_emplace(word);
+    if (is_new) entry->second = Decide(word);
     return entry->second;
   }
 
  private:
+  std::optional<std::string> Decide(const std::string& word) {
+    const std::vector<Reading> readings = lexicon_.Readings(WithBelarusianLetters(word));
+    if (readings.empty()) return Respelling(word, language_, Sources::kAny).value_or(word);
+    // The glossary's verbs and adverbs hold over the dictionaries' choice. A word that agrees
+    // with another is left to the stages, which know the gender of both, unless they could not
+    // make the glossary's word: "папярэдняга" is "предварительного", not "предыдущего".
+    std::optional<std::string> term = Respelling(word, language_, Sources::kGlossary);
+    if (!term || std::ranges::all_of(readings, StandsAlone)) return term;
+    if (Lexicon::Of(Other(language_)).Readings(*term).empty()) return term;
+    return std::nullopt;
+  }
+
+  /// A verb, an adverb or a comparative, which agrees with no other word.
+  static bool StandsAlone(const Reading& reading) {
+    const std::string_view tags = reading.output;
+    constexpr std::string_view kAgreeing[] = {"<m>", "<f>", "<nt>", "<mfn>", "<pp", "<pprs"};
+    constexpr std::string_view kAlone[] = {"<vblex>", "<adv>", "<cmp>"};
+    return std::ranges::any_of(kAlone, [&](std::string_view tag) { return Contains(tags, tag); }) &&
+           std::ranges::none_of(kAgreeing,
+                                [&](std::string_view tag) { return Contains(tags, tag); });
+  }
+
+  Language language_;
   Lexicon& lexicon_;
-  std::unordered_map<std::string, bool> known_;
+  std::unordered_map<std::string, std::optional<std::string>> held_back_;
 };
 
 /// One segment as the stages read it. They see only the words that they know and plain punctuation.
-/// All else is held back here and stands in the stream as "[]", which they pass on untouched.
+/// All else is held back here and stands in the stream as "[]", which they pass on untouched. A
+/// word that is held back comes out in the other language where a rule renders it.
 class MaskedSegment {
  public:
   MaskedSegment(std::string_view text, KnownWords& known) {
     const char* done = text.data();
+    std::string gap;
     for (const std::string_view word : WordsOf(text)) {
       const std::string spelling = WithBelarusianLetters(word);
-      if (!known.Has(spelling)) continue;
-      AddGap({done, word.data()});
-      stream_ += spelling;
+      gap.append(done, word.data());
       done = word.data() + word.size();
+      if (const auto& rendering = known.HeldBack(std::string(word))) {
+        gap += *rendering;
+      } else {
+        AddGap(gap);
+        gap.clear();
+        stream_ += spelling;
+      }
     }
-    AddGap({done, text.data() + text.size()});
+    gap.append(done, text.data() + text.size());
+    AddGap(gap);
   }
 
   const std::string& stream() const { return stream_; }
@@ -94,7 +129,7 @@ class MaskedSegment {
   }
 
  private:
-  void AddGap(std::string_view gap) {
+  void AddGap(const std::string& gap) {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
     if (std::ranges::count(kPlainGaps, gap) > 0) {
       stream_ += gap;
@@ -105,7 +140,7 @@ class MaskedSegment {
   }
 
   std::string stream_;
-  std::vector<std::string_view> held_;
+  std::vector<std::string> held_;
 };
 
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.

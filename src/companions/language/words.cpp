@@ -4,6 +4,7 @@
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "platform/text.h"
 
 namespace vrk::language {
 
@@ -32,7 +33,9 @@ bool IsLegalTerm(std::string_view word, Language language) {
 std::optional<std::string> TranslateWord(std::string_view word, Language from) {
   const std::vector<std::string> forms = DictionaryForms(word, from);
   for (const std::string& form : forms) {
-    if (auto term = Glossary::Shipped().Translate(form, from)) return term;
+    // A query word is searched for as one word.
+    auto term = Glossary::Shipped().Translate(form, from);
+    if (term && !Contains(*term, ' ')) return term;
   }
   for (const std::string& form : forms) {
     if (auto translation = Lexicon::Of(from).Translate(form)) return translation;

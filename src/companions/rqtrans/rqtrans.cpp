@@ -45,10 +45,30 @@ bool MayBelongTo(std::string_view word, Language language) {
   return IsKnown(word, language);
 }
 
-std::string WordFor(std::string_view word, Language language) {
-  if (MayBelongTo(word, language)) return SearchForm(word, language);
+/// In a query whose words are Belarusian, a word that Belarusian knows is read as Belarusian: "бок"
+/// is to find "сторона" rather than itself.
+bool ReadAsBelarusian(std::string_view word, Language language, Language query) {
+  return query == Language::kBelarusian && language == Language::kRussian &&
+         IsKnown(word, Language::kBelarusian) && TranslateWord(word, Language::kBelarusian);
+}
+
+std::string WordFor(std::string_view word, Language language, Language query) {
+  if (MayBelongTo(word, language) && !ReadAsBelarusian(word, language, query)) {
+    return SearchForm(word, language);
+  }
   if (const auto translation = TranslateWord(word, Other(language))) return *translation;
   return SearchForm(word, IsKnown(word, language) ? language : Other(language));
+}
+
+void CreateQuery(const char* word, char* buffer, int32_t size, Language query) try {
+  if (word == nullptr || buffer == nullptr || size <= 0) return;
+  *buffer = '\0';
+  if (DictionaryForms(word).empty()) return;
+  const std::string answer = Concat(WordFor(word, Language::kRussian, query), "_\r\n ",
+                                    WordFor(word, Language::kBelarusian, query), "_");
+  if (std::ssize(answer) < size) SetFieldText({buffer, answer.size() + 1}, answer);
+} catch (...) {
+  // The text stays empty.
 }
 
 }  // namespace
@@ -57,13 +77,11 @@ VRK_COMPANION_API int32_t Init(const char* /*folder*/) { return 0; }
 
 /// Writes the Russian word, "_", CR LF, a blank, the Belarusian word and "_". Writes an empty text
 /// when neither language knows the word or the answer does not fit.
-VRK_COMPANION_API void _RQCreate(const char* word, char* buffer, int32_t size) try {
-  if (word == nullptr || buffer == nullptr || size <= 0) return;
-  *buffer = '\0';
-  if (DictionaryForms(word).empty()) return;
-  const std::string answer = Concat(WordFor(word, Language::kRussian), "_\r\n ",
-                                    WordFor(word, Language::kBelarusian), "_");
-  if (std::ssize(answer) < size) SetFieldText({buffer, answer.size() + 1}, answer);
-} catch (...) {
-  // The text stays empty.
+VRK_COMPANION_API void _RQCreate(const char* word, char* buffer, int32_t size) {
+  CreateQuery(word, buffer, size, Language::kRussian);
+}
+
+/// The same for a word of a query whose words are Belarusian.
+VRK_COMPANION_API void _RQCreateBel(const char* word, char* buffer, int32_t size) {
+  CreateQuery(word, buffer, size, Language::kBelarusian);
 }

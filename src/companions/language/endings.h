@@ -1,0 +1,88 @@
+// The endings by which a Russian and a Belarusian word show the same form, as data.
+#pragma once
+
+#include <string_view>
+
+#include "platform/cp1251.h"
+
+namespace vrk::language {
+
+enum class WordClass { kNoun, kAdjective, kVerb };
+
+/// The endings of the dictionary forms that tell a class apart; any other word counts as a noun.
+/// Belarusian names many verbs by their first person.
+struct ClassEndings {
+  WordClass word_class;
+  std::string_view russian;  ///< alternatives, each between "|"
+  std::string_view belarusian;
+};
+
+inline constexpr ClassEndings kClassEndings[] = {
+    {WordClass::kAdjective, "ый|ий|ой"_cp, "ы|і|ой"_cp},
+    {WordClass::kVerb, "ть|ться|ти|тись|чь|чься"_cp, "ць|цца|ці|ціся|чы|чыся|ю|у"_cp},
+};
+
+/// One form of a class: the endings by which each language writes it, the likeliest first. A word
+/// may fit several rows; the first whose form the other language's speller knows wins.
+struct FormEndings {
+  WordClass word_class;
+  std::string_view russian;
+  std::string_view belarusian;
+};
+
+inline constexpr FormEndings kFormEndings[] = {
+    // Adjectives and participles, by case. Russian "-ой" ends the feminine far more often than
+    // the masculine nominative.
+    {WordClass::kAdjective, "ой|ей"_cp, "ай|яй|ой"_cp},
+    {WordClass::kAdjective, "ый|ий|ой"_cp, "ы|і|ой"_cp},
+    {WordClass::kAdjective, "ого|его"_cp, "ага|яга|ога"_cp},
+    {WordClass::kAdjective, "ому|ему"_cp, "аму|яму|ому"_cp},
+    {WordClass::kAdjective, "ым|им"_cp, "ым|ім"_cp},
+    {WordClass::kAdjective, "ом|ем"_cp, "ым|ім"_cp},
+    {WordClass::kAdjective, "ая|яя"_cp, "ая|яя"_cp},
+    {WordClass::kAdjective, "ую|юю"_cp, "ую|юю"_cp},
+    {WordClass::kAdjective, "ою|ею"_cp, "ай|яй"_cp},
+    {WordClass::kAdjective, "ое|ее"_cp, "ае|яе|ое"_cp},
+    {WordClass::kAdjective, "ые|ие"_cp, "ыя|ія"_cp},
+    {WordClass::kAdjective, "ых|их"_cp, "ых|іх"_cp},
+    {WordClass::kAdjective, "ыми|ими"_cp, "ымі|імі"_cp},
+    // The short forms of participles; Belarusian writes the long one where Russian has none.
+    {WordClass::kAdjective, "ан|ян|ен|ён|ин|ын|ит|ят|ут|от"_cp,
+     "аны|яны|ены|ёны|іны|ыны|іты|яты|уты|оты"_cp},
+    {WordClass::kAdjective, "на|та"_cp, "на|та|ная|тая"_cp},
+    {WordClass::kAdjective, "но|то"_cp, "на|та|нае|тае"_cp},
+    {WordClass::kAdjective, "ны|ты"_cp, "ны|ты|ныя|тыя"_cp},
+    // Nouns.
+    {WordClass::kNoun, "а|я"_cp, "а|я|у|ю|ы|і"_cp},
+    {WordClass::kNoun, "у|ю"_cp, "у|ю|е|і|ы"_cp},
+    {WordClass::kNoun, "ом|ем|ём"_cp, "ам|ем|ём|ом|ям"_cp},
+    {WordClass::kNoun, "ой|ей|ёй"_cp, "ай|яй|ой|ёй"_cp},
+    {WordClass::kNoun, "ью"_cp, "ю|цю|ццю|ссю|ззю|ллю|ннем"_cp},
+    {WordClass::kNoun, "е|и"_cp, "е|і|ы|у|э"_cp},
+    {WordClass::kNoun, "и|ы"_cp, "і|ы|е|я|а"_cp},
+    {WordClass::kNoun, "ов|ев|ей|ий"_cp, "аў|яў|оў|ёў|ей|яў"_cp},
+    {WordClass::kNoun, "ам|ям"_cp, "ам|ям"_cp},
+    {WordClass::kNoun, "ами|ями"_cp, "амі|ямі|мі"_cp},
+    {WordClass::kNoun, "ах|ях"_cp, "ах|ях"_cp},
+    // Verbs.
+    {WordClass::kVerb, "ть|ти|чь"_cp, "ць|ці|чы"_cp},
+    {WordClass::kVerb, "ться|тись|чься"_cp, "цца|ціся|чыся"_cp},
+    {WordClass::kVerb, "ет|ёт|ит"_cp, "е|э|ае|яе|іць|ыць"_cp},
+    {WordClass::kVerb, "жет|шет|чет"_cp, "жа|ша|ча|жэ|шэ|чэ"_cp},  // з, с and т alternate
+    {WordClass::kVerb, "ут|ют|ат|ят"_cp, "уць|юць|аць|яць"_cp},
+    {WordClass::kVerb, "ется|ётся|ится"_cp, "ецца|эцца|аецца|яецца|іцца|ыцца"_cp},
+    {WordClass::kVerb, "утся|ются|атся|ятся"_cp, "уцца|юцца|ацца|яцца"_cp},
+    {WordClass::kVerb, "ем|ём|им"_cp, "ем|ём|ім|ым"_cp},
+    {WordClass::kVerb, "ешь|ёшь|ишь"_cp, "еш|эш|іш|ыш"_cp},
+    {WordClass::kVerb, "ете|ёте|ите"_cp, "еце|эце|іце|ыце"_cp},
+    {WordClass::kVerb, "ю|у"_cp, "ю|у"_cp},
+    {WordClass::kVerb, "л"_cp, "ў|л"_cp},
+    {WordClass::kVerb, "ла|ло"_cp, "ла"_cp},
+    {WordClass::kVerb, "ли"_cp, "лі"_cp},
+    {WordClass::kVerb, "лся"_cp, "ўся"_cp},
+    {WordClass::kVerb, "лась|лось"_cp, "лася"_cp},
+    {WordClass::kVerb, "лись"_cp, "ліся"_cp},
+    {WordClass::kVerb, "я|а"_cp, "ючы|учы|ячы|ачы"_cp},
+};
+
+}  // namespace vrk::language

@@ -1,0 +1,282 @@
+#include "companions/language/respelling.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "companions/language/endings.h"
+#include "companions/language/glossary.h"
+#include "companions/language/lexicon.h"
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// How many letters of a translation's dictionary form may give way to the ending of a form.
+constexpr size_t kMaxReplacedLetters = 6;
+constexpr size_t kMinKeptLetters = 2;
+
+std::string_view Side(std::string_view russian, std::string_view belarusian, Language language) {
+  return language == Language::kRussian ? russian : belarusian;
+}
+
+std::vector<std::string_view> Alternatives(std::string_view endings) { return Split(endings, "|"); }
+
+/// Whether a dictionary form may be of the class. "гарачы" is an adjective and "зыходзячы" a verb.
+bool MayBeOf(std::string_view headword, Language language, WordClass word_class) {
+  bool fits_other = false;
+  for (const ClassEndings& row : kClassEndings) {
+    const auto endings = Alternatives(Side(row.russian, row.belarusian, language));
+    const bool fits = std::ranges::any_of(
+        endings, [&](std::string_view ending) { return headword.ends_with(ending); });
+    if (fits && row.word_class == word_class) return true;
+    fits_other = fits_other || fits;
+  }
+  return word_class == WordClass::kNoun && !fits_other;
+}
+
+/// The Russian speller holds a reflexive verb apart from the plain one, "определяться" beside
+/// "определять"; the Belarusian one holds both under one first person.
+constexpr std::string_view kRussianInfinitive = "ть"_cp;
+constexpr std::string_view kRussianReflexive = "ся"_cp;
+constexpr std::string_view kBelarusianInfinitive = "ць"_cp;
+constexpr std::string_view kBelarusianReflexive = "цца"_cp;
+
+std::optional<std::string> Reflexive(std::string_view verb, Language language) {
+  const bool russian = language == Language::kRussian;
+  const std::string_view infinitive = russian ? kRussianInfinitive : kBelarusianInfinitive;
+  if (!verb.ends_with(infinitive)) return std::nullopt;
+  return russian ? Concat(verb, kRussianReflexive)
+                 : Concat(verb.substr(0, verb.size() - infinitive.size()), kBelarusianReflexive);
+}
+
+/// Whether a dictionary form may stand for a word: the speller takes "несапраўдны" for a form of
+/// "сапраўдны", which says the opposite.
+bool SharesBeginning(std::string_view word, std::string_view form, Language language) {
+  constexpr size_t kLetters = 2;
+  const std::string a = HeadwordSpelling(word, language);
+  const std::string b = HeadwordSpelling(form, language);
+  return a.substr(0, kLetters) == b.substr(0, kLetters);
+}
+
+/// The Belarusian form without its reflexive ending, which the speller often lacks where it knows
+/// the plain form: "ускладаецца" from "ускладае", "плаціцца" from "плаціць".
+std::optional<std::string> BelarusianPlainForm(std::string_view form) {
+  constexpr std::string_view kAfterVowel = "ся"_cp;
+  if (form.ends_with(kBelarusianReflexive) && form.size() > kBelarusianReflexive.size() + 1) {
+    const std::string_view stem = form.substr(0, form.size() - kBelarusianReflexive.size());
+    // The third person ends in a vowel; "плаціцецца" is no form of "плаціце".
+    if (stem.ends_with("це"_cp)) return std::nullopt;
+    const bool third_person = stem.ends_with("е"_cp) || stem.ends_with("э"_cp);
+    return third_person ? std::string(stem) : Concat(stem, kBelarusianInfinitive);
+  }
+  if (form.ends_with(kAfterVowel) && form.size() > kAfterVowel.size() + 1) {
+    return std::string(form.substr(0, form.size() - kAfterVowel.size()));
+  }
+  return std::nullopt;
+}
+
+/// The glossary's translations, found by every dictionary form of the words it translates: the
+/// Belarusian speller knows many a verb by its first person, and the glossary by its infinitive.
+/// A plain verb's entry serves its reflexive too.
+class GlossaryByForms {
+ public:
+  explicit GlossaryByForms(Language from) {
+    const Language to = Other(from);
+    for (const auto& [word, translation] : Glossary::Shipped().Translations(from)) {
+      Add(word, translation, from);
+      const auto reflexive = Reflexive(word, from);
+      const auto translated = Reflexive(translation, to);
+      if (reflexive && translated) Add(*reflexive, *translated, from);
+    }
+  }
+
+  void Add(const std::string& word, const std::string& translation, Language from) {
+    by_form_.emplace(word, translation);
+    for (const std::string& form : DictionaryForms(word, from)) {
+      if (SharesBeginning(word, form, from)) by_form_.emplace(form, translation);
+    }
+  }
+
+  std::optional<std::string> Find(const std::string& form) const {
+    const auto found = by_form_.find(form);
+    return found == by_form_.end() ? std::nullopt : std::optional(found->second);
+  }
+
+ private:
+  std::map<std::string, std::string> by_form_;
+};
+
+/// Whether a candidate is a form of the translation. The Belarusian speller holds many a verb under
+/// two headwords, "даказаць" and "дакажу": a verb's candidate counts too when a headword of it
+/// begins with `verb_base`, the letters that it shares with the translation, four at least.
+bool IsFormOf(const std::string& candidate, const std::vector<std::string>& translation_forms,
+              Language language, std::string_view verb_base) {
+  constexpr size_t kMinVerbBase = 4;
+  return std::ranges::any_of(DictionaryForms(candidate, language), [&](const std::string& form) {
+    return std::ranges::count(translation_forms, form) > 0 ||
+           (verb_base.size() >= kMinVerbBase && form.starts_with(verb_base));
+  });
+}
+
+/// The rows of the class that fit an ending of `plain`, in the language `from`, the longest ending
+/// first, and none whose ending is shorter by two letters or more than the longest: "вызначаецца"
+/// ends in "ецца" before it ends in "цца", and "подается" is no gerund.
+std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::string& headword,
+                                            const std::string& translation, Language from) {
+  std::vector<std::pair<size_t, const FormEndings*>> fitting;
+  size_t longest = 0;
+  for (const FormEndings& row : kFormEndings) {
+    if (!MayBeOf(headword, from, row.word_class) ||
+        !MayBeOf(translation, Other(from), row.word_class)) {
+      continue;
+    }
+    size_t length = 0;
+    for (const std::string_view ending : Alternatives(Side(row.russian, row.belarusian, from))) {
+      if (plain.ends_with(ending) && plain.size() > ending.size() + 1) {
+        length = std::max(length, ending.size());
+      }
+    }
+    if (length > 0) fitting.emplace_back(length, &row);
+    longest = std::max(longest, length);
+  }
+  std::ranges::stable_sort(fitting, std::greater(), [](const auto& row) { return row.first; });
+  std::vector<const FormEndings*> rows;
+  for (const auto& [length, row] : fitting) {
+    if (length + 1 >= longest) rows.push_back(row);
+  }
+  return rows;
+}
+
+/// The forms of `translation`, a dictionary form of `to`, that have the endings of `plain`, a
+/// form of `headword`: the first that the speller knows as a form of the translation.
+std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
+                                     const std::string& translation, Language to) {
+  if (plain == headword) return translation;
+  // A phrase takes the form on its first word: "аховы здароўя".
+  if (const size_t blank = translation.find(' '); blank != translation.npos) {
+    const auto head = Inflected(plain, headword, translation.substr(0, blank), to);
+    return head ? std::optional(Concat(*head, translation.substr(blank))) : std::nullopt;
+  }
+
+  std::vector<std::string> translation_forms = DictionaryForms(translation, to);
+  AddOnce(translation_forms, translation);
+  const bool belarusian = to == Language::kBelarusian;
+  if (const auto plain_verb = BelarusianPlainForm(translation); belarusian && plain_verb) {
+    for (std::string& form : DictionaryForms(*plain_verb, to)) {
+      AddOnce(translation_forms, std::move(form));
+    }
+  }
+  if (to == Language::kRussian) {
+    if (const auto reflexive = Reflexive(translation, to)) AddOnce(translation_forms, *reflexive);
+  }
+  Lexicon& speller = Lexicon::Of(to);
+  const bool belarusian_verb = belarusian && MayBeOf(translation, to, WordClass::kVerb);
+  // A form that the speller lacks counts in a second round, when its plain form is one that the
+  // speller knows as a form of the translation.
+  for (const bool reflexive_round : {false, true}) {
+    if (reflexive_round && !belarusian) break;
+    std::unordered_set<std::string> tried;
+    for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
+      for (size_t cut = 0; cut <= kMaxReplacedLetters; ++cut) {
+        if (translation.size() < cut + kMinKeptLetters) break;
+        const std::string_view base =
+            std::string_view(translation).substr(0, translation.size() - cut);
+        for (const std::string_view ending :
+             Alternatives(Side(row->russian, row->belarusian, to))) {
+          std::string candidate = Concat(base, ending);
+          if (!tried.insert(candidate).second) continue;
+          const std::string_view verb_base = belarusian_verb ? base : std::string_view();
+          if (!reflexive_round) {
+            if (speller.Spells(candidate) &&
+                IsFormOf(candidate, translation_forms, to, verb_base)) {
+              return candidate;
+            }
+            continue;
+          }
+          const auto plain_form = BelarusianPlainForm(candidate);
+          if (plain_form && !speller.Spells(candidate) && speller.Spells(*plain_form) &&
+              IsFormOf(*plain_form, translation_forms, to, verb_base)) {
+            return candidate;
+          }
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// The word with capitals where `model` has them.
+std::string CasedLike(std::string_view model, std::string word) {
+  if (model.size() > 1 && model == ToUpper(model)) return ToUpper(word);
+  if (!model.empty() && model.front() == ToUpper(model.front()) && !word.empty()) {
+    word.front() = ToUpper(word.front());
+  }
+  return word;
+}
+
+std::optional<std::string> LookUp(const std::string& plain, Language from, Sources sources) {
+  static const GlossaryByForms glossaries[] = {GlossaryByForms(Language::kRussian),
+                                               GlossaryByForms(Language::kBelarusian)};
+  const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
+  const Language to = Other(from);
+  // A word that the glossary holds is its own headword: "адпавядаць" is no third person plural.
+  std::vector<std::string> headwords = {plain};
+  std::vector<std::string> forms = DictionaryForms(plain, from);
+  if (from == Language::kBelarusian && forms.empty()) {
+    if (const auto plain_form = BelarusianPlainForm(plain))
+      forms = DictionaryForms(*plain_form, from);
+  }
+  for (std::string& form : forms) {
+    if (SharesBeginning(plain, form, from)) AddOnce(headwords, std::move(form));
+  }
+  // The glossary leads for every headword, then the bilingual dictionary, then the cognates.
+  const auto first = [&](const auto& translate) -> std::optional<std::string> {
+    for (const std::string& headword : headwords) {
+      const std::optional<std::string> translation = translate(headword);
+      if (!translation) continue;
+      if (auto word = Inflected(plain, headword, *translation, to)) return word;
+    }
+    return std::nullopt;
+  };
+  if (auto word = first([&](const std::string& headword) { return glossary.Find(headword); })) {
+    return word;
+  }
+  if (sources == Sources::kGlossary) return std::nullopt;
+  if (auto word =
+          first([&](const std::string& form) { return Lexicon::Of(from).Translate(form); })) {
+    return word;
+  }
+  return first([&](const std::string& form) { return Lexicon::Of(to).FindCognate(form); });
+}
+
+}  // namespace
+
+std::optional<std::string> Respelling(std::string_view word, Language from, Sources sources) {
+  using Cache = std::unordered_map<std::string, std::optional<std::string>>;
+  constexpr size_t kMaxCachedWords = 20'000;
+  static std::mutex mutex;
+  static Cache caches[2][2];
+
+  const std::string plain = PlainSpelling(word);
+  Cache& cache = caches[static_cast<int>(from)][static_cast<int>(sources)];
+  {
+    const std::lock_guard lock(mutex);
+    if (const auto found = cache.find(plain); found != cache.end()) {
+      return found->second ? std::optional(CasedLike(word, *found->second)) : std::nullopt;
+    }
+  }
+  const std::optional<std::string> found = LookUp(plain, from, sources);
+  {
+    const std::lock_guard lock(mutex);
+    if (cache.size() >= kMaxCachedWords) cache.clear();
+    cache.emplace(plain, found);
+  }
+  return found ? std::optional(CasedLike(word, *found)) : std::nullopt;
+}
+
+}  // namespace vrk::language

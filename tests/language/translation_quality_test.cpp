@@ -1,0 +1,174 @@
+// How well running text of legislation comes out in Belarusian, judged by the spellers of both
+// languages, and whether the legal glossary holds only words that the spellers know.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <hunspell.hxx>
+#include <iostream>
+#include <set>
+
+#include "companions/language/language.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// A Hunspell dictionary, asked in UTF-8.
+class Dictionary {
+ public:
+  explicit Dictionary(const std::string& name)
+      : hunspell_(Path(name, ".aff").c_str(), Path(name, ".dic").c_str()) {}
+
+  /// In any of the letter cases in which a text may have it.
+  bool Knows(const std::string& utf8) {
+    const std::string word = FromUtf8(utf8);
+    const std::string capitalised = ToUpper(word.substr(0, 1)) + ToLower(word.substr(1));
+    return std::ranges::any_of(
+        std::initializer_list{word, ToLower(word), capitalised},
+        [&](const std::string& spelling) { return hunspell_.spell(ToUtf8(spelling)); });
+  }
+
+ private:
+  static std::string Path(const std::string& name, std::string_view suffix) {
+    return Concat(VRK_HUNSPELL_FOLDER, "/", name, suffix);
+  }
+
+  Hunspell hunspell_;
+};
+
+/// The words of a UTF-8 text, in UTF-8: its runs of letters with the apostrophes inside them.
+std::vector<std::string> WordsOf(const std::string& utf8) {
+  const std::string text = FromUtf8(utf8);
+  std::vector<std::string> words;
+  std::string word;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const bool apostrophe =
+        i < text.size() && text[i] == '\'' && !word.empty() && i + 1 < text.size();
+    if (i < text.size() && (IsLetter(text[i]) || apostrophe)) {
+      word += text[i];
+    } else if (!word.empty()) {
+      words.push_back(ToUtf8(word));
+      word.clear();
+    }
+  }
+  return words;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> Translated(const std::vector<std::string>& utf8, Language from) {
+  std::vector<std::string> texts;
+  for (const std::string& text : utf8) texts.push_back(FromUtf8(text));
+  const std::vector<std::string_view> segments(texts.begin(), texts.end());
+  std::vector<std::string> translations = TranslateSegments(segments, from).value();
+  for (std::string& text : translations) text = ToUtf8(text);
+  return translations;
+}
+
+std::set<std::string> RussianFormsOf(const std::vector<std::string>& words) {
+  std::set<std::string> forms;
+  for (const std::string& word : words) {
+    for (const std::string& form : DictionaryForms(FromUtf8(word), Language::kRussian)) {
+      forms.insert(form);
+    }
+  }
+  return forms;
+}
+
+bool IsFunctionWord(const std::string& word) {
+  static const std::set<std::string> kFunctionWords = {
+      "если",    "когда",  "либо",    "также", "чтобы",  "через",   "после",
+      "перед",   "между",  "этот",    "этого", "того",   "такой",   "свой",
+      "своих",   "своей",  "всех",    "весь",  "любой",  "который", "которые",
+      "которых", "другой", "другими", "друга", "каждый", "каждая",  "каждые"};
+  return kFunctionWords.contains(ToUtf8(ToLower(FromUtf8(word))));
+}
+
+double Share(size_t part, size_t whole) { return whole == 0 ? 0 : 100.0 * part / whole; }
+
+TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
+  const std::vector<std::string> sentences = ReadLines(VRK_LEGAL_SENTENCES);
+  ASSERT_GE(sentences.size(), 40u);
+  const std::vector<std::string> belarusian = Translated(sentences, Language::kRussian);
+  const std::vector<std::string> back = Translated(belarusian, Language::kBelarusian);
+  Dictionary russian_speller("ru_RU");
+  Dictionary belarusian_speller("be_BY");
+
+  size_t words = 0, known = 0, left_russian = 0, content_words = 0, kept = 0;
+  std::set<std::string> russian_left, unknown, lost;
+  for (size_t i = 0; i < sentences.size(); ++i) {
+    const std::vector<std::string> source = WordsOf(sentences[i]);
+    for (const std::string& word : WordsOf(belarusian[i])) {
+      ++words;
+      if (belarusian_speller.Knows(word)) {
+        ++known;
+      } else if (russian_speller.Knows(word) && std::ranges::count(source, word) > 0) {
+        ++left_russian;
+        russian_left.insert(word);
+      } else {
+        unknown.insert(word);
+      }
+    }
+    // A content word is one of four letters or more that is no pronoun, conjunction or
+    // preposition; it is kept when a word of the round trip shares a dictionary form with it.
+    const std::set<std::string> returned = RussianFormsOf(WordsOf(back[i]));
+    for (const std::string& word : source) {
+      if (FromUtf8(word).size() < 4 || !russian_speller.Knows(word) || IsFunctionWord(word))
+        continue;
+      ++content_words;
+      const std::set<std::string> forms = RussianFormsOf({word});
+      const bool is_kept =
+          std::ranges::any_of(forms, [&](const auto& form) { return returned.contains(form); });
+      kept += is_kept;
+      if (!is_kept) lost.insert(word);
+    }
+  }
+  std::cout << "known to the Belarusian speller: " << Share(known, words)
+            << " %, left Russian: " << Share(left_russian, words)
+            << " %, kept in the round trip: " << Share(kept, content_words) << " % of "
+            << content_words << " content words\n";
+  for (const auto& [title, list] : {std::pair{"left Russian", &russian_left},
+                                    {"unknown", &unknown},
+                                    {"lost in the round trip", &lost}}) {
+    std::cout << title << ":";
+    for (const std::string& word : *list) std::cout << " " << word;
+    std::cout << "\n";
+  }
+  EXPECT_GE(Share(known, words), 95.0);
+  EXPECT_LE(Share(left_russian, words), 3.0);
+  EXPECT_GE(Share(kept, content_words), 94.0);
+}
+
+TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
+  Dictionary russian_speller("ru_RU");
+  Dictionary belarusian_speller("be_BY");
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::set<std::string> listed_forms;  // forms that the glossary itself gives
+  for (const std::string& line : ReadLines(VRK_LEGAL_GLOSSARY)) {
+    std::vector<std::string> words;
+    for (const std::string_view word : Split(Before(line, "#"), " \t")) words.emplace_back(word);
+    if (words.size() == 2) pairs.emplace_back(words[0], words[1]);
+    if (words.size() > 2 && words[1] == "=") listed_forms.insert(words.begin(), words.end());
+  }
+  ASSERT_GT(pairs.size(), 150u);
+  for (const auto& [russian, belarusian] : pairs) {
+    EXPECT_TRUE(russian_speller.Knows(russian) || listed_forms.contains(russian)) << russian;
+    for (const std::string_view word : Split(belarusian, "_")) {
+      EXPECT_TRUE(belarusian_speller.Knows(std::string(word)) ||
+                  listed_forms.contains(std::string(word)))
+          << word;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vrk::language
