@@ -450,14 +450,19 @@ VRK_API int32_t VrkGetNumBdFromSch(const SchalaE* in, Schala* out);
  * Text take up the query's language and interpret flag; they are cleared, and the window set to -1,
  * for words that are all joined by "and" without a window.
  *
+ * A text condition that another database has just answered counts as the same search going on, as
+ * when a host searches its databases one by one: once one has found something, the next ones do not
+ * widen its window. Asked again of a database that has answered it, it is a search of its own.
+ *
  * VRK_INDEX_MISSING, VRK_TEXT_INDEX_MISSING, VRK_CANCELLED, or VRK_FAILED after a message. */
 VRK_API int32_t VrkSearchBd_One(ZAPROS1* query, const Schala* restriction, Schala* out);
 
 /* The same over several databases, of which those that the restriction does not name are left out.
  * VRK_DB_INTERNATIONAL is searched by its own rubrics when it is listed alone, and otherwise by the
  * unified ones; VrkSearchBd_One keeps to the last such choice. VRK_DB_PRACTICE listed alone also
- * takes the query's practice filter. A text condition equal to the last one counts as the same
- * search going on, and is not widened again once it has found something. */
+ * takes the query's practice filter. Each call is a search of its own: a text condition is not
+ * widened again in the later databases once one has found something, but nothing carries over
+ * from an earlier call or into a later one, so the same call gives the same answer. */
 VRK_API int32_t VrkSearchBd(ZAPROS1* query, const Schala* databases, const SchalaE* restriction,
                             SchalaE* out);
 

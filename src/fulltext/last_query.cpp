@@ -7,12 +7,16 @@
 
 namespace vrk {
 
-void LastQuery::Begin(const VrkTextBlock& block) {
+void LastQuery::Begin(const VrkTextBlock& block, const Db_NPA& database, std::string_view field) {
   const bool same_words =
       std::memcmp(block.entries, condition_.entries, sizeof block.entries) == 0 &&
-      std::memcmp(block.word_flags, condition_.word_flags, sizeof block.word_flags) == 0;
+      std::memcmp(block.word_flags, condition_.word_flags, sizeof block.word_flags) == 0 &&
+      (block.window == 0) == (condition_.window == 0);
   if (!same_words) *this = {};
-  if (block.options != condition_.options || block.window != condition_.window) repetition = {};
+  if (block.options != condition_.options || block.window != condition_.window) StartSearch();
+  std::pair<const Db_NPA*, std::string> asked(&database, field);
+  if (std::ranges::find(answered_, asked) != answered_.end()) StartSearch();
+  answered_.push_back(std::move(asked));
   condition_ = block;
 }
 

@@ -6,7 +6,9 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/db_npa_n.h"
 #include "fulltext/preparation.h"
 
 namespace vrk {
@@ -15,6 +17,8 @@ namespace vrk {
 /// hold for it, so a search that ends early can leave no other condition's texts behind.
 ///
 /// The field is no part of the comparison: the same condition on another field is a repetition.
+/// But a condition asked again of a field of a database that has already answered it starts a
+/// search of its own, so that asking twice gives the same answer twice.
 class LastQuery {
  public:
   /// How the last finished search of these words ended.
@@ -23,15 +27,23 @@ class LastQuery {
     bool had_hits;
   };
 
-  /// Makes `block` the last condition.
-  void Begin(const VrkTextBlock& block);
+  /// Makes `block` the last condition, asked of `field` in `database`.
+  void Begin(const VrkTextBlock& block, const Db_NPA& database, std::string_view field);
+
+  /// Forgets what the earlier databases have found, and which of them have answered. The
+  /// prepared texts stay, as they depend on the condition alone.
+  void StartSearch() {
+    repetition = {};
+    answered_.clear();
+  }
 
   void KeepLastTxtResult(Outcome outcome) { outcome_ = std::move(outcome); }
 
   /// Null unless `words` are the used entries of the last condition, and its search has finished.
   const Outcome* OutcomeOf(std::span<const MASKA> words) const;
 
-  /// This lasts while the words and their flags stay the same.
+  /// This lasts while the words and their flags stay the same, and the window stays 0 or other
+  /// than 0: a window of 0 prepares the words otherwise.
   std::optional<PreparedQuery> prepared;
 
   /// This lasts while the options and the window stay the same too.
@@ -46,6 +58,9 @@ class LastQuery {
 
   VrkTextBlock condition_{};
   std::optional<Outcome> outcome_;
+
+  /// Those that have answered the condition in the current search.
+  std::vector<std::pair<const Db_NPA*, std::string>> answered_;
 };
 
 }  // namespace vrk

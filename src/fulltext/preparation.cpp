@@ -62,7 +62,9 @@ class Preparation {
     if (forms.source == Source::kTranslator || forms.source == Source::kCorrected) {
       TakeIncrement(forms);
       GuessLanguage(word.text, forms);
-      if (word.flags & VRK_WORD_EXACT) KeepInflection(word.text, forms);
+    }
+    if (!prefix.empty() && (word.flags & VRK_WORD_EXACT)) {
+      KeepTypedForm(word.text, forms);
     } else if (forms.source == Source::kStem && condition_.window == 0 &&
                condition_.words.size() == 1) {
       prefix.clear();
@@ -97,13 +99,6 @@ class Preparation {
     }
   }
 
-  /// An exact search for the dictionary form would miss the very word that was typed.
-  static void KeepInflection(std::string_view word, WordForms& forms) {
-    if (EqualsIgnoringCase(word, forms.russian) || EqualsIgnoringCase(word, forms.belarusian))
-      return;
-    forms.russian = forms.belarusian = word;
-  }
-
   LanguageLibraries& languages_;
   std::string folder_;
   const TextCondition& condition_;
@@ -122,6 +117,14 @@ int32_t WindowOf(const PreparedQuery& query, const TextCondition& condition) {
 }
 
 }  // namespace
+
+void KeepTypedForm(std::string_view word, WordForms& forms) {
+  const bool dictionary_form =
+      (forms.source == Source::kTranslator || forms.source == Source::kCorrected) &&
+      (EqualsIgnoringCase(word, forms.russian) || EqualsIgnoringCase(word, forms.belarusian));
+  // An exact search for another form, or for a stem, would miss the very word that was typed.
+  if (!dictionary_form) forms.russian = forms.belarusian = word;
+}
 
 TextCondition::TextCondition(const VrkTextBlock& block, std::string_view field_name)
     : options(block.options), window(block.window), field(TableFieldOf(field_name)) {

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "fulltext/ipklotunit.h"
+#include "fulltext/word_forms.h"
 
 namespace vrk {
 
@@ -45,6 +46,10 @@ struct PreparedQuery {
 /// Drops the stop words and gives every other word its forms. FitPhrases completes the query.
 PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages,
                            const TextCondition& condition);
+
+/// What "#" makes of the forms of `word`: the word as it was typed, or the dictionary forms where
+/// it was typed as one of them.
+void KeepTypedForm(std::string_view word, WordForms& forms);
 
 /// Applies the phrase rules and sets the window. It may follow again when only the options or the
 /// field have changed.

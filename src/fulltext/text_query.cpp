@@ -165,7 +165,9 @@ void Prepare(FullText& full_text, const TextCondition& condition) {
 
 Result<Bitset> SearchTxtQuery(FullText& full_text, VrkTextBlock& block, const Db_NPA& database,
                               std::string_view field) {
-  full_text.last_query.Begin(block);
+  VrkTextBlock asked = block;  // as it will be searched, so that a repetition looks the same
+  LimitWindow(asked);
+  full_text.last_query.Begin(asked, database, field);
   if (auto answer = AnswerWithoutSearch(full_text.indexes, block, database, field)) return *answer;
 
   LimitWindow(block);
@@ -182,5 +184,7 @@ Result<Bitset> SearchTxtQuery(FullText& full_text, VrkTextBlock& block, const Db
 }
 
 void ResetLastTxtQuery(FullText& full_text) { full_text.last_query = {}; }
+
+void StartTxtSearch(FullText& full_text) { full_text.last_query.StartSearch(); }
 
 }  // namespace vrk

@@ -47,7 +47,12 @@ Result<Bitset> SearchTxtBdWords(FullText& full_text, std::span<const MASKA> word
 
 /// Makes the next condition count as new. Until then a repeated condition is taken for the next
 /// database of the same search: it reuses the prepared texts, and its hits add to the earlier ones.
+/// Asked again of a database that has answered it, it starts a search of its own.
 void ResetLastTxtQuery(FullText& full_text);
+
+/// Begins a search over databases that shares nothing with those before it: a repeated condition
+/// still reuses the prepared texts, but no longer counts the hits that earlier searches found.
+void StartTxtSearch(FullText& full_text);
 
 /// Closes the index of the database's titles, which every query does at its end.
 void ReleaseTitleIndex(FullText& full_text, const Db_NPA& database);

@@ -1,19 +1,33 @@
 // The text query for words with mixed operators: a request for each word, combined here.
 #include <algorithm>
+#include <utility>
 
 #include "engine/combination.h"
 #include "engine/conditions.h"
 #include "fulltext/alphabet.h"
 #include "fulltext/index_search.h"
+#include "fulltext/preparation.h"
 #include "fulltext/query_index.h"
+#include "fulltext/query_text.h"
 #include "fulltext/text_search.h"
 
 namespace vrk {
 namespace {
 
-/// Whether some stop word begins or ends with the word as it was typed.
-bool ResemblesStopWord(std::string_view word) {
-  return Contains(kStopWords, Concat(word, ";")) || Contains(kStopWords, Concat(";", word));
+/// Whether the word, as it was typed, is one of the stop words.
+bool IsStopWord(std::string_view word) {
+  static const std::string list = Concat(";", kStopWords);
+  return !Contains(word, ';') && Contains(list, Concat(";", word, ";"));
+}
+
+/// What is asked of the index for one word: its forms, or what its flags make of them.
+WordForms AskedForms(WordForms forms, std::string_view word, uint16_t flags) {
+  if (HasWildcard(word)) return forms;
+  if (flags & VRK_WORD_EXACT) KeepTypedForm(word, forms);
+  const std::string prefix = FlagPrefix(flags);
+  forms.russian.insert(0, prefix);
+  forms.belarusian.insert(0, prefix);
+  return forms;
 }
 
 /// The words' forms, which the later databases of a search find ready.
@@ -41,13 +55,16 @@ Result<Bitset> SearchTxtQueryByWord(FullText& full_text, const VrkTextBlock& blo
   const std::vector<WordForms>& forms = FormsOfEntries(full_text, entries);
   IndexSearch search(full_text, database, field, full_text.indexes.Kept(database, field));
   Combination combination(database.record_count());
+  bool first = true;  // A dropped word leaves the combination as if it had not been typed.
   for (size_t i = 0; i < entries.size(); ++i) {
-    if (ResemblesStopWord(WordOf(entries[i]))) continue;
-    const WordForms& word = forms[i];
+    if (IsStopWord(WordOf(entries[i]))) continue;
+    const WordForms word = AskedForms(forms[i], WordOf(entries[i]), block.word_flags[i]);
     Bitset records(database.record_count());
     search.RunTxtRequest(word.russian, records);
     if (word.belarusian != word.russian) search.RunTxtRequest(word.belarusian, records);
-    combination.Add(entries[i].op, std::move(records));
+    uint16_t op = entries[i].op;
+    if (IsOperator(op) && std::exchange(first, false)) op = AsFirstOperator(op);
+    combination.Add(op, std::move(records));
   }
   if (field == kTitleField) ReleaseTitleIndex(full_text, database);
   return search.Answer(std::move(combination).Finish());

@@ -25,7 +25,12 @@ Result<DocumentList> SearchEach(Search& search, ZAPROS1& query, const NumberList
     if (!filter_practice || hits.value.empty()) return hits;
     return SearchBd_Actual_PPrakt(search.engine, database, query, &hits.value);
   };
-  return SearchDatabases(search.engine, databases, restriction, search_one, IfExcluded::kSkip);
+  // Repeating a search must not change its answer, and a later one must not lean on this one.
+  StartTxtSearch(search.full_text);
+  Result<DocumentList> found =
+      SearchDatabases(search.engine, databases, restriction, search_one, IfExcluded::kSkip);
+  StartTxtSearch(search.full_text);
+  return found;
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ class Requests : public testing::Test {
   }
 
   template <typename Search>
-  Queries Ask(Search search, VrkTextBlock& block, std::string_view field) {
-    const Db_NPA& database = *full_text.engine.databases.Find(0);
+  Queries Ask(Search search, VrkTextBlock& block, std::string_view field, uint16_t number = 0) {
+    const Db_NPA& database = *full_text.engine.databases.Find(number);
     full_text.indexes.Keep(database, field, TextIndex(index.get()));
     const Result<Bitset> result = search(full_text, block, database, field);
     code = result.code;
@@ -80,11 +80,12 @@ class Requests : public testing::Test {
     return std::exchange(index->asked, {});
   }
 
-  Queries Query(VrkTextBlock block, std::string_view field = "Text") {
-    return Ask(SearchTxtQuery, block, field);
+  Queries Query(VrkTextBlock block, std::string_view field = "Text", uint16_t database = 0) {
+    return Ask(SearchTxtQuery, block, field, database);
   }
 
-  test::Installation site{test::Db(0, Queries(5, "Vid_akt: 1"), {.index_type = 2})};
+  test::Installation site{test::Db(0, Queries(5, "Vid_akt: 1"), {.index_type = 2}),
+                          test::Db(1, Queries(5, "Vid_akt: 1"), {.index_type = 2})};
   FullText& full_text = TheLibrary().full_text;
   x_IUnknownHandler<ScriptedIndex> index{new ScriptedIndex};
   Code code = VRK_OK;
@@ -129,18 +130,29 @@ TEST_F(Requests, OfAConditionThatFindsNothing) {
 
 TEST_F(Requests, PassesAddUpAndLaterDatabasesAreNotWidened) {
   index->hits = {{"a* b* $3", {0x80001}}, {"a* b* $18+", {2, 6, 0}}, {"a* b* $28", {5}}};
-  EXPECT_THAT(Query(Block("a* b*", 3)), ElementsAre("a* b* $3", "a* b* $18+", "a* b* $28"));
+  const Queries widened = {"a* b* $3", "a* b* $18+", "a* b* $28"};
+  EXPECT_EQ(Query(Block("a* b*", 3)), widened);
   EXPECT_THAT(records, ElementsAre(1, 2, 5));
-  EXPECT_THAT(Query(Block("a* b*", 3)), ElementsAre("a* b* $3"));
+  EXPECT_THAT(Query(Block("a* b*", 3), "Text", 1), ElementsAre("a* b* $3"));
+  EXPECT_THAT(Query(Block("a* b*", 3), "Code_akt", 1), ElementsAre("a* b* $3"));
+
+  // Asked again where it has been answered, the condition starts a search of its own.
+  EXPECT_EQ(Query(Block("a* b*", 3)), widened);
+  EXPECT_THAT(Query(Block("a* b*", 3), "Text", 1), ElementsAre("a* b* $3"));
+  EXPECT_EQ(Query(Block("a* b*", 3), "Text", 1), widened);
+  StartTxtSearch(full_text);
+  EXPECT_EQ(Query(Block("a* b*", 3), "Text", 1), widened);
   ResetLastTxtQuery(full_text);
-  EXPECT_EQ(Query(Block("a* b*", 3)).size(), 3);
+  EXPECT_EQ(Query(Block("a* b*", 3), "Text", 1), widened);
 }
 
 TEST_F(Requests, AFormThatWasFoundEndsTheSearchForTheWords) {
   index->hits = {{"@@SFФОРМА1 $1+", {3}}};
   EXPECT_THAT(Query(Block("a* @@SFФОРМА1", 0)), ElementsAre("@@SFФОРМА1 $1+"));
   index->hits.clear();
-  EXPECT_THAT(Query(Block("a* @@SFФОРМА1", 0)), ElementsAre("@@SFФОРМА1 $1+"));
+  EXPECT_THAT(Query(Block("a* @@SFФОРМА1", 0), "Text", 1), ElementsAre("@@SFФОРМА1 $1+"));
+  EXPECT_THAT(Query(Block("a* @@SFФОРМА1", 0), "Text", 1),
+              ElementsAre("@@SFФОРМА1 $1+", "@@SFФОРМА1 $5+", "a* $0"));
 }
 
 TEST_F(Requests, CanonicalIndexWidensTheWindowAlsoOfAReusedQuery) {
@@ -158,9 +170,12 @@ TEST_F(Requests, APreparedQueryServesTheSameConditionOnAnotherFieldOrInAnotherWi
   const Queries of_title = Query(block, "Code_akt");
   EXPECT_THAT(of_title, ElementsAre("устав* белорус* госуд* университ* "));
   EXPECT_EQ(Query(block, "Text"), of_title);
+  EXPECT_THAT(Query(Block("устав бгу", 4)).at(0), "устав* белорус* госуд* университ* $4");
 
+  // A window of 0 prepares a lone word otherwise, and no other window inherits that.
   EXPECT_THAT(Query(Block("qwerty", 0)), ElementsAre("qwerty* $0"));
-  EXPECT_THAT(Query(Block("qwerty", 3)), ElementsAre("qwerty* $3"));
+  EXPECT_THAT(Query(Block("qwerty", 3)), ElementsAre("qwer* $3"));
+  EXPECT_THAT(Query(Block("qwerty", 0)), ElementsAre("qwerty* $0"));
 }
 
 TEST_F(Requests, NoConditionInheritsTheTextsOfAnother) {
@@ -175,15 +190,46 @@ TEST_F(Requests, NoConditionInheritsTheTextsOfAnother) {
   EXPECT_THAT(Ask(SearchTxtQueryByWord, second, "Text"), ElementsAre("b*"));
 }
 
-TEST_F(Requests, ByWordSkipsWhatResemblesAStopWordAndCombinesTheRest) {
+TEST_F(Requests, ByWordSkipsStopWordsAndCombinesTheRest) {
   using test::Word;
-  index->hits = {{"налог", {1}}, {"падатак", {2}}, {"b*", {3, 4}}, {"c*", {4}}};
+  index->hits = {{"налог", {1}}, {"падатак", {2}}, {"b*", {3, 4}}, {"c*", {4}}, {"теп", {2}}};
   VrkTextBlock block;
   test::Fill(block, {Word("налогах"), Word("о"), Word("теп"), Word("b*", VRK_OR),
                      Word("c*", VRK_AND_NOT)});
   EXPECT_THAT(Ask(SearchTxtQueryByWord, block, "Text"),
-              ElementsAre("налог", "падатак", "b*", "c*"));
-  EXPECT_THAT(records, ElementsAre(1, 2, 3));
+              ElementsAre("налог", "падатак", "теп", "b*", "c*"));
+  EXPECT_THAT(records, ElementsAre(2, 3));
+
+  // The first word that takes part opens the combination, whatever its operator.
+  test::Fill(block, {Word("о"), Word("b*", VRK_OR), Word("c*", VRK_AND_NOT)});
+  EXPECT_THAT(Ask(SearchTxtQueryByWord, block, "Text"), ElementsAre("b*", "c*"));
+  EXPECT_THAT(records, ElementsAre(3));
+  test::Fill(block, {Word("о"), Word("b*", VRK_OR_NOT)});
+  Ask(SearchTxtQueryByWord, block, "Text");
+  EXPECT_THAT(records, ElementsAre(1, 2, 5));
+  test::Fill(block, {Word("о"), Word("в", VRK_OR)});
+  EXPECT_THAT(Ask(SearchTxtQueryByWord, block, "Text"), IsEmpty());
+  EXPECT_THAT(records, ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(Requests, TheExactFlagAsksForTheTypedWord) {
+  using test::Word;
+  VrkTextBlock block = Block("налогах qwerty налог", -1);
+  for (uint16_t& flags : block.word_flags) flags = VRK_WORD_EXACT;
+  EXPECT_THAT(Query(block), ElementsAre("#налогах #qwerty #налог ", "#налогах #qwerty #падатак "));
+  block.window = 0;
+  EXPECT_THAT(Query(block).at(0), "#налогах #qwerty #налог $0");
+  EXPECT_THAT(Query(Block("qwerty", 0)), ElementsAre("qwerty* $0"));
+  VrkTextBlock lone = Block("qwerty", 0);
+  lone.word_flags[0] = VRK_WORD_EXACT;
+  EXPECT_THAT(Query(lone), ElementsAre("#qwerty $0"));
+
+  test::Fill(block, {Word("налогах"), Word("qwerty", VRK_OR), Word("налог", VRK_OR)});
+  EXPECT_THAT(Ask(SearchTxtQueryByWord, block, "Text"),
+              ElementsAre("налог", "падатак", "qwer*", "налог", "падатак"));
+  for (uint16_t& flags : block.word_flags) flags = VRK_WORD_EXACT | VRK_WORD_LOOSE;
+  EXPECT_THAT(Ask(SearchTxtQueryByWord, block, "Text"),
+              ElementsAre("~#налогах", "~#qwerty", "~#налог", "~#падатак"));
 }
 
 TEST_F(Requests, FieldSearchesSendTheWordsAsTyped) {

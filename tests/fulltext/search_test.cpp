@@ -1,6 +1,7 @@
 // Text conditions as a host sends them, on real indexes and with the real language libraries.
 #include <thread>
 
+#include "engine/conditions.h"
 #include "fulltext/host.h"
 #include "platform/file_system.h"
 
@@ -54,6 +55,62 @@ TEST(TextSearch, FindsRussianActsByTheBelarusianTermsOfTheirWords) {
   EXPECT_THAT(InText("бок дагавора", 1), ElementsAre(1));  // a Belarusian query
   EXPECT_THAT(InText("справа падаткаў", 1), ElementsAre(4));
   EXPECT_THAT(InText("бок", 1), IsEmpty());  // a Russian word too, and no act has it
+}
+
+TEST(TextSearch, TheSameSearchTwiceFindsTheSameDocuments) {
+  const std::vector<std::string> far_apart = {"Трудовой альфа бета гамма дельта эпсилон договор."};
+  Installation site{TextDb(0, far_apart), TextDb(1, far_apart)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  ZAPROS1 query = TextQuery(&ZAPROS1::Text, "трудовой договор", 2);
+  for (int time = 1; time <= 2; ++time) {
+    SchalaE hits;
+    ASSERT_EQ(VrkSearchBd(&query, Numbers({0, 1}), nullptr, &hits), VRK_OK);
+    EXPECT_THAT(ToVector(hits), ElementsAre(ENRec{0, 1})) << "time " << time;
+  }
+  for (int time = 1; time <= 2; ++time) {
+    uint32_t count = 0;
+    ASSERT_EQ(VrkRecCountNumBd(1, &count), VRK_OK);
+    Schala hits;
+    ASSERT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_OK);
+    EXPECT_THAT(ToVector(hits), ElementsAre(1)) << "time " << time;
+  }
+}
+
+TEST(TextSearch, WordsWithOperatorsLoseOnlyTrueStopWords) {
+  Installation site{TextDb(
+      0, {"Аренда на пять лет.", "Аренда помещения.", "Нотариус заверяет.", "Срок пять дней."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const struct {
+    std::vector<MASKA> words;
+    NumberList records;
+  } cases[] = {
+      {{Word("аренда"), Word("пять", VRK_AND_NOT)}, {2}},
+      {{Word("нотариус"), Word("пять", VRK_OR)}, {1, 3, 4}},
+      {{Word("о"), Word("нотариус", VRK_OR)}, {3}},
+      {{Word("о"), Word("нотариус", VRK_OR_NOT)}, {1, 2, 4}},
+      {{Word("о"), Word("аренда", VRK_OR), Word("пять", VRK_AND_NOT)}, {2}},
+  };
+  for (const auto& [words, records] : cases) {
+    ZAPROS1 query{};
+    Fill(query.Text, words);
+    EXPECT_EQ(Records(query), records) << ToUtf8(WordOf(words[0])) << " " << words[1].op;
+  }
+}
+
+TEST(TextSearch, TheExactFlagKeepsTheTypedFormOfWordsThatNoDictionaryKnows) {
+  Installation site{TextDb(
+      0, {"Кваркозябрами заняты.", "О кваркозябрах.", "Трудовых книжек нет.", "Трудовая книжка."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  for (const int32_t window : {-1, 0, 2}) {
+    ZAPROS1 query = TextQuery(&ZAPROS1::Text, "кваркозябрами", window);
+    query.Text.word_flags[0] = VRK_WORD_EXACT;
+    EXPECT_THAT(Records(query), ElementsAre(1)) << window;
+  }
+  ZAPROS1 either{};
+  Fill(either.Text, {Word("кваркозябрами"), Word("книжек", VRK_OR)});
+  EXPECT_THAT(Records(either), ElementsAre(1, 2, 3, 4));
+  either.Text.word_flags[0] = either.Text.word_flags[1] = VRK_WORD_EXACT;
+  EXPECT_THAT(Records(either), ElementsAre(1, 3));
 }
 
 TEST(TextSearch, TheStemsOfARuleFindTheirWordsInEveryCase) {

@@ -47,6 +47,8 @@ const std::vector<std::string> kActs = {
           "Vid_akt: 3 | Org_pr: 300 | D_vvod: 01.01.1995 | D_end: 01.01.2015 | "
           "Code_akt: О министерстве флота"),
     Named("sails", 2016, "Vid_akt: 6 | Org_pr: 900 | Code_akt: О парусах"),
+    Named("police", 2024,
+          "Vid_akt: 1 | Code_akt: Об органах внутренних дел || Органы охраняют порядок."),
     Named("lork", 2021, "Vid_akt: 3 | D_vvod: 01.01.2021 | Code_akt: О создании ЛОРК || Создание."),
     // Numbers that are only mentioned, and a form.
     Named("cites", 2018, "Vid_akt: 7 | Code_akt: Об отмене приказа 555"),
@@ -97,6 +99,7 @@ TEST_F(FrontEnd, AnswersEachKindOfQueryBestFirst) {
       {"a known law, whatever its date",
        {"закон о пчеловодстве", "пчеловодстве", {1}, {}, "01.01.2001"},
        "bees"},
+      {"a law known by another title", {"закон о милиции", "милиции", {1}}, "police"},
       {"a draft", {"проект закона", "проект", {1}}, "silence"},
       {"an authority's statute", {"указ о фсзн", "", {3}, {2611}}, "fund"},
       {"the President's powers", {"все полномочия Президента", "полномочия"}, "charter"},

@@ -76,9 +76,15 @@ void FrontEnd::AnswerCodeName(Subject subject) {
     Adopt();
   }
 
-  const ZAPROS1 by_phrase = name->phrase.empty() ? query_ : WithFreeString(query_, name->phrase);
-  if (!AddPhrase(by_phrase, TextMode::kOff)) return;
-  // A second pass ranks all that the first has found by the phrase in their headings.
+  // The act is looked for by the title it is known by, which its text need not say.
+  const auto in_place_of_free_string = [&](const std::string& text) {
+    return text.empty() ? query_ : WithFreeString(query_, text);
+  };
+  const ZAPROS1 by_phrase = in_place_of_free_string(name->phrase);
+  if (!AddPhrase(name->title.empty() ? by_phrase : in_place_of_free_string(name->title),
+                 TextMode::kOff))
+    return;
+  // A second pass ranks all that the first has found by the typed words in their headings.
   if (FirstCode(query_.Vid_akt) == kEdict) AddPhrase(by_phrase, TextMode::kOff);
   Close();
 }
