@@ -84,13 +84,14 @@ DetectedLanguage LanguageLibraries::DetectLanguage(std::string_view folder, std:
   const Module* library = language_detector_.Start("LangDetector.dll", folder);
   const auto detect = FindEntry<DetectLanguageEntry>(library, "_DetectLanguage");
   if (detect == nullptr) return DetectedLanguage::kNone;
+  if (const DetectedLanguage* known = detected_.Find(folder, text)) return *known;
   switch (detect(std::string(text).c_str())) {
     case 0:
-      return DetectedLanguage::kRussian;
+      return detected_.Keep(folder, text, DetectedLanguage::kRussian);
     case 1:
-      return DetectedLanguage::kBelarusian;
+      return detected_.Keep(folder, text, DetectedLanguage::kBelarusian);
     default:
-      return DetectedLanguage::kNone;
+      return detected_.Keep(folder, text, DetectedLanguage::kNone);
   }
 }
 
@@ -99,11 +100,12 @@ std::string LanguageLibraries::RQCreateQuery(std::string_view folder, std::strin
   const Module* library = query_translator_.Start("RQTrans.dll", folder);
   const auto create_query = FindEntry<CreateQueryEntry>(library, "_RQCreate");
   if (create_query == nullptr || text.empty() || Contains(text, '*')) return {};
+  if (const std::string* known = queries_.Find(folder, text)) return *known;
 
   char buffer[kQueryAnswerSize] = {};
   create_query(std::string(text).c_str(), buffer, kQueryAnswerSize);
   const std::string_view answer = FieldText(buffer);
-  return answer.size() < sizeof buffer ? std::string(answer) : std::string();
+  return queries_.Keep(folder, text, answer.size() < sizeof buffer ? std::string(answer) : "");
 }
 
 }  // namespace vrk

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/result.h"
+#include "fulltext/answer_cache.h"
 #include "platform/module.h"
 
 namespace vrk {
@@ -46,7 +47,7 @@ class LanguageLibraries {
   /// a text with a "*". An empty text only starts the library.
   std::string RQCreateQuery(std::string_view folder, std::string_view text);
 
-  /// Unloads every library.
+  /// Unloads every library, and forgets what they answered.
   void Release() { *this = {}; }
 
  private:
@@ -68,6 +69,10 @@ class LanguageLibraries {
   Service text_translator_;
   Service language_detector_;
   Service query_translator_;
+
+  /// Only what a started library answered: one that failed to start is asked again.
+  AnswerCache<DetectedLanguage> detected_;
+  AnswerCache<std::string> queries_;
   std::optional<Module> html_translator_;
 };
 
