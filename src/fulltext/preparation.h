@@ -43,7 +43,8 @@ struct PreparedQuery {
 };
 
 /// Drops the stop words and gives every other word its forms. FitPhrases completes the query.
-PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages,
+/// `increments` is the canonical-form index, or null when the installation has none.
+PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages, BtIndex* increments,
                            const TextCondition& condition);
 
 /// Applies the phrase rules and sets the window. It may follow again when only the options or the

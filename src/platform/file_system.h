@@ -21,6 +21,21 @@ bool IsLink(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);
 std::optional<DosTime> FileTime(std::string_view path);
 
+/// Tells one state of a file from another: which file the path leads to, its size, and the times
+/// of its last write and of its last change, which no program can set.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t written_ns = 0;
+  int64_t changed_ns = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+/// Nothing when there is no such file.
+std::optional<FileStamp> FileStampOf(std::string_view path);
+
 std::optional<std::string> ReadWholeFile(std::string_view path);
 [[nodiscard]] bool WriteWholeFile(std::string_view path, std::string_view bytes);
 
