@@ -1,13 +1,15 @@
-// Text conditions of two and three neighbouring words, against SQLite's FTS5.
+// Text conditions of three neighbouring words, against SQLite's FTS5 and Xapian, on two corpora.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <random>
+#include <set>
 
 #include "corpus/corpus.h"
 #include "frame/part.h"
 #include "frame/sqlite.h"
+#include "frame/xapian.h"
 #include "fulltext/rewrite/rewrite.h"
 #include "platform/cp1251.h"
 #include "platform/path.h"
@@ -18,36 +20,49 @@ namespace vrk::bench {
 namespace {
 
 constexpr size_t kCorpusWords = 2'000'000;  ///< stop words not counted
+constexpr size_t kLargeCorpusWords = 10 * kCorpusWords;
 constexpr size_t kPhrases = 400;
+constexpr size_t kPhraseWords = 3;
+constexpr size_t kLeastLetters = 7;
 constexpr int kRounds = 5;
 constexpr double kMemoryGoal = 300;
 
 using Records = std::vector<uint32_t>;
 
-/// A quotation from the corpus, so that frequent words are asked for as often as they are written.
+/// A quotation from the corpus, so that a word is asked for about as often as it is written.
 struct Phrase {
   std::span<const Corpus::Word> words;
   uint32_t record;
+  std::vector<std::string> written;
 };
 
 using Searcher = std::function<Records(const Phrase&)>;
 
-/// For any other word the engine and the peer would not answer the same question.
+/// For any other word the engine and the peers would not answer the same question.
 bool IsSearchedAsGiven(const Corpus::Word& word) {
   const std::string written = word.Written();
-  return written.size() < sizeof(MASKA::word) &&
+  return written.size() >= kLeastLetters && written.size() < sizeof(MASKA::word) &&
          !RewriteQueryText("", written, RewriteMode::kShortForm);
 }
 
+/// No word of a phrase is in an earlier one, so that the first time round every word is new.
 std::vector<Phrase> Quote(const Corpus& corpus) {
   std::mt19937 random(2);
   std::vector<Phrase> phrases;
+  std::set<std::string> asked;
   while (phrases.size() < kPhrases) {
     const uint32_t record = 1 + random() % corpus.documents.size();
     const std::span words = corpus.documents[record - 1].words;
-    const size_t length = 2 + phrases.size() % 2;
-    const std::span quoted = words.subspan(random() % (words.size() - length), length);
-    if (std::ranges::all_of(quoted, IsSearchedAsGiven)) phrases.push_back({quoted, record});
+    if (words.size() <= kPhraseWords) continue;
+    const std::span quoted = words.subspan(random() % (words.size() - kPhraseWords), kPhraseWords);
+    if (!std::ranges::all_of(quoted, IsSearchedAsGiven)) continue;
+    std::vector<std::string> written;
+    for (const Corpus::Word& word : quoted) written.push_back(word.Written());
+    const bool is_new =
+        std::ranges::none_of(written, [&](auto& word) { return asked.contains(word); });
+    if (!is_new || std::set(written.begin(), written.end()).size() < written.size()) continue;
+    asked.insert(written.begin(), written.end());
+    phrases.push_back({quoted, record, std::move(written)});
   }
   return phrases;
 }
@@ -73,18 +88,23 @@ std::string WriteApart(const Bench& bench, const Corpus& corpus) {
   return builder::MainIniPath(root);
 }
 
-/// The peer is given the texts without their stop words, and so counts distances as we do.
-void Load(Sqlite& sqlite, const Corpus& corpus) {
+/// The texts without their stop words, so that the peers count distances as we do.
+std::vector<std::string> Bodies(const Corpus& corpus) {
+  std::vector<std::string> bodies;
+  for (const Corpus::Document& document : corpus.documents) {
+    std::string& body = bodies.emplace_back();
+    for (const Corpus::Word& word : document.words) body += word.Written() + " ";
+  }
+  return bodies;
+}
+
+void Load(Sqlite& sqlite, const std::vector<std::string>& bodies) {
   sqlite.Execute(
       "CREATE VIRTUAL TABLE texts USING fts5(body, content='', columnsize=0, tokenize=ascii);"
       "BEGIN");
   const Sqlite::Statement add = sqlite.Prepare("INSERT INTO texts(rowid, body) VALUES(?, ?)");
   int64_t record = 0;
-  for (const Corpus::Document& document : corpus.documents) {
-    std::string body;
-    for (const Corpus::Word& word : document.words) body += word.Written() + " ";
-    add({++record, body});
-  }
+  for (const std::string& body : bodies) add({++record, body});
   sqlite.Execute("COMMIT; INSERT INTO texts(texts) VALUES('optimize')");
 }
 
@@ -92,9 +112,9 @@ Records AskEngine(const Phrase& phrase, bool by_stem) {
   ZAPROS1 query{};
   query.Text = {.op = VRK_AND, .window = 0};
   for (size_t i = 0; i < phrase.words.size(); ++i) {
-    const Corpus::Word& word = phrase.words[i];
     query.Text.entries[i].op = VRK_AND;
-    SetFieldText(query.Text.entries[i].word, by_stem ? *word.stem + "*" : word.Written());
+    SetFieldText(query.Text.entries[i].word,
+                 by_stem ? *phrase.words[i].stem + "*" : phrase.written[i]);
   }
   uint32_t database = VRK_DB_ACTS;
   const Schala databases = {1, &database};
@@ -104,6 +124,12 @@ Records AskEngine(const Phrase& phrase, bool by_stem) {
   std::transform(found.items, found.items + found.count, records.begin(),
                  [](ENRec document) { return document.record; });
   return records;
+}
+
+std::string PhraseExpression(const Phrase& phrase) {
+  std::string words;
+  for (const std::string& word : phrase.written) words += Concat(words.empty() ? "" : " ", word);
+  return Concat("\"", words, "\"");
 }
 
 /// NEAR counts the words between the first and the last, its own middle one too.
@@ -119,7 +145,8 @@ std::vector<double> TimeEach(const std::vector<Phrase>& phrases, const Searcher&
   for (const Phrase& phrase : phrases) {
     Records found;
     milliseconds.push_back(Milliseconds([&] { found = search(phrase); }));
-    Require(std::ranges::binary_search(found, phrase.record), "a quotation to find its document");
+    Require(std::ranges::find(found, phrase.record) != found.end(),
+            "a quotation to find its document");
   }
   return milliseconds;
 }
@@ -137,42 +164,71 @@ std::vector<std::vector<double>> Race(const std::vector<Phrase>& phrases,
   return best;
 }
 
-void Run(Bench& bench) {
-  const Corpus corpus(kCorpusWords);
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+double Slowest(const std::vector<double>& values) { return Quantile(values, 0.95); }
+
+/// The goals hold for the corpus of the usual size; the larger one shows how the times grow.
+void Run(Bench& bench, size_t corpus_words, bool has_goals) {
+  const auto goal = [&](double value) { return has_goals ? std::optional(value) : std::nullopt; };
+  const Corpus corpus(corpus_words);
   const std::vector<Phrase> phrases = Quote(corpus);
   const std::string main_ini = WriteApart(bench, corpus);
   const Searcher by_form = [](const Phrase& phrase) { return AskEngine(phrase, false); };
   const Searcher by_stem = [](const Phrase& phrase) { return AskEngine(phrase, true); };
 
-  std::vector<double> first_times;
+  std::vector<double> new_times;
   double widest_time = 0;
   const double megabytes = AddedMegabytes([&] {
     Bench::Open(main_ini);
-    first_times = TimeEach(phrases, by_form);
+    new_times = TimeEach(phrases, by_form);
+    if (!has_goals) return;  // It takes ten times as long, and shows nothing new.
     const std::string vowels[] = {std::string("*а"_cp), std::string("*о"_cp)};
     const Corpus::Word widest[] = {{&vowels[0]}, {&vowels[1]}};
-    widest_time = TimeEach({{widest, /*record=*/1}}, by_stem).front();
+    widest_time = TimeEach({{widest, /*record=*/1, {vowels[0], vowels[1]}}}, by_stem).front();
   });
 
+  const std::vector<std::string> bodies = Bodies(corpus);
   Sqlite sqlite(JoinPath(bench.folder(), "texts.sqlite"));
-  Load(sqlite, corpus);
+  Load(sqlite, bodies);
+  const XapianPeer xapian(bench.folder(), bodies);
   const Sqlite::Statement match = sqlite.Prepare("SELECT rowid FROM texts WHERE texts MATCH ?");
-  const Searcher peer = [&](const Phrase& phrase) { return match({NearExpression(phrase)}); };
-  const std::vector<double> peers_first_times = TimeEach(phrases, peer);
-  const auto times = Race(phrases, {by_form, by_stem, peer});
+  const Searcher fts_phrase = [&](const Phrase& phrase) {
+    return match({PhraseExpression(phrase)});
+  };
+  const Searcher fts_near = [&](const Phrase& phrase) { return match({NearExpression(phrase)}); };
+  const Searcher xapian_phrase = [&](const Phrase& phrase) {
+    return xapian.Phrase(phrase.written);
+  };
+  const auto times = Race(phrases, {by_form, by_stem, fts_phrase, fts_near, xapian_phrase});
+  const auto& [met_times, stem_times, phrase_times, near_times, xapian_times] =
+      std::tie(times[0], times[1], times[2], times[3], times[4]);
 
-  const auto median = [](const std::vector<double>& values) { return Quantile(values, 0.5); };
-  bench.Ratio("words as written, window 0: the median", 1.0, median(times[0]), median(times[2]));
-  bench.Ratio("stems, window 0: the median", 1.0, median(times[1]), median(times[2]));
-  bench.Note("the median when the words are new to the process, ms", median(first_times));
-  bench.Note("the same for the peer, ms", median(peers_first_times));
-  bench.Note("the 95th percentile of words as written, ms", Quantile(times[0], 0.95));
-  bench.Note("the 95th percentile of the peer, ms", Quantile(times[2], 0.95));
-  bench.Note("two neighbours that each hold a given vowel, ms", widest_time);
+  // The peers have no words to prepare: each is timed at its best, against our first time.
+  bench.Ratio("new words: the median, against FTS5's phrase query", goal(1.0), Median(new_times),
+              Median(phrase_times));
+  bench.Ratio("new words: the median, against Xapian with Snowball stems", goal(1.5),
+              Median(new_times), Median(xapian_times));
+  bench.Ratio("new words: the 95th percentile, against FTS5's phrase", goal(2.0),
+              Slowest(new_times), Slowest(phrase_times));
+  bench.Ratio("words met before: the median, against FTS5's phrase", goal(0.5), Median(met_times),
+              Median(phrase_times));
+  bench.Ratio("words met before: the median, against Xapian", std::nullopt, Median(met_times),
+              Median(xapian_times));
+  bench.Ratio("words met before: the 95th percentile, against FTS5's", goal(2.0),
+              Slowest(met_times), Slowest(phrase_times));
+  bench.Ratio("new words: the median, against FTS5's NEAR over stems", std::nullopt,
+              Median(new_times), Median(near_times));
+  bench.Ratio("stems: the median, against FTS5's NEAR over stems", goal(1.0), Median(stem_times),
+              Median(near_times));
+  if (has_goals) bench.Note("two neighbours that each hold a given vowel, ms", widest_time);
   bench.AtMost("memory that the engine adds, dictionaries too, MB", megabytes, kMemoryGoal);
 }
 
-const Part kPart("fulltext", "Full text of two million words, against SQLite's FTS5", Run);
+const Part kPart("fulltext", "Full text of 2 million words, against FTS5 and Xapian",
+                 [](Bench& bench) { Run(bench, kCorpusWords, /*has_goals=*/true); });
+
+const Part kLargePart("fulltext-large", "The same on 20 million words",
+                      [](Bench& bench) { Run(bench, kLargeCorpusWords, /*has_goals=*/false); });
 
 }  // namespace
 }  // namespace vrk::bench

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "fulltext/canonical_index.h"
 #include "fulltext/ipklotunit.h"
 #include "fulltext/last_query.h"
 #include "fulltext/npa_wd.h"
@@ -24,6 +25,7 @@ struct FullText {
   /// Drops all that belongs to the open databases. The dictionary stays.
   void ForgetDatabases() {
     indexes.ReleaseAll();
+    canonical_index.Close();
     last_query = {};
     per_word_texts = {};
   }
@@ -38,6 +40,7 @@ struct FullText {
   LanguageLibraries& languages;
 
   TextIndexes indexes{engine.index_config, engine.cancel};
+  CanonicalIndex canonical_index;
   LastQuery last_query;
   PerWordTexts per_word_texts;
 

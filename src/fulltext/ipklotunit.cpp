@@ -85,13 +85,14 @@ DetectedLanguage LanguageLibraries::DetectLanguage(std::string_view folder, std:
   const Module* library = language_detector_.Start("LangDetector.dll", folder);
   const auto detect = FindEntry<DetectLanguageEntry>(library, "_DetectLanguage");
   if (detect == nullptr) return DetectedLanguage::kNone;
+  if (const DetectedLanguage* known = detected_.Find(folder, text)) return *known;
   switch (detect(std::string(text).c_str())) {
     case 0:
-      return DetectedLanguage::kRussian;
+      return detected_.Keep(folder, text, DetectedLanguage::kRussian);
     case 1:
-      return DetectedLanguage::kBelarusian;
+      return detected_.Keep(folder, text, DetectedLanguage::kBelarusian);
     default:
-      return DetectedLanguage::kNone;
+      return detected_.Keep(folder, text, DetectedLanguage::kNone);
   }
 }
 
@@ -100,17 +101,21 @@ std::string LanguageLibraries::RQCreateQuery(std::string_view folder, std::strin
   if (!query_translator_.started() && !FolderExists(folder)) return {};
   const Module* library = query_translator_.Start("RQTrans.dll", folder);
   auto create_query = FindEntry<CreateQueryEntry>(library, "_RQCreate");
+  // The two entries may answer one word differently, so each keeps answers of its own.
+  AnswerCache<std::string>* answers = &queries_;
   if (query == DetectedLanguage::kBelarusian) {
     if (const auto belarusian = FindEntry<CreateQueryEntry>(library, "_RQCreateBel")) {
       create_query = belarusian;
+      answers = &belarusian_queries_;
     }
   }
   if (create_query == nullptr || text.empty() || Contains(text, '*')) return {};
+  if (const std::string* known = answers->Find(folder, text)) return *known;
 
   char buffer[kQueryAnswerSize] = {};
   create_query(std::string(text).c_str(), buffer, kQueryAnswerSize);
   const std::string_view answer = FieldText(buffer);
-  return answer.size() < sizeof buffer ? std::string(answer) : std::string();
+  return answers->Keep(folder, text, answer.size() < sizeof buffer ? std::string(answer) : "");
 }
 
 }  // namespace vrk

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/result.h"
+#include "fulltext/answer_cache.h"
 #include "platform/module.h"
 
 namespace vrk {
@@ -48,7 +49,7 @@ class LanguageLibraries {
   std::string RQCreateQuery(std::string_view folder, std::string_view text,
                             DetectedLanguage query = DetectedLanguage::kNone);
 
-  /// Unloads every library.
+  /// Unloads every library, and forgets what they answered.
   void Release() { *this = {}; }
 
  private:
@@ -70,6 +71,11 @@ class LanguageLibraries {
   Service text_translator_;
   Service language_detector_;
   Service query_translator_;
+
+  /// Only what a started library answered: one that failed to start is asked again.
+  AnswerCache<DetectedLanguage> detected_;
+  AnswerCache<std::string> queries_;
+  AnswerCache<std::string> belarusian_queries_;  ///< of the entry for Belarusian queries
   std::optional<Module> html_translator_;
 };
 

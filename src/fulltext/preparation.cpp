@@ -6,7 +6,6 @@
 #include "engine/conditions.h"
 #include "engine/words.h"
 #include "fulltext/alphabet.h"
-#include "fulltext/canonical_index.h"
 #include "fulltext/query_text.h"
 #include "fulltext/rewrite/rewrite.h"
 #include "fulltext/text_indexes.h"
@@ -36,12 +35,12 @@ bool IsPrepositionOfAccident(std::string_view word, std::string_view next) {
 /// Builds both texts word by word.
 class Preparation {
  public:
-  Preparation(Engine& engine, LanguageLibraries& languages, const TextCondition& condition)
+  Preparation(Engine& engine, LanguageLibraries& languages, BtIndex* increments,
+              const TextCondition& condition)
       : languages_(languages),
         folder_(LinguisticFolder(engine.root_folder)),
         condition_(condition),
-        increments_(
-            engine.btree.BtOpenIndex(CanonicalIndexPath(engine.root_folder), kCanonicalIndexKey)) {}
+        increments_(increments) {}
 
   PreparedQuery Run() && {
     if (condition_.window == 0)
@@ -102,7 +101,7 @@ class Preparation {
   LanguageLibraries& languages_;
   std::string folder_;
   const TextCondition& condition_;
-  std::unique_ptr<BtIndex> increments_;  ///< null when the installation has none
+  BtIndex* increments_;  ///< null when the installation has none
   PreparedQuery query_;
 };
 
@@ -139,9 +138,9 @@ TextCondition::TextCondition(const VrkTextBlock& block, std::string_view field_n
   }
 }
 
-PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages,
+PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages, BtIndex* increments,
                            const TextCondition& condition) {
-  return Preparation(engine, languages, condition).Run();
+  return Preparation(engine, languages, increments, condition).Run();
 }
 
 void FitPhrases(PreparedQuery& query, const TextCondition& condition) {

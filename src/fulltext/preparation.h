@@ -44,7 +44,8 @@ struct PreparedQuery {
 };
 
 /// Drops the stop words and gives every other word its forms. FitPhrases completes the query.
-PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages,
+/// `increments` is the canonical-form index, or null when the installation has none.
+PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages, BtIndex* increments,
                            const TextCondition& condition);
 
 /// What "#" makes of the forms of `word`: the word as it was typed, or the dictionary forms where

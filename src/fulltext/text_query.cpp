@@ -155,7 +155,9 @@ class Passes {
 void Prepare(FullText& full_text, const TextCondition& condition) {
   LastQuery& last = full_text.last_query;
   if (!last.prepared) {
-    last.prepared = PrepareWords(full_text.engine, full_text.languages, condition);
+    Engine& engine = full_text.engine;
+    BtIndex* increments = full_text.canonical_index.Open(engine.btree, engine.root_folder);
+    last.prepared = PrepareWords(engine, full_text.languages, increments, condition);
   }
   if (!last.repetition.fitted) FitPhrases(*last.prepared, condition);
   last.repetition.fitted = true;

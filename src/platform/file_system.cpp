@@ -41,6 +41,17 @@ std::optional<DosTime> FileTime(std::string_view path) {
   return status ? std::optional(ToDosTime(status->st_mtime)) : std::nullopt;
 }
 
+std::optional<FileStamp> FileStampOf(std::string_view path) {
+  const auto status = StatusOf(path, S_IFREG);
+  if (!status) return std::nullopt;
+  constexpr int64_t kNanoseconds = 1'000'000'000;
+  const auto nanoseconds = [](const timespec& time) {
+    return time.tv_sec * kNanoseconds + time.tv_nsec;
+  };
+  return FileStamp{status->st_dev, status->st_ino, static_cast<uint64_t>(status->st_size),
+                   nanoseconds(status->st_mtim), nanoseconds(status->st_ctim)};
+}
+
 std::optional<std::string> ReadWholeFile(std::string_view path, uint64_t limit) {
   const std::optional<File> file = File::Open(path);
   return file ? file->ReadAll(limit) : std::nullopt;

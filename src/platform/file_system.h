@@ -29,6 +29,21 @@ inline constexpr uint64_t kAnySize = UINT64_MAX;
 /// Files are written through ReplaceWholeFile (platform/temporary.h), which no link can divert.
 std::optional<std::string> ReadWholeFile(std::string_view path, uint64_t limit = kAnySize);
 
+/// Tells one state of a file from another: which file the path leads to, its size, and the times
+/// of its last write and of its last change, which no program can set.
+struct FileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t written_ns = 0;
+  int64_t changed_ns = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+/// Nothing when there is no such file.
+std::optional<FileStamp> FileStampOf(std::string_view path);
+
 /// Dates the file `to` like the file `from`.
 [[nodiscard]] bool CopyFileTime(std::string_view from, std::string_view to);
 

@@ -1,7 +1,9 @@
 // Which queries a condition sends to the library, seen through an index that records them.
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "api/library.h"
 #include "fulltext/canonical_index.h"
@@ -163,6 +165,28 @@ TEST_F(Requests, CanonicalIndexWidensTheWindowAlsoOfAReusedQuery) {
   EXPECT_EQ(Query(Block("налоги", 0)).at(0), "налог $4");
   EXPECT_EQ(Query(Block("налоги", 3, VRK_TEXT_FIXED_WINDOW)).at(0), "налог $7");
   EXPECT_EQ(Query(Block("налоги", 4, VRK_TEXT_FIXED_WINDOW)).at(0), "налог $4");
+}
+
+TEST_F(Requests, ACanonicalIndexIsReadAnewOnceItsFileChanges) {
+  const std::string path = CanonicalIndexPath(site.root());
+  ASSERT_TRUE(MakeFolders(FolderOf(path)));
+  const auto write = [&](uint32_t increment) {
+    full_text.engine.btree.BtCreateIndex(path, kCanonicalIndexKey)
+        ->BtInsertKey("падатак"_cp, increment);
+    // Only a file that has stood a while is kept open, and these must be.
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  };
+  const auto ask = [&] {
+    ResetLastTxtQuery(full_text);
+    return Query(Block("налоги", 1)).at(0);
+  };
+  write(4);
+  EXPECT_EQ(ask(), "налог $5");
+  EXPECT_EQ(ask(), "налог $5");
+  write(6);
+  EXPECT_EQ(ask(), "налог $7");
+  ASSERT_TRUE(RemoveFile(path));
+  EXPECT_EQ(ask(), "налог $1");
 }
 
 TEST_F(Requests, APreparedQueryServesTheSameConditionOnAnotherFieldOrInAnotherWindow) {

@@ -55,6 +55,8 @@ TEST_F(Libraries, ReadAWordThatBothLanguagesSpellAsBelarusianInABelarusianQuery)
       {"закон", "закон", "закон"},
       {"налог", "налог", "падатак"},  // Belarusian lacks the word
   };
+  // Asked first in a Russian query, the word keeps its Russian reading there alone.
+  EXPECT_EQ(ToUtf8(libraries.RQCreateQuery(folder, FromUtf8("справа"))), "справа_\r\n справа_");
   for (const auto& [word, russian, belarusian] : cases) {
     EXPECT_EQ(
         ToUtf8(libraries.RQCreateQuery(folder, FromUtf8(word), DetectedLanguage::kBelarusian)),

@@ -76,6 +76,17 @@ TEST(TextIndexFailures, DamageToAnyFileFailsUntilItIsMended) {
   EXPECT_EQ(Hits(kept, "a2"), Ids{1});
 }
 
+TEST(TextIndexFailures, AKeptIndexForgetsWhatItLookedUpOnceItIsWrittenAnew) {
+  const ScratchFolder folder;
+  const TextIndex kept = MakeIndex("index", {"a1 a2", "a2"});
+  std::this_thread::sleep_for(100ms);  // Only then is the store trusted to stay.
+  EXPECT_EQ(Hits(kept, "b1"), Ids{});
+  EXPECT_EQ(Hits(kept, "a2 $0"), (Ids{1, 2}));
+  MakeIndex("index", {"b1", "a1 b1 a2"});
+  EXPECT_EQ(Hits(kept, "b1"), (Ids{1, 2}));
+  EXPECT_EQ(Hits(kept, "a2 $0"), Ids{2});
+}
+
 /// How often this process has called write(2), which is how requests go to a server.
 size_t WriteCalls() {
   std::ifstream io("/proc/self/io");

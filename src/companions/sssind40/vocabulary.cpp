@@ -4,9 +4,13 @@
 
 #include "companions/sssind40/word_forms.h"
 #include "platform/cp1251.h"
+#include "platform/text.h"
 
 namespace vrk::sssind {
 namespace {
+
+/// Separates the parts of a key in the store's memo; no word or term holds it.
+constexpr std::string_view kApart("\0", 1);
 
 TermKind WrittenKind(const QueryWord& word) {
   return word.in_heading ? TermKind::kHeadingWritten : TermKind::kWritten;
@@ -57,7 +61,14 @@ void Vocabulary::AddThose(TermKind kind, std::string_view prefix, Test test, Slo
 }
 
 Slot Vocabulary::TermsOf(const QueryWord& word) const {
+  // A pattern may stand for so many terms that it is looked up afresh each time.
   if (word.HasWildcard()) return TermsOfPattern(word);
+  const std::string key = Concat("t", word.as_written ? "#" : "", word.in_heading ? "@" : "",
+                                 word.misspelt ? "~" : "", kApart, word.text);
+  return store_.memo().Of(key, [&] { return TermsOfWord(word); });
+}
+
+Slot Vocabulary::TermsOfWord(const QueryWord& word) const {
   const std::string& text = word.text;
   Slot terms;
   if (word.as_written) {
@@ -104,6 +115,12 @@ Slot Vocabulary::TermsOfPattern(const QueryWord& pattern) const {
 }
 
 std::vector<std::string> Vocabulary::WrittenWords(const Slot& terms) const {
+  std::string key = "w";
+  for (const std::string& term : terms) key += Concat(kApart, term);
+  return store_.memo().Of(key, [&] { return WrittenWordsOf(terms); });
+}
+
+std::vector<std::string> Vocabulary::WrittenWordsOf(const Slot& terms) const {
   std::vector<std::string> words;
   for (const std::string& term : terms) {
     const TermKind kind = KindOf(term);

@@ -24,7 +24,9 @@ class Vocabulary {
   const Alphabet& alphabet() const { return alphabet_; }
 
  private:
+  Slot TermsOfWord(const QueryWord& word) const;
   Slot TermsOfPattern(const QueryWord& pattern) const;
+  std::vector<std::string> WrittenWordsOf(const Slot& terms) const;
 
   void AddIfHeld(TermKind kind, std::string_view word, Slot& terms) const;
 
