@@ -60,6 +60,26 @@ TEST(TranslateSegments, KeepsSegmentsApartAndUsesLegalTerms) {
               ElementsAre("Закон о налогах и сборах Республики"));
 }
 
+// A word that Apertium lacks is rendered by rule only in its own form and class; where no
+// rule gives that, it stays Russian.
+TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"оно вынесено", "яно вынесена"},                   // not the noun "вынясенне"
+      {"по инициативе", "па ініцыятыве"},                 // not the nominative
+      {"недоимка взыскивается", "нядоімка спаганяецца"},  // not the perfective "спаганіцца"
+      {"не противоречит закону", "не супярэчыць закону"},  // not the plural "супярэчыце"
+      {"имеют право", "имеют права"},                      // not "мецяць", of "меціць"
+      {"имеет право", "имеет права"},                      // not "меціць"
+      {"пятидесяти дней", "пяцідзесяці дзён"},  // not the ordinal "пяцідзясяты"
+      {"семидесяти дней", "сямідзесяці дзён"},
+      {"двадцати дней", "дваццаці дзён"},  // of "дваццаць", in its case
+      {"пятнадцати дней", "пятнаццаці дзён"},
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+}
+
 TEST(TranslateSegments, LeavesUnknownWordsAndEverySignAsTheyAre) {
   std::string signs;
   for (int byte = 0; byte < 256; ++byte) {

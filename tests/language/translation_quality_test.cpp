@@ -95,9 +95,14 @@ bool IsFunctionWord(const std::string& word) {
 
 double Share(size_t part, size_t whole) { return whole == 0 ? 0 : 100.0 * part / whole; }
 
-TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
-  const std::vector<std::string> sentences = ReadLines(VRK_LEGAL_SENTENCES);
-  ASSERT_GE(sentences.size(), 40u);
+struct Quality {
+  double known, left_russian, kept;  ///< shares in per cent
+};
+
+/// Translates the sentences of a file into Belarusian and back, and prints what it finds.
+Quality Measure(const std::string& path) {
+  const std::vector<std::string> sentences = ReadLines(path);
+  EXPECT_GE(sentences.size(), 40u) << path;
   const std::vector<std::string> belarusian = Translated(sentences, Language::kRussian);
   const std::vector<std::string> back = Translated(belarusian, Language::kBelarusian);
   Dictionary russian_speller("ru_RU");
@@ -143,9 +148,24 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
     for (const std::string& word : *list) std::cout << " " << word;
     std::cout << "\n";
   }
-  EXPECT_GE(Share(known, words), 95.0);
-  EXPECT_LE(Share(left_russian, words), 3.0);
-  EXPECT_GE(Share(kept, content_words), 94.0);
+  return {Share(known, words), Share(left_russian, words), Share(kept, content_words)};
+}
+
+TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
+  const Quality quality = Measure(VRK_LEGAL_SENTENCES);
+  EXPECT_GE(quality.known, 95.0);
+  EXPECT_LE(quality.left_russian, 3.0);
+  EXPECT_GE(quality.kept, 94.0);
+}
+
+// Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of what
+// comes out here, "падатковы" and many a reflexive form such as "прымяняецца" among them, so that
+// only about 91 % of the words are known to it; the floor guards against a fall from there.
+TEST(TranslationOfLegislation, ReadsAsBelarusianInSentencesOfOtherFields) {
+  const Quality quality = Measure(VRK_MORE_LEGAL_SENTENCES);
+  EXPECT_GE(quality.known, 90.0);
+  EXPECT_LE(quality.left_russian, 3.0);
+  EXPECT_GE(quality.kept, 94.0);
 }
 
 TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {

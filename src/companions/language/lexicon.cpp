@@ -148,11 +148,30 @@ std::optional<std::string> Lexicon::FindCognate(std::string_view foreign_form) {
   if (!cognates_) {
     Cognates cognates;
     Speller::ForEachEntry(SpellerFiles(), [&](std::string_view word, bool has_forms) {
-      if (has_forms) cognates.Add(HeadwordSpelling(FromUtf8(word), language_));
+      if (!has_forms) return;
+      const std::string headword = HeadwordSpelling(FromUtf8(word), language_);
+      cognates.Add(headword);
+      for (const std::string& infinitive : InfinitivesOf(headword)) cognates.Add(infinitive);
     });
     cognates_ = std::move(cognates);
   }
   return cognates_->Find(foreign_form);
+}
+
+std::vector<std::string> Lexicon::InfinitivesOf(const std::string& headword) {
+  // The Belarusian speller names a verb of the first conjugation by its first person, "прымяняю",
+  // where Russian names it by its infinitive, "применять"; the cognates need the infinitive, plain
+  // and reflexive, wherever the speller knows it.
+  constexpr std::string_view kFirstPerson = "ю"_cp;
+  constexpr std::string_view kEndings[] = {"ць"_cp, "цца"_cp};
+  std::vector<std::string> infinitives;
+  if (language_ != Language::kBelarusian || !headword.ends_with(kFirstPerson)) return infinitives;
+  const std::string_view stem = std::string_view(headword).substr(0, headword.size() - 1);
+  for (const std::string_view ending : kEndings) {
+    std::string infinitive = Concat(stem, ending);
+    if (speller().Knows(infinitive)) infinitives.push_back(std::move(infinitive));
+  }
+  return infinitives;
 }
 
 bool Lexicon::MayKnow(std::string_view lower_case_word) const {

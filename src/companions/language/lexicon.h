@@ -50,6 +50,8 @@ class Lexicon {
   Analysis LookUp(const std::string& plain);
   bool MayKnow(std::string_view lower_case_word) const;
   std::string SpellerFiles() const;
+  /// The infinitives that a headword of the speller stands for, beside itself.
+  std::vector<std::string> InfinitivesOf(const std::string& headword);
   Speller& speller();
   const Transducer& analyser();
   const Transducer& bilingual();

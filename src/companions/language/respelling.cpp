@@ -39,6 +39,29 @@ bool MayBeOf(std::string_view headword, Language language, WordClass word_class)
   return word_class == WordClass::kNoun && !fits_other;
 }
 
+/// How many letters at the end of a dictionary form tell its class; a form of another person or
+/// case replaces them. "супярэчыце" is no third person of "супярэчыць", nor "меціць" of "мець".
+size_t OwnEndingLength(std::string_view headword, Language language, WordClass word_class) {
+  size_t length = 0;
+  for (const ClassEndings& row : kClassEndings) {
+    if (row.word_class != word_class) continue;
+    for (const std::string_view ending :
+         Alternatives(Side(row.russian, row.belarusian, language))) {
+      if (headword.ends_with(ending)) length = std::max(length, ending.size());
+    }
+  }
+  return length;
+}
+
+/// Whether two words of the two languages may be of one class.
+bool OfOneClass(std::string_view word, Language language, std::string_view other,
+                Language other_language) {
+  constexpr WordClass kClasses[] = {WordClass::kNoun, WordClass::kAdjective, WordClass::kVerb};
+  return std::ranges::any_of(kClasses, [&](WordClass word_class) {
+    return MayBeOf(word, language, word_class) && MayBeOf(other, other_language, word_class);
+  });
+}
+
 /// The Russian speller holds a reflexive verb apart from the plain one, "определяться" beside
 /// "определять"; the Belarusian one holds both under one first person.
 constexpr std::string_view kRussianInfinitive = "ть"_cp;
@@ -152,6 +175,26 @@ std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::s
   return rows;
 }
 
+/// The endings of a row in `to` for a word of the other language. Where the row gives both
+/// languages as many endings, the one in the place of the word's own ending leads: "пятнадцати"
+/// ends in "ти", so "пятнаццаці" goes before "пятнаццаць".
+std::vector<std::string_view> EndingsFor(std::string_view word, const FormEndings& row,
+                                         Language to) {
+  std::vector<std::string_view> endings = Alternatives(Side(row.russian, row.belarusian, to));
+  const std::vector<std::string_view> own =
+      Alternatives(Side(row.russian, row.belarusian, Other(to)));
+  if (own.size() != endings.size()) return endings;
+  size_t matched = own.size();
+  for (size_t i = 0; i < own.size(); ++i) {
+    if (word.ends_with(own[i]) && (matched == own.size() || own[i].size() > own[matched].size())) {
+      matched = i;
+    }
+  }
+  if (matched < own.size())
+    std::rotate(endings.begin(), endings.begin() + matched, endings.begin() + matched + 1);
+  return endings;
+}
+
 /// The forms of `translation`, a dictionary form of `to`, that have the endings of `plain`, a
 /// form of `headword`: the first that the speller knows as a form of the translation.
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
@@ -176,30 +219,30 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
   }
   Lexicon& speller = Lexicon::Of(to);
   const bool belarusian_verb = belarusian && MayBeOf(translation, to, WordClass::kVerb);
-  // A form that the speller lacks counts in a second round, when its plain form is one that the
-  // speller knows as a form of the translation.
-  for (const bool reflexive_round : {false, true}) {
-    if (reflexive_round && !belarusian) break;
+  // A form that the speller lacks counts too, when its plain form is one that the speller knows as
+  // a form of the translation. The candidate that keeps most of the translation wins, since the
+  // speller holds both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is
+  // the form of "спаганяцца". A verb's candidate that only begins like the translation counts
+  // last.
+  for (const bool by_beginning : {false, true}) {
+    if (by_beginning && !belarusian_verb) break;
     std::unordered_set<std::string> tried;
     for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
-      for (size_t cut = 0; cut <= kMaxReplacedLetters; ++cut) {
+      for (size_t cut = OwnEndingLength(translation, to, row->word_class);
+           cut <= kMaxReplacedLetters; ++cut) {
         if (translation.size() < cut + kMinKeptLetters) break;
         const std::string_view base =
             std::string_view(translation).substr(0, translation.size() - cut);
-        for (const std::string_view ending :
-             Alternatives(Side(row->russian, row->belarusian, to))) {
+        const std::string_view verb_base = by_beginning ? base : std::string_view();
+        for (const std::string_view ending : EndingsFor(plain, *row, to)) {
           std::string candidate = Concat(base, ending);
           if (!tried.insert(candidate).second) continue;
-          const std::string_view verb_base = belarusian_verb ? base : std::string_view();
-          if (!reflexive_round) {
-            if (speller.Spells(candidate) &&
-                IsFormOf(candidate, translation_forms, to, verb_base)) {
-              return candidate;
-            }
+          if (speller.Spells(candidate)) {
+            if (IsFormOf(candidate, translation_forms, to, verb_base)) return candidate;
             continue;
           }
-          const auto plain_form = BelarusianPlainForm(candidate);
-          if (plain_form && !speller.Spells(candidate) && speller.Spells(*plain_form) &&
+          const auto plain_form = belarusian ? BelarusianPlainForm(candidate) : std::nullopt;
+          if (plain_form && speller.Spells(*plain_form) &&
               IsFormOf(*plain_form, translation_forms, to, verb_base)) {
             return candidate;
           }
@@ -225,33 +268,51 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
   const Language to = Other(from);
   // A word that the glossary holds is its own headword: "адпавядаць" is no third person plural.
-  std::vector<std::string> headwords = {plain};
+  // The dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the
+  // noun "вынясенне", and a case ending sounds like any other, but neither is a form of it.
   std::vector<std::string> forms = DictionaryForms(plain, from);
   if (from == Language::kBelarusian && forms.empty()) {
     if (const auto plain_form = BelarusianPlainForm(plain))
       forms = DictionaryForms(*plain_form, from);
   }
+  std::vector<std::string> headwords;
   for (std::string& form : forms) {
     if (SharesBeginning(plain, form, from)) AddOnce(headwords, std::move(form));
   }
+  std::vector<std::string> glossary_headwords = {plain};
+  for (const std::string& form : headwords) AddOnce(glossary_headwords, form);
   // The glossary leads for every headword, then the bilingual dictionary, then the cognates.
-  const auto first = [&](const auto& translate) -> std::optional<std::string> {
-    for (const std::string& headword : headwords) {
+  const auto first = [&](const std::vector<std::string>& candidates,
+                         const auto& translate) -> std::optional<std::string> {
+    for (const std::string& headword : candidates) {
       const std::optional<std::string> translation = translate(headword);
       if (!translation) continue;
       if (auto word = Inflected(plain, headword, *translation, to)) return word;
     }
     return std::nullopt;
   };
-  if (auto word = first([&](const std::string& headword) { return glossary.Find(headword); })) {
+  if (auto word = first(glossary_headwords,
+                        [&](const std::string& headword) { return glossary.Find(headword); })) {
     return word;
   }
   if (sources == Sources::kGlossary) return std::nullopt;
-  if (auto word =
-          first([&](const std::string& form) { return Lexicon::Of(from).Translate(form); })) {
+  // A word that is its own dictionary form keeps no ending of its own, so the dictionaries' word
+  // must be of its class: "шестидесяти" is a numeral, not the ordinal "шасцідзясяты".
+  const auto of_plain_class = [&](std::optional<std::string> translation) {
+    if (translation && !OfOneClass(plain, from, *translation, to))
+      return std::optional<std::string>();
+    return translation;
+  };
+  if (auto word = first(headwords, [&](const std::string& form) {
+        const auto translation = Lexicon::Of(from).Translate(form);
+        return form == plain ? of_plain_class(translation) : translation;
+      })) {
     return word;
   }
-  return first([&](const std::string& form) { return Lexicon::Of(to).FindCognate(form); });
+  return first(headwords, [&](const std::string& form) {
+    const auto cognate = Lexicon::Of(to).FindCognate(form);
+    return form == plain ? of_plain_class(cognate) : cognate;
+  });
 }
 
 }  // namespace
