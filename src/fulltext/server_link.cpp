@@ -17,16 +17,19 @@ constexpr std::chrono::milliseconds kPromptOpening{500};
 
 TextIndex ServerLink::Open(const std::string& address, const std::string& name) {
   const Clock::time_point start = now_();
-  if (IsResting(address, start)) return {};
+  if (!Answers(address)) return {};
+  TextIndex index = OpenRemoteTextIndex(address, name);
+  if (!index && now_() - start > kPromptOpening) StartRest(address);
+  return index;
+}
+
+bool ServerLink::Answers(const std::string& address) {
+  if (IsResting(address, now_())) return false;
   const Contact contact =
       ProbeServer(address, kTextServerPort, kServerWaits, [this] { return cancel_.IsSet(); });
-  TextIndex index;
-  if (contact == Contact::kAnswered) index = OpenRemoteTextIndex(address, name);
   // A cancelled wait counts as a silent server: the user would rather not wait for it again.
-  const bool waited = contact == Contact::kSilent || contact == Contact::kGivenUp ||
-                      (contact == Contact::kAnswered && !index && now_() - start > kPromptOpening);
-  if (waited) rest_ = Rest{address, now_() + kSilentServerRest};
-  return index;
+  if (contact == Contact::kSilent || contact == Contact::kGivenUp) StartRest(address);
+  return contact == Contact::kAnswered;
 }
 
 bool ServerLink::IsResting(const std::string& address, Clock::time_point now) const {

@@ -29,6 +29,10 @@ class ServerLink {
   /// when it does not serve that index, and when the user cancels the wait.
   TextIndex Open(const std::string& address, const std::string& name);
 
+  /// Whether the server at `address` greets a connection now. False when it is down, silent or
+  /// resting, and when the user cancels the wait; a silent server is left to rest.
+  bool Answers(const std::string& address);
+
  private:
   struct Rest {
     std::string address;
@@ -36,6 +40,7 @@ class ServerLink {
   };
 
   bool IsResting(const std::string& address, Clock::time_point now) const;
+  void StartRest(const std::string& address) { rest_ = Rest{address, now_() + kSilentServerRest}; }
 
   const CancelFlag& cancel_;
   std::function<Clock::time_point()> now_;

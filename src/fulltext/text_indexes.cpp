@@ -16,7 +16,12 @@ TextIndex TextIndexes::OpenQueryIndex(const Db_NPA& database, std::string_view f
 TextIndex TextIndexes::OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field) {
   const std::optional<std::string> server = GetTextServerAddress(config_);
   TextIndex index = Kept(database, field.name);
-  if (!index && server) {
+  if (index && server && !server_.Answers(*server)) {
+    // The kept index may be the server's, which has stopped answering since it was opened: asking
+    // it would wait for the library's own limits, which StopP does not end. It stays kept for the
+    // word dictionary, and serves again once the server answers.
+    index = {};
+  } else if (!index && server) {
     index = server_.Open(*server, Concat(field.name, std::to_string(database.number())));
   }
   return index ? index : OpenLocal(database, field.extension.substr(1));

@@ -29,7 +29,8 @@ constexpr Code MissingIndexCode(std::string_view field) {
 }
 
 /// Holds at most one index for each field of each database. Both ways of opening answer the one
-/// that is kept, whichever of them opened it, and neither keeps what it opens.
+/// that is kept, whichever of them opened it, unless a server does not answer, and neither keeps
+/// what it opens.
 class TextIndexes {
  public:
   /// Follows `config`, which must outlive it, as it changes. A wait for the server ends when

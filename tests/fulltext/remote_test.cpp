@@ -1,5 +1,6 @@
 // Indexes on a full-text server, chosen by configbd.ini beside the host program.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/field_index.h"
@@ -117,13 +118,18 @@ TEST(ServerLink, TriesASilentServerAgainAfterItsRest) {
   EXPECT_TRUE(link.Open(address, "Num_pr0"));
 }
 
-/// Calls StopP once `silent` keeps a search waiting, and notes when.
+/// Calls StopP once a search waits, and notes when.
 class Stopper {
  public:
+  /// Stops once `silent` keeps a search waiting.
   explicit Stopper(const SilentServer& silent)
-      : thread_([&silent, this] {
+      : Stopper([&silent] { return silent.accepted() > 0; }) {}
+
+  /// Stops once `waits` holds, or after 20 seconds.
+  explicit Stopper(std::function<bool()> waits)
+      : thread_([waits = std::move(waits), this] {
           const Clock::time_point give_up = Clock::now() + seconds(20);
-          while (silent.accepted() == 0 && Clock::now() < give_up) {
+          while (!waits() && Clock::now() < give_up) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
           }
           stopped_ = Clock::now();
@@ -173,6 +179,47 @@ TEST(RemoteIndexes, StopPEndsTheWaitOfAFreeTextSearch) {
   static_cast<void>(AskForNumber("77"));  // the code is that of the front end's last search
   EXPECT_LT(stopper.Delay(), seconds(1));
   EXPECT_EQ(silent.accepted(), 1);
+}
+
+/// The word dictionary keeps the index that it opened on the server, and the server stops answering
+/// afterwards: it is found silent or down as when nothing was kept, and the local index answers.
+TEST(RemoteIndexes, AKeptIndexOfAServerThatStoppedAnsweringCostsOneWait) {
+  if (RerunAs("client")) return;
+  enum class Fault { kFrozen, kKilled };
+  for (const Fault fault : {Fault::kFrozen, Fault::kKilled}) {
+    Installation served{Db(0, {"Num_pr: 1", "Num_pr: 77"})};
+    std::optional<TextServer> server(std::in_place,
+                                     std::vector{TextIndexName(served.Paths(0).base, "id8")});
+    Installation site{Db(0, {"Num_pr: 77", "Num_pr: 77"})};
+    ChooseServer(OwnLoopbackAddress());
+    ASSERT_EQ(site.Open(), VRK_OK);
+    ASSERT_EQ(VrkOpenWd("Num_pr", Numbers({0})), VRK_OK);
+    EXPECT_THAT(Numbered("77", 0), ElementsAre(2));
+
+    fault == Fault::kFrozen ? server->Freeze() : server.reset();
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < 3; ++i) EXPECT_THAT(Numbered("77", 0), ElementsAre(1, 2)) << i;
+    EXPECT_LT(Clock::now() - start, fault == Fault::kFrozen ? seconds(5) : seconds(1));
+  }
+}
+
+TEST(RemoteIndexes, StopPEndsTheWaitForAKeptIndexOfASilentServer) {
+  if (RerunAs("client")) return;
+  Installation served{Db(0, {"Num_pr: 77"})};
+  const TextServer server({TextIndexName(served.Paths(0).base, "id8")});
+  Installation site{Db(0, {"Num_pr: 77"})};
+  ChooseServer(OwnLoopbackAddress());
+  ASSERT_EQ(site.Open(), VRK_OK);
+  ASSERT_EQ(VrkOpenWd("Num_pr", Numbers({0})), VRK_OK);
+  server.Freeze();
+
+  const Clock::time_point frozen = Clock::now();
+  Stopper stopper([frozen] { return Clock::now() - frozen > std::chrono::milliseconds(300); });
+  ZAPROS1 query = TextQuery(&ZAPROS1::Num_pr, "77", 0);
+  Schala hits;
+  EXPECT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_CANCELLED);
+  EXPECT_LT(stopper.Delay(), seconds(1));
+  EXPECT_THAT(Numbered("77", 0), ElementsAre(1));
 }
 
 }  // namespace
