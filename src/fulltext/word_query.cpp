@@ -55,16 +55,17 @@ Result<Bitset> SearchTxtQueryByWord(FullText& full_text, const VrkTextBlock& blo
   const std::vector<WordForms>& forms = FormsOfEntries(full_text, entries);
   IndexSearch search(full_text, database, field, full_text.indexes.Kept(database, field));
   Combination combination(database.record_count());
-  bool first = true;  // A dropped word leaves the combination as if it had not been typed.
+  // A dropped word leaves the combination as if it had not been typed: the first word that is
+  // searched takes the operator of a list's first entry, also when it came with none.
+  bool first = true;
   for (size_t i = 0; i < entries.size(); ++i) {
     if (IsStopWord(WordOf(entries[i]))) continue;
     const WordForms word = AskedForms(forms[i], WordOf(entries[i]), block.word_flags[i]);
     Bitset records(database.record_count());
     search.RunTxtRequest(word.russian, records);
     if (word.belarusian != word.russian) search.RunTxtRequest(word.belarusian, records);
-    uint16_t op = entries[i].op;
-    if (IsOperator(op) && std::exchange(first, false)) op = AsFirstOperator(op);
-    combination.Add(op, std::move(records));
+    const uint16_t op = entries[i].op;
+    combination.Add(std::exchange(first, false) ? AsFirstOperator(op) : op, std::move(records));
   }
   if (field == kTitleField) ReleaseTitleIndex(full_text, database);
   return search.Answer(std::move(combination).Finish());

@@ -1,5 +1,5 @@
-// Random text conditions through the query searches, each asked twice, against a scan of the acts
-// that goes by dictionary form and tries every placement of the words.
+// Random text conditions on titles or texts through the query searches, each asked twice, against
+// a scan of the acts that goes by dictionary form and tries every placement of the words.
 #include <map>
 #include <random>
 
@@ -99,6 +99,9 @@ struct Condition {
   std::vector<QueryWord> words;
   int window;
   bool ordered;
+  bool of_titles;  ///< on Code_akt, else on Text (and Text_Dop)
+
+  std::string_view Field() const { return of_titles ? "Code_akt" : "Text"; }
 
   VrkTextBlock Block() const {
     VrkTextBlock block{.op = VRK_AND, .window = window};
@@ -121,13 +124,15 @@ struct Condition {
     for (const QueryWord& word : words) {
       text += Concat(std::to_string(word.op), word.exact ? " #" : " ", word.typed, " ");
     }
-    return Concat(text, "$", std::to_string(window), ordered ? "+" : "");
+    return Concat(Field(), ": ", text, "$", std::to_string(window), ordered ? "+" : "");
   }
 };
 
 class ConditionScan : public testing::Test {
  protected:
-  static constexpr uint16_t kDatabases = 2;
+  static constexpr uint16_t kDatabases = 3;
+  static constexpr uint16_t kWithAdditionalText = 2;
+  static constexpr int kActs = 40;  // in each database
 
   int Below(size_t limit) { return random_() % limit; }
   template <typename Items>
@@ -136,12 +141,22 @@ class ConditionScan : public testing::Test {
   }
 
   ConditionScan() {
-    std::vector<std::string> sources[kDatabases];
+    builder::Installation installation;
     for (uint16_t database = 0; database < kDatabases; ++database) {
-      for (int act = 0; act < 40; ++act) sources[database].push_back(AddAct(database));
+      std::vector<std::string> acts;
+      for (int act = 0; act < kActs; ++act) {
+        const std::string title = AddAct(titles_[database], 1);
+        acts.push_back(
+            Concat("Vid_akt: 1 | Code_akt: ", title, " || ", AddAct(texts_[database], 3)));
+      }
+      const bool additional = database == kWithAdditionalText;
+      builder::Database& made = installation.databases.emplace_back(
+          Db(database, acts, {.index_type = 1, .additional_text_index = additional}));
+      for (int act = 0; act < kActs && additional; ++act) {
+        made.acts[act].additional_text = FromUtf8(AddAct(additional_[database], 3));
+      }
     }
-    site_.emplace(
-        builder::Installation{.databases = {TextDb(0, sources[0]), TextDb(1, sources[1])}});
+    site_.emplace(std::move(installation));
   }
 
   /// The acts of each database, in the order of `databases`, as the searches should find them.
@@ -150,9 +165,14 @@ class ConditionScan : public testing::Test {
     DocumentList documents;
     size_t total_hits = widening ? 0 : 1;  // of the search so far, which stops the widening
     for (const uint32_t database : databases) {
-      const std::vector<bool> found = condition.window < 0 && !condition.AllJoinedByAnd()
-                                          ? ByWord(condition, database)
-                                          : ByWindow(condition, database, total_hits);
+      // The additional texts are searched after the texts, as the same condition on another field.
+      std::vector<bool> found(kActs);
+      for (const std::vector<Text>* texts : PassesOf(condition, database)) {
+        const std::vector<bool> part = condition.window < 0 && !condition.AllJoinedByAnd()
+                                           ? ByWord(condition, *texts)
+                                           : ByWindow(condition, *texts, total_hits);
+        for (int act = 0; act < kActs; ++act) found[act] = found[act] || part[act];
+      }
       for (uint32_t record = 1; record <= found.size(); ++record) {
         if (found[record - 1]) documents.push_back({static_cast<uint16_t>(database), record});
       }
@@ -162,7 +182,8 @@ class ConditionScan : public testing::Test {
 
   Condition MakeCondition() {
     // No window (-1) twice as often as each window, for the words that are sought one by one.
-    Condition condition{.window = std::max(Below(8) - 2, -1), .ordered = Below(2) == 0};
+    Condition condition{
+        .window = std::max(Below(8) - 2, -1), .ordered = Below(2) == 0, .of_titles = Below(3) == 0};
     const int count = 2 + Below(2);
     for (int i = 0; i < count; ++i) {
       constexpr uint16_t kOperators[] = {VRK_AND, VRK_AND, VRK_OR, VRK_AND_NOT, VRK_OR_NOT};
@@ -184,10 +205,11 @@ class ConditionScan : public testing::Test {
   std::optional<Installation> site_;
 
  private:
-  std::string AddAct(uint16_t database) {
-    Text& text = texts_[database].emplace_back();
+  /// Adds to `texts` a text of up to `most_lines` lines, and answers its source.
+  std::string AddAct(std::vector<Text>& texts, int most_lines) {
+    Text& text = texts.emplace_back();
     std::string source;
-    for (int line = 0, lines = 1 + Below(3); line < lines; ++line) {
+    for (int line = 0, lines = 1 + Below(most_lines); line < lines; ++line) {
       if (line > 0) source += "| ";
       for (int words = 2 + Below(8); words > 0; --words) {
         if (Below(8) == 0) source += OneOf(kStopWords) + " ";
@@ -203,20 +225,22 @@ class ConditionScan : public testing::Test {
     return source;
   }
 
-  const Text& TextOf(uint32_t database, uint32_t record) const {
-    return texts_[database][record - 1];
+  std::vector<const std::vector<Text>*> PassesOf(const Condition& condition,
+                                                 uint32_t database) const {
+    if (condition.of_titles) return {&titles_[database]};
+    if (additional_[database].empty()) return {&texts_[database]};
+    return {&texts_[database], &additional_[database]};
   }
-  size_t ActCount(uint32_t database) const { return texts_[database].size(); }
 
-  std::vector<bool> ByWord(const Condition& condition, uint32_t database) const {
-    const size_t acts = ActCount(database);
+  std::vector<bool> ByWord(const Condition& condition, const std::vector<Text>& texts) const {
+    const size_t acts = texts.size();
     Combination combination(acts);
     bool first = true;
     for (const QueryWord& word : condition.words) {
       if (!word.family) continue;
       Bitset term(acts);
       for (uint32_t record = 1; record <= acts; ++record) {
-        const Text& text = TextOf(database, record);
+        const Text& text = texts[record - 1];
         if (HoldsIn(text, {word.Asked(false, false)}, -1, false) ||
             HoldsIn(text, {word.Asked(true, false)}, -1, false)) {
           term.AddRecord(record);
@@ -229,7 +253,7 @@ class ConditionScan : public testing::Test {
   }
 
   /// The passes of the text query, which widen its window while the search has found nothing.
-  std::vector<bool> ByWindow(const Condition& condition, uint32_t database,
+  std::vector<bool> ByWindow(const Condition& condition, const std::vector<Text>& texts,
                              size_t& total_hits) const {
     const bool alone = condition.words.size() == 1 && condition.window == 0;
     std::vector<Term> russian, belarusian;
@@ -242,11 +266,11 @@ class ConditionScan : public testing::Test {
     }
     const int window = condition.window;
     const bool in_order = condition.ordered && window >= 0;
-    std::vector<bool> found(ActCount(database));
+    std::vector<bool> found(texts.size());
     const auto run = [&](const std::vector<Term>& terms, int in_window, bool ordered) {
       size_t hits = 0;
       for (uint32_t record = 1; record <= found.size(); ++record) {
-        if (!HoldsIn(TextOf(database, record), terms, in_window, ordered)) continue;
+        if (!HoldsIn(texts[record - 1], terms, in_window, ordered)) continue;
         found[record - 1] = true;
         ++hits;
       }
@@ -260,7 +284,7 @@ class ConditionScan : public testing::Test {
 
     if (window > 0 && condition.words.size() > 1 && total_hits == 0) {
       const VrkTextBlock block = condition.Block();
-      const TextCondition asked(block, "Text");
+      const TextCondition asked(block, condition.Field());
       int32_t wider = window;
       const auto widen = [&](bool ordered) {
         if (!WidenTxtWindow(asked, wider, russian_hits + belarusian_hits)) return false;
@@ -270,7 +294,9 @@ class ConditionScan : public testing::Test {
       };
       if (widen(true)) {
         widen(false);
-        if (russian_hits + belarusian_hits == 0 && window >= 3) widen(false);
+        if (!condition.of_titles && russian_hits + belarusian_hits == 0 && window >= 3) {
+          widen(false);
+        }
       }
       total_hits += russian_hits + belarusian_hits;
     }
@@ -284,7 +310,7 @@ class ConditionScan : public testing::Test {
   }
 
   std::mt19937 random_{12};
-  std::vector<Text> texts_[kDatabases];
+  std::vector<Text> texts_[kDatabases], titles_[kDatabases], additional_[kDatabases];
 };
 
 DocumentList ViaSearchBd(ZAPROS1 query, const NumberList& databases, bool classic) {
@@ -316,18 +342,19 @@ TEST_F(ConditionScan, EverySearchAnswersTwiceWhatTheScanFinds) {
   for (int i = 0; i < kConditions; ++i) {
     const Condition condition = MakeCondition();
     ZAPROS1 query{};
-    query.Text = condition.Block();
-    query.Text.entries[0].op = condition.words[0].op;
+    VrkTextBlock& block = condition.of_titles ? query.Code_akt : query.Text;
+    block = condition.Block();
+    block.entries[0].op = condition.words[0].op;
     ZAPROS1 one_by_one = query;  // which the searches normalise, as a host's record
 
-    const DocumentList everywhere = Expected(condition, {0, 1});
-    widened += everywhere != Expected(condition, {0, 1}, false);
-    partial += !everywhere.empty() && everywhere.size() < 40 * kDatabases;
+    const DocumentList everywhere = Expected(condition, {0, 1, 2});
+    widened += everywhere != Expected(condition, {0, 1, 2}, false);
+    partial += !everywhere.empty() && everywhere.size() < kActs * kDatabases;
 
     // Each search on its own list, so that none may lean on the one before.
     bool any_unsteady = false, any_wrong = false;
     const auto ask_twice = [&](const std::string& name, auto search) {
-      static const NumberList kLists[] = {{0, 1}, {1, 0}, {0}, {1}};
+      static const NumberList kLists[] = {{0, 1, 2}, {2, 1, 0}, {1, 2}, {0}, {2}};
       const NumberList& databases = OneOf(kLists);
       const DocumentList first = search(databases), second = search(databases);
       const DocumentList expected = Expected(condition, databases);

@@ -89,6 +89,8 @@ TEST(TextSearch, WordsWithOperatorsLoseOnlyTrueStopWords) {
       {{Word("о"), Word("нотариус", VRK_OR)}, {3}},
       {{Word("о"), Word("нотариус", VRK_OR_NOT)}, {1, 2, 4}},
       {{Word("о"), Word("аренда", VRK_OR), Word("пять", VRK_AND_NOT)}, {2}},
+      // Words that a host leaves without an operator: the first that is searched counts.
+      {{Word("о", 0), Word("нотариус", 0), Word("аренда", 0)}, {3}},
   };
   for (const auto& [words, records] : cases) {
     ZAPROS1 query{};
