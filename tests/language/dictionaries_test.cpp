@@ -80,6 +80,19 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
   }
 }
 
+// Where the Belarusian speller holds a form with another stressed vowel than Apertium writes, the
+// translation takes the speller's spelling, and the way back reads both.
+TEST(TranslateSegments, WritesTheSpellersVariantOfAFormAndReadsItBack) {
+  EXPECT_THAT(Translated({"Налоговый кодекс", "налоговым органом", "НАЛОГОВАЯ ПРОВЕРКА",
+                          "мировое соглашение", "судовой журнал"},
+                         Language::kRussian),
+              ElementsAre("Падаткавы кодэкс", "падаткавым органам", "ПАДАТКАВАЯ ПРАВЕРКА",
+                          "міравое пагадненне", "суднавы журнал"));
+  EXPECT_THAT(Translated({"Падаткавы кодэкс", "падатковы кодэкс", "ПАДАТКАВАЯ ПРАВЕРКА"},
+                         Language::kBelarusian),
+              ElementsAre("Налоговый кодекс", "налоговый кодекс", "НАЛОГОВАЯ ПРОВЕРКА"));
+}
+
 TEST(TranslateSegments, LeavesUnknownWordsAndEverySignAsTheyAre) {
   std::string signs;
   for (int byte = 0; byte < 256; ++byte) {

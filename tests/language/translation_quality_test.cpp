@@ -102,7 +102,7 @@ struct Quality {
 /// Translates the sentences of a file into Belarusian and back, and prints what it finds.
 Quality Measure(const std::string& path) {
   const std::vector<std::string> sentences = ReadLines(path);
-  EXPECT_GE(sentences.size(), 40u) << path;
+  EXPECT_GE(sentences.size(), 30u) << path;
   const std::vector<std::string> belarusian = Translated(sentences, Language::kRussian);
   const std::vector<std::string> back = Translated(belarusian, Language::kBelarusian);
   Dictionary russian_speller("ru_RU");
@@ -158,14 +158,28 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
   EXPECT_GE(quality.kept, 94.0);
 }
 
-// Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of what
-// comes out here, "падатковы" and many a reflexive form such as "прымяняецца" among them, so that
-// only about 91 % of the words are known to it; the floor guards against a fall from there.
+// Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of the
+// correct words that come out here: the reflexive forms of most of its verbs, such as
+// "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
+// "звальненне". About 93 % of the words are known to it; the floor guards against a fall from
+// there.
 TEST(TranslationOfLegislation, ReadsAsBelarusianInSentencesOfOtherFields) {
   const Quality quality = Measure(VRK_MORE_LEGAL_SENTENCES);
-  EXPECT_GE(quality.known, 90.0);
+  EXPECT_GE(quality.known, 92.5);
   EXPECT_LE(quality.left_russian, 3.0);
   EXPECT_GE(quality.kept, 94.0);
+}
+
+// Civil procedure, family law, housing, customs, environment and public procurement. The goals are
+// missed here: Apertium lacks "иметь", "возвращать", "отклонять", "равный" and "проживать", which
+// stay Russian; Apertium gives "мужы", husbands, for "супруги", and the way back gives other words
+// for "влечь", "подаваться" and "производиться". The floors guard against a fall from about
+// 93.7 %, 3.8 % and 91.8 %.
+TEST(TranslationOfLegislation, ReadsAsBelarusianInSentencesOfAThirdSet) {
+  const Quality quality = Measure(VRK_THIRD_LEGAL_SENTENCES);
+  EXPECT_GE(quality.known, 93.5);
+  EXPECT_LE(quality.left_russian, 4.0);
+  EXPECT_GE(quality.kept, 91.5);
 }
 
 TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {

@@ -85,4 +85,25 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kVerb, "я|а"_cp, "ючы|учы|ячы|ачы"_cp},
 };
 
+/// Two spellings of one Belarusian form that differ only in a vowel that stress decides: the
+/// translator writes "падатковы" where the speller holds "падаткавы", and "міравае" where it holds
+/// "міравое". A word's `written` tail may give way to `variant` when the speller knows only the
+/// variant. Each row keeps the ending's case, number and gender; "-ой" of a masculine nominative is
+/// also a feminine's oblique case, so no row turns "-ай" into it or back.
+struct StressVariant {
+  std::string_view written;  ///< alternatives, each between "|"
+  std::string_view variant;  ///< as many, in the same order
+};
+
+inline constexpr StressVariant kStressVariants[] = {
+    // The adjective suffix "-ов-" and "-ав-" before every ending of an adjective.
+    {"овы|овага|оваму|овым|овая|овай|овую|овае|овыя|овых|овымі"_cp,
+     "авы|авага|аваму|авым|авая|авай|авую|авае|авыя|авых|авымі"_cp},
+    {"авы|авага|аваму|авым|авая|авай|авую|авае|авыя|авых|авымі"_cp,
+     "овы|овага|оваму|овым|овая|овай|овую|овае|овыя|овых|овымі"_cp},
+    // An adjective's stressed and unstressed endings of the neuter and the masculine.
+    {"ае|ага|аму"_cp, "ое|ога|ому"_cp},
+    {"ое|ога|ому"_cp, "ае|ага|аму"_cp},
+};
+
 }  // namespace vrk::language

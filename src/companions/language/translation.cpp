@@ -7,6 +7,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
+#include "companions/language/stress_variants.h"
 #include "platform/cp1251.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -94,14 +95,16 @@ class KnownWords {
 /// word that is held back comes out in the other language where a rule renders it.
 class MaskedSegment {
  public:
-  MaskedSegment(std::string_view text, KnownWords& known) {
+  MaskedSegment(std::string_view text, KnownWords& known, Language from) {
     const char* done = text.data();
     std::string gap;
-    for (const std::string_view word : WordsOf(text)) {
+    for (const std::string_view written : WordsOf(text)) {
+      gap.append(done, written.data());
+      done = written.data() + written.size();
+      const std::string word =
+          from == Language::kBelarusian ? InAnalysersSpelling(written) : std::string(written);
       const std::string spelling = WithBelarusianLetters(word);
-      gap.append(done, word.data());
-      done = word.data() + word.size();
-      if (const auto& rendering = known.HeldBack(std::string(word))) {
+      if (const auto& rendering = known.HeldBack(word)) {
         gap += *rendering;
       } else {
         AddGap(gap);
@@ -154,7 +157,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
   std::vector<MaskedSegment> masked;
   std::string input;
   for (const std::string_view segment : segments) {
-    input += ToUtf8(masked.emplace_back(segment, known).stream()) + '\0';
+    input += ToUtf8(masked.emplace_back(segment, known, from).stream()) + '\0';
   }
   const std::optional<std::string> output = RunPipeline(Stages(from), {.input = input});
   if (!output || (HoldsText(input) && !HoldsText(*output))) return std::nullopt;
@@ -166,6 +169,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (end == rest.npos) return std::nullopt;
     std::optional<std::string> translation = segment.Unmask(FromDictionary(rest.substr(0, end)));
     if (!translation) return std::nullopt;
+    if (from == Language::kRussian) translation = WithSpellersVariants(*translation);
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
   }
