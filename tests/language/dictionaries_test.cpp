@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "companions/language/language.h"
+#include "language/translated.h"
 #include "platform/cp1251.h"
 
 namespace vrk::language {
@@ -13,15 +14,6 @@ std::vector<std::string> FormsOf(std::string_view utf8) {
   std::vector<std::string> forms = DictionaryForms(FromUtf8(utf8));
   for (std::string& form : forms) form = ToUtf8(form);
   return forms;
-}
-
-std::vector<std::string> Translated(const std::vector<std::string>& utf8, Language from) {
-  std::vector<std::string> texts;
-  for (const std::string& text : utf8) texts.push_back(FromUtf8(text));
-  const std::vector<std::string_view> segments(texts.begin(), texts.end());
-  std::vector<std::string> translations = TranslateSegments(segments, from).value();
-  for (std::string& text : translations) text = ToUtf8(text);
-  return translations;
 }
 
 TEST(DictionaryForms, UniteBothDictionariesOfBothLanguages) {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "companions/language/language.h"
+#include "language/translated.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -63,15 +64,6 @@ std::vector<std::string> ReadLines(const std::string& path) {
     if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
   }
   return lines;
-}
-
-std::vector<std::string> Translated(const std::vector<std::string>& utf8, Language from) {
-  std::vector<std::string> texts;
-  for (const std::string& text : utf8) texts.push_back(FromUtf8(text));
-  const std::vector<std::string_view> segments(texts.begin(), texts.end());
-  std::vector<std::string> translations = TranslateSegments(segments, from).value();
-  for (std::string& text : translations) text = ToUtf8(text);
-  return translations;
 }
 
 std::set<std::string> RussianFormsOf(const std::vector<std::string>& words) {
