@@ -143,35 +143,36 @@ Quality Measure(const std::string& path) {
   return {Share(known, words), Share(left_russian, words), Share(kept, content_words)};
 }
 
+/// What a set of sentences must reach: a share of words known to the Belarusian speller, a share
+/// left Russian at most, and a share of content words that come back.
+struct Floors {
+  const char* path;
+  double known, left_russian, kept;
+};
+
 TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
-  const Quality quality = Measure(VRK_LEGAL_SENTENCES);
-  EXPECT_GE(quality.known, 95.0);
-  EXPECT_LE(quality.left_russian, 3.0);
-  EXPECT_GE(quality.kept, 94.0);
-}
-
-// Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of the
-// correct words that come out here: the reflexive forms of most of its verbs, such as
-// "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
-// "звальненне". About 93 % of the words are known to it; the floor guards against a fall from
-// there.
-TEST(TranslationOfLegislation, ReadsAsBelarusianInSentencesOfOtherFields) {
-  const Quality quality = Measure(VRK_MORE_LEGAL_SENTENCES);
-  EXPECT_GE(quality.known, 92.5);
-  EXPECT_LE(quality.left_russian, 3.0);
-  EXPECT_GE(quality.kept, 94.0);
-}
-
-// Civil procedure, family law, housing, customs, environment and public procurement. The goals are
-// missed here: Apertium lacks "иметь", "возвращать", "отклонять", "равный" and "проживать", which
-// stay Russian; Apertium gives "мужы", husbands, for "супруги", and the way back gives other words
-// for "влечь", "подаваться" and "производиться". The floors guard against a fall from about
-// 93.7 %, 3.8 % and 91.8 %.
-TEST(TranslationOfLegislation, ReadsAsBelarusianInSentencesOfAThirdSet) {
-  const Quality quality = Measure(VRK_THIRD_LEGAL_SENTENCES);
-  EXPECT_GE(quality.known, 93.5);
-  EXPECT_LE(quality.left_russian, 4.0);
-  EXPECT_GE(quality.kept, 91.5);
+  const Floors sets[] = {
+      // The goals themselves.
+      {VRK_LEGAL_SENTENCES, 95.0, 3.0, 94.0},
+      // Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of the
+      // correct words that come out here: the reflexive forms of most of its verbs, such as
+      // "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
+      // "звальненне". About 93 % of the words are known to it; the floor guards against a fall.
+      {VRK_MORE_LEGAL_SENTENCES, 92.5, 3.0, 94.0},
+      // Civil procedure, family law, housing, customs, environment and public procurement. The
+      // goals are missed here: Apertium lacks "иметь", "возвращать", "отклонять", "равный" and
+      // "проживать", which stay Russian; it gives "мужы", husbands, for "супруги", and the way
+      // back gives other words for "влечь", "подаваться" and "производиться". The floors guard
+      // against a fall from about 93.7 %, 3.8 % and 91.8 %.
+      {VRK_THIRD_LEGAL_SENTENCES, 93.5, 4.0, 91.5},
+  };
+  for (const auto& [path, known, left_russian, kept] : sets) {
+    SCOPED_TRACE(path);
+    const Quality quality = Measure(path);
+    EXPECT_GE(quality.known, known);
+    EXPECT_LE(quality.left_russian, left_russian);
+    EXPECT_GE(quality.kept, kept);
+  }
 }
 
 TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
