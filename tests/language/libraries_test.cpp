@@ -14,15 +14,25 @@ namespace {
 
 class Libraries : public testing::Test {
  protected:
+  /// The query translator's answer for a UTF-8 word, in UTF-8.
+  std::string AnswerFor(const std::string& word, DetectedLanguage query = DetectedLanguage::kNone) {
+    return ToUtf8(libraries.RQCreateQuery(folder, FromUtf8(word), query));
+  }
+
   test::ScratchFolder scratch;
   const std::string folder = scratch.path();
   LanguageLibraries libraries;
 };
 
+/// A query word and the two dictionary forms that the translator gives for it.
+struct QueryWord {
+  std::string word, russian, belarusian;
+
+  std::string Answer() const { return russian + "_\r\n " + belarusian + "_"; }
+};
+
 TEST_F(Libraries, GiveAQueryWordItsRussianAndBelarusianForm) {
-  const struct {
-    std::string word, russian, belarusian;
-  } cases[] = {
+  const QueryWord cases[] = {
       {"книжек", "книжка", "кніжка"},
       {"Налог", "налог", "падатак"},
       {"языках", "язык", "мова"},  // a legal term, though Belarusian has the word too
@@ -37,9 +47,8 @@ TEST_F(Libraries, GiveAQueryWordItsRussianAndBelarusianForm) {
       {"бакоў", "сторона", "бакі"},        // parties
       {"пазоўніка", "истец", "пазоўнік"},  // from the glossary's own forms
   };
-  for (const auto& [word, russian, belarusian] : cases) {
-    EXPECT_EQ(ToUtf8(libraries.RQCreateQuery(folder, FromUtf8(word))),
-              russian + "_\r\n " + belarusian + "_");
+  for (const QueryWord& expected : cases) {
+    EXPECT_EQ(AnswerFor(expected.word), expected.Answer());
   }
   for (const std::string_view word : {"бырмыр"_cp, "налог*"_cp, "2004"_cp, ""_cp}) {
     EXPECT_EQ(libraries.RQCreateQuery(folder, word), "") << ToUtf8(word);
@@ -47,22 +56,18 @@ TEST_F(Libraries, GiveAQueryWordItsRussianAndBelarusianForm) {
 }
 
 TEST_F(Libraries, ReadAWordThatBothLanguagesSpellAsBelarusianInABelarusianQuery) {
-  const struct {
-    std::string word, russian, belarusian;
-  } cases[] = {
+  const QueryWord cases[] = {
       {"бок", "сторона", "бок"},
       {"справа", "дело", "справа"},
       {"закон", "закон", "закон"},
       {"налог", "налог", "падатак"},  // Belarusian lacks the word
   };
   // Asked first in a Russian query, the word keeps its Russian reading there alone.
-  EXPECT_EQ(ToUtf8(libraries.RQCreateQuery(folder, FromUtf8("справа"))), "справа_\r\n справа_");
-  for (const auto& [word, russian, belarusian] : cases) {
-    EXPECT_EQ(
-        ToUtf8(libraries.RQCreateQuery(folder, FromUtf8(word), DetectedLanguage::kBelarusian)),
-        russian + "_\r\n " + belarusian + "_");
+  EXPECT_EQ(AnswerFor("справа"), "справа_\r\n справа_");
+  for (const QueryWord& expected : cases) {
+    EXPECT_EQ(AnswerFor(expected.word, DetectedLanguage::kBelarusian), expected.Answer());
   }
-  EXPECT_EQ(ToUtf8(libraries.RQCreateQuery(folder, FromUtf8("бок"))), "бок_\r\n бок_");
+  EXPECT_EQ(AnswerFor("бок"), "бок_\r\n бок_");
 }
 
 TEST_F(Libraries, StartTheQueryTranslatorOnlyWithItsFolderAndAgainAfterARelease) {
