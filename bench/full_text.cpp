@@ -67,6 +67,16 @@ std::vector<Phrase> Quote(const Corpus& corpus) {
   return phrases;
 }
 
+/// The first two words of each phrase: words met before, in a phrase that was not asked.
+std::vector<Phrase> Openings(const std::vector<Phrase>& phrases) {
+  std::vector<Phrase> openings;
+  for (const Phrase& phrase : phrases) {
+    const std::vector<std::string> written(phrase.written.begin(), phrase.written.begin() + 2);
+    openings.push_back({phrase.words.first(2), phrase.record, written});
+  }
+  return openings;
+}
+
 /// In a process of its own, so that the engine here has to load its dictionaries itself.
 std::string WriteApart(const Bench& bench, const Corpus& corpus) {
   const std::string root = JoinPath(bench.folder(), "root");
@@ -202,6 +212,11 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
   const auto times = Race(phrases, {by_form, by_stem, fts_phrase, fts_near, xapian_phrase});
   const auto& [met_times, stem_times, phrase_times, near_times, xapian_times] =
       std::tie(times[0], times[1], times[2], times[3], times[4]);
+  // The engine keeps what a text found in an index; words met before in a phrase not asked yet
+  // show what preparing and searching cost without it.
+  const std::vector<Phrase> openings = Openings(phrases);
+  const std::vector<double> opening_times = TimeEach(openings, by_form);
+  const std::vector<double> opening_peer_times = Race(openings, {fts_phrase}).front();
 
   // The peers have no words to prepare: each is timed at its best, against our first time.
   bench.Ratio("new words: the median, against FTS5's phrase query", goal(1.0), Median(new_times),
@@ -216,6 +231,8 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
               Median(xapian_times));
   bench.Ratio("words met before: the 95th percentile, against FTS5's", goal(2.0),
               Slowest(met_times), Slowest(phrase_times));
+  bench.Ratio("met words, a phrase not asked before: the median, FTS5's", std::nullopt,
+              Median(opening_times), Median(opening_peer_times));
   bench.Ratio("new words: the median, against FTS5's NEAR over stems", std::nullopt,
               Median(new_times), Median(near_times));
   bench.Ratio("stems: the median, against FTS5's NEAR over stems", goal(1.0), Median(stem_times),

@@ -50,4 +50,7 @@ inline constexpr std::string_view kStopWords =
     "чаго;чый;чаму;хіба;хто;ці;цыц;цьфу;цяпер;цябе;чыё;чыйго;чыйму;чыім;чыя;што;чым;чаго;якi;"
     "якому;нiякi;яна;яно;яго;яе;як;яшчэ;"_cp;
 
+/// Whether the word is one whole entry of kStopWords, in the letter case given.
+bool IsStopWordEntry(std::string_view word);
+
 }  // namespace vrk

@@ -82,10 +82,13 @@ Code LanguageLibraries::TranslateFile(std::string_view in_path, std::string_view
 }
 
 DetectedLanguage LanguageLibraries::DetectLanguage(std::string_view folder, std::string_view text) {
+  // Only a started library has answered, and what it answered goes when it is released.
+  if (language_detector_.started()) {
+    if (const DetectedLanguage* known = detected_.Find(folder, text)) return *known;
+  }
   const Module* library = language_detector_.Start("LangDetector.dll", folder);
   const auto detect = FindEntry<DetectLanguageEntry>(library, "_DetectLanguage");
   if (detect == nullptr) return DetectedLanguage::kNone;
-  if (const DetectedLanguage* known = detected_.Find(folder, text)) return *known;
   switch (detect(std::string(text).c_str())) {
     case 0:
       return detected_.Keep(folder, text, DetectedLanguage::kRussian);

@@ -22,8 +22,11 @@ constexpr std::string_view kFormTag = "@@SFФОРМА"_cp;
 constexpr int32_t kNarrowWindow = 3;
 
 bool IsStopWord(std::string_view word) {
+  const std::string lower = ToLower(word);
+  if (!Contains(lower, ';')) return IsStopWordEntry(lower);
+  // A word that holds the separator is a stop word when it spells a run of entries.
   static const std::string list = Concat(";", kStopWords);
-  return Contains(list, Concat(";", ToLower(word), ";"));
+  return Contains(list, Concat(";", lower, ";"));
 }
 
 /// The acts on road accidents use other prepositions than the "при" that users type.

@@ -15,10 +15,7 @@ namespace vrk {
 namespace {
 
 /// Whether the word, as it was typed, is one of the stop words.
-bool IsStopWord(std::string_view word) {
-  static const std::string list = Concat(";", kStopWords);
-  return !Contains(word, ';') && Contains(list, Concat(";", word, ";"));
-}
+bool IsStopWord(std::string_view word) { return !Contains(word, ';') && IsStopWordEntry(word); }
 
 /// What is asked of the index for one word: its forms, or what its flags make of them.
 WordForms AskedForms(WordForms forms, std::string_view word, uint16_t flags) {

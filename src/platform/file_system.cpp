@@ -15,7 +15,11 @@ namespace {
 
 std::optional<struct stat> StatusOf(std::string_view path, mode_t kind) {
   struct stat status;
-  if (::stat(NativePath(path).c_str(), &status) != 0) return std::nullopt;
+  // Most paths are spelt as on disk; only another spelling needs the look-up of each step.
+  if (::stat(ExactNativePath(path).c_str(), &status) != 0 &&
+      ::stat(NativePath(path).c_str(), &status) != 0) {
+    return std::nullopt;
+  }
   if ((status.st_mode & S_IFMT) != kind) return std::nullopt;
   return status;
 }

@@ -104,9 +104,13 @@ std::string FullPath(std::string_view path, std::string_view folder) {
   return WithoutDotSteps(full);
 }
 
+std::string ExactNativePath(std::string_view path) {
+  return JoinNativeSteps(path,
+                         [](const std::string&, std::string_view step) { return ToUtf8(step); });
+}
+
 std::string NativePath(std::string_view path) {
-  const std::string exact =
-      JoinNativeSteps(path, [](const std::string&, std::string_view step) { return ToUtf8(step); });
+  const std::string exact = ExactNativePath(path);
   return Exists(exact) ? exact : JoinNativeSteps(path, SpellingOnDisk);
 }
 

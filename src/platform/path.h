@@ -49,4 +49,7 @@ std::string FullPath(std::string_view path, std::string_view folder = {});
 /// spelling first; the steps that do not exist keep their spelling.
 std::string NativePath(std::string_view path);
 
+/// The path in the form that the system takes, spelt exactly as it is written.
+std::string ExactNativePath(std::string_view path);
+
 }  // namespace vrk

@@ -80,6 +80,7 @@ class Files final : public Source {
   }
 
   bool IsUnchanged() const override { return stamp_ && stamp_ == SettledStamp(*database_); }
+  bool NoticesChanges() const override { return true; }
 
  private:
   /// A damaged name shows later, when the database has no index of that name.

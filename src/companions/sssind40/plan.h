@@ -22,6 +22,12 @@ using Reading = std::vector<Stretch>;
 /// A document is a hit when it holds any one of the readings.
 using Plan = std::vector<Reading>;
 
+/// A plan and the documents that hold it, in ascending order.
+struct Found {
+  Plan plan;
+  Documents hits;
+};
+
 /// No slot is empty: a query with a word that the index lacks has no reading.
 Plan MakePlan(const Query& query, const Vocabulary& vocabulary);
 

@@ -22,6 +22,10 @@ class Source {
   /// Whether the store that was opened last may still be read.
   virtual bool IsUnchanged() const { return true; }
 
+  /// Whether IsUnchanged notices every change of the index. A server can restart on other files
+  /// unnoticed until the next exchange with it.
+  virtual bool NoticesChanges() const { return false; }
+
   /// Whatever opens or reads a store of this source runs inside this call.
   virtual void Access(const std::function<void()>& work) { work(); }
 };

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "companions/sssind40/memo.h"
 #include "companions/sssind40/progress.h"
 #include "companions/sssind40/sets.h"
 #include "companions/sssind40/terms.h"
@@ -38,25 +38,9 @@ class Store {
   std::vector<Places> PlacesOf(const Slot& terms, std::span<const uint32_t> documents,
                                const Progress& progress) const;
 
-  /// What a look-up in this store answered, by a key that names the look-up and all it depends on
-  /// beside the store. A store never changes, and a changed index is opened as a new store.
-  class Memo {
-   public:
-    static constexpr size_t kMaxAnswers = 20'000;
-
-    template <typename LookUp>
-    const Slot& Of(const std::string& key, LookUp look_up) {
-      if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
-      Slot answer = look_up();  // It may throw, and then nothing is kept.
-      if (answers_.size() >= kMaxAnswers) answers_.clear();
-      return answers_.insert_or_assign(key, std::move(answer)).first->second;
-    }
-
-   private:
-    std::unordered_map<std::string, Slot> answers_;
-  };
-
-  Memo& memo() const { return *memo_; }
+  /// What word look-ups in this store answered. A store never changes, and a changed index is
+  /// opened as a new store.
+  Memo<Slot>& memo() const { return *memo_; }
 
  private:
   Xapian::docid ToDatabaseId(uint32_t id) const { return first_ + (id - 1) * stride_; }
@@ -69,7 +53,9 @@ class Store {
   Xapian::docid first_ = 1;
   Xapian::docid stride_ = 1;
 
-  std::unique_ptr<Memo> memo_ = std::make_unique<Memo>();
+  static constexpr size_t kMaxLookUps = 20'000;
+  std::unique_ptr<Memo<Slot>> memo_ =
+      std::make_unique<Memo<Slot>>(kMaxLookUps, [](const Slot&) -> size_t { return 1; });
 };
 
 }  // namespace vrk::sssind

@@ -87,28 +87,41 @@ class SearchResult final : public ITextSearchResult {
 class Request final : public IPreparedTextRequest {
  public:
   Request(std::shared_ptr<Connection> connection, std::string_view text)
-      : connection_(std::move(connection)), query_(ParseQuery(text, connection_->alphabet())) {}
+      : connection_(std::move(connection)), text_(text) {}
 
   void SetSortWords(bool sort) override { sort_words_ = sort; }
 
   TextAnswer<IVirtualArray> MatchingWords() override {
     const QueryTerm none;
-    return ListWords(*connection_, query_.terms.empty() ? none : query_.terms.front(), sort_words_);
+    const Query& query = Parsed();
+    return ListWords(*connection_, query.terms.empty() ? none : query.terms.front(), sort_words_);
   }
 
   TextAnswer<ITextSearchResult> Search(IPercentOutputCpp* output) override {
     const Progress progress(output);
     const auto search = [&](const Store& store, const Vocabulary& vocabulary) {
-      Plan plan = MakePlan(query_, vocabulary);
-      Documents hits = Match(plan, store, vocabulary, progress);
-      return new SearchResult(connection_, std::move(plan), std::move(hits));
+      // The same text finds the same documents in the same store, and a search that was stopped
+      // leaves nothing behind.
+      Found found = connection_->Searched(text_, [&] {
+        Plan plan = MakePlan(Parsed(), vocabulary);
+        Documents hits = Match(plan, store, vocabulary, progress);
+        return Found{std::move(plan), std::move(hits)};
+      });
+      return new SearchResult(connection_, std::move(found.plan), std::move(found.hits));
     };
     return Answer<ITextSearchResult>(*connection_, progress, search);
   }
 
  private:
+  /// A text that was searched before needs no parsing.
+  const Query& Parsed() {
+    if (!query_) query_ = ParseQuery(text_, connection_->alphabet());
+    return *query_;
+  }
+
   std::shared_ptr<Connection> connection_;
-  Query query_;
+  std::string text_;
+  std::optional<Query> query_;
   bool sort_words_ = false;
 };
 

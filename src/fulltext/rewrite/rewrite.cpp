@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 #include "fulltext/rewrite/rule.h"
@@ -110,10 +112,39 @@ bool IsInteger(std::string_view word) {
          std::in_range<int32_t>(negative ? -int64_t{magnitude} : int64_t{magnitude});
 }
 
-}  // namespace
+/// What the rules answered lately. They answer the same question always alike, and every query
+/// asks a few of them about each of its words again.
+class Answers {
+ public:
+  template <typename Rewrite>
+  std::optional<std::string> Of(int mode, std::string_view text, std::string_view input,
+                                std::string_view field, Rewrite rewrite) {
+    // The lengths keep apart the questions whose parts join into the same letters.
+    const std::string key = Concat(std::to_string(mode), ":", std::to_string(text.size()), ":",
+                                   text, std::to_string(input.size()), ":", input, field);
+    const std::lock_guard lock(mutex_);
+    if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
+    if (answers_.size() >= kMaxAnswers) answers_.clear();
+    return answers_.emplace(key, rewrite()).first->second;
+  }
 
-std::optional<std::string> RewriteQueryText(std::string_view text, std::string_view input,
-                                            RewriteMode mode, std::string_view field) {
+ private:
+  static constexpr size_t kMaxAnswers = 20'000;
+
+  std::mutex mutex_;
+  std::unordered_map<std::string, std::optional<std::string>> answers_;
+};
+
+Answers& RecentAnswers() {
+  static Answers answers;
+  return answers;
+}
+
+/// The number of the window rules among the modes.
+constexpr int kWindowMode = 4;
+
+std::optional<std::string> Rewrite(std::string_view text, std::string_view input, RewriteMode mode,
+                                   std::string_view field) {
   Rewriter rewriter(text, input, field);
   switch (mode) {
     case RewriteMode::kShortForm:
@@ -128,9 +159,19 @@ std::optional<std::string> RewriteQueryText(std::string_view text, std::string_v
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> RewriteQueryText(std::string_view text, std::string_view input,
+                                            RewriteMode mode, std::string_view field) {
+  return RecentAnswers().Of(static_cast<int>(mode), text, input, field,
+                            [&] { return Rewrite(text, input, mode, field); });
+}
+
 std::optional<int32_t> RewriteWindow(std::string_view text, std::string_view input,
                                      std::string_view field) {
-  const auto ruled = Rewriter(text, input, field).Apply(kWindowRules).Output();
+  const auto ruled = RecentAnswers().Of(kWindowMode, text, input, field, [&] {
+    return Rewriter(text, input, field).Apply(kWindowRules).Output();
+  });
   if (!ruled) return std::nullopt;
   int32_t window = 0;
   const auto [end, error] = std::from_chars(ruled->data(), ruled->data() + ruled->size(), window);
