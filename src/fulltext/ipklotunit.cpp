@@ -18,11 +18,6 @@ using CreateQueryEntry = void(const char* text, char* buffer, int32_t size);
 constexpr size_t kFilePadding = 1024;
 constexpr int32_t kQueryAnswerSize = 1024;
 
-template <typename Entry>
-Entry* FindEntry(const Module* library, const char* name) {
-  return library ? library->Find<Entry>(name) : nullptr;
-}
-
 }  // namespace
 
 const Module* LanguageLibraries::Service::Start(std::string_view name, std::string_view folder) {
@@ -86,8 +81,8 @@ DetectedLanguage LanguageLibraries::DetectLanguage(std::string_view folder, std:
   if (language_detector_.started()) {
     if (const DetectedLanguage* known = detected_.Find(folder, text)) return *known;
   }
-  const Module* library = language_detector_.Start("LangDetector.dll", folder);
-  const auto detect = FindEntry<DetectLanguageEntry>(library, "_DetectLanguage");
+  language_detector_.Start("LangDetector.dll", folder);
+  const auto detect = language_detector_.Find<DetectLanguageEntry>("_DetectLanguage");
   if (detect == nullptr) return DetectedLanguage::kNone;
   switch (detect(std::string(text).c_str())) {
     case 0:
@@ -102,12 +97,12 @@ DetectedLanguage LanguageLibraries::DetectLanguage(std::string_view folder, std:
 std::string LanguageLibraries::RQCreateQuery(std::string_view folder, std::string_view text,
                                              DetectedLanguage query) {
   if (!query_translator_.started() && !FolderExists(folder)) return {};
-  const Module* library = query_translator_.Start("RQTrans.dll", folder);
-  auto create_query = FindEntry<CreateQueryEntry>(library, "_RQCreate");
+  query_translator_.Start("RQTrans.dll", folder);
+  auto create_query = query_translator_.Find<CreateQueryEntry>("_RQCreate");
   // The two entries may answer one word differently, so each keeps answers of its own.
   AnswerCache<std::string>* answers = &queries_;
   if (query == DetectedLanguage::kBelarusian) {
-    if (const auto belarusian = FindEntry<CreateQueryEntry>(library, "_RQCreateBel")) {
+    if (const auto belarusian = query_translator_.Find<CreateQueryEntry>("_RQCreateBel")) {
       create_query = belarusian;
       answers = &belarusian_queries_;
     }

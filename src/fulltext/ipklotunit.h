@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/result.h"
 #include "fulltext/answer_cache.h"
@@ -61,9 +62,19 @@ class LanguageLibraries {
 
     bool started() const { return started_; }
 
+    /// The entry of the started library, looked up once; null when it has none.
+    template <typename Entry>
+    Entry* Find(const std::string& entry) {
+      if (!started_) return nullptr;
+      const auto [found, is_new] = entries_.try_emplace(entry);
+      if (is_new) found->second = module_->Find<void>(entry.c_str());
+      return reinterpret_cast<Entry*>(found->second);
+    }
+
    private:
     std::optional<Module> module_;
     bool started_ = false;
+    std::unordered_map<std::string, void*> entries_;
   };
 
   Result<std::string> Translate(std::string text, int32_t& direction, std::string_view folder);

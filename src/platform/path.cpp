@@ -105,8 +105,20 @@ std::string FullPath(std::string_view path, std::string_view folder) {
 }
 
 std::string ExactNativePath(std::string_view path) {
-  return JoinNativeSteps(path,
-                         [](const std::string&, std::string_view step) { return ToUtf8(step); });
+  // The steps are joined as JoinNativeSteps joins them, and converted at once: this is asked for
+  // every file that a search looks at.
+  std::string joined = IsAbsolute(path) ? "/" : "";
+  bool after_separator = false;
+  for (const char c : path) {
+    if (IsSeparator(c)) {
+      after_separator = true;
+      continue;
+    }
+    if (after_separator && !joined.empty() && joined.back() != '/') joined += '/';
+    after_separator = false;
+    joined += c;
+  }
+  return ToUtf8(joined);
 }
 
 std::string NativePath(std::string_view path) {

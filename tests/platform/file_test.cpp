@@ -24,6 +24,10 @@ TEST_F(Files, AreFoundInAnyCaseWithTheExactSpellingFirst) {
   PutFile("Базы/Dann/NPA.hdr"_cp, "capitals");
   EXPECT_EQ(NativePath("базы\\\\dann/npa.HDR"_cp), "Базы/Dann/NPA.hdr");
   EXPECT_EQ(NativePath("базы\\dann\\New.txt"_cp), "Базы/Dann/New.txt");
+  EXPECT_EQ(ExactNativePath("\\\\базы//dann\\"_cp), "/базы/dann");
+  EXPECT_EQ(FileSize("базы\\\\dann/npa.HDR"_cp), 8u)
+      << "the spelling on disk, when not the exact one";
+  EXPECT_EQ(FileSize("Базы/Dann/npa.HDR"_cp), 8u);
 
   std::filesystem::copy_file("Базы/Dann/NPA.hdr", "Базы/Dann/npa.hdr");
   EXPECT_EQ(NativePath("базы\\dann\\npa.hdr"_cp), "Базы/Dann/npa.hdr");
