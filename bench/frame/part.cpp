@@ -16,9 +16,10 @@ std::vector<const Part*>& Registry() {
   return parts;
 }
 
+/// Three decimals below 1, so that the times of single queries show; two up to 100; none beyond.
 std::string Fixed(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.*f", value < 100 ? 2 : 0, value);
+  std::snprintf(text, sizeof text, "%.*f", value < 1 ? 3 : value < 100 ? 2 : 0, value);
   return text;
 }
 

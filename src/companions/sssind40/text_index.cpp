@@ -129,14 +129,16 @@ class TextIndex final : public ITextIndex {
  public:
   explicit TextIndex(std::shared_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
+  /// A request reads the index only when it runs, and whatever keeps it from reading shows then.
   TextAnswer<IPreparedTextRequest> Prepare(std::string_view query,
-                                           IPercentOutputCpp* output) override {
-    const Progress progress(output);
-    const auto prepare = [&](const Store&, const Vocabulary&) {
-      progress.Poll();
-      return new Request(connection_, query);
-    };
-    return Answer<IPreparedTextRequest>(*connection_, progress, prepare);
+                                           IPercentOutputCpp* output) override try {
+    Progress(output).Poll();
+    return {TextStatus::kOk,
+            x_IUnknownHandler<IPreparedTextRequest>(new Request(connection_, query))};
+  } catch (const Stopped&) {
+    return {TextStatus::kStopped};
+  } catch (...) {
+    return {};
   }
 
   TextAnswer<IVirtualArray> AllWords() override {
