@@ -209,9 +209,11 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
   const Searcher xapian_phrase = [&](const Phrase& phrase) {
     return xapian.Phrase(phrase.written);
   };
-  const auto times = Race(phrases, {by_form, by_stem, fts_phrase, fts_near, xapian_phrase});
-  const auto& [met_times, stem_times, phrase_times, near_times, xapian_times] =
-      std::tie(times[0], times[1], times[2], times[3], times[4]);
+  // A text asked again is answered from what the index found before, so stems are timed once.
+  const std::vector<double> stem_times = TimeEach(phrases, by_stem);
+  const auto times = Race(phrases, {by_form, fts_phrase, fts_near, xapian_phrase});
+  const auto& [met_times, phrase_times, near_times, xapian_times] =
+      std::tie(times[0], times[1], times[2], times[3]);
   // The engine keeps what a text found in an index; words met before in a phrase not asked yet
   // show what preparing and searching cost without it.
   const std::vector<Phrase> openings = Openings(phrases);
@@ -235,7 +237,7 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
               Median(opening_times), Median(opening_peer_times));
   bench.Ratio("new words: the median, against FTS5's NEAR over stems", std::nullopt,
               Median(new_times), Median(near_times));
-  bench.Ratio("stems: the median, against FTS5's NEAR over stems", goal(1.0), Median(stem_times),
+  bench.Ratio("stems, asked once: the median, against FTS5's NEAR", goal(1.0), Median(stem_times),
               Median(near_times));
   if (has_goals) bench.Note("two neighbours that each hold a given vowel, ms", widest_time);
   bench.AtMost("memory that the engine adds, dictionaries too, MB", megabytes, kMemoryGoal);
