@@ -1,9 +1,13 @@
 #include "fulltext/rewrite/rewrite.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdint>
 
 #include "fulltext/phrase_forms.h"
 #include "platform/cp1251.h"
+#include "platform/text.h"
 
 namespace vrk {
 namespace {
@@ -99,6 +103,21 @@ TEST(Rewrite, Windows) {
     EXPECT_EQ(RewriteWindow(FromUtf8(text), FromUtf8(input), field), window)
         << text << '/' << field;
   }
+}
+
+TEST(Rewrite, RecentAnswersTakeAFewMegabytesHoweverLongTheConditions) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitiser's allocator keeps accounts of its own";
+#endif
+  const auto in_use = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  const int64_t before = in_use();
+  // About as long as the condition text of fifty mask words.
+  std::string text(1600, 'x');
+  for (uint32_t i = 0; i < 20'000; ++i) {
+    text.replace(0, 8, ZeroPadded(i, 8));
+    RewriteQueryText(text, "слово"_cp, RewriteMode::kShortForm);
+  }
+  EXPECT_LT(in_use() - before, int64_t{16} << 20);
 }
 
 TEST(Rewrite, CutWordEndingSparesNumbersAndShortWords) {

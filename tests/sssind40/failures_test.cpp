@@ -87,6 +87,62 @@ TEST(TextIndexFailures, AKeptIndexForgetsWhatItLookedUpOnceItIsWrittenAnew) {
   EXPECT_EQ(Hits(kept, "a2 $0"), Ids{2});
 }
 
+/// Counts progress reports. A search answered from memory makes none.
+class CountingProgress final : public IPercentOutputCpp {
+ public:
+  bool Progress(int32_t) override {
+    ++calls;
+    return false;
+  }
+
+  int calls = 0;
+};
+
+/// Whether the search of `text` reported progress, so was not answered from memory.
+bool SearchedAfresh(const TextIndex& index, const std::string& text, size_t hits) {
+  const auto request = index->Prepare(text, nullptr).object;
+  const x_IUnknownHandler<CountingProgress> progress(new CountingProgress);
+  const auto result = request->Search(progress.get()).object;
+  EXPECT_TRUE(result && result->HitCount() == hits) << text.substr(0, 20);
+  return progress->calls > 0;
+}
+
+TEST(TextIndexMemory, RememberedAnswersOfAllIndexesTogetherStayWithinTheirBudget) {
+  const ScratchFolder folder;
+  struct Case {
+    const char* name;
+    const char* what;
+    size_t documents;  ///< each of them a hit of every text
+    size_t openings;   ///< of the same files, each with its own connection
+    size_t texts;
+    size_t padding;  ///< blanks at the end of each text
+  };
+  // The answers of each case take about twice the budget of 32 MB.
+  const Case cases[] = {{"long", "long texts that find little", 1, 1, 1000, 64 << 10},
+                        {"hits", "many hits in two openings", 20'000, 2, 400, 0}};
+  for (const Case& c : cases) {
+    MakeIndex(c.name, std::vector<std::string>(c.documents, "a1"));
+    std::this_thread::sleep_for(100ms);  // Only then is the store trusted to stay.
+    std::vector<TextIndex> indexes;
+    for (size_t i = 0; i < c.openings; ++i) indexes.push_back(OpenLocalTextIndex(c.name, 1));
+    std::vector<std::string> texts;
+    for (size_t i = 0; i < c.texts; ++i) {
+      texts.push_back(Concat("a1 $", std::to_string(i), std::string(c.padding, ' ')));
+    }
+
+    for (const TextIndex& index : indexes) {
+      for (const std::string& text : texts) EXPECT_TRUE(SearchedAfresh(index, text, c.documents));
+    }
+    EXPECT_FALSE(SearchedAfresh(indexes.back(), texts.back(), c.documents))
+        << c.what << ": the last answer is remembered";
+    size_t afresh = 0;
+    for (const TextIndex& index : indexes) {
+      for (const std::string& text : texts) afresh += SearchedAfresh(index, text, c.documents);
+    }
+    EXPECT_GT(afresh, 0) << c.what << ": not all answers fit the budget";
+  }
+}
+
 /// How often this process has called write(2), which is how requests go to a server.
 size_t WriteCalls() {
   std::ifstream io("/proc/self/io");

@@ -1,10 +1,19 @@
 #include "companions/sssind40/connection.h"
 
-namespace vrk::sssind {
+#include <atomic>
+#include <mutex>
 
-size_t Connection::WeightOf(const Found& found) {
+#include "companions/sssind40/memo.h"
+#include "platform/text.h"
+
+namespace vrk::sssind {
+namespace {
+
+/// A document number costs four bytes, and each answer about as much as a short plan. The key
+/// holds the query text, which may well outweigh what it found.
+size_t WeightOf(const std::string& key, const Found& found) {
   constexpr size_t kAnswer = 256;
-  size_t weight = kAnswer + found.hits.size() * sizeof(uint32_t);
+  size_t weight = kAnswer + sizeof key + key.size() + found.hits.size() * sizeof(uint32_t);
   for (const Reading& reading : found.plan) {
     for (const Stretch& stretch : reading) {
       for (const Slot& slot : stretch.slots) {
@@ -15,13 +24,48 @@ size_t Connection::WeightOf(const Found& found) {
   return weight;
 }
 
-Found Connection::Searched(const std::string& text, const std::function<Found()>& search) {
-  return source_->NoticesChanges() ? searches_.Of(text, search) : search();
+/// What the searches in all local indexes of the process found, by the store and the text. One
+/// budget holds however many indexes are open. The answers of a store that was closed are never
+/// asked for again, and go when the memo starts afresh.
+class Searches {
+ public:
+  std::optional<Found> Find(const std::string& key) {
+    const std::lock_guard lock(mutex_);
+    const Found* known = memo_.Find(key);
+    return known ? std::optional(*known) : std::nullopt;
+  }
+
+  void Keep(const std::string& key, const Found& found) {
+    const std::lock_guard lock(mutex_);
+    memo_.Keep(key, found);
+  }
+
+ private:
+  static constexpr size_t kBudget = 32 << 20;
+
+  std::mutex mutex_;
+  Memo<Found> memo_{kBudget, WeightOf};
+};
+
+Searches& RememberedSearches() {
+  static Searches searches;
+  return searches;
 }
 
-void Connection::Close() {
-  store_.reset();
-  searches_.Clear();
+uint64_t NewStoreNumber() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+Found Connection::Searched(const std::string& text, const std::function<Found()>& search) {
+  if (!source_->NoticesChanges()) return search();
+  const std::string key = Concat(std::to_string(store_number_), ":", text);
+  if (std::optional<Found> known = RememberedSearches().Find(key)) return *std::move(known);
+  Found found = search();  // A search that was stopped leaves nothing behind.
+  RememberedSearches().Keep(key, found);
+  return found;
 }
 
 TextStatus Connection::Use(const std::function<void(const Store&)>& work) {
@@ -30,20 +74,23 @@ TextStatus Connection::Use(const std::function<void(const Store&)>& work) {
     const TextStatus status = Attempt(work);
     if (status != TextStatus::kFailed) return status;
   }
-  Close();
+  store_.reset();
   return Attempt(work);
 }
 
 TextStatus Connection::Attempt(const std::function<void(const Store&)>& work) try {
   source_->Access([&] {
-    if (!store_) store_.emplace(source_->Open());
+    if (!store_) {
+      store_.emplace(source_->Open());
+      store_number_ = NewStoreNumber();
+    }
     work(*store_);
   });
   return TextStatus::kOk;
 } catch (const Stopped&) {
   return TextStatus::kStopped;
 } catch (...) {
-  Close();
+  store_.reset();
   return TextStatus::kFailed;
 }
 

@@ -1,11 +1,11 @@
 // Keeps an index open, and turns what goes wrong with it into a status.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "companions/sssind40/memo.h"
 #include "companions/sssind40/plan.h"
 #include "companions/sssind40/source.h"
 
@@ -22,21 +22,16 @@ class Connection {
   const Alphabet& alphabet() const { return *alphabet_; }
 
   /// What `search` finds in the open store by a query's text. A text searched before in the same
-  /// files is answered from memory, which goes with the store.
+  /// files is answered from memory, which the local indexes of the process share.
   Found Searched(const std::string& text, const std::function<Found()>& search);
 
  private:
   TextStatus Attempt(const std::function<void(const Store&)>& work);
-  void Close();
-
-  /// A document number costs four bytes, and each answer about as much as a short plan.
-  static constexpr size_t kSearchesBudget = 32 << 20;
-  static size_t WeightOf(const Found& found);
 
   std::unique_ptr<Source> source_;
   std::shared_ptr<const Alphabet> alphabet_;
   std::optional<Store> store_;
-  Memo<Found> searches_{kSearchesBudget, WeightOf};
+  uint64_t store_number_ = 0;  ///< of the open store, among all that the process opened
 };
 
 }  // namespace vrk::sssind

@@ -54,8 +54,8 @@ class Store {
   Xapian::docid stride_ = 1;
 
   static constexpr size_t kMaxLookUps = 20'000;
-  std::unique_ptr<Memo<Slot>> memo_ =
-      std::make_unique<Memo<Slot>>(kMaxLookUps, [](const Slot&) -> size_t { return 1; });
+  std::unique_ptr<Memo<Slot>> memo_ = std::make_unique<Memo<Slot>>(
+      kMaxLookUps, [](const std::string&, const Slot&) -> size_t { return 1; });
 };
 
 }  // namespace vrk::sssind

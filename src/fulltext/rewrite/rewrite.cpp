@@ -124,15 +124,25 @@ class Answers {
                                    text, std::to_string(input.size()), ":", input, field);
     const std::lock_guard lock(mutex_);
     if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
-    if (answers_.size() >= kMaxAnswers) answers_.clear();
-    return answers_.emplace(key, rewrite()).first->second;
+    std::optional<std::string> answer = rewrite();
+    // A condition may be long, and each of its words asks with the whole of it.
+    const size_t weight = kEntry + key.size() + answer.value_or("").size();
+    if (answers_.size() >= kMaxAnswers || spent_ + weight > kBudget) {
+      answers_.clear();
+      spent_ = 0;
+    }
+    spent_ += weight;
+    return answers_.emplace(key, std::move(answer)).first->second;
   }
 
  private:
   static constexpr size_t kMaxAnswers = 20'000;
+  static constexpr size_t kBudget = 8 << 20;
+  static constexpr size_t kEntry = 128;  ///< what a map entry costs beside its letters
 
   std::mutex mutex_;
   std::unordered_map<std::string, std::optional<std::string>> answers_;
+  size_t spent_ = 0;
 };
 
 Answers& RecentAnswers() {
