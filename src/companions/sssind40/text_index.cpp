@@ -91,10 +91,12 @@ class Request final : public IPreparedTextRequest {
 
   void SetSortWords(bool sort) override { sort_words_ = sort; }
 
-  TextAnswer<IVirtualArray> MatchingWords() override {
+  TextAnswer<IVirtualArray> MatchingWords() override try {
     const QueryTerm none;
     const Query& query = Parsed();
     return ListWords(*connection_, query.terms.empty() ? none : query.terms.front(), sort_words_);
+  } catch (...) {
+    return {};
   }
 
   TextAnswer<ITextSearchResult> Search(IPercentOutputCpp* output) override {
