@@ -52,16 +52,16 @@ TEST(TranslateSegments, KeepsSegmentsApartAndUsesLegalTerms) {
               ElementsAre("Закон о налогах и сборах Республики"));
 }
 
-// A word that Apertium lacks is rendered by rule only in its own form and class; where no
-// rule gives that, it stays Russian.
+// A word that Apertium lacks is rendered by rule, or by the glossary's form where no rule serves,
+// only in its own form and class; where neither gives that, it stays Russian.
 TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
   const std::pair<std::string, std::string> cases[] = {
       {"оно вынесено", "яно вынесена"},                   // not the noun "вынясенне"
       {"по инициативе", "па ініцыятыве"},                 // not the nominative
       {"недоимка взыскивается", "нядоімка спаганяецца"},  // not the perfective "спаганіцца"
       {"не противоречит закону", "не супярэчыць закону"},  // not the plural "супярэчыце"
-      {"имеют право", "имеют права"},                      // not "мецяць", of "меціць"
-      {"имеет право", "имеет права"},                      // not "меціць"
+      {"имеют право", "маюць права"},                      // not "мецяць", of "меціць"
+      {"имеет право", "мае права"},                        // not "меціць"
       {"пятидесяти дней", "пяцідзесяці дзён"},  // not the ordinal "пяцідзясяты"
       {"семидесяти дней", "сямідзесяці дзён"},
       {"двадцати дней", "дваццаці дзён"},  // of "дваццаць", in its case
@@ -69,6 +69,36 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+}
+
+// Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "мае
+// права" is "вправе" before an infinitive, and "мае" stays "мои" elsewhere.
+TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
+  const std::pair<std::string, std::string> from_russian[] = {
+      {"Работник имеет право на отпуск.", "Работнік мае права на водпуск."},
+      {"Стороны имеют равные права.", "Бакі маюць роўныя права."},
+      {"Нарушение влечет штраф.", "Парушэнне цягне штраф."},
+      {"Подписывается истцом.", "Падпісваецца ісцом."},  // stressed after ц
+      {"Имущество супругов.", "Маёмасць сужэнцаў."},     // without the "е" of "сужэнец"
+      {"Без согласия арендодателя.", "Без згоды арэндадаўцы."},  // a form the speller lacks
+  };
+  for (const auto& [russian, belarusian] : from_russian) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+  const std::pair<std::string, std::string> from_belarusian[] = {
+      {"Бакі маюць права абскардзіць рашэнне.", "Стороны вправе обжаловать решение."},
+      {"Кожны мае права на адпачынак.", "Каждый имеет право на отдых."},
+      {"Ён мае права.", "Он имеет право."},
+      {"Гэта мае правы і мае кнігі.", "Эта мои права и мои книги."},
+      {"Парушэнне цягне штраф.", "Нарушение влечет штраф."},
+      {"Пакаранне ў межах санкцыі.", "Наказание в пределах санкции."},
+      {"Скарга падаецца ў суд.", "Жалоба подается в суд."},
+      {"Сужэнцы і бацькі.", "Супруги и родители."},
+  };
+  for (const auto& [belarusian, russian] : from_belarusian) {
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
+        << belarusian;
   }
 }
 

@@ -178,17 +178,29 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
 TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
   Dictionary russian_speller("ru_RU");
   Dictionary belarusian_speller("be_BY");
+  // Pairs of dictionary forms, and the forms and phrases that follow no rule ("имеет > мае",
+  // "имеет_право|вправе < мае_права"), whose words are apart by "_" and "|".
   std::vector<std::pair<std::string, std::string>> pairs;
   std::set<std::string> listed_forms;  // forms that the glossary itself gives
+  size_t forms = 0;
   for (const std::string& line : ReadLines(VRK_LEGAL_GLOSSARY)) {
     std::vector<std::string> words;
     for (const std::string_view word : Split(Before(line, "#"), " \t")) words.emplace_back(word);
     if (words.size() == 2) pairs.emplace_back(words[0], words[1]);
+    if (words.size() == 3 && (words[1] == ">" || words[1] == "<" || words[1] == "<>")) {
+      pairs.emplace_back(words[0], words[2]);
+      ++forms;
+    }
     if (words.size() > 2 && words[1] == "=") listed_forms.insert(words.begin(), words.end());
   }
   ASSERT_GT(pairs.size(), 150u);
+  ASSERT_GT(forms, 10u);
   for (const auto& [russian, belarusian] : pairs) {
-    EXPECT_TRUE(russian_speller.Knows(russian) || listed_forms.contains(russian)) << russian;
+    for (const std::string_view word : Split(russian, "_|")) {
+      EXPECT_TRUE(russian_speller.Knows(std::string(word)) ||
+                  listed_forms.contains(std::string(word)))
+          << word;
+    }
     for (const std::string_view word : Split(belarusian, "_")) {
       EXPECT_TRUE(belarusian_speller.Knows(std::string(word)) ||
                   listed_forms.contains(std::string(word)))

@@ -56,6 +56,9 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kNoun, "а|я"_cp, "а|я|у|ю|ы|і"_cp},
     {WordClass::kNoun, "у|ю"_cp, "у|ю|е|і|ы"_cp},
     {WordClass::kNoun, "ом|ем|ём"_cp, "ам|ем|ём|ом|ям"_cp},
+    // After ц, ж, ш and ч Russian writes "о" only where it is stressed, and so does Belarusian.
+    {WordClass::kNoun, "цом|жом|шом|чом"_cp, "цом|жом|шом|чом"_cp},
+    {WordClass::kNoun, "цов|жов|шов|чов"_cp, "цоў|жоў|шоў|чоў"_cp},
     {WordClass::kNoun, "ой|ей|ёй"_cp, "ай|яй|ой|ёй"_cp},
     {WordClass::kNoun, "ью"_cp, "ю|цю|ццю|ссю|ззю|ллю|ннем"_cp},
     {WordClass::kNoun, "е|и"_cp, "е|і|ы|у|э"_cp},

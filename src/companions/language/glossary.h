@@ -29,6 +29,23 @@ class Glossary {
   /// The dictionary form of a word that the dictionaries fail to connect with it.
   std::optional<std::string> HeadwordOf(std::string_view word, Language language) const;
 
+  /// The other language's form of a written form whose endings follow no rule: "мае" for
+  /// "имеет". Several words hold blanks.
+  std::optional<std::string> FormOf(std::string_view written, Language from) const;
+
+  /// How Russian reads a Belarusian phrase that is not to be read word by word.
+  struct Reading {
+    std::string usual;              ///< "имеет право"
+    std::string before_infinitive;  ///< "вправе"; the usual reading where empty
+  };
+
+  /// The Russian reading of a Belarusian phrase of words apart by single blanks, in any letter
+  /// case.
+  std::optional<Reading> ReadingOf(std::string_view belarusian_phrase) const;
+
+  /// The most words that a phrase of `ReadingOf` holds; 0 when there are none.
+  size_t MaxPhraseWords() const { return max_phrase_words_; }
+
  private:
   explicit Glossary(std::string_view text);
   static std::optional<std::string> LookUp(const Table& table, std::string_view word);
@@ -37,6 +54,10 @@ class Glossary {
   Table from_belarusian_;
   Table russian_headwords_;
   Table belarusian_headwords_;
+  Table russian_forms_;  ///< Belarusian forms by Russian ones
+  Table belarusian_forms_;
+  std::map<std::string, Reading> belarusian_phrases_;
+  size_t max_phrase_words_ = 0;
 };
 
 }  // namespace vrk::language

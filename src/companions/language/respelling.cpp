@@ -148,29 +148,41 @@ bool IsFormOf(const std::string& candidate, const std::vector<std::string>& tran
 
 /// The rows of the class that fit an ending of `plain`, in the language `from`, the longest ending
 /// first, and none whose ending is shorter by two letters or more than the longest: "вызначаецца"
-/// ends in "ецца" before it ends in "цца", and "подается" is no gerund.
+/// ends in "ецца" before it ends in "цца", and "подается" is no gerund. Of two endings as long, the
+/// one that its row names sooner leads: Belarusian "-ы" is first a plural, "сужэнцы", and only
+/// then a case of a noun in "-а".
 std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::string& headword,
                                             const std::string& translation, Language from) {
-  std::vector<std::pair<size_t, const FormEndings*>> fitting;
+  struct Fit {
+    size_t length, place;
+    const FormEndings* row;
+  };
+  std::vector<Fit> fitting;
   size_t longest = 0;
   for (const FormEndings& row : kFormEndings) {
     if (!MayBeOf(headword, from, row.word_class) ||
         !MayBeOf(translation, Other(from), row.word_class)) {
       continue;
     }
-    size_t length = 0;
-    for (const std::string_view ending : Alternatives(Side(row.russian, row.belarusian, from))) {
-      if (plain.ends_with(ending) && plain.size() > ending.size() + 1) {
-        length = std::max(length, ending.size());
+    Fit fit{0, 0, &row};
+    const std::vector<std::string_view> endings =
+        Alternatives(Side(row.russian, row.belarusian, from));
+    for (size_t place = 0; place < endings.size(); ++place) {
+      const std::string_view ending = endings[place];
+      if (plain.ends_with(ending) && plain.size() > ending.size() + 1 &&
+          ending.size() > fit.length) {
+        fit = {ending.size(), place, &row};
       }
     }
-    if (length > 0) fitting.emplace_back(length, &row);
-    longest = std::max(longest, length);
+    if (fit.length > 0) fitting.push_back(fit);
+    longest = std::max(longest, fit.length);
   }
-  std::ranges::stable_sort(fitting, std::greater(), [](const auto& row) { return row.first; });
+  std::ranges::stable_sort(fitting, [](const Fit& a, const Fit& b) {
+    return a.length != b.length ? a.length > b.length : a.place < b.place;
+  });
   std::vector<const FormEndings*> rows;
-  for (const auto& [length, row] : fitting) {
-    if (length + 1 >= longest) rows.push_back(row);
+  for (const Fit& fit : fitting) {
+    if (fit.length + 1 >= longest) rows.push_back(fit.row);
   }
   return rows;
 }
@@ -195,6 +207,28 @@ std::vector<std::string_view> EndingsFor(std::string_view word, const FormEnding
   return endings;
 }
 
+/// The beginnings of a dictionary form that take the endings of its other forms, the longest first:
+/// the form without its own ending and without up to a few more letters; and a noun without the
+/// vowel that drops before its last letter, "сужэнц-" of "сужэнец" and "участк-" of "участак".
+std::vector<std::string> BasesOf(const std::string& headword, Language language,
+                                 WordClass word_class) {
+  std::vector<std::string> bases;
+  for (size_t cut = OwnEndingLength(headword, language, word_class); cut <= kMaxReplacedLetters;
+       ++cut) {
+    if (headword.size() < cut + kMinKeptLetters) break;
+    bases.push_back(headword.substr(0, headword.size() - cut));
+  }
+  constexpr std::string_view kFleetingVowels = "еоёа"_cp;
+  constexpr std::string_view kAfterFleeting = "цк"_cp;
+  const size_t size = headword.size();
+  if (word_class == WordClass::kNoun && size > kMinKeptLetters + 2 &&
+      Contains(kFleetingVowels, headword[size - 2]) &&
+      Contains(kAfterFleeting, headword[size - 1])) {
+    bases.push_back(Concat(headword.substr(0, size - 2), headword.substr(size - 1)));
+  }
+  return bases;
+}
+
 /// The forms of `translation`, a dictionary form of `to`, that have the endings of `plain`, a
 /// form of `headword`: the first that the speller knows as a form of the translation.
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
@@ -213,6 +247,7 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
     for (std::string& form : DictionaryForms(*plain_verb, to)) {
       AddOnce(translation_forms, std::move(form));
     }
+    AddOnce(translation_forms, *plain_verb);
   }
   if (to == Language::kRussian) {
     if (const auto reflexive = Reflexive(translation, to)) AddOnce(translation_forms, *reflexive);
@@ -228,11 +263,7 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
     if (by_beginning && !belarusian_verb) break;
     std::unordered_set<std::string> tried;
     for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
-      for (size_t cut = OwnEndingLength(translation, to, row->word_class);
-           cut <= kMaxReplacedLetters; ++cut) {
-        if (translation.size() < cut + kMinKeptLetters) break;
-        const std::string_view base =
-            std::string_view(translation).substr(0, translation.size() - cut);
+      for (const std::string& base : BasesOf(translation, to, row->word_class)) {
         const std::string_view verb_base = by_beginning ? base : std::string_view();
         for (const std::string_view ending : EndingsFor(plain, *row, to)) {
           std::string candidate = Concat(base, ending);
@@ -240,6 +271,13 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
           if (speller.Spells(candidate)) {
             if (IsFormOf(candidate, translation_forms, to, verb_base)) return candidate;
             continue;
+          }
+          // The glossary lists the forms of some words that the speller lacks. A form other than
+          // the word's own is never its dictionary form: "арэндадаўцы", not "арэндадаўца".
+          const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
+          if (candidate != translation && listed &&
+              std::ranges::count(translation_forms, *listed)) {
+            return candidate;
           }
           const auto plain_form = belarusian ? BelarusianPlainForm(candidate) : std::nullopt;
           if (plain_form && speller.Spells(*plain_form) &&
@@ -267,6 +305,7 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
                                                GlossaryByForms(Language::kBelarusian)};
   const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
   const Language to = Other(from);
+  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
   // A word that the glossary holds is its own headword: "адпавядаць" is no third person plural.
   // The dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the
   // noun "вынясенне", and a case ending sounds like any other, but neither is a form of it.

@@ -3,8 +3,10 @@
 #include <unordered_map>
 
 #include "companions/language/corrections.h"
+#include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/phrases.h"
 #include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
@@ -66,6 +68,10 @@ class KnownWords {
   std::optional<std::string> Decide(const std::string& word) {
     const std::vector<Reading> readings = lexicon_.Readings(WithBelarusianLetters(word));
     if (readings.empty()) return Respelling(word, language_, Sources::kAny).value_or(word);
+    // A form that the glossary gives is never the stages' to choose.
+    if (Glossary::Shipped().FormOf(word, language_)) {
+      return Respelling(word, language_, Sources::kGlossary);
+    }
     // The glossary's verbs and adverbs hold over the dictionaries' choice. A word that agrees
     // with another is left to the stages, which know the gender of both, unless they could not
     // make the glossary's word: "папярэдняга" is "предварительного", not "предыдущего".
@@ -98,9 +104,18 @@ class MaskedSegment {
   MaskedSegment(std::string_view text, KnownWords& known, Language from) {
     const char* done = text.data();
     std::string gap;
-    for (const std::string_view written : WordsOf(text)) {
+    const std::vector<std::string_view> words = WordsOf(text);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::string_view written = words[i];
       gap.append(done, written.data());
       done = written.data() + written.size();
+      // A phrase that the stages would read word by word is held back whole.
+      if (const auto phrase = from == Language::kBelarusian ? PhraseAt(words, i) : std::nullopt) {
+        i += phrase->words - 1;
+        done = words[i].data() + words[i].size();
+        gap += phrase->reading;
+        continue;
+      }
       const std::string word =
           from == Language::kBelarusian ? InAnalysersSpelling(written) : std::string(written);
       const std::string spelling = WithBelarusianLetters(word);
