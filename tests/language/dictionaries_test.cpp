@@ -102,6 +102,21 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
   }
 }
 
+// A participle that follows its noun and that no dictionary renders becomes a clause in the gender
+// of the Belarusian noun; before its noun it takes the endings of an adjective of the glossary.
+TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Лицо, заявившее требование.", "Асоба, якая заявіла патрабаванне."},
+      {"Товары, перемещаемые через границу.", "Тавары, якія перамяшчаюцца цераз мяжу."},
+      {"Гражданина, являющегося стороной.", "Грамадзяніна, які з'яўляецца бокам."},
+      {"На основании имеющихся сведений.", "На падставе наяўных звестак."},
+      {"Взыскиваемой суммы.", "Взыскиваемой сумы."},  // no clause before the noun
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+}
+
 // Where the Belarusian speller holds a form with another stressed vowel than Apertium writes, the
 // translation takes the speller's spelling, and the way back reads both.
 TEST(TranslateSegments, WritesTheSpellersVariantOfAFormAndReadsItBack) {

@@ -234,6 +234,16 @@ std::vector<std::string> BasesOf(const std::string& headword, Language language,
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
                                      const std::string& translation, Language to) {
   if (plain == headword) return translation;
+  // A reflexive participle takes the endings of an adjective before its "-ся": "имеющихся" is
+  // "наяўных".
+  constexpr std::string_view kReflexive = "ся"_cp;
+  if (to == Language::kBelarusian && plain.ends_with(kReflexive) &&
+      headword.ends_with(kReflexive) && MayBeOf(translation, to, WordClass::kAdjective)) {
+    const auto without = [&](const std::string& word) {
+      return word.substr(0, word.size() - kReflexive.size());
+    };
+    return Inflected(without(plain), without(headword), translation, to);
+  }
   // A phrase takes the form on its first word: "аховы здароўя".
   if (const size_t blank = translation.find(' '); blank != translation.npos) {
     const auto head = Inflected(plain, headword, translation.substr(0, blank), to);

@@ -6,6 +6,7 @@
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/participles.h"
 #include "companions/language/phrases.h"
 #include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
@@ -120,7 +121,14 @@ class MaskedSegment {
           from == Language::kBelarusian ? InAnalysersSpelling(written) : std::string(written);
       const std::string spelling = WithBelarusianLetters(word);
       if (const auto& rendering = known.HeldBack(word)) {
-        gap += *rendering;
+        // A participle that follows its noun and comma reads as a clause where nothing else
+        // renders it.
+        const bool after_comma =
+            i > 0 && std::string_view(words[i - 1].data(), written.data()).ends_with(", ");
+        const auto clause = from == Language::kRussian && after_comma && *rendering == word
+                                ? RelativeClause(word, words[i - 1])
+                                : std::nullopt;
+        gap += clause ? *clause : *rendering;
       } else {
         AddGap(gap);
         gap.clear();
