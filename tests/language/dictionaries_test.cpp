@@ -47,7 +47,7 @@ TEST(TranslateSegments, KeepsSegmentsApartAndUsesLegalTerms) {
                           "Статья 5.", "сроки указаны", "ответственность при банкротстве"},
                          Language::kRussian),
               ElementsAre("Закон аб падатках", "", " \r\n", "ПАСТАНОВА САВЕТА МІНІСТРАЎ",
-                          "Артыкул 5.", "тэрміны указаныя", "адказнасць пры банкруцтве"));
+                          "Артыкул 5.", "тэрміны ўказаныя", "адказнасць пры банкруцтве"));
   EXPECT_THAT(Translated({"Закон аб падатках i зборах Рэспублiкi"}, Language::kBelarusian),
               ElementsAre("Закон о налогах и сборах Республики"));
 }
@@ -115,6 +115,17 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
+}
+
+// After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.
+TEST(TranslateSegments, WriteTheShortUAfterAVowel) {
+  EXPECT_THAT(Translated({"Контроль осуществляется в форме проверки.",
+                          "Участок может быть предоставлен в собственность.",
+                          "Декларация подается в установленный срок.", "Суд, в котором"},
+                         Language::kRussian),
+              ElementsAre("Кантроль ажыццяўляецца ў форме праверкі.",
+                          "Участак можа быць нададзены ва ўласнасць.",
+                          "Дэкларацыя падаецца ў устаноўлены тэрмін.", "Суд, у якім"));
 }
 
 // Where the Belarusian speller holds a form with another stressed vowel than Apertium writes, the

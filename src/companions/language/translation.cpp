@@ -9,6 +9,7 @@
 #include "companions/language/participles.h"
 #include "companions/language/phrases.h"
 #include "companions/language/respelling.h"
+#include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
 #include "platform/cp1251.h"
@@ -192,7 +193,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (end == rest.npos) return std::nullopt;
     std::optional<std::string> translation = segment.Unmask(FromDictionary(rest.substr(0, end)));
     if (!translation) return std::nullopt;
-    if (from == Language::kRussian) translation = WithSpellersVariants(*translation);
+    if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
   }
