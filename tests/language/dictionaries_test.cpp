@@ -102,6 +102,21 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
   }
 }
 
+// The glossary's adjectives and nouns hold over the dictionaries' choice, in the form that the
+// dictionaries give, and the generator's second form of a word is dropped.
+TEST(TranslateSegments, PreferTheGlossarysTermsInTheDictionariesForm) {
+  EXPECT_THAT(Translated({"Взыскание денежной суммы.", "Таможенный орган.",
+                          "Сделка, совершенная с нарушением закона.",
+                          "Работник предупредил, предупредив нанимателя."},
+                         Language::kRussian),
+              ElementsAre("Спагнанне грашовай сумы.", "Мытны орган.",
+                          "Здзелка, здзейсненая з парушэннем закона.",
+                          "Работнік папярэдзіў, папярэдзіўшы наймальніка."));
+  // "справа" is a noun of the glossary before it is an adverb.
+  EXPECT_THAT(Translated({"Справа разглядаецца судом."}, Language::kBelarusian),
+              ElementsAre("Дело рассматривается судом."));
+}
+
 // A participle that follows its noun and that no dictionary renders becomes a clause in the gender
 // of the Belarusian noun; before its noun it takes the endings of an adjective of the glossary.
 TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {

@@ -170,6 +170,18 @@ class MaskedSegment {
   std::vector<std::string> held_;
 };
 
+/// The generator writes the forms of a word that it cannot tell apart as "a\/b"; the first one
+/// stands. Nothing else in the stages' output holds a "\/", as only words and plain signs go in.
+std::string WithoutAlternatives(std::string text) {
+  constexpr std::string_view kBetween = "\\/";
+  for (size_t at; (at = text.find(kBetween)) != text.npos;) {
+    size_t end = at + kBetween.size();
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    text.erase(at, end - at);
+  }
+  return text;
+}
+
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
@@ -191,7 +203,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const MaskedSegment& segment : masked) {
     const size_t end = rest.find('\0');
     if (end == rest.npos) return std::nullopt;
-    std::optional<std::string> translation = segment.Unmask(FromDictionary(rest.substr(0, end)));
+    std::optional<std::string> translation =
+        segment.Unmask(WithoutAlternatives(FromDictionary(rest.substr(0, end))));
     if (!translation) return std::nullopt;
     if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
     translations.push_back(*std::move(translation));
