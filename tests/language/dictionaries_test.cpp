@@ -125,7 +125,8 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       {"Товары, перемещаемые через границу.", "Тавары, якія перамяшчаюцца цераз мяжу."},
       {"Гражданина, являющегося стороной.", "Грамадзяніна, які з'яўляецца бокам."},
       {"На основании имеющихся сведений.", "На падставе наяўных звестак."},
-      {"Взыскиваемой суммы.", "Взыскиваемой сумы."},  // no clause before the noun
+      {"Взыскиваемой суммы.", "Взыскиваемой сумы."},                   // no clause before the noun
+      {"Работники, сдавшие экзамен.", "Работнікі, сдавшие экзамен."},  // "сдать" is unknown
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;

@@ -15,6 +15,14 @@
 namespace vrk::language {
 namespace {
 
+/// The alternative at `place` of those between "|", which may be empty: "" of "|ла|ло|ли".
+std::string_view NthAlternative(std::string_view alternatives, size_t place) {
+  for (; place > 0 && Contains(alternatives, '|'); --place) {
+    alternatives.remove_prefix(alternatives.find('|') + 1);
+  }
+  return Before(alternatives, "|");
+}
+
 /// The Belarusian gender of a Russian noun in the singular; none for another word.
 std::optional<Agreement> GenderOf(std::string_view noun) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(noun);
@@ -55,7 +63,7 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       constexpr size_t kMinStem = 3;
       if (stem.size() < kMinStem) continue;
       const size_t form = static_cast<size_t>(agreement);
-      std::string verb = Concat(stem, Split(row.forms, "|").at(form));
+      std::string verb = Concat(stem, NthAlternative(row.forms, form));
       if (reflexive) verb += Contains("аеиоуыэюя"_cp, verb.back()) ? "сь"_cp : "ся"_cp;
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
       const std::optional<std::string> translation =
