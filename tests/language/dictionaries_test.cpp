@@ -56,8 +56,9 @@ TEST(TranslateSegments, KeepsSegmentsApartAndUsesLegalTerms) {
 // only in its own form and class; where neither gives that, it stays Russian.
 TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
   const std::pair<std::string, std::string> cases[] = {
-      {"оно вынесено", "яно вынесена"},                   // not the noun "вынясенне"
-      {"по инициативе", "па ініцыятыве"},                 // not the nominative
+      {"оно вынесено", "яно вынесена"},                      // not the noun "вынясенне"
+      {"по инициативе", "па ініцыятыве"},                    // not the nominative
+      {"система здравоохранения", "сістэма аховы здароўя"},  // nor "ахова", nor "аховаю"
       {"недоимка взыскивается", "нядоімка спаганяецца"},  // not the perfective "спаганіцца"
       {"не противоречит закону", "не супярэчыць закону"},  // not the plural "супярэчыце"
       {"имеют право", "маюць права"},                      // not "мецяць", of "меціць"
@@ -93,6 +94,7 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Гэта мае правы і мае кнігі.", "Эта мои права и мои книги."},
       {"Парушэнне цягне штраф.", "Нарушение влечет штраф."},
       {"Пакаранне ў межах санкцыі.", "Наказание в пределах санкции."},
+      {"Установы аховы здароўя.", "Учреждения здравоохранения."},
       {"Скарга падаецца ў суд.", "Жалоба подается в суд."},
       {"Сужэнцы і бацькі.", "Супруги и родители."},
   };

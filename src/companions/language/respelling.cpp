@@ -42,6 +42,11 @@ bool MayBeOf(std::string_view headword, Language language, WordClass word_class)
 /// How many letters at the end of a dictionary form tell its class; a form of another person or
 /// case replaces them. "супярэчыце" is no third person of "супярэчыць", nor "меціць" of "мець".
 size_t OwnEndingLength(std::string_view headword, Language language, WordClass word_class) {
+  // A noun's last vowel is its ending: "ахова" has no form "аховаю" of "ахова" and "-ю".
+  constexpr std::string_view kVowels = "аеёиіоуыэюя"_cp;
+  if (word_class == WordClass::kNoun) {
+    return !headword.empty() && Contains(kVowels, headword.back()) ? 1 : 0;
+  }
   size_t length = 0;
   for (const ClassEndings& row : kClassEndings) {
     if (row.word_class != word_class) continue;
@@ -190,9 +195,21 @@ std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::s
 /// The endings of a row in `to` for a word of the other language. Where the row gives both
 /// languages as many endings, the one in the place of the word's own ending leads: "пятнадцати"
 /// ends in "ти", so "пятнаццаці" goes before "пятнаццаць".
-std::vector<std::string_view> EndingsFor(std::string_view word, const FormEndings& row,
-                                         Language to) {
+std::vector<std::string_view> EndingsFor(std::string_view word, const FormEndings& row, Language to,
+                                         std::string_view translation) {
   std::vector<std::string_view> endings = Alternatives(Side(row.russian, row.belarusian, to));
+  // A Belarusian noun in "-а" or "-я" has "-ы" or "-і" where a Russian one has "-а" or "-я" in
+  // another form than its own: "аховы", not "ахову", for "здравоохранения".
+  const bool soft = translation.ends_with("я"_cp);
+  if (to == Language::kBelarusian && row.word_class == WordClass::kNoun &&
+      (soft || translation.ends_with("а"_cp)) &&
+      (word.ends_with("а"_cp) || word.ends_with("я"_cp))) {
+    const std::string_view first = soft ? "і"_cp : "ы"_cp;
+    if (const auto found = std::ranges::find(endings, first); found != endings.end()) {
+      std::rotate(endings.begin(), found, found + 1);
+    }
+    return endings;
+  }
   const std::vector<std::string_view> own =
       Alternatives(Side(row.russian, row.belarusian, Other(to)));
   if (own.size() != endings.size()) return endings;
@@ -268,18 +285,27 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
   // a form of the translation. The candidate that keeps most of the translation wins, since the
   // speller holds both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is
   // the form of "спаганяцца". A verb's candidate that only begins like the translation counts
-  // last.
+  // last, and a noun's dictionary form, which is seldom the form of another one, after all others:
+  // "здравоохранения" is "аховы здароўя", not "ахова".
+  std::optional<std::string> dictionary_form;
+  const auto passes = [&](std::string candidate,
+                          const FormEndings& row) -> std::optional<std::string> {
+    if (candidate != translation || row.word_class != WordClass::kNoun) return candidate;
+    if (!dictionary_form) dictionary_form = std::move(candidate);
+    return std::nullopt;
+  };
   for (const bool by_beginning : {false, true}) {
     if (by_beginning && !belarusian_verb) break;
     std::unordered_set<std::string> tried;
     for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
       for (const std::string& base : BasesOf(translation, to, row->word_class)) {
         const std::string_view verb_base = by_beginning ? base : std::string_view();
-        for (const std::string_view ending : EndingsFor(plain, *row, to)) {
+        for (const std::string_view ending : EndingsFor(plain, *row, to, translation)) {
           std::string candidate = Concat(base, ending);
           if (!tried.insert(candidate).second) continue;
           if (speller.Spells(candidate)) {
-            if (IsFormOf(candidate, translation_forms, to, verb_base)) return candidate;
+            if (!IsFormOf(candidate, translation_forms, to, verb_base)) continue;
+            if (auto form = passes(std::move(candidate), *row)) return form;
             continue;
           }
           // The glossary lists the forms of some words that the speller lacks. A form other than
@@ -292,13 +318,13 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
           const auto plain_form = belarusian ? BelarusianPlainForm(candidate) : std::nullopt;
           if (plain_form && speller.Spells(*plain_form) &&
               IsFormOf(*plain_form, translation_forms, to, verb_base)) {
-            return candidate;
+            if (auto form = passes(std::move(candidate), *row)) return form;
           }
         }
       }
     }
   }
-  return std::nullopt;
+  return dictionary_form;
 }
 
 /// The word with capitals where `model` has them.
