@@ -133,6 +133,9 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
+  // The way back finds the verb that the Belarusian speller names by its first person.
+  EXPECT_THAT(Translated({"Грамадзяне, якія пражываюць разам."}, Language::kBelarusian),
+              ElementsAre("Граждане, которые проживают вместе."));
 }
 
 // After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.

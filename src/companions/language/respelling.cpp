@@ -108,6 +108,19 @@ std::optional<std::string> BelarusianPlainForm(std::string_view form) {
   return std::nullopt;
 }
 
+/// The infinitive of a Belarusian verb of the first conjugation that the speller names by its
+/// first person, plain or reflexive as the speller knows it.
+std::optional<std::string> InfinitiveOf(std::string_view first_person) {
+  constexpr std::string_view kFirstPerson = "ю"_cp;
+  if (!first_person.ends_with(kFirstPerson)) return std::nullopt;
+  const std::string_view stem = first_person.substr(0, first_person.size() - kFirstPerson.size());
+  for (const std::string_view ending : {kBelarusianInfinitive, kBelarusianReflexive}) {
+    std::string infinitive = Concat(stem, ending);
+    if (Lexicon::Of(Language::kBelarusian).Spells(infinitive)) return infinitive;
+  }
+  return std::nullopt;
+}
+
 /// The glossary's translations, found by every dictionary form of the words it translates: the
 /// Belarusian speller knows many a verb by its first person, and the glossary by its infinitive.
 /// A plain verb's entry serves its reflexive too.
@@ -353,6 +366,13 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   std::vector<std::string> headwords;
   for (std::string& form : forms) {
     if (SharesBeginning(plain, form, from)) AddOnce(headwords, std::move(form));
+  }
+  // The Belarusian speller names many a verb by its first person, "пражываю", where the other
+  // dictionaries name it by the infinitive, "пражываць".
+  if (from == Language::kBelarusian) {
+    for (size_t i = 0, count = headwords.size(); i < count; ++i) {
+      if (auto infinitive = InfinitiveOf(headwords[i])) AddOnce(headwords, *std::move(infinitive));
+    }
   }
   std::vector<std::string> glossary_headwords = {plain};
   for (const std::string& form : headwords) AddOnce(glossary_headwords, form);
