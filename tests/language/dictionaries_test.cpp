@@ -104,16 +104,17 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
   }
 }
 
-// The glossary's adjectives and nouns hold over the dictionaries' choice, in the form that the
-// dictionaries give, and the generator's second form of a word is dropped.
+// The glossary's adjectives, adverbs and nouns hold over the dictionaries' choice, in the form that
+// the dictionaries give, and the generator's second form of a word is dropped.
 TEST(TranslateSegments, PreferTheGlossarysTermsInTheDictionariesForm) {
-  EXPECT_THAT(Translated({"Взыскание денежной суммы.", "Таможенный орган.",
-                          "Сделка, совершенная с нарушением закона.",
-                          "Работник предупредил, предупредив нанимателя."},
-                         Language::kRussian),
-              ElementsAre("Спагнанне грашовай сумы.", "Мытны орган.",
-                          "Здзелка, здзейсненая з парушэннем закона.",
-                          "Работнік папярэдзіў, папярэдзіўшы наймальніка."));
+  EXPECT_THAT(
+      Translated({"Взыскание денежной суммы.", "Таможенный орган.",
+                  "Сделка, совершенная с нарушением закона.",
+                  "Работник предупредил, предупредив нанимателя.", "Общественно опасное деяние."},
+                 Language::kRussian),
+      ElementsAre(
+          "Спагнанне грашовай сумы.", "Мытны орган.", "Здзелка, здзейсненая з парушэннем закона.",
+          "Работнік папярэдзіў, папярэдзіўшы наймальніка.", "Грамадска небяспечнае дзеянне."));
   // "справа" is a noun of the glossary before it is an adverb.
   EXPECT_THAT(Translated({"Справа разглядаецца судом."}, Language::kBelarusian),
               ElementsAre("Дело рассматривается судом."));

@@ -82,6 +82,21 @@ std::optional<std::string> AdjectiveFor(std::string_view source, std::string_vie
   return std::nullopt;
 }
 
+/// The glossary's adverb for an adverb, in the reading that the other language's analyser gives
+/// it: "общественно опасное" is "грамадска небяспечнае", not "калектыўна".
+std::optional<std::string> AdverbFor(std::string_view source, Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  if (!Contains(source, "<adv>") || headword.empty()) return std::nullopt;
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  if (!term) return std::nullopt;
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+    if (Agreement(reading.output) == reading.output.npos) {
+      return CapitalisedLike(headword, reading.headword, reading.output);
+    }
+  }
+  return std::nullopt;
+}
+
 /// The rule for short participles loses the word, and "сроки указаны" would become "тэрміны".
 /// Belarusian uses the long form there.
 constexpr std::pair<std::string_view, std::string_view> kLongParticiples[] = {
@@ -105,6 +120,7 @@ std::string CorrectedWord(std::string word, Language from) {
     // The first of the dictionaries' translations has the tags that they all have.
     const std::string_view targets = std::string_view(word).substr(source.size());
     if (!targets.empty()) term = AdjectiveFor(source, Before(targets.substr(1), "/"), from);
+    if (!term) term = AdverbFor(source, from);
   }
   return term ? Concat(source, "/", *term) : word;
 }
