@@ -178,8 +178,9 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
 TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
   Dictionary russian_speller("ru_RU");
   Dictionary belarusian_speller("be_BY");
-  // Pairs of dictionary forms, and the forms and phrases that follow no rule ("имеет > мае",
-  // "имеет_право|вправе < мае_права"), whose words are apart by "_" and "|".
+  // Pairs of dictionary forms ("вправе мае_права|маюць_права"), and the forms and phrases that
+  // follow no rule ("имеет > мае", "имеет_право|вправе < мае_права"), whose words are apart by
+  // "_" and "|".
   std::vector<std::pair<std::string, std::string>> pairs;
   std::set<std::string> listed_forms;  // forms that the glossary itself gives
   size_t forms = 0;
@@ -201,7 +202,7 @@ TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
                   listed_forms.contains(std::string(word)))
           << word;
     }
-    for (const std::string_view word : Split(belarusian, "_")) {
+    for (const std::string_view word : Split(belarusian, "_|")) {
       EXPECT_TRUE(belarusian_speller.Knows(std::string(word)) ||
                   listed_forms.contains(std::string(word)))
           << word;

@@ -45,9 +45,15 @@ Glossary::Glossary(std::string_view text) {
       belarusian_forms_.emplace(PlainSpelling(words[2]), Phrase(words[0]));
     }
     if (words.size() == 2) {
-      const std::string belarusian = Phrase(words[1]);
+      // A translation that differs after a plural subject follows a "|".
+      const std::string belarusian = Phrase(Before(words[1], "|"));
+      if (Contains(words[1], '|')) {
+        plurals_.emplace(PlainSpelling(words[0]), Phrase(words[1].substr(words[1].find('|') + 1)));
+      }
       from_russian_.emplace(PlainSpelling(words[0]), belarusian);
-      if (!Contains(belarusian, ' ')) from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
+      if (!Contains(words[1], '_') && !Contains(words[1], '|')) {
+        from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
+      }
     } else if (words.size() > 2 && words[1] == "=") {
       // A line with a word that Russian cannot spell is Belarusian: "сужэнец" looks Russian,
       // but "сужэнцаў" does not.
@@ -78,6 +84,10 @@ std::optional<std::string> Glossary::FormOf(std::string_view written, Language f
 std::optional<Glossary::Reading> Glossary::ReadingOf(std::string_view belarusian_phrase) const {
   const auto found = belarusian_phrases_.find(PlainSpelling(belarusian_phrase));
   return found == belarusian_phrases_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> Glossary::PluralOf(std::string_view russian_form) const {
+  return LookUp(plurals_, russian_form);
 }
 
 std::optional<std::string> Glossary::HeadwordOf(std::string_view word, Language language) const {

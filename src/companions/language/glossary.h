@@ -18,13 +18,18 @@ class Glossary {
   using Table = std::map<std::string, std::string>;  ///< by plain spelling
 
   /// The translation of a dictionary form. A translation of several words, such as "мае права"
-  /// for "вправе", holds blanks.
+  /// for "вправе", holds blanks; of a translation that differs after a plural subject, such as
+  /// "мае_права|маюць_права", this is the first.
   std::optional<std::string> Translate(std::string_view form, Language from) const;
 
   /// Every dictionary form of the language with its translation.
   const Table& Translations(Language from) const {
     return from == Language::kRussian ? from_russian_ : from_belarusian_;
   }
+
+  /// The Belarusian translation of a Russian word that agrees with a plural subject where it
+  /// differs: "маюць права" for "вправе".
+  std::optional<std::string> PluralOf(std::string_view russian_form) const;
 
   /// The dictionary form of a word that the dictionaries fail to connect with it.
   std::optional<std::string> HeadwordOf(std::string_view word, Language language) const;
@@ -56,6 +61,7 @@ class Glossary {
   Table belarusian_headwords_;
   Table russian_forms_;  ///< Belarusian forms by Russian ones
   Table belarusian_forms_;
+  Table plurals_;  ///< Belarusian translations after a plural subject, by Russian words
   std::map<std::string, Reading> belarusian_phrases_;
   size_t max_phrase_words_ = 0;
 };

@@ -30,8 +30,13 @@ std::string WithShortU(std::string_view text) {
     if (!after_vowel || word.front() != kU) continue;
     std::string shortened(word);
     shortened.front() = kShortU;
-    // The preposition always; another word where the speller knows it so.
-    if (word.size() > 1 && !Lexicon::Of(Language::kBelarusian).Spells(shortened)) continue;
+    // The preposition always; another word unless the speller knows it only with "у", or it is
+    // no Belarusian word: a Russian one that stays as it was.
+    Lexicon& speller = Lexicon::Of(Language::kBelarusian);
+    if (word.size() > 1 && !speller.Spells(shortened) &&
+        (speller.Spells(word) || !FitsAlphabet(ToLower(word), Language::kBelarusian))) {
+      continue;
+    }
     result[word.data() - text.data()] = kShortU;
   }
   return result;

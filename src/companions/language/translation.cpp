@@ -12,6 +12,7 @@
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
+#include "companions/language/subject.h"
 #include "platform/cp1251.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -98,6 +99,23 @@ class KnownWords {
   std::unordered_map<std::string, std::optional<std::string>> held_back_;
 };
 
+/// A rendering of `words[at]`, a Russian word, with the glossary's form for a plural subject where
+/// it has one: "Стороны вправе" is "Бакі маюць права".
+std::string AgreeingWithSubject(std::span<const std::string_view> words, size_t at,
+                                const std::string& rendering) {
+  const Glossary& glossary = Glossary::Shipped();
+  const std::optional<std::string> plural = glossary.PluralOf(words[at]);
+  if (!plural || PlainSpelling(rendering) != glossary.Translate(words[at], Language::kRussian) ||
+      !HasPluralSubject(words, at)) {
+    return rendering;
+  }
+  std::string result = *plural;
+  if (!rendering.empty() && rendering.front() == ToUpper(rendering.front())) {
+    result.front() = ToUpper(result.front());
+  }
+  return result;
+}
+
 /// One segment as the stages read it. They see only the words that they know and plain punctuation.
 /// All else is held back here and stands in the stream as "[]", which they pass on untouched. A
 /// word that is held back comes out in the other language where a rule renders it.
@@ -129,7 +147,7 @@ class MaskedSegment {
         const auto clause = from == Language::kRussian && after_comma && *rendering == word
                                 ? RelativeClause(word, words[i - 1])
                                 : std::nullopt;
-        gap += clause ? *clause : *rendering;
+        gap += clause ? *clause : AgreeingWithSubject(words, i, *rendering);
       } else {
         AddGap(gap);
         gap.clear();
