@@ -101,6 +101,11 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Установы аховы здароўя.", "Учреждения здравоохранения."},
       {"Скарга падаецца ў суд.", "Жалоба подается в суд."},
       {"Сужэнцы і бацькі.", "Супруги и родители."},
+      // A participle before an infinitive takes the short form, in the subject's number and the
+      // gender of its Russian noun.
+      {"Адказчык абавязаны заплаціць.", "Ответчик обязан заплатить."},
+      {"Бацькі абавязаны ўтрымліваць дзяцей.", "Родители обязаны содержать детей."},
+      {"Асоба абавязана растлумачыць.", "Лицо обязано разъяснить."},
   };
   for (const auto& [belarusian, russian] : from_belarusian) {
     EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))

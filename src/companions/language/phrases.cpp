@@ -18,9 +18,9 @@ bool NextToEachOther(std::string_view first, std::string_view second) {
   return second.data() == end + 1 && *end == ' ';
 }
 
-/// Whether a Belarusian word is an infinitive. Where the analyser does not know it, the ending
-/// tells, unless the speller takes it for a noun in "-сць": "уласнасці" is none.
-bool IsInfinitive(std::string_view word) {
+}  // namespace
+
+bool IsBelarusianInfinitive(std::string_view word) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
   if (!readings.empty()) {
     return std::ranges::any_of(
@@ -34,6 +34,8 @@ bool IsInfinitive(std::string_view word) {
   return std::ranges::none_of(DictionaryForms(plain, Language::kBelarusian),
                               [](const std::string& form) { return form.ends_with("сць"_cp); });
 }
+
+namespace {
 
 /// The reading with capitals where the phrase has them.
 std::string CasedLike(std::string_view first_word, std::string reading) {
@@ -62,7 +64,7 @@ std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, siz
     const size_t next = first + count;
     const bool before_infinitive = next < words.size() &&
                                    NextToEachOther(words[next - 1], words[next]) &&
-                                   IsInfinitive(words[next]);
+                                   IsBelarusianInfinitive(words[next]);
     return PhraseMatch{
         CasedLike(words[first], before_infinitive ? reading->before_infinitive : reading->usual),
         count};

@@ -18,4 +18,8 @@ struct PhraseMatch {
 /// text in their order; the words of a phrase stand apart by single blanks. Code page 1251.
 std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, size_t first);
 
+/// Whether a Belarusian word is an infinitive. Where the analyser does not know it, the ending
+/// tells, unless the speller takes it for a noun in "-сць": "уласнасці" is none.
+bool IsBelarusianInfinitive(std::string_view word);
+
 }  // namespace vrk::language

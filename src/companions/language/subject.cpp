@@ -17,10 +17,11 @@ std::string_view Between(std::string_view first, std::string_view second) {
   return std::string_view(end, second.data() - end);
 }
 
-/// Whether the analyser reads a word as a noun or pronoun in the nominative of `number`, "<pl>" or
+/// Whether the analyser of the language reads a word as a noun or pronoun in the nominative of
+/// `number`, "<pl>" or
 /// "<sg>".
-bool IsNominative(std::string_view word, std::string_view number) {
-  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(word);
+bool IsNominative(std::string_view word, std::string_view number, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(word);
   return std::ranges::any_of(readings, [&](const Reading& reading) {
     const std::string_view output = reading.output;
     return (Contains(output, "<n>") || Contains(output, "<prn>")) &&
@@ -28,13 +29,14 @@ bool IsNominative(std::string_view word, std::string_view number) {
   });
 }
 
-bool IsPlural(std::string_view word) {
-  return IsNominative(word, "<pl>") && !IsNominative(word, "<sg>");
+bool IsPlural(std::string_view word, Language language) {
+  return IsNominative(word, "<pl>", language) && !IsNominative(word, "<sg>", language);
 }
 
 }  // namespace
 
-bool HasPluralSubject(std::span<const std::string_view> words, size_t predicate) {
+bool HasPluralSubject(std::span<const std::string_view> words, size_t predicate,
+                      Language language) {
   size_t subject = predicate;
   if (subject > 0 && PlainSpelling(words[subject - 1]) == "не"_cp &&
       Between(words[subject - 1], words[subject]) == " ") {
@@ -44,13 +46,14 @@ bool HasPluralSubject(std::span<const std::string_view> words, size_t predicate)
   if (Between(words[subject - 1], words[subject]) == " ") {
     // "Представитель стороны": a nominative before the word makes it a genitive.
     const size_t noun = subject - 1;
-    return IsPlural(words[noun]) && !(noun > 0 && Between(words[noun - 1], words[noun]) == " " &&
-                                      IsNominative(words[noun - 1], "<sg>"));
+    return IsPlural(words[noun], language) &&
+           !(noun > 0 && Between(words[noun - 1], words[noun]) == " " &&
+             IsNominative(words[noun - 1], "<sg>", language));
   }
   // A sign before the predicate: the sentence's first word.
   size_t first = subject - 1;
   while (first > 0 && !Contains(Between(words[first - 1], words[first]), '.')) --first;
-  return IsPlural(words[first]);
+  return IsPlural(words[first], language);
 }
 
 }  // namespace vrk::language
