@@ -28,43 +28,54 @@ std::string Phrase(std::string_view joined) {
 Glossary::Glossary(std::string_view text) {
   for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
-    // A form and the direction in which it serves: "<>" both, ">" from Russian, "<" into it.
-    const std::string_view direction = words.size() == 3 ? words[1] : "";
-    if (direction == ">" || direction == "<>") {
-      russian_forms_.emplace(PlainSpelling(words[0]), Phrase(words[2]));
-    }
-    if (direction == "<" && Contains(words[2], '_')) {
-      // A phrase, whose reading before an infinitive may follow a "|".
-      const std::string belarusian = PlainSpelling(Phrase(words[2]));
-      const std::string usual = Phrase(Before(words[0], "|"));
-      const std::string_view other = words[0].substr(Before(words[0], "|").size());
-      belarusian_phrases_.emplace(belarusian,
-                                  Reading{usual, other.empty() ? usual : Phrase(other.substr(1))});
-      max_phrase_words_ = std::max(max_phrase_words_, Split(belarusian, " ").size());
-    } else if (direction == "<" || direction == "<>") {
-      belarusian_forms_.emplace(PlainSpelling(words[2]), Phrase(words[0]));
-    }
     if (words.size() == 2) {
-      // A translation that differs after a plural subject follows a "|".
-      const std::string belarusian = Phrase(Before(words[1], "|"));
-      if (Contains(words[1], '|')) {
-        plurals_.emplace(PlainSpelling(words[0]), Phrase(words[1].substr(words[1].find('|') + 1)));
-      }
-      from_russian_.emplace(PlainSpelling(words[0]), belarusian);
-      if (!Contains(words[1], '_') && !Contains(words[1], '|')) {
-        from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
-      }
+      AddPair(words[0], words[1]);
     } else if (words.size() > 2 && words[1] == "=") {
-      // A line with a word that Russian cannot spell is Belarusian: "сужэнец" looks Russian,
-      // but "сужэнцаў" does not.
-      const bool belarusian = std::ranges::any_of(words, [](std::string_view word) {
-        return word != "=" && !FitsAlphabet(PlainSpelling(word), Language::kRussian);
-      });
-      Table& headwords = belarusian ? belarusian_headwords_ : russian_headwords_;
-      headwords.emplace(PlainSpelling(words[0]), words[0]);
-      for (size_t i = 2; i < words.size(); ++i)
-        headwords.emplace(PlainSpelling(words[i]), words[0]);
+      AddHeadword(words);
+    } else if (words.size() == 3) {
+      AddForm(words[0], words[1], words[2]);
     }
+  }
+}
+
+void Glossary::AddPair(std::string_view russian, std::string_view belarusian) {
+  // A translation that differs after a plural subject follows a "|".
+  if (Contains(belarusian, '|')) {
+    plurals_.emplace(PlainSpelling(russian), Phrase(belarusian.substr(belarusian.find('|') + 1)));
+  }
+  from_russian_.emplace(PlainSpelling(russian), Phrase(Before(belarusian, "|")));
+  if (!Contains(belarusian, '_') && !Contains(belarusian, '|')) {
+    from_belarusian_.emplace(PlainSpelling(belarusian), russian);
+  }
+}
+
+void Glossary::AddHeadword(std::span<const std::string_view> words) {
+  // A line with a word that Russian cannot spell is Belarusian: "сужэнец" looks Russian, but
+  // "сужэнцаў" does not.
+  const bool belarusian = std::ranges::any_of(words, [](std::string_view word) {
+    return word != "=" && !FitsAlphabet(PlainSpelling(word), Language::kRussian);
+  });
+  Table& headwords = belarusian ? belarusian_headwords_ : russian_headwords_;
+  headwords.emplace(PlainSpelling(words[0]), words[0]);
+  for (size_t i = 2; i < words.size(); ++i) headwords.emplace(PlainSpelling(words[i]), words[0]);
+}
+
+void Glossary::AddForm(std::string_view russian, std::string_view direction,
+                       std::string_view belarusian) {
+  // "<>" serves both directions, ">" from Russian and "<" into it.
+  if (direction == ">" || direction == "<>") {
+    russian_forms_.emplace(PlainSpelling(russian), Phrase(belarusian));
+  }
+  if (direction == "<" && Contains(belarusian, '_')) {
+    // A phrase, whose reading before an infinitive may follow a "|".
+    const std::string phrase = PlainSpelling(Phrase(belarusian));
+    const std::string usual = Phrase(Before(russian, "|"));
+    const std::string_view other = russian.substr(Before(russian, "|").size());
+    belarusian_phrases_.emplace(phrase,
+                                Reading{usual, other.empty() ? usual : Phrase(other.substr(1))});
+    max_phrase_words_ = std::max(max_phrase_words_, Split(phrase, " ").size());
+  } else if (direction == "<" || direction == "<>") {
+    belarusian_forms_.emplace(PlainSpelling(belarusian), Phrase(russian));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,7 @@ class Glossary {
   /// How Russian reads a Belarusian phrase that is not to be read word by word.
   struct Reading {
     std::string usual;              ///< "имеет право"
-    std::string before_infinitive;  ///< "вправе"; the usual reading where empty
+    std::string before_infinitive;  ///< "вправе"; the usual one where the glossary gives none
   };
 
   /// The Russian reading of a Belarusian phrase of words apart by single blanks, in any letter
@@ -53,6 +54,9 @@ class Glossary {
 
  private:
   explicit Glossary(std::string_view text);
+  void AddPair(std::string_view russian, std::string_view belarusian);
+  void AddHeadword(std::span<const std::string_view> words);
+  void AddForm(std::string_view russian, std::string_view direction, std::string_view belarusian);
   static std::optional<std::string> LookUp(const Table& table, std::string_view word);
 
   Table from_russian_;
