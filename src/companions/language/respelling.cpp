@@ -42,7 +42,7 @@ bool MayBeOf(std::string_view headword, Language language, WordClass word_class)
 /// How many letters at the end of a dictionary form tell its class; a form of another person or
 /// case replaces them. "супярэчыце" is no third person of "супярэчыць", nor "меціць" of "мець".
 size_t OwnEndingLength(std::string_view headword, Language language, WordClass word_class) {
-  // A noun's last vowel is its ending: "ахова" has no form "аховаю" of "ахова" and "-ю".
+  // A noun's last vowel is its ending, which its other forms replace: "аховы", not "аховаю".
   constexpr std::string_view kVowels = "аеёиіоуыэюя"_cp;
   if (word_class == WordClass::kNoun) {
     return !headword.empty() && Contains(kVowels, headword.back()) ? 1 : 0;
