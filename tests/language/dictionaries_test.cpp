@@ -47,21 +47,22 @@ TEST(TranslateSegments, KeepsSegmentsApartAndUsesLegalTerms) {
                           "Статья 5.", "сроки указаны", "ответственность при банкротстве"},
                          Language::kRussian),
               ElementsAre("Закон аб падатках", "", " \r\n", "ПАСТАНОВА САВЕТА МІНІСТРАЎ",
-                          "Артыкул 5.", "тэрміны указаныя", "адказнасць пры банкруцтве"));
+                          "Артыкул 5.", "тэрміны ўказаныя", "адказнасць пры банкруцтве"));
   EXPECT_THAT(Translated({"Закон аб падатках i зборах Рэспублiкi"}, Language::kBelarusian),
               ElementsAre("Закон о налогах и сборах Республики"));
 }
 
-// A word that Apertium lacks is rendered by rule only in its own form and class; where no
-// rule gives that, it stays Russian.
+// A word that Apertium lacks is rendered by rule, or by the glossary's form where no rule serves,
+// only in its own form and class; where neither gives that, it stays Russian.
 TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
   const std::pair<std::string, std::string> cases[] = {
-      {"оно вынесено", "яно вынесена"},                   // not the noun "вынясенне"
-      {"по инициативе", "па ініцыятыве"},                 // not the nominative
+      {"оно вынесено", "яно вынесена"},                      // not the noun "вынясенне"
+      {"по инициативе", "па ініцыятыве"},                    // not the nominative
+      {"система здравоохранения", "сістэма аховы здароўя"},  // nor "ахова", nor "аховаю"
       {"недоимка взыскивается", "нядоімка спаганяецца"},  // not the perfective "спаганіцца"
       {"не противоречит закону", "не супярэчыць закону"},  // not the plural "супярэчыце"
-      {"имеют право", "имеют права"},                      // not "мецяць", of "меціць"
-      {"имеет право", "имеет права"},                      // not "меціць"
+      {"имеют право", "маюць права"},                      // not "мецяць", of "меціць"
+      {"имеет право", "мае права"},                        // not "меціць"
       {"пятидесяти дней", "пяцідзесяці дзён"},  // not the ordinal "пяцідзясяты"
       {"семидесяти дней", "сямідзесяці дзён"},
       {"двадцати дней", "дваццаці дзён"},  // of "дваццаць", in its case
@@ -70,6 +71,94 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
+}
+
+// Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "мае
+// права" is "вправе" before an infinitive, and "мае" stays "мои" elsewhere.
+TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
+  const std::pair<std::string, std::string> from_russian[] = {
+      {"Работник имеет право на отпуск.", "Работнік мае права на водпуск."},
+      {"Стороны имеют равные права.", "Бакі маюць роўныя права."},
+      {"Истец не вправе.", "Ісцец не мае права."},
+      {"Стороны вправе обжаловать решение.", "Бакі маюць права абскардзіць рашэнне."},
+      {"Органы, осуществляющие контроль, вправе проводить проверки.",
+       "Органы, якія ажыццяўляюць кантроль, маюць права праводзіць праверкі."},
+      {"Нарушение влечет штраф.", "Парушэнне цягне штраф."},
+      {"Подписывается истцом.", "Падпісваецца ісцом."},  // stressed after ц
+      {"Имущество супругов.", "Маёмасць сужэнцаў."},     // without the "е" of "сужэнец"
+      {"Без согласия арендодателя.", "Без згоды арэндадаўцы."},  // a form the speller lacks
+  };
+  for (const auto& [russian, belarusian] : from_russian) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+  const std::pair<std::string, std::string> from_belarusian[] = {
+      {"Бакі маюць права абскардзіць рашэнне.", "Стороны вправе обжаловать решение."},
+      {"Кожны мае права на адпачынак.", "Каждый имеет право на отдых."},
+      {"Ён мае права.", "Он имеет право."},
+      {"Гэта мае правы і мае кнігі.", "Эта мои права и мои книги."},
+      {"Парушэнне цягне штраф.", "Нарушение влечет штраф."},
+      {"Пакаранне ў межах санкцыі.", "Наказание в пределах санкции."},
+      {"Установы аховы здароўя.", "Учреждения здравоохранения."},
+      {"Скарга падаецца ў суд.", "Жалоба подается в суд."},
+      {"Сужэнцы і бацькі.", "Супруги и родители."},
+      // A participle before an infinitive takes the short form, in the subject's number and the
+      // gender of its Russian noun.
+      {"Адказчык абавязаны заплаціць.", "Ответчик обязан заплатить."},
+      {"Бацькі абавязаны ўтрымліваць дзяцей.", "Родители обязаны содержать детей."},
+      {"Асоба абавязана растлумачыць.", "Лицо обязано разъяснить."},
+  };
+  for (const auto& [belarusian, russian] : from_belarusian) {
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
+        << belarusian;
+  }
+}
+
+// The glossary's adjectives, adverbs and nouns hold over the dictionaries' choice, in the form that
+// the dictionaries give, and the generator's second form of a word is dropped.
+TEST(TranslateSegments, PreferTheGlossarysTermsInTheDictionariesForm) {
+  EXPECT_THAT(
+      Translated({"Взыскание денежной суммы.", "Таможенный орган.",
+                  "Сделка, совершенная с нарушением закона.",
+                  "Работник предупредил, предупредив нанимателя.", "Общественно опасное деяние."},
+                 Language::kRussian),
+      ElementsAre(
+          "Спагнанне грашовай сумы.", "Мытны орган.", "Здзелка, здзейсненая з парушэннем закона.",
+          "Работнік папярэдзіў, папярэдзіўшы наймальніка.", "Грамадска небяспечнае дзеянне."));
+  // "справа" is a noun of the glossary before it is an adverb.
+  EXPECT_THAT(Translated({"Справа разглядаецца судом."}, Language::kBelarusian),
+              ElementsAre("Дело рассматривается судом."));
+}
+
+// A participle that follows its noun and that no dictionary renders becomes a clause in the gender
+// of the Belarusian noun; before its noun it takes the endings of an adjective of the glossary.
+TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Лицо, заявившее требование.", "Асоба, якая заявіла патрабаванне."},
+      {"Товары, перемещаемые через границу.", "Тавары, якія перамяшчаюцца цераз мяжу."},
+      {"Гражданина, являющегося стороной.", "Грамадзяніна, які з'яўляецца бокам."},
+      {"На основании имеющихся сведений.", "На падставе наяўных звестак."},
+      {"Взыскиваемой суммы.", "Взыскиваемой сумы."},                   // no clause before the noun
+      {"Работники, сдавшие экзамен.", "Работнікі, сдавшие экзамен."},  // "сдать" is unknown
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+  // The way back finds the verb that the Belarusian speller names by its first person.
+  EXPECT_THAT(Translated({"Грамадзяне, якія пражываюць разам."}, Language::kBelarusian),
+              ElementsAre("Граждане, которые проживают вместе."));
+}
+
+// After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.
+TEST(TranslateSegments, WriteTheShortUAfterAVowel) {
+  EXPECT_THAT(Translated({"Контроль осуществляется в форме проверки.",
+                          "Участок может быть предоставлен в собственность.",
+                          "Декларация подается в установленный срок.", "Суд, в котором",
+                          "Товары, ввозимые на территорию."},
+                         Language::kRussian),
+              ElementsAre("Кантроль ажыццяўляецца ў форме праверкі.",
+                          "Участак можа быць нададзены ва ўласнасць.",
+                          "Дэкларацыя падаецца ў устаноўлены тэрмін.", "Суд, у якім",
+                          "Тавары, якія ўвозяцца на тэрыторыю."));  // unknown to the speller
 }
 
 // Where the Belarusian speller holds a form with another stressed vowel than Apertium writes, the

@@ -151,20 +151,19 @@ struct Floors {
 };
 
 TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
+  // The goals are 95 %, 3 % and 94 %; each floor lies just under what its set reaches, so that any
+  // fall shows.
   const Floors sets[] = {
-      // The goals themselves.
-      {VRK_LEGAL_SENTENCES, 95.0, 3.0, 94.0},
+      {VRK_LEGAL_SENTENCES, 96.8, 0.3, 96.8},
       // Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of the
       // correct words that come out here: the reflexive forms of most of its verbs, such as
       // "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
-      // "звальненне". About 93 % of the words are known to it; the floor guards against a fall.
-      {VRK_MORE_LEGAL_SENTENCES, 92.5, 3.0, 94.0},
+      // "звальненне". "имеет право" before an infinitive comes back as "вправе".
+      {VRK_MORE_LEGAL_SENTENCES, 95.5, 0.3, 94.7},
       // Civil procedure, family law, housing, customs, environment and public procurement. The
-      // goals are missed here: Apertium lacks "иметь", "возвращать", "отклонять", "равный" and
-      // "проживать", which stay Russian; it gives "мужы", husbands, for "супруги", and the way
-      // back gives other words for "влечь", "подаваться" and "производиться". The floors guard
-      // against a fall from about 93.7 %, 3.8 % and 91.8 %.
-      {VRK_THIRD_LEGAL_SENTENCES, 93.5, 4.0, 91.5},
+      // participles after their nouns come out as clauses, "якія пражываюць", and so come back as
+      // verbs, "проживают".
+      {VRK_THIRD_LEGAL_SENTENCES, 95.8, 0.4, 95.8},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
@@ -178,18 +177,31 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
 TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
   Dictionary russian_speller("ru_RU");
   Dictionary belarusian_speller("be_BY");
+  // Pairs of dictionary forms ("вправе мае_права|маюць_права"), and the forms and phrases that
+  // follow no rule ("имеет > мае", "имеет_право|вправе < мае_права"), whose words are apart by
+  // "_" and "|".
   std::vector<std::pair<std::string, std::string>> pairs;
   std::set<std::string> listed_forms;  // forms that the glossary itself gives
+  size_t forms = 0;
   for (const std::string& line : ReadLines(VRK_LEGAL_GLOSSARY)) {
     std::vector<std::string> words;
     for (const std::string_view word : Split(Before(line, "#"), " \t")) words.emplace_back(word);
     if (words.size() == 2) pairs.emplace_back(words[0], words[1]);
+    if (words.size() == 3 && (words[1] == ">" || words[1] == "<" || words[1] == "<>")) {
+      pairs.emplace_back(words[0], words[2]);
+      ++forms;
+    }
     if (words.size() > 2 && words[1] == "=") listed_forms.insert(words.begin(), words.end());
   }
   ASSERT_GT(pairs.size(), 150u);
+  ASSERT_GT(forms, 10u);
   for (const auto& [russian, belarusian] : pairs) {
-    EXPECT_TRUE(russian_speller.Knows(russian) || listed_forms.contains(russian)) << russian;
-    for (const std::string_view word : Split(belarusian, "_")) {
+    for (const std::string_view word : Split(russian, "_|")) {
+      EXPECT_TRUE(russian_speller.Knows(std::string(word)) ||
+                  listed_forms.contains(std::string(word)))
+          << word;
+    }
+    for (const std::string_view word : Split(belarusian, "_|")) {
       EXPECT_TRUE(belarusian_speller.Knows(std::string(word)) ||
                   listed_forms.contains(std::string(word)))
           << word;

@@ -47,6 +47,56 @@ std::optional<std::string> TermFor(std::string_view source, Language from) {
   return std::nullopt;
 }
 
+/// Where the tags of an adjective's gender, number and case begin; npos for another word.
+size_t Agreement(std::string_view reading) {
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>", "<mfn>"};
+  size_t begin = reading.npos;
+  for (const std::string_view gender : kGenders) begin = std::min(begin, reading.find(gender));
+  return begin;
+}
+
+/// The glossary's adjective or participle in the gender, number and case of the translation that
+/// the dictionaries gave: "совершенная кража" is "здзейсненая", not "дасканалая".
+std::optional<std::string> AdjectiveFor(std::string_view source, std::string_view target,
+                                        Language from) {
+  const size_t agreement = Agreement(target);
+  const std::string headword = FromDictionary(Before(source, "<"));
+  if (!Contains(source, "<adj>") || Contains(source, "<short>") || agreement == target.npos ||
+      headword.empty()) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  if (!term) return std::nullopt;
+  // The term's reading as a dictionary form, a masculine nominative singular, gives its class.
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+    const std::string_view output = reading.output;
+    const size_t class_end = Agreement(output);
+    if (class_end == output.npos || !output.substr(class_end).starts_with("<m>") ||
+        !output.ends_with("<sg><nom>")) {
+      continue;
+    }
+    return Concat(
+        CapitalisedLike(headword, reading.headword, std::string(output.substr(0, class_end))),
+        target.substr(agreement));
+  }
+  return std::nullopt;
+}
+
+/// The glossary's adverb for an adverb, in the reading that the other language's analyser gives
+/// it: "общественно опасное" is "грамадска небяспечнае", not "калектыўна".
+std::optional<std::string> AdverbFor(std::string_view source, Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  if (!Contains(source, "<adv>") || headword.empty()) return std::nullopt;
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  if (!term) return std::nullopt;
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+    if (Agreement(reading.output) == reading.output.npos) {
+      return CapitalisedLike(headword, reading.headword, reading.output);
+    }
+  }
+  return std::nullopt;
+}
+
 /// The rule for short participles loses the word, and "сроки указаны" would become "тэрміны".
 /// Belarusian uses the long form there.
 constexpr std::pair<std::string_view, std::string_view> kLongParticiples[] = {
@@ -65,8 +115,32 @@ std::string CorrectedWord(std::string word, Language from) {
     ReplaceAll(word, short_form, long_form);
   }
   const std::string_view source = Before(word, "/");
-  const std::optional<std::string> term = TermFor(source, from);
+  std::optional<std::string> term = TermFor(source, from);
+  if (!term) {
+    // The first of the dictionaries' translations has the tags that they all have.
+    const std::string_view targets = std::string_view(word).substr(source.size());
+    if (!targets.empty()) term = AdjectiveFor(source, Before(targets.substr(1), "/"), from);
+    if (!term) term = AdverbFor(source, from);
+  }
   return term ? Concat(source, "/", *term) : word;
+}
+
+/// The tag of a reading's part of speech: "<n>" of "справа<n><f><nn><sg><nom>".
+std::string_view PartOfSpeech(std::string_view reading) {
+  const size_t open = reading.find('<');
+  return open == reading.npos ? std::string_view() : Before(reading.substr(open), ">");
+}
+
+/// Whether the glossary translates a reading's headword by a word of its part of speech, or one
+/// that the other language's analyser does not know: "справа" is "дело" as a noun, not as the
+/// adverb "справа".
+bool IsGlossarysReading(std::string_view reading, Language from) {
+  const auto term = Glossary::Shipped().Translate(FromDictionary(Before(reading, "<")), from);
+  if (!term) return false;
+  const std::vector<Reading> theirs = Lexicon::Of(Other(from)).Readings(*term);
+  return theirs.empty() || std::ranges::any_of(theirs, [&](const Reading& their) {
+           return PartOfSpeech(their.output) == PartOfSpeech(reading);
+         });
 }
 
 /// A preposition is never the rare noun that is spelt like it: "при" is no form of "пря". And the
@@ -78,7 +152,7 @@ std::string WithLikelyReadings(std::string word, Language from) {
     std::erase_if(parts, [](std::string_view reading) { return Contains(reading, "<n>"); });
   }
   std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
-    return Glossary::Shipped().Translate(FromDictionary(Before(reading, "<")), from).has_value();
+    return IsGlossarysReading(reading, from);
   });
   std::string result(parts.front());
   for (size_t i = 1; i < parts.size(); ++i) result += Concat("/", parts[i]);

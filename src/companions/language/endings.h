@@ -56,6 +56,9 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kNoun, "а|я"_cp, "а|я|у|ю|ы|і"_cp},
     {WordClass::kNoun, "у|ю"_cp, "у|ю|е|і|ы"_cp},
     {WordClass::kNoun, "ом|ем|ём"_cp, "ам|ем|ём|ом|ям"_cp},
+    // After ц, ж, ш and ч Russian writes "о" only where it is stressed, and so does Belarusian.
+    {WordClass::kNoun, "цом|жом|шом|чом"_cp, "цом|жом|шом|чом"_cp},
+    {WordClass::kNoun, "цов|жов|шов|чов"_cp, "цоў|жоў|шоў|чоў"_cp},
     {WordClass::kNoun, "ой|ей|ёй"_cp, "ай|яй|ой|ёй"_cp},
     {WordClass::kNoun, "ью"_cp, "ю|цю|ццю|ссю|ззю|ллю|ннем"_cp},
     {WordClass::kNoun, "е|и"_cp, "е|і|ы|у|э"_cp},
@@ -83,6 +86,58 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kVerb, "лась|лось"_cp, "лася"_cp},
     {WordClass::kVerb, "лись"_cp, "ліся"_cp},
     {WordClass::kVerb, "я|а"_cp, "ючы|учы|ячы|ачы"_cp},
+};
+
+/// A Russian participle after its noun reads in Belarusian as a clause of "які" and the verb. The
+/// participle's ending tells the gender and number of the clause, unless its noun's Belarusian
+/// gender does: "лицо, заявившее" is "асоба, якая заявіла".
+enum class Agreement { kMasculine, kFeminine, kNeuter, kPlural };
+
+inline constexpr std::string_view kRelativePronouns[] = {"які"_cp, "якая"_cp, "якое"_cp,
+                                                         "якія"_cp};  ///< by `Agreement`
+
+struct ParticipleEnding {
+  std::string_view ending;
+  bool hard;  ///< an ending of the passive, "-ый" beside the active's "-ий"
+  Agreement agreement;
+};
+
+inline constexpr ParticipleEnding kParticipleEndings[] = {
+    // The longest first: "-ими" before "-им". A masculine and a neuter differ only in the
+    // nominative; the oblique cases take the masculine.
+    {"ими"_cp, false, Agreement::kPlural},    {"ыми"_cp, true, Agreement::kPlural},
+    {"его"_cp, false, Agreement::kMasculine}, {"ого"_cp, true, Agreement::kMasculine},
+    {"ему"_cp, false, Agreement::kMasculine}, {"ому"_cp, true, Agreement::kMasculine},
+    {"ий"_cp, false, Agreement::kMasculine},  {"ый"_cp, true, Agreement::kMasculine},
+    {"им"_cp, false, Agreement::kMasculine},  {"ым"_cp, true, Agreement::kMasculine},
+    {"ем"_cp, false, Agreement::kMasculine},  {"ом"_cp, true, Agreement::kMasculine},
+    {"ая"_cp, false, Agreement::kFeminine},   {"ая"_cp, true, Agreement::kFeminine},
+    {"ей"_cp, false, Agreement::kFeminine},   {"ой"_cp, true, Agreement::kFeminine},
+    {"ую"_cp, false, Agreement::kFeminine},   {"ую"_cp, true, Agreement::kFeminine},
+    {"ее"_cp, false, Agreement::kNeuter},     {"ое"_cp, true, Agreement::kNeuter},
+    {"ие"_cp, false, Agreement::kPlural},     {"ые"_cp, true, Agreement::kPlural},
+    {"их"_cp, false, Agreement::kPlural},     {"ых"_cp, true, Agreement::kPlural},
+};
+
+/// The suffix of a participle and the endings of the Russian verb form that the clause takes.
+struct ParticipleSuffix {
+  std::string_view suffix;
+  bool hard;
+  std::string_view forms;  ///< by `Agreement`, each between "|"
+};
+
+inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
+    // The present active takes the third person, "проживают".
+    {"ющ"_cp, false, "ет|ет|ет|ют"_cp},
+    {"ущ"_cp, false, "ет|ет|ет|ут"_cp},
+    {"ящ"_cp, false, "ит|ит|ит|ят"_cp},
+    {"ащ"_cp, false, "ит|ит|ит|ат"_cp},
+    // The past active takes the past, "заявило"; "достигший" has no "в".
+    {"вш"_cp, false, "л|ла|ло|ли"_cp},
+    {"ш"_cp, false, "|ла|ло|ли"_cp},
+    // The present passive takes the third person of the reflexive, "перемещаются".
+    {"ем"_cp, true, "ется|ется|ется|ются"_cp},
+    {"им"_cp, true, "ится|ится|ится|ятся"_cp},
 };
 
 /// Two spellings of one Belarusian form that differ only in a vowel that stress decides: the

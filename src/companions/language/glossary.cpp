@@ -14,23 +14,68 @@ const Glossary& Glossary::Shipped() {
   return glossary;
 }
 
+namespace {
+
+/// Blanks for the "_" that joins the words of a translation.
+std::string Phrase(std::string_view joined) {
+  std::string phrase(joined);
+  std::ranges::replace(phrase, '_', ' ');
+  return phrase;
+}
+
+}  // namespace
+
 Glossary::Glossary(std::string_view text) {
   for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
     if (words.size() == 2) {
-      std::string belarusian(words[1]);
-      std::ranges::replace(belarusian, '_', ' ');
-      from_russian_.emplace(PlainSpelling(words[0]), belarusian);
-      if (!Contains(belarusian, ' ')) from_belarusian_.emplace(PlainSpelling(words[1]), words[0]);
+      AddPair(words[0], words[1]);
     } else if (words.size() > 2 && words[1] == "=") {
-      // A headword that Russian cannot spell is Belarusian.
-      Table& headwords = FitsAlphabet(PlainSpelling(words[0]), Language::kRussian)
-                             ? russian_headwords_
-                             : belarusian_headwords_;
-      headwords.emplace(PlainSpelling(words[0]), words[0]);
-      for (size_t i = 2; i < words.size(); ++i)
-        headwords.emplace(PlainSpelling(words[i]), words[0]);
+      AddHeadword(words);
+    } else if (words.size() == 3) {
+      AddForm(words[0], words[1], words[2]);
     }
+  }
+}
+
+void Glossary::AddPair(std::string_view russian, std::string_view belarusian) {
+  // A translation that differs after a plural subject follows a "|".
+  if (Contains(belarusian, '|')) {
+    plurals_.emplace(PlainSpelling(russian), Phrase(belarusian.substr(belarusian.find('|') + 1)));
+  }
+  from_russian_.emplace(PlainSpelling(russian), Phrase(Before(belarusian, "|")));
+  if (!Contains(belarusian, '_') && !Contains(belarusian, '|')) {
+    from_belarusian_.emplace(PlainSpelling(belarusian), russian);
+  }
+}
+
+void Glossary::AddHeadword(std::span<const std::string_view> words) {
+  // A line with a word that Russian cannot spell is Belarusian: "сужэнец" looks Russian, but
+  // "сужэнцаў" does not.
+  const bool belarusian = std::ranges::any_of(words, [](std::string_view word) {
+    return word != "=" && !FitsAlphabet(PlainSpelling(word), Language::kRussian);
+  });
+  Table& headwords = belarusian ? belarusian_headwords_ : russian_headwords_;
+  headwords.emplace(PlainSpelling(words[0]), words[0]);
+  for (size_t i = 2; i < words.size(); ++i) headwords.emplace(PlainSpelling(words[i]), words[0]);
+}
+
+void Glossary::AddForm(std::string_view russian, std::string_view direction,
+                       std::string_view belarusian) {
+  // "<>" serves both directions, ">" from Russian and "<" into it.
+  if (direction == ">" || direction == "<>") {
+    russian_forms_.emplace(PlainSpelling(russian), Phrase(belarusian));
+  }
+  if (direction == "<" && Contains(belarusian, '_')) {
+    // A phrase, whose reading before an infinitive may follow a "|".
+    const std::string phrase = PlainSpelling(Phrase(belarusian));
+    const std::string usual = Phrase(Before(russian, "|"));
+    const std::string_view other = russian.substr(Before(russian, "|").size());
+    belarusian_phrases_.emplace(phrase,
+                                Reading{usual, other.empty() ? usual : Phrase(other.substr(1))});
+    max_phrase_words_ = std::max(max_phrase_words_, Split(phrase, " ").size());
+  } else if (direction == "<" || direction == "<>") {
+    belarusian_forms_.emplace(PlainSpelling(belarusian), Phrase(russian));
   }
 }
 
@@ -41,6 +86,19 @@ std::optional<std::string> Glossary::LookUp(const Table& table, std::string_view
 
 std::optional<std::string> Glossary::Translate(std::string_view form, Language from) const {
   return LookUp(from == Language::kRussian ? from_russian_ : from_belarusian_, form);
+}
+
+std::optional<std::string> Glossary::FormOf(std::string_view written, Language from) const {
+  return LookUp(from == Language::kRussian ? russian_forms_ : belarusian_forms_, written);
+}
+
+std::optional<Glossary::Reading> Glossary::ReadingOf(std::string_view belarusian_phrase) const {
+  const auto found = belarusian_phrases_.find(PlainSpelling(belarusian_phrase));
+  return found == belarusian_phrases_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<std::string> Glossary::PluralOf(std::string_view russian_form) const {
+  return LookUp(plurals_, russian_form);
 }
 
 std::optional<std::string> Glossary::HeadwordOf(std::string_view word, Language language) const {

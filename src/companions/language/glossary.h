@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@ class Glossary {
   using Table = std::map<std::string, std::string>;  ///< by plain spelling
 
   /// The translation of a dictionary form. A translation of several words, such as "мае права"
-  /// for "вправе", holds blanks.
+  /// for "вправе", holds blanks; of a translation that differs after a plural subject, such as
+  /// "мае_права|маюць_права", this is the first.
   std::optional<std::string> Translate(std::string_view form, Language from) const;
 
   /// Every dictionary form of the language with its translation.
@@ -26,17 +28,46 @@ class Glossary {
     return from == Language::kRussian ? from_russian_ : from_belarusian_;
   }
 
+  /// The Belarusian translation of a Russian word that agrees with a plural subject where it
+  /// differs: "маюць права" for "вправе".
+  std::optional<std::string> PluralOf(std::string_view russian_form) const;
+
   /// The dictionary form of a word that the dictionaries fail to connect with it.
   std::optional<std::string> HeadwordOf(std::string_view word, Language language) const;
 
+  /// The other language's form of a written form whose endings follow no rule: "мае" for
+  /// "имеет". Several words hold blanks.
+  std::optional<std::string> FormOf(std::string_view written, Language from) const;
+
+  /// How Russian reads a Belarusian phrase that is not to be read word by word.
+  struct Reading {
+    std::string usual;              ///< "имеет право"
+    std::string before_infinitive;  ///< "вправе"; the usual one where the glossary gives none
+  };
+
+  /// The Russian reading of a Belarusian phrase of words apart by single blanks, in any letter
+  /// case.
+  std::optional<Reading> ReadingOf(std::string_view belarusian_phrase) const;
+
+  /// The most words that a phrase of `ReadingOf` holds; 0 when there are none.
+  size_t MaxPhraseWords() const { return max_phrase_words_; }
+
  private:
   explicit Glossary(std::string_view text);
+  void AddPair(std::string_view russian, std::string_view belarusian);
+  void AddHeadword(std::span<const std::string_view> words);
+  void AddForm(std::string_view russian, std::string_view direction, std::string_view belarusian);
   static std::optional<std::string> LookUp(const Table& table, std::string_view word);
 
   Table from_russian_;
   Table from_belarusian_;
   Table russian_headwords_;
   Table belarusian_headwords_;
+  Table russian_forms_;  ///< Belarusian forms by Russian ones
+  Table belarusian_forms_;
+  Table plurals_;  ///< Belarusian translations after a plural subject, by Russian words
+  std::map<std::string, Reading> belarusian_phrases_;
+  size_t max_phrase_words_ = 0;
 };
 
 }  // namespace vrk::language

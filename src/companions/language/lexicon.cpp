@@ -31,17 +31,19 @@ std::vector<Reading> WithoutIdleShortForms(std::vector<Reading> readings) {
   return readings;
 }
 
-/// The Russian speller lists many a genitive plural apart from its noun: "истцов", "боеприпасов".
-/// The nominative plural leads there. None for a word that has no such nominative.
-std::vector<std::string> StemsOfGenitivePlural(const std::string& plain, Speller& speller) {
+/// The Russian speller lists many a genitive plural apart from its noun: "истцов", "боеприпасов";
+/// and the instrumental of a noun that loses its "е": "истцом", "продавцом". Another form of the
+/// noun leads there. None for a word that has no such form.
+std::vector<std::string> StemsOfLoneForm(const std::string& plain, Speller& speller) {
   constexpr size_t kMinLength = 6;  // "таков" has nothing to do with "таки"
-  constexpr std::pair<std::string_view, std::string_view> kNominatives[] = {
-      {"ов"_cp, "ы"_cp}, {"ков"_cp, "ки"_cp}, {"цев"_cp, "цы"_cp}, {"жей"_cp, "жи"_cp}};
+  constexpr std::pair<std::string_view, std::string_view> kOtherForms[] = {
+      {"ов"_cp, "ы"_cp},   {"ков"_cp, "ки"_cp}, {"цев"_cp, "цы"_cp},
+      {"жей"_cp, "жи"_cp}, {"цом"_cp, "ца"_cp}, {"цем"_cp, "ца"_cp}};
   if (plain.size() < kMinLength || !speller.IsLoneEntry(plain)) return {};
-  for (const auto& [genitive, nominative] : kNominatives) {
-    if (!plain.ends_with(genitive)) continue;
+  for (const auto& [lone, other] : kOtherForms) {
+    if (!plain.ends_with(lone)) continue;
     std::vector<std::string> stems =
-        speller.Stems(Concat(plain.substr(0, plain.size() - genitive.size()), nominative));
+        speller.Stems(Concat(plain.substr(0, plain.size() - lone.size()), other));
     if (!stems.empty()) return stems;
   }
   return {};
@@ -109,7 +111,7 @@ Analysis Lexicon::LookUp(const std::string& plain) {
     for (std::string& stem : speller().Stems(spelling)) AddOnce(stems, std::move(stem));
   }
   if (language_ == Language::kRussian && !common) {
-    for (std::string& stem : StemsOfGenitivePlural(plain, speller())) {
+    for (std::string& stem : StemsOfLoneForm(plain, speller())) {
       AddOnce(stems, std::move(stem));
     }
   }

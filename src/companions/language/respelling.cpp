@@ -42,6 +42,11 @@ bool MayBeOf(std::string_view headword, Language language, WordClass word_class)
 /// How many letters at the end of a dictionary form tell its class; a form of another person or
 /// case replaces them. "супярэчыце" is no third person of "супярэчыць", nor "меціць" of "мець".
 size_t OwnEndingLength(std::string_view headword, Language language, WordClass word_class) {
+  // A noun's last vowel is its ending, which its other forms replace: "аховы", not "аховаю".
+  constexpr std::string_view kVowels = "аеёиіоуыэюя"_cp;
+  if (word_class == WordClass::kNoun) {
+    return !headword.empty() && Contains(kVowels, headword.back()) ? 1 : 0;
+  }
   size_t length = 0;
   for (const ClassEndings& row : kClassEndings) {
     if (row.word_class != word_class) continue;
@@ -103,6 +108,19 @@ std::optional<std::string> BelarusianPlainForm(std::string_view form) {
   return std::nullopt;
 }
 
+/// The infinitive of a Belarusian verb of the first conjugation that the speller names by its
+/// first person, plain or reflexive as the speller knows it.
+std::optional<std::string> InfinitiveOf(std::string_view first_person) {
+  constexpr std::string_view kFirstPerson = "ю"_cp;
+  if (!first_person.ends_with(kFirstPerson)) return std::nullopt;
+  const std::string_view stem = first_person.substr(0, first_person.size() - kFirstPerson.size());
+  for (const std::string_view ending : {kBelarusianInfinitive, kBelarusianReflexive}) {
+    std::string infinitive = Concat(stem, ending);
+    if (Lexicon::Of(Language::kBelarusian).Spells(infinitive)) return infinitive;
+  }
+  return std::nullopt;
+}
+
 /// The glossary's translations, found by every dictionary form of the words it translates: the
 /// Belarusian speller knows many a verb by its first person, and the glossary by its infinitive.
 /// A plain verb's entry serves its reflexive too.
@@ -148,29 +166,41 @@ bool IsFormOf(const std::string& candidate, const std::vector<std::string>& tran
 
 /// The rows of the class that fit an ending of `plain`, in the language `from`, the longest ending
 /// first, and none whose ending is shorter by two letters or more than the longest: "вызначаецца"
-/// ends in "ецца" before it ends in "цца", and "подается" is no gerund.
+/// ends in "ецца" before it ends in "цца", and "подается" is no gerund. Of two endings as long, the
+/// one that its row names sooner leads: Belarusian "-ы" is first a plural, "сужэнцы", and only
+/// then a case of a noun in "-а".
 std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::string& headword,
                                             const std::string& translation, Language from) {
-  std::vector<std::pair<size_t, const FormEndings*>> fitting;
+  struct Fit {
+    size_t length, place;
+    const FormEndings* row;
+  };
+  std::vector<Fit> fitting;
   size_t longest = 0;
   for (const FormEndings& row : kFormEndings) {
     if (!MayBeOf(headword, from, row.word_class) ||
         !MayBeOf(translation, Other(from), row.word_class)) {
       continue;
     }
-    size_t length = 0;
-    for (const std::string_view ending : Alternatives(Side(row.russian, row.belarusian, from))) {
-      if (plain.ends_with(ending) && plain.size() > ending.size() + 1) {
-        length = std::max(length, ending.size());
+    Fit fit{0, 0, &row};
+    const std::vector<std::string_view> endings =
+        Alternatives(Side(row.russian, row.belarusian, from));
+    for (size_t place = 0; place < endings.size(); ++place) {
+      const std::string_view ending = endings[place];
+      if (plain.ends_with(ending) && plain.size() > ending.size() + 1 &&
+          ending.size() > fit.length) {
+        fit = {ending.size(), place, &row};
       }
     }
-    if (length > 0) fitting.emplace_back(length, &row);
-    longest = std::max(longest, length);
+    if (fit.length > 0) fitting.push_back(fit);
+    longest = std::max(longest, fit.length);
   }
-  std::ranges::stable_sort(fitting, std::greater(), [](const auto& row) { return row.first; });
+  std::ranges::stable_sort(fitting, [](const Fit& a, const Fit& b) {
+    return a.length != b.length ? a.length > b.length : a.place < b.place;
+  });
   std::vector<const FormEndings*> rows;
-  for (const auto& [length, row] : fitting) {
-    if (length + 1 >= longest) rows.push_back(row);
+  for (const Fit& fit : fitting) {
+    if (fit.length + 1 >= longest) rows.push_back(fit.row);
   }
   return rows;
 }
@@ -178,9 +208,21 @@ std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::s
 /// The endings of a row in `to` for a word of the other language. Where the row gives both
 /// languages as many endings, the one in the place of the word's own ending leads: "пятнадцати"
 /// ends in "ти", so "пятнаццаці" goes before "пятнаццаць".
-std::vector<std::string_view> EndingsFor(std::string_view word, const FormEndings& row,
-                                         Language to) {
+std::vector<std::string_view> EndingsFor(std::string_view word, const FormEndings& row, Language to,
+                                         std::string_view translation) {
   std::vector<std::string_view> endings = Alternatives(Side(row.russian, row.belarusian, to));
+  // A Belarusian noun in "-а" or "-я" has "-ы" or "-і" where a Russian one has "-а" or "-я" in
+  // another form than its own: "аховы", not "ахову", for "здравоохранения".
+  const bool soft = translation.ends_with("я"_cp);
+  if (to == Language::kBelarusian && row.word_class == WordClass::kNoun &&
+      (soft || translation.ends_with("а"_cp)) &&
+      (word.ends_with("а"_cp) || word.ends_with("я"_cp))) {
+    const std::string_view first = soft ? "і"_cp : "ы"_cp;
+    if (const auto found = std::ranges::find(endings, first); found != endings.end()) {
+      std::rotate(endings.begin(), found, found + 1);
+    }
+    return endings;
+  }
   const std::vector<std::string_view> own =
       Alternatives(Side(row.russian, row.belarusian, Other(to)));
   if (own.size() != endings.size()) return endings;
@@ -195,11 +237,43 @@ std::vector<std::string_view> EndingsFor(std::string_view word, const FormEnding
   return endings;
 }
 
+/// The beginnings of a dictionary form that take the endings of its other forms, the longest first:
+/// the form without its own ending and without up to a few more letters; and a noun without the
+/// vowel that drops before its last letter, "сужэнц-" of "сужэнец" and "участк-" of "участак".
+std::vector<std::string> BasesOf(const std::string& headword, Language language,
+                                 WordClass word_class) {
+  std::vector<std::string> bases;
+  for (size_t cut = OwnEndingLength(headword, language, word_class); cut <= kMaxReplacedLetters;
+       ++cut) {
+    if (headword.size() < cut + kMinKeptLetters) break;
+    bases.push_back(headword.substr(0, headword.size() - cut));
+  }
+  constexpr std::string_view kFleetingVowels = "еоёа"_cp;
+  constexpr std::string_view kAfterFleeting = "цк"_cp;
+  const size_t size = headword.size();
+  if (word_class == WordClass::kNoun && size > kMinKeptLetters + 2 &&
+      Contains(kFleetingVowels, headword[size - 2]) &&
+      Contains(kAfterFleeting, headword[size - 1])) {
+    bases.push_back(Concat(headword.substr(0, size - 2), headword.substr(size - 1)));
+  }
+  return bases;
+}
+
 /// The forms of `translation`, a dictionary form of `to`, that have the endings of `plain`, a
 /// form of `headword`: the first that the speller knows as a form of the translation.
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
                                      const std::string& translation, Language to) {
   if (plain == headword) return translation;
+  // A reflexive participle takes the endings of an adjective before its "-ся": "имеющихся" is
+  // "наяўных".
+  constexpr std::string_view kReflexive = "ся"_cp;
+  if (to == Language::kBelarusian && plain.ends_with(kReflexive) &&
+      headword.ends_with(kReflexive) && MayBeOf(translation, to, WordClass::kAdjective)) {
+    const auto without = [&](const std::string& word) {
+      return word.substr(0, word.size() - kReflexive.size());
+    };
+    return Inflected(without(plain), without(headword), translation, to);
+  }
   // A phrase takes the form on its first word: "аховы здароўя".
   if (const size_t blank = translation.find(' '); blank != translation.npos) {
     const auto head = Inflected(plain, headword, translation.substr(0, blank), to);
@@ -213,6 +287,7 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
     for (std::string& form : DictionaryForms(*plain_verb, to)) {
       AddOnce(translation_forms, std::move(form));
     }
+    AddOnce(translation_forms, *plain_verb);
   }
   if (to == Language::kRussian) {
     if (const auto reflexive = Reflexive(translation, to)) AddOnce(translation_forms, *reflexive);
@@ -223,34 +298,46 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
   // a form of the translation. The candidate that keeps most of the translation wins, since the
   // speller holds both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is
   // the form of "спаганяцца". A verb's candidate that only begins like the translation counts
-  // last.
+  // last, and a noun's dictionary form, which is seldom the form of another one, after all others:
+  // "здравоохранения" is "аховы здароўя", not "ахова".
+  std::optional<std::string> dictionary_form;
+  const auto passes = [&](std::string candidate,
+                          const FormEndings& row) -> std::optional<std::string> {
+    if (candidate != translation || row.word_class != WordClass::kNoun) return candidate;
+    if (!dictionary_form) dictionary_form = std::move(candidate);
+    return std::nullopt;
+  };
   for (const bool by_beginning : {false, true}) {
     if (by_beginning && !belarusian_verb) break;
     std::unordered_set<std::string> tried;
     for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
-      for (size_t cut = OwnEndingLength(translation, to, row->word_class);
-           cut <= kMaxReplacedLetters; ++cut) {
-        if (translation.size() < cut + kMinKeptLetters) break;
-        const std::string_view base =
-            std::string_view(translation).substr(0, translation.size() - cut);
+      for (const std::string& base : BasesOf(translation, to, row->word_class)) {
         const std::string_view verb_base = by_beginning ? base : std::string_view();
-        for (const std::string_view ending : EndingsFor(plain, *row, to)) {
+        for (const std::string_view ending : EndingsFor(plain, *row, to, translation)) {
           std::string candidate = Concat(base, ending);
           if (!tried.insert(candidate).second) continue;
           if (speller.Spells(candidate)) {
-            if (IsFormOf(candidate, translation_forms, to, verb_base)) return candidate;
+            if (!IsFormOf(candidate, translation_forms, to, verb_base)) continue;
+            if (auto form = passes(std::move(candidate), *row)) return form;
             continue;
+          }
+          // The glossary lists the forms of some words that the speller lacks. A form other than
+          // the word's own is never its dictionary form: "арэндадаўцы", not "арэндадаўца".
+          const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
+          if (candidate != translation && listed &&
+              std::ranges::count(translation_forms, *listed)) {
+            return candidate;
           }
           const auto plain_form = belarusian ? BelarusianPlainForm(candidate) : std::nullopt;
           if (plain_form && speller.Spells(*plain_form) &&
               IsFormOf(*plain_form, translation_forms, to, verb_base)) {
-            return candidate;
+            if (auto form = passes(std::move(candidate), *row)) return form;
           }
         }
       }
     }
   }
-  return std::nullopt;
+  return dictionary_form;
 }
 
 /// The word with capitals where `model` has them.
@@ -267,6 +354,7 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
                                                GlossaryByForms(Language::kBelarusian)};
   const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
   const Language to = Other(from);
+  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
   // A word that the glossary holds is its own headword: "адпавядаць" is no third person plural.
   // The dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the
   // noun "вынясенне", and a case ending sounds like any other, but neither is a form of it.
@@ -278,6 +366,13 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   std::vector<std::string> headwords;
   for (std::string& form : forms) {
     if (SharesBeginning(plain, form, from)) AddOnce(headwords, std::move(form));
+  }
+  // The Belarusian speller names many a verb by its first person, "пражываю", where the other
+  // dictionaries name it by the infinitive, "пражываць".
+  if (from == Language::kBelarusian) {
+    for (size_t i = 0, count = headwords.size(); i < count; ++i) {
+      if (auto infinitive = InfinitiveOf(headwords[i])) AddOnce(headwords, *std::move(infinitive));
+    }
   }
   std::vector<std::string> glossary_headwords = {plain};
   for (const std::string& form : headwords) AddOnce(glossary_headwords, form);

@@ -2,10 +2,15 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "companions/language/agreement.h"
 #include "companions/language/corrections.h"
+#include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/participles.h"
+#include "companions/language/phrases.h"
 #include "companions/language/respelling.h"
+#include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
 #include "platform/cp1251.h"
@@ -66,6 +71,10 @@ class KnownWords {
   std::optional<std::string> Decide(const std::string& word) {
     const std::vector<Reading> readings = lexicon_.Readings(WithBelarusianLetters(word));
     if (readings.empty()) return Respelling(word, language_, Sources::kAny).value_or(word);
+    // A form that the glossary gives is never the stages' to choose.
+    if (Glossary::Shipped().FormOf(word, language_)) {
+      return Respelling(word, language_, Sources::kGlossary);
+    }
     // The glossary's verbs and adverbs hold over the dictionaries' choice. A word that agrees
     // with another is left to the stages, which know the gender of both, unless they could not
     // make the glossary's word: "папярэдняга" is "предварительного", not "предыдущего".
@@ -98,14 +107,34 @@ class MaskedSegment {
   MaskedSegment(std::string_view text, KnownWords& known, Language from) {
     const char* done = text.data();
     std::string gap;
-    for (const std::string_view written : WordsOf(text)) {
+    const std::vector<std::string_view> words = WordsOf(text);
+    for (size_t i = 0; i < words.size(); ++i) {
+      const std::string_view written = words[i];
       gap.append(done, written.data());
       done = written.data() + written.size();
+      // A phrase that the stages would read word by word is held back whole.
+      if (const auto phrase = from == Language::kBelarusian ? PhraseAt(words, i) : std::nullopt) {
+        i += phrase->words - 1;
+        done = words[i].data() + words[i].size();
+        gap += phrase->reading;
+        continue;
+      }
       const std::string word =
           from == Language::kBelarusian ? InAnalysersSpelling(written) : std::string(written);
       const std::string spelling = WithBelarusianLetters(word);
       if (const auto& rendering = known.HeldBack(word)) {
-        gap += *rendering;
+        // A participle that follows its noun and comma reads as a clause where nothing else
+        // renders it.
+        const bool after_comma =
+            i > 0 && std::string_view(words[i - 1].data(), written.data()).ends_with(", ");
+        const auto clause = from == Language::kRussian && after_comma && *rendering == word
+                                ? RelativeClause(word, words[i - 1])
+                                : std::nullopt;
+        const auto predicate =
+            from == Language::kBelarusian ? PredicativeForm(words, i, *rendering) : std::nullopt;
+        gap += clause      ? *clause
+               : predicate ? *predicate
+                           : AgreeingWithSubject(words, i, *rendering);
       } else {
         AddGap(gap);
         gap.clear();
@@ -146,6 +175,18 @@ class MaskedSegment {
   std::vector<std::string> held_;
 };
 
+/// The generator writes the forms of a word that it cannot tell apart as "a\/b"; the first one
+/// stands. Nothing else in the stages' output holds a "\/", as only words and plain signs go in.
+std::string WithoutAlternatives(std::string text) {
+  constexpr std::string_view kBetween = "\\/";
+  for (size_t at; (at = text.find(kBetween)) != text.npos;) {
+    size_t end = at + kBetween.size();
+    while (end < text.size() && IsLetter(text[end])) ++end;
+    text.erase(at, end - at);
+  }
+  return text;
+}
+
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
@@ -167,9 +208,10 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const MaskedSegment& segment : masked) {
     const size_t end = rest.find('\0');
     if (end == rest.npos) return std::nullopt;
-    std::optional<std::string> translation = segment.Unmask(FromDictionary(rest.substr(0, end)));
+    std::optional<std::string> translation =
+        segment.Unmask(WithoutAlternatives(FromDictionary(rest.substr(0, end))));
     if (!translation) return std::nullopt;
-    if (from == Language::kRussian) translation = WithSpellersVariants(*translation);
+    if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
   }
