@@ -153,12 +153,14 @@ TEST(TranslateSegments, WriteTheShortUAfterAVowel) {
   EXPECT_THAT(Translated({"Контроль осуществляется в форме проверки.",
                           "Участок может быть предоставлен в собственность.",
                           "Декларация подается в установленный срок.", "Суд, в котором",
-                          "Товары, ввозимые на территорию."},
+                          "Товары, ввозимые на территорию.", "Сумма налога, не уплаченная в срок."},
                          Language::kRussian),
               ElementsAre("Кантроль ажыццяўляецца ў форме праверкі.",
                           "Участак можа быць нададзены ва ўласнасць.",
                           "Дэкларацыя падаецца ў устаноўлены тэрмін.", "Суд, у якім",
-                          "Тавары, якія ўвозяцца на тэрыторыю."));  // unknown to the speller
+                          "Тавары, якія ўвозяцца на тэрыторыю.",  // unknown to the speller
+                          // A Russian word that stays keeps its "у".
+                          "Сума падатку, не уплаченная ў тэрмін."));
 }
 
 // Where the Belarusian speller holds a form with another stressed vowel than Apertium writes, the

@@ -164,6 +164,12 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // participles after their nouns come out as clauses, "якія пражываюць", and so come back as
       // verbs, "проживают".
       {VRK_THIRD_LEGAL_SENTENCES, 95.8, 0.4, 95.8},
+      // Tax, labour, criminal procedure, offences, land, banking, education, health, pensions,
+      // inheritance and insolvency, written apart from the work on the translation and measured
+      // only after it. The goals are missed here: Apertium lacks many verbs and participles of
+      // legislation ("налагается", "руководствуясь", "уклонившийся"), which stay Russian; the
+      // floors guard against a fall from about 92.5 %, 4.6 % and 96.4 %.
+      {VRK_FOURTH_LEGAL_SENTENCES, 92.4, 4.7, 96.3},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);

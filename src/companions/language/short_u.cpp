@@ -31,10 +31,11 @@ std::string WithShortU(std::string_view text) {
     std::string shortened(word);
     shortened.front() = kShortU;
     // The preposition always; another word unless the speller knows it only with "у", or it is
-    // no Belarusian word: a Russian one that stays as it was.
+    // no Belarusian word: a Russian one that stays as it was, whatever its letters.
     Lexicon& speller = Lexicon::Of(Language::kBelarusian);
     if (word.size() > 1 && !speller.Spells(shortened) &&
-        (speller.Spells(word) || !FitsAlphabet(ToLower(word), Language::kBelarusian))) {
+        (speller.Spells(word) || !FitsAlphabet(ToLower(word), Language::kBelarusian) ||
+         Lexicon::Of(Language::kRussian).Spells(word))) {
       continue;
     }
     result[word.data() - text.data()] = kShortU;
