@@ -73,6 +73,21 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
   }
 }
 
+// A word that no dictionary translates is found by how it sounds: of two Belarusian verbs that
+// sound alike the one spelt nearer wins, and Russian "-ывать" is often Belarusian "-ваць".
+TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"может переходить", "можа пераходзіць"},  // not "перахадзіць", nor left Russian
+      {"выписывать сведения", "выпісваць звесткі"},
+      {"он подписывает", "ён падпісвае"},
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
+        << belarusian;
+  }
+}
+
 // Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "мае
 // права" is "вправе" before an infinitive, and "мае" stays "мои" elsewhere.
 TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {

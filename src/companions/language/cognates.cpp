@@ -20,6 +20,23 @@ constexpr std::pair<std::string_view, std::string_view> kLevelling[] = {
     {"і"_cp, "и"_cp},     {"ы"_cp, "и"_cp},    {"ю"_cp, "у"_cp},
 };
 
+/// Russian "-ывать" and "-ивать" are often Belarusian "-ваць" and "-оўваць": "выписывать" is
+/// "выпісваць", "организовывать" "арганізоўваць". Other verbs keep the vowel, "адкрываць", so this
+/// is a second try.
+constexpr std::pair<std::string_view, std::string_view> kShortenedSuffixes[] = {
+    {"ыва"_cp, "ва"_cp},
+    {"ива"_cp, "ва"_cp},
+};
+
+/// The word with those suffixes shortened; nothing when it has none.
+std::optional<std::string> Shortened(std::string_view word) {
+  std::string shortened = PlainSpelling(word);
+  for (const auto& [suffix, replacement] : kShortenedSuffixes) {
+    ReplaceAll(shortened, suffix, replacement);
+  }
+  return shortened == PlainSpelling(word) ? std::nullopt : std::optional(shortened);
+}
+
 std::string SoundOf(std::string_view word) {
   std::string sound = PlainSpelling(word);
   if (sound.ends_with("ой"_cp)) sound.replace(sound.size() - 2, 2, "ы"_cp);
@@ -29,19 +46,65 @@ std::string SoundOf(std::string_view word) {
   return sound;
 }
 
+/// How many letters must change, come or go to turn one spelling into the other.
+size_t Distance(std::string_view a, std::string_view b) {
+  std::vector<size_t> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
 }  // namespace
 
 void Cognates::Add(const std::string& headword) {
-  std::string sound = SoundOf(headword);
-  if (sound.size() < kMinSoundLength) return;
-  const auto [entry, added] = by_sound_.emplace(std::move(sound), headword);
-  if (!added && entry->second != headword) entry->second.clear();
+  const auto add = [&](Table& table, std::string sound) {
+    if (sound.size() < kMinSoundLength) return;
+    std::vector<std::string>& headwords = table[std::move(sound)];
+    if (std::ranges::count(headwords, headword) == 0) headwords.push_back(headword);
+  };
+  add(by_sound_, SoundOf(headword));
+  if (const auto shortened = Shortened(headword)) add(by_shortened_sound_, SoundOf(*shortened));
+}
+
+std::optional<std::string> Cognates::Nearest(const Table& table, const std::string& sound,
+                                             std::string_view foreign) {
+  const auto found = table.find(sound);
+  if (found == table.end()) return std::nullopt;
+  // "переходить" sounds like both "пераходзіць" and "перахадзіць"; the first keeps its "о".
+  const std::string plain = PlainSpelling(foreign);
+  std::optional<std::string> nearest;
+  size_t best = std::string::npos;
+  bool tied = false;
+  for (const std::string& headword : found->second) {
+    const size_t distance = Distance(plain, headword);
+    if (distance < best) {
+      best = distance;
+      nearest = headword;
+      tied = false;
+    } else if (distance == best) {
+      tied = true;
+    }
+  }
+  return tied ? std::nullopt : nearest;
 }
 
 std::optional<std::string> Cognates::Find(std::string_view foreign_word) const {
-  const auto found = by_sound_.find(SoundOf(foreign_word));
-  if (found == by_sound_.end() || found->second.empty()) return std::nullopt;
-  return found->second;
+  const std::string sound = SoundOf(foreign_word);
+  if (sound.size() < kMinSoundLength) return std::nullopt;
+  if (auto headword = Nearest(by_sound_, sound, foreign_word)) return headword;
+  // The Russian word of the two may be the foreign one or the headword.
+  if (const auto shortened = Shortened(foreign_word)) {
+    return Nearest(by_sound_, SoundOf(*shortened), foreign_word);
+  }
+  return Nearest(by_shortened_sound_, sound, foreign_word);
 }
 
 }  // namespace vrk::language
