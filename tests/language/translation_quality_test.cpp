@@ -159,17 +159,16 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // correct words that come out here: the reflexive forms of most of its verbs, such as
       // "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
       // "звальненне". "имеет право" before an infinitive comes back as "вправе".
-      {VRK_MORE_LEGAL_SENTENCES, 95.5, 0.3, 94.7},
+      {VRK_MORE_LEGAL_SENTENCES, 95.5, 0.3, 95.0},
       // Civil procedure, family law, housing, customs, environment and public procurement. The
       // participles after their nouns come out as clauses, "якія пражываюць", and so come back as
       // verbs, "проживают".
-      {VRK_THIRD_LEGAL_SENTENCES, 95.8, 0.4, 95.8},
+      {VRK_THIRD_LEGAL_SENTENCES, 95.8, 0.4, 96.3},
       // Tax, labour, criminal procedure, offences, land, banking, education, health, pensions,
-      // inheritance and insolvency, written apart from the work on the translation and measured
-      // only after it. The goals are missed here: Apertium lacks many verbs and participles of
-      // legislation ("налагается", "руководствуясь", "уклонившийся"), which stay Russian; the
-      // floors guard against a fall from about 92.5 %, 4.6 % and 96.4 %.
-      {VRK_FOURTH_LEGAL_SENTENCES, 92.4, 4.7, 96.3},
+      // inheritance and insolvency, written apart from the work on the translation. What stays
+      // Russian here is mostly participles that neither Apertium nor the Belarusian speller holds
+      // ("обучающихся", "уплатившие") and terms that the speller lacks ("эмитент").
+      {VRK_FOURTH_LEGAL_SENTENCES, 95.2, 1.9, 96.8},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
