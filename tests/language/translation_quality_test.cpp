@@ -169,6 +169,12 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // Russian here is mostly participles that neither Apertium nor the Belarusian speller holds
       // ("обучающихся", "уплатившие") and terms that the speller lacks ("эмитент").
       {VRK_FOURTH_LEGAL_SENTENCES, 95.2, 1.9, 96.8},
+      // Customs, traffic, building, environment, competition, notaries, enforcement, military
+      // service, elections, privatisation, intellectual property and family law, written apart
+      // and measured only after all the work. The goals are missed: participles and verbs that no
+      // dictionary holds stay Russian ("уклоняющимся", "разглашены", "приватизировать"). The
+      // floors guard against a fall from about 93.3 %, 3.8 % and 94.3 %.
+      {VRK_FIFTH_LEGAL_SENTENCES, 93.2, 3.9, 94.2},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
