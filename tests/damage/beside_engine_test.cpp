@@ -54,6 +54,14 @@ void Replace(const fs::path& path, std::optional<Stand> stand, uint32_t seed) {
   test::PutFile(path.native(), bytes);
 }
 
+/// Runs the host on the engine in `folder`; the host's report where it fails.
+testing::AssertionResult HostRuns(const fs::path& folder, const Specimen& specimen) {
+  const fs::path report = folder / "report.txt";
+  const Command host = {folder / "special-files-host", ToUtf8(specimen.site().main_ini()), report};
+  if (RunProgram(host, {.time_limit = kHostLimit})) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << ReadWholeFile(report.native()).value_or("no report");
+}
+
 class BesideTheEngine
     : public testing::TestWithParam<std::tuple<const char*, std::optional<Stand>>> {
  protected:
@@ -67,12 +75,30 @@ TEST_P(BesideTheEngine, EveryCallReturnsInTimeWhateverStandsInADataFilesPlace) {
     const fs::path folder = fs::absolute("engine" + std::to_string(seed));
     CopyEngine(folder);
     Replace(folder / name, stand, seed);
-    const fs::path report = folder / "report.txt";
-    const Command host = {folder / "special-files-host", ToUtf8(specimen_.site().main_ini()),
-                          report};
-    EXPECT_TRUE(RunProgram(host, {.time_limit = kHostLimit}))
-        << "seed " << seed << ": " << ReadWholeFile(report.native()).value_or("no report");
+    EXPECT_TRUE(HostRuns(folder, specimen_)) << "seed " << seed;
   }
+}
+
+/// Lines that a site may have damaged in editing its glossary, each before the shipped line of its
+/// word, which it would otherwise replace.
+std::string DamagedGlossaryLines() {
+  std::string phrase = "ўўў";
+  for (int i = 0; i < 3'000; ++i) phrase += "_ўўў";
+  return "|вправе < мае_права\n"         // no usual reading
+         "имеют_право| < маюць_права\n"  // none before an infinitive
+         "вправе мае_права|\n"           // no plural
+         "истец |\n"                     // no translation at all
+         "звер < " +
+         phrase + "\n";  // a phrase of thousands of words
+}
+
+TEST(DamagedGlossary, LeavesEveryTranslationWholeAndInTime) {
+  const Specimen specimen{1};
+  const fs::path folder = fs::absolute("engine");
+  CopyEngine(folder);
+  const fs::path glossary = folder / "legal_glossary.txt";
+  test::PutFile(glossary.native(), DamagedGlossaryLines() + test::GetFile(glossary.native()));
+  EXPECT_TRUE(HostRuns(folder, specimen));
 }
 
 std::string CaseName(const testing::TestParamInfo<BesideTheEngine::ParamType>& info) {

@@ -66,6 +66,21 @@ void Search(const char* name, ZAPROS1 query) {
   Watched(name, [&] { VrkSearchBd_AndSort(&query, &databases, nullptr, &out, by_date, 0); });
 }
 
+/// Translates a text, UTF-8, in a buffer of its own size.
+void Translate(const char* name, std::string_view utf8, int32_t direction) {
+  std::string buffer = FromUtf8(utf8);
+  char* text = buffer.data();
+  Watched(name,
+          [&] { VrkTranslateBuf(&text, static_cast<int32_t>(buffer.size() + 1), &direction); });
+}
+
+/// Belarusian words that stand together, many of them.
+std::string ManyBelarusianWords() {
+  std::string text;
+  for (int i = 0; i < 2'000; ++i) text += "ўўў ";
+  return text;
+}
+
 ZAPROS1 FreeText(std::string_view typed) {
   ZAPROS1 query{.status = '2', .interpret = '1'};
   FillField(query.free, FromUtf8(typed));
@@ -86,6 +101,11 @@ int main(int argc, char** argv) {
   uint16_t format = VRK_FORMAT_XML, flag = 0;
   Watched("VrkGetText", [&] { VrkGetText({kActs, kXmlAct}, "act.xml", &format, &flag); });
   Watched("VrkTranslateHTML", [] { VrkTranslateHTML("act.xml", VRK_TO_BELARUSIAN, VRK_PAGE_XML); });
+
+  // Texts that the glossary's subjects, predicates and phrases take part in.
+  Translate("a translation into Belarusian", "Стороны вправе. Истец вправе", VRK_TO_BELARUSIAN);
+  Translate("a translation into Russian", "Мае права. Бакі маюць права заплаціць", VRK_TO_RUSSIAN);
+  Translate("a translation of many words", ManyBelarusianWords(), VRK_TO_RUSSIAN);
 
   Search("a free-text search for a form", FreeText("форма 1-т о труде"));
   Search("a free-text search", FreeText("закон о труде"));

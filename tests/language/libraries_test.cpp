@@ -1,7 +1,10 @@
 // The language libraries as the engine loads and calls them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <random>
 
 #include "fulltext/ipklotunit.h"
 #include "platform/cp1251.h"
@@ -141,6 +144,54 @@ TEST_F(Libraries, WriteAFileWholeAndPadded) {
   test::PutFile("in.txt", text);
   ASSERT_EQ(libraries.TranslateFile("in.txt", "out.txt", folder), VRK_OK);
   EXPECT_EQ(test::GetFile("out.txt"), translation + '\0');
+}
+
+/// Bytes drawn from a fixed seed, mostly letters of both languages with their signs.
+class RandomBytes {
+ public:
+  std::string Word(size_t most) {
+    std::string word(Below(most + 1), '\0');
+    for (char& letter : word) letter = Letter();
+    return word;
+  }
+
+  size_t Below(size_t bound) {
+    return std::uniform_int_distribution<size_t>(0, bound - 1)(random_);
+  }
+
+ private:
+  char Letter() {
+    constexpr std::string_view kFrequent = "уўіиаяоыеё ,.-'\\/|_"_cp;
+    if (Below(3) == 0) return kFrequent[Below(kFrequent.size())];
+    return static_cast<char>(Below(3) == 0 ? Below(255) + 1 : 0xC0 + Below(64));
+  }
+
+  std::mt19937 random_{15};
+};
+
+TEST_F(Libraries, AnswerRandomWordsAndBuffersWithinTheirBounds) {
+  RandomBytes random;
+  constexpr DetectedLanguage kQueries[] = {DetectedLanguage::kNone, DetectedLanguage::kRussian,
+                                           DetectedLanguage::kBelarusian};
+  for (int i = 0; i < 3'000; ++i) {
+    const std::string word = random.Word(i % 10 == 0 ? 100 : 12);
+    const std::string answer = libraries.RQCreateQuery(folder, word, kQueries[i % 3]);
+    EXPECT_TRUE(answer.empty() || answer.ends_with("_")) << ToUtf8(word);
+  }
+  // A buffer of exactly its size, with no zero byte to end its text.
+  constexpr int32_t kDirections[] = {LanguageLibraries::kDetectDirection,
+                                     LanguageLibraries::kRussianToBelarusian,
+                                     LanguageLibraries::kBelarusianToRussian, 7};
+  for (int i = 0; i < 300; ++i) {
+    std::string text = random.Word(i % 10 == 0 ? 2'000 : 80);
+    std::ranges::replace(text, '\0', ' ');
+    if (text.empty()) continue;
+    const auto buffer = std::make_unique<char[]>(text.size());
+    std::ranges::copy(text, buffer.get());
+    int32_t direction = kDirections[i % 4];
+    const Code code = libraries.TranslateBuffer({buffer.get(), text.size()}, direction, folder);
+    EXPECT_TRUE(code == VRK_OK || code == 1) << ToUtf8(text);
+  }
 }
 
 }  // namespace

@@ -36,8 +36,7 @@ bool IsPlural(std::string_view word, Language language) {
 
 /// The ending of a Russian short form in the gender of the Russian noun for the Belarusian word
 /// just before `words[at]`; none where that is no noun that the dictionaries translate.
-std::optional<std::string_view> RussianGenderBefore(std::span<const std::string_view> words,
-                                                    size_t at) {
+std::optional<std::string_view> RussianGenderBefore(const TextWords& words, size_t at) {
   if (at == 0 || words[at].data() != words[at - 1].data() + words[at - 1].size() + 1) {
     return std::nullopt;
   }
@@ -55,8 +54,15 @@ std::optional<std::string_view> RussianGenderBefore(std::span<const std::string_
 
 }  // namespace
 
-bool HasPluralSubject(std::span<const std::string_view> words, size_t predicate,
-                      Language language) {
+TextWords::TextWords(std::span<const std::string_view> words) : words_(words) {
+  starts_.reserve(words.size());
+  for (size_t at = 0; at < words.size(); ++at) {
+    const bool after_stop = at > 0 && Contains(Between(words[at - 1], words[at]), '.');
+    starts_.push_back(at == 0 || after_stop ? at : starts_.back());
+  }
+}
+
+bool HasPluralSubject(const TextWords& words, size_t predicate, Language language) {
   size_t subject = predicate;
   if (subject > 0 && PlainSpelling(words[subject - 1]) == "не"_cp &&
       Between(words[subject - 1], words[subject]) == " ") {
@@ -71,13 +77,10 @@ bool HasPluralSubject(std::span<const std::string_view> words, size_t predicate,
              IsNominative(words[noun - 1], "<sg>", language));
   }
   // A sign before the predicate: the sentence's first word.
-  size_t first = subject - 1;
-  while (first > 0 && !Contains(Between(words[first - 1], words[first]), '.')) --first;
-  return IsPlural(words[first], language);
+  return IsPlural(words[words.SentenceStart(subject - 1)], language);
 }
 
-std::string AgreeingWithSubject(std::span<const std::string_view> words, size_t at,
-                                const std::string& rendering) {
+std::string AgreeingWithSubject(const TextWords& words, size_t at, const std::string& rendering) {
   const Glossary& glossary = Glossary::Shipped();
   const std::optional<std::string> plural = glossary.PluralOf(words[at]);
   if (!plural || PlainSpelling(rendering) != glossary.Translate(words[at], Language::kRussian) ||
@@ -91,7 +94,7 @@ std::string AgreeingWithSubject(std::span<const std::string_view> words, size_t 
   return result;
 }
 
-std::optional<std::string> PredicativeForm(std::span<const std::string_view> words, size_t at,
+std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
                                            const std::string& rendering) {
   const std::string_view word = words[at];
   const bool before_infinitive =

@@ -39,11 +39,13 @@ Glossary::Glossary(std::string_view text) {
 }
 
 void Glossary::AddPair(std::string_view russian, std::string_view belarusian) {
-  // A translation that differs after a plural subject follows a "|".
-  if (Contains(belarusian, '|')) {
-    plurals_.emplace(PlainSpelling(russian), Phrase(belarusian.substr(belarusian.find('|') + 1)));
-  }
-  from_russian_.emplace(PlainSpelling(russian), Phrase(Before(belarusian, "|")));
+  // A translation that differs after a plural subject follows a "|". A site may have left either
+  // empty; an empty word is no translation.
+  const std::string_view usual = Before(belarusian, "|");
+  const std::string_view plural = belarusian.substr(std::min(usual.size() + 1, belarusian.size()));
+  if (usual.empty()) return;
+  if (!plural.empty()) plurals_.emplace(PlainSpelling(russian), Phrase(plural));
+  from_russian_.emplace(PlainSpelling(russian), Phrase(usual));
   if (!Contains(belarusian, '_') && !Contains(belarusian, '|')) {
     from_belarusian_.emplace(PlainSpelling(belarusian), russian);
   }
@@ -67,13 +69,16 @@ void Glossary::AddForm(std::string_view russian, std::string_view direction,
     russian_forms_.emplace(PlainSpelling(russian), Phrase(belarusian));
   }
   if (direction == "<" && Contains(belarusian, '_')) {
-    // A phrase, whose reading before an infinitive may follow a "|".
+    // A phrase, whose reading before an infinitive may follow a "|". Every text word begins a
+    // search for the longest phrase, so one of more words than a phrase of the law holds is no
+    // phrase.
     const std::string phrase = PlainSpelling(Phrase(belarusian));
+    const size_t words = Split(phrase, " ").size();
     const std::string usual = Phrase(Before(russian, "|"));
-    const std::string_view other = russian.substr(Before(russian, "|").size());
-    belarusian_phrases_.emplace(phrase,
-                                Reading{usual, other.empty() ? usual : Phrase(other.substr(1))});
-    max_phrase_words_ = std::max(max_phrase_words_, Split(phrase, " ").size());
+    const std::string_view other = russian.substr(std::min(usual.size() + 1, russian.size()));
+    if (usual.empty() || words > kMaxPhraseWords) return;
+    belarusian_phrases_.emplace(phrase, Reading{usual, other.empty() ? usual : Phrase(other)});
+    max_phrase_words_ = std::max(max_phrase_words_, words);
   } else if (direction == "<" || direction == "<>") {
     belarusian_forms_.emplace(PlainSpelling(belarusian), Phrase(russian));
   }

@@ -49,6 +49,9 @@ class Glossary {
   /// case.
   std::optional<Reading> ReadingOf(std::string_view belarusian_phrase) const;
 
+  /// The most words that a phrase of `ReadingOf` may hold.
+  static constexpr size_t kMaxPhraseWords = 8;
+
   /// The most words that a phrase of `ReadingOf` holds; 0 when there are none.
   size_t MaxPhraseWords() const { return max_phrase_words_; }
 

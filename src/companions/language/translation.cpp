@@ -108,6 +108,7 @@ class MaskedSegment {
     const char* done = text.data();
     std::string gap;
     const std::vector<std::string_view> words = WordsOf(text);
+    const TextWords sentences(words);
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -130,11 +131,12 @@ class MaskedSegment {
         const auto clause = from == Language::kRussian && after_comma && *rendering == word
                                 ? RelativeClause(word, words[i - 1])
                                 : std::nullopt;
-        const auto predicate =
-            from == Language::kBelarusian ? PredicativeForm(words, i, *rendering) : std::nullopt;
+        const auto predicate = from == Language::kBelarusian
+                                   ? PredicativeForm(sentences, i, *rendering)
+                                   : std::nullopt;
         gap += clause      ? *clause
                : predicate ? *predicate
-                           : AgreeingWithSubject(words, i, *rendering);
+                           : AgreeingWithSubject(sentences, i, *rendering);
       } else {
         AddGap(gap);
         gap.clear();
