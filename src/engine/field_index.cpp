@@ -3,6 +3,7 @@
 #include "engine/dates.h"
 #include "engine/make_path.h"
 #include "platform/file_system.h"
+#include "platform/file_watch.h"
 #include "platform/path.h"
 #include "platform/text.h"
 
@@ -12,7 +13,7 @@ namespace {
 /// Null when no document is deleted: there is no file, or only a header, whatever that says.
 Result<std::unique_ptr<BtIndex>> OpenDeletedIndex(BtToolbox& btree, const Db_NPA& database) {
   const std::string path = MakePathByFlags(database.paths().base, kDeletedIndexName);
-  if (FileSize(path) == sizeof(BtFileHeader)) return {};
+  if (WatchedFileSize(path) == sizeof(BtFileHeader)) return {};
   std::unique_ptr<BtIndex> index = btree.BtOpenIndex(path, kRecordListKey);
   return {btree.met_damage() ? VRK_INDEX_MISSING : VRK_OK, std::move(index)};
 }

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/file_watch.h"
+
 namespace vrk {
 namespace {
 
@@ -16,13 +18,13 @@ bool IsSettled(const FileStamp& stamp) {
 
 BtIndex* CanonicalIndex::Open(BtToolbox& btree, std::string_view root_folder) {
   const std::string path = CanonicalIndexPath(root_folder);
-  const std::optional<FileStamp> stamp = FileStampOf(path);
+  const std::optional<FileStamp> stamp = WatchedFileStampOf(path);
   if (index_ && path == path_ && stamp && stamp == stamp_) return index_.get();
   Close();
   if (!stamp) return nullptr;
   index_ = btree.BtOpenIndex(path, kCanonicalIndexKey);
   // Otherwise it serves this condition and is opened again for the next.
-  if (index_ && IsSettled(*stamp) && FileStampOf(path) == stamp) {
+  if (index_ && IsSettled(*stamp) && WatchedFileStampOf(path) == stamp) {
     path_ = path;
     stamp_ = stamp;
   }

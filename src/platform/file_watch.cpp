@@ -1,0 +1,221 @@
+#include "platform/file_watch.h"
+
+#include <linux/magic.h>
+#include <pthread.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/descriptor.h"
+#include "platform/path.h"
+
+namespace vrk {
+namespace {
+
+/// What changes a file's stamp: its content, size, times, links or permissions, or its own name.
+constexpr uint32_t kFileEvents =
+    IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF | IN_DONT_FOLLOW;
+
+/// What changes where a path leads: an entry of a folder on it made, removed, renamed or given
+/// other permissions, or the folder itself renamed, removed or given other permissions.
+constexpr uint32_t kFolderEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB |
+                                   IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+
+/// File systems that report every change that any process of this machine makes. A network file
+/// system also changes through other machines, of which nothing is reported here.
+constexpr long kReportingFileSystems[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC, BTRFS_SUPER_MAGIC,
+                                          TMPFS_MAGIC, F2FS_SUPER_MAGIC};
+
+/// The engine asks after a few files of each database; beyond this many, paths are looked at.
+constexpr size_t kMostFiles = 1024;
+
+bool IsOnReportingFileSystem(const std::string& native) {
+  struct statfs status;
+  return ::statfs(native.c_str(), &status) == 0 &&
+         std::ranges::count(kReportingFileSystems, static_cast<long>(status.f_type)) > 0;
+}
+
+/// Each folder of an absolute native path with the name of its entry on the path: "/" with "a"
+/// and "/a" with "b" for "/a/b".
+std::vector<std::pair<std::string, std::string>> StepsOf(const std::string& native) {
+  std::vector<std::pair<std::string, std::string>> steps;
+  for (size_t slash = 0; slash != std::string::npos;) {
+    const size_t next = native.find('/', slash + 1);
+    const size_t length = next == std::string::npos ? std::string::npos : next - slash - 1;
+    steps.emplace_back(slash == 0 ? "/" : native.substr(0, slash),
+                       native.substr(slash + 1, length));
+    slash = next;
+  }
+  return steps;
+}
+
+/// Whether the notices can cover everything that decides where the path leads and what is
+/// there: an absolute path of a regular file, without links or dot steps, on file systems that
+/// report all changes.
+bool CanBeWatched(const std::string& native) {
+  struct stat status;
+  if (!native.starts_with('/') || ::lstat(native.c_str(), &status) != 0 ||
+      !S_ISREG(status.st_mode)) {
+    return false;
+  }
+  const std::unique_ptr<char, decltype(&std::free)> real(::realpath(native.c_str(), nullptr),
+                                                         &std::free);
+  if (!real || native != real.get() || !IsOnReportingFileSystem(native)) return false;
+  return std::ranges::all_of(StepsOf(native),
+                             [](const auto& step) { return IsOnReportingFileSystem(step.first); });
+}
+
+/// The stamps of the files that have been looked at, each kept while nothing on its path is
+/// reported to have changed.
+class Watcher {
+ public:
+  static Watcher& Shared() {
+    static Watcher watcher;
+    return watcher;
+  }
+
+  std::optional<FileStamp> StampOf(std::string_view path) {
+    // A child process shares the parent's notices, and whatever it read the parent would miss.
+    if (forked_) return FileStampOf(path);
+    const std::lock_guard lock(mutex_);
+    if (!TakeNotices()) return FileStampOf(path);
+    const std::string key(path);
+    if (const auto known = files_.find(key); known != files_.end() && known->second.current) {
+      return known->second.stamp;
+    }
+    return Look(key);
+  }
+
+ private:
+  struct Watched {
+    FileStamp stamp;
+    bool current = false;
+    std::vector<int> watches;
+  };
+
+  /// A file whose stamp a watch bears on, and the entry of the watched folder that leads to it;
+  /// none for the watched file itself.
+  struct Interest {
+    const std::string* path;
+    std::string entry;
+  };
+
+  Watcher() : notices_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    ::pthread_atfork(nullptr, nullptr, [] { forked_ = true; });
+  }
+
+  /// False when the kernel's notices cannot be had or trusted any longer.
+  bool TakeNotices() {
+    if (!notices_) return false;
+    alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + NAME_MAX + 1)];
+    for (;;) {
+      const ssize_t size = ::read(notices_.get(), buffer, sizeof buffer);
+      if (size < 0 && errno == EINTR) continue;
+      if (size < 0 && errno == EAGAIN) return true;
+      if (size <= 0) {
+        notices_.Close();
+        return false;
+      }
+      for (ssize_t at = 0; at < size;) {
+        const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
+        Take(*notice);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
+      }
+    }
+  }
+
+  void Take(const inotify_event& notice) {
+    if (notice.mask & IN_Q_OVERFLOW) {
+      for (auto& [path, watched] : files_) watched.current = false;
+      return;
+    }
+    const auto interests = interests_.find(notice.wd);
+    if (interests == interests_.end()) return;
+    // The name comes padded with zeros.
+    const std::string_view entry = notice.len > 0 ? std::string_view(notice.name) : "";
+    for (const Interest& interest : interests->second) {
+      if (entry.empty() || entry == interest.entry) files_.at(*interest.path).current = false;
+    }
+    if (notice.mask & IN_IGNORED) interests_.erase(interests);
+  }
+
+  /// Watches the path before looking at it, so that any change from then on is reported.
+  std::optional<FileStamp> Look(const std::string& path) {
+    Forget(path);
+    const std::string native = ExactNativePath(path);
+    if (files_.size() >= kMostFiles || !CanBeWatched(native)) return FileStampOf(path);
+    const auto [watched, added] = files_.try_emplace(path);
+    if (!Watch(watched->first, native, watched->second.watches)) {
+      Forget(path);
+      return FileStampOf(path);
+    }
+    const std::optional<FileStamp> stamp = FileStampOf(path);
+    if (!stamp) {
+      Forget(path);
+      return stamp;
+    }
+    watched->second.stamp = *stamp;
+    watched->second.current = true;
+    return stamp;
+  }
+
+  bool Watch(const std::string& path, const std::string& native, std::vector<int>& watches) {
+    const auto add = [&](const std::string& watched, uint32_t events, std::string entry) {
+      const int watch = ::inotify_add_watch(notices_.get(), watched.c_str(), events);
+      if (watch < 0) return false;
+      interests_[watch].push_back({&path, std::move(entry)});
+      watches.push_back(watch);
+      return true;
+    };
+    if (!add(native, kFileEvents, "")) return false;
+    for (auto& [folder, entry] : StepsOf(native)) {
+      if (!add(folder, kFolderEvents, std::move(entry))) return false;
+    }
+    return true;
+  }
+
+  void Forget(const std::string& path) {
+    const auto watched = files_.find(path);
+    if (watched == files_.end()) return;
+    for (const int watch : watched->second.watches) {
+      const auto interests = interests_.find(watch);
+      if (interests == interests_.end()) continue;
+      std::erase_if(interests->second,
+                    [&](const Interest& interest) { return interest.path == &watched->first; });
+      if (interests->second.empty()) interests_.erase(interests);
+    }
+    files_.erase(watched);
+  }
+
+  static inline std::atomic<bool> forked_ = false;
+
+  std::mutex mutex_;
+  Descriptor notices_;
+  std::unordered_map<std::string, Watched> files_;
+  std::unordered_map<int, std::vector<Interest>> interests_;
+};
+
+}  // namespace
+
+std::optional<FileStamp> WatchedFileStampOf(std::string_view path) {
+  return Watcher::Shared().StampOf(path);
+}
+
+std::optional<uint64_t> WatchedFileSize(std::string_view path) {
+  const std::optional<FileStamp> stamp = WatchedFileStampOf(path);
+  return stamp ? std::optional(stamp->size) : std::nullopt;
+}
+
+}  // namespace vrk

@@ -1,0 +1,123 @@
+#include "platform/file_watch.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "support/scratch.h"
+
+namespace vrk {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PutFile;
+
+/// A file two folders down in a scratch folder, asked after by its absolute path.
+class WatchedFiles : public testing::Test {
+ protected:
+  WatchedFiles() {
+    PutFile("outer/inner/index.dat", "first state");
+    path_ = (fs::current_path() / "outer/inner/index.dat").string();
+  }
+
+  /// The watched answer agrees with a look at the disk, before the change and after it, and the
+  /// change shows in the stamp.
+  void ExpectSeen(const std::function<void()>& change) {
+    const std::optional<FileStamp> before = FileStampOf(path_);
+    ASSERT_EQ(WatchedFileStampOf(path_), before);
+    ASSERT_EQ(WatchedFileStampOf(path_), before) << "asked twice";
+    change();
+    const std::optional<FileStamp> after = FileStampOf(path_);
+    ASSERT_NE(after, before) << "the change is one that a look at the disk shows";
+    EXPECT_EQ(WatchedFileStampOf(path_), after);
+    EXPECT_EQ(WatchedFileSize(path_), FileSize(path_));
+  }
+
+  std::string path_;
+
+ private:
+  test::ScratchFolder scratch_;
+};
+
+TEST_F(WatchedFiles, SeeEveryChangeThatDecidesWhatThePathLeadsTo) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kChanges[] = {
+      {"rewritten in place, same size",
+       [] {
+         std::fstream file("outer/inner/index.dat", std::ios::in | std::ios::out);
+         file << "other";
+       }},
+      {"cut short", [] { fs::resize_file("outer/inner/index.dat", 3); }},
+      {"dated anew",
+       [] {
+         fs::last_write_time("outer/inner/index.dat",
+                             fs::last_write_time("outer/inner/index.dat") - std::chrono::hours(1));
+       }},
+      {"permissions", [] { fs::permissions("outer/inner/index.dat", fs::perms::owner_read); }},
+      {"a second link", [] { fs::create_hard_link("outer/inner/index.dat", "elsewhere.dat"); }},
+      {"replaced by a rename",
+       [] {
+         PutFile("outer/inner/new.dat", "the new index");
+         fs::rename("outer/inner/new.dat", "outer/inner/index.dat");
+       }},
+      {"removed", [] { fs::remove("outer/inner/index.dat"); }},
+      {"its folder swapped",
+       [] {
+         fs::rename("outer/inner", "outer/old");
+         PutFile("outer/inner/index.dat", "another folder's index");
+       }},
+      {"a folder above swapped",
+       [] {
+         fs::rename("outer", "old");
+         PutFile("outer/inner/index.dat", "another tree's index");
+       }},
+  };
+  for (const auto& [change, make] : kChanges) {
+    SCOPED_TRACE(change);
+    fs::remove_all("outer");
+    fs::remove_all("old");
+    fs::remove("elsewhere.dat");
+    PutFile("outer/inner/index.dat", "first state");
+    ExpectSeen(make);
+  }
+}
+
+TEST_F(WatchedFiles, SeeAChangeBeyondALinkOnThePath) {
+  fs::create_directory("base");
+  fs::rename("outer", "base/real");
+  fs::create_directory_symlink("base/real", "outer");
+  // The link still leads to a folder of that name, but to another one.
+  ExpectSeen([] {
+    fs::rename("base", "moved");
+    PutFile("base/real/inner/index.dat", "through the link");
+  });
+}
+
+TEST_F(WatchedFiles, SeeAFileThatAppears) {
+  fs::remove("outer/inner/index.dat");
+  ExpectSeen([] { PutFile("outer/inner/index.dat", "now here"); });
+}
+
+TEST_F(WatchedFiles, MissNoChangeThatAChildProcessWasToldOf) {
+  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  const pid_t child = ::fork();
+  if (child == 0) {
+    PutFile("outer/inner/index.dat", "the child's state");
+    const bool agrees = WatchedFileStampOf(path_) == FileStampOf(path_);
+    ::_exit(agrees ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+}
+
+}  // namespace
+}  // namespace vrk
