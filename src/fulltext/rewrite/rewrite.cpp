@@ -119,10 +119,8 @@ class Answers {
   template <typename Rewrite>
   std::optional<std::string> Of(int mode, std::string_view text, std::string_view input,
                                 std::string_view field, Rewrite rewrite) {
-    // The lengths keep apart the questions whose parts join into the same letters.
-    const std::string key = Concat(std::to_string(mode), ":", std::to_string(text.size()), ":",
-                                   text, std::to_string(input.size()), ":", input, field);
     const std::lock_guard lock(mutex_);
+    const std::string& key = KeyOf(mode, text, input, field);
     if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
     std::optional<std::string> answer = rewrite();
     // A condition may be long, and each of its words asks with the whole of it.
@@ -136,11 +134,34 @@ class Answers {
   }
 
  private:
+  /// The lengths keep apart the questions whose parts join into the same letters. The key is
+  /// built in a buffer of its own, since every word of every query asks.
+  const std::string& KeyOf(int mode, std::string_view text, std::string_view input,
+                           std::string_view field) {
+    key_.clear();
+    AppendNumber(static_cast<size_t>(mode));
+    key_ += ':';
+    AppendNumber(text.size());
+    key_ += ':';
+    key_ += text;
+    AppendNumber(input.size());
+    key_ += ':';
+    key_ += input;
+    key_ += field;
+    return key_;
+  }
+
+  void AppendNumber(size_t number) {
+    char digits[20];
+    key_.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+  }
+
   static constexpr size_t kMaxAnswers = 20'000;
   static constexpr size_t kBudget = 8 << 20;
   static constexpr size_t kEntry = 128;  ///< what a map entry costs beside its letters
 
   std::mutex mutex_;
+  std::string key_;
   std::unordered_map<std::string, std::optional<std::string>> answers_;
   size_t spent_ = 0;
 };
