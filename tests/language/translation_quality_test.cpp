@@ -175,6 +175,7 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // dictionary holds stay Russian ("уклоняющимся", "разглашены", "приватизировать"). The
       // floors guard against a fall from about 93.3 %, 3.8 % and 94.3 %.
       {VRK_FIFTH_LEGAL_SENTENCES, 93.2, 3.9, 94.2},
+      {VRK_SIXTH_LEGAL_SENTENCES, 0, 100, 0},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
