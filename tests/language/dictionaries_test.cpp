@@ -74,18 +74,23 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
 }
 
 // A word that no dictionary translates is found by how it sounds: of two Belarusian verbs that
-// sound alike the one spelt nearer wins, and Russian "-ывать" is often Belarusian "-ваць".
+// sound alike the one spelt nearer wins, Russian "-ывать" is often Belarusian "-ваць", and
+// "-ировать" is "-аваць", which the Belarusian speller names by its first person, "прыватызую".
 TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
   const std::pair<std::string, std::string> cases[] = {
       {"может переходить", "можа пераходзіць"},  // not "перахадзіць", nor left Russian
       {"выписывать сведения", "выпісваць звесткі"},
       {"он подписывает", "ён падпісвае"},
+      {"можно приватизировать имущество", "можна прыватызаваць маёмасць"},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
     EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
         << belarusian;
   }
+  // Of two that sound alike, the one as long as the Russian word.
+  EXPECT_THAT(Translated({"реализовать", "реализовывать"}, Language::kRussian),
+              ElementsAre("рэалізаваць", "рэалізоўваць"));
 }
 
 // Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "мае
@@ -102,6 +107,7 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Подписывается истцом.", "Падпісваецца ісцом."},  // stressed after ц
       {"Имущество супругов.", "Маёмасць сужэнцаў."},     // without the "е" of "сужэнец"
       {"Без согласия арендодателя.", "Без згоды арэндадаўцы."},  // a form the speller lacks
+      {"Вопреки воле доверителя.", "Насуперак волі даверніка."},  // a preposition, not "напоперак"
   };
   for (const auto& [russian, belarusian] : from_russian) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -121,6 +127,8 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Адказчык абавязаны заплаціць.", "Ответчик обязан заплатить."},
       {"Бацькі абавязаны ўтрымліваць дзяцей.", "Родители обязаны содержать детей."},
       {"Асоба абавязана растлумачыць.", "Лицо обязано разъяснить."},
+      // A verb's own entry holds over the one whose form the speller takes it for, "уключаць".
+      {"Ён абавязаны ўключыць сігналізацыю.", "Он обязан включить сигнализацию."},
   };
   for (const auto& [belarusian, russian] : from_belarusian) {
     EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
@@ -152,8 +160,12 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       {"Товары, перемещаемые через границу.", "Тавары, якія перамяшчаюцца цераз мяжу."},
       {"Гражданина, являющегося стороной.", "Грамадзяніна, які з'яўляецца бокам."},
       {"На основании имеющихся сведений.", "На падставе наяўных звестак."},
-      {"Взыскиваемой суммы.", "Взыскиваемой сумы."},                   // no clause before the noun
-      {"Работники, сдавшие экзамен.", "Работнікі, сдавшие экзамен."},  // "сдать" is unknown
+      {"Взыскиваемой суммы.", "Взыскиваемой сумы."},  // no clause before the noun
+      {"Работники, сдавшие экзамен.", "Работнікі, якія здалі экзамен."},
+      {"Лица, разгласившие тайну.", "Асобы, разгласившие тайну."},  // "разгласить" is unknown
+      {"Орган, работающий постоянно.", "Орган, які працуе пастаянна."},  // "-аваць" has "-уе"
+      // The pronoun goes before a "не" between the comma and the participle.
+      {"Гражданин, не явившийся в суд.", "Грамадзянін, які не з'явіўся ў суд."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -163,19 +175,39 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
               ElementsAre("Граждане, которые проживают вместе."));
 }
 
+// A passive participle that no dictionary translates is the participle of its verb's translation,
+// in the case of the Russian one, and the glossary's verb holds over the dictionaries' for the
+// participles that they know: "произведённое" is "ажыццёўленае", not "вырабленае".
+TEST(TranslateSegments, RenderAPassiveParticipleThroughItsVerb) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Сумма налога, не уплаченная в срок.", "Сума падатку, не заплачаная ў тэрмін."},
+      {"Сведения истребованы судом.", "Звесткі запатрабаваны судом."},  // a short form
+      {"Право, закреплённое законом.", "Права, замацаванае законам."},
+      {"Покупатель приватизированного предприятия.", "Пакупнік прыватызаванага прадпрыемства."},
+      {"Решение, произведённое судом.", "Рашэнне, ажыццёўленае судом."},
+      {"Работая на предприятии.", "Працуючы на прадпрыемстве."},  // a gerund in "-уючы"
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+  EXPECT_THAT(Translated({"Пакупнік прыватызаванага прадпрыемства."}, Language::kBelarusian),
+              ElementsAre("Покупатель приватизированного предприятие."));
+}
+
 // After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.
 TEST(TranslateSegments, WriteTheShortUAfterAVowel) {
   EXPECT_THAT(Translated({"Контроль осуществляется в форме проверки.",
                           "Участок может быть предоставлен в собственность.",
                           "Декларация подается в установленный срок.", "Суд, в котором",
-                          "Товары, ввозимые на территорию.", "Сумма налога, не уплаченная в срок."},
+                          "Товары, ввозимые на территорию.",
+                          "Гражданин признаётся уклоняющимся от призыва."},
                          Language::kRussian),
               ElementsAre("Кантроль ажыццяўляецца ў форме праверкі.",
                           "Участак можа быць нададзены ва ўласнасць.",
                           "Дэкларацыя падаецца ў устаноўлены тэрмін.", "Суд, у якім",
                           "Тавары, якія ўвозяцца на тэрыторыю.",  // unknown to the speller
                           // A Russian word that stays keeps its "у".
-                          "Сума падатку, не уплаченная ў тэрмін."));
+                          "Грамадзянін прызнаецца уклоняющимся ад прызыву."));
 }
 
 // Where the Belarusian speller holds a form with another stressed vowel than Apertium writes, the

@@ -168,14 +168,20 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // inheritance and insolvency, written apart from the work on the translation. What stays
       // Russian here is mostly participles that neither Apertium nor the Belarusian speller holds
       // ("обучающихся", "уплатившие") and terms that the speller lacks ("эмитент").
-      {VRK_FOURTH_LEGAL_SENTENCES, 95.2, 1.9, 96.8},
+      {VRK_FOURTH_LEGAL_SENTENCES, 95.4, 1.8, 97.0},
       // Customs, traffic, building, environment, competition, notaries, enforcement, military
-      // service, elections, privatisation, intellectual property and family law, written apart
-      // and measured only after all the work. The goals are missed: participles and verbs that no
-      // dictionary holds stay Russian ("уклоняющимся", "разглашены", "приватизировать"). The
-      // floors guard against a fall from about 93.3 %, 3.8 % and 94.3 %.
-      {VRK_FIFTH_LEGAL_SENTENCES, 93.2, 3.9, 94.2},
-      {VRK_SIXTH_LEGAL_SENTENCES, 0, 100, 0},
+      // service, elections, privatisation, intellectual property and family law, written apart.
+      // What stays Russian is mostly active participles and gerunds that the Belarusian speller
+      // lacks ("уклоняющимся", "рассматривая") and verbs that it lacks ("разглашены"). The
+      // participles after their nouns that become clauses ("якая працуе") come back as verbs, and
+      // so keep the round trip close to its goal.
+      {VRK_FIFTH_LEGAL_SENTENCES, 95.6, 2.0, 94.2},
+      // Banking, insurance, land and water, health, education, pensions, offences and crimes,
+      // insolvency, licensing, public service, energy, personal data and investment, written apart
+      // and measured before and after the last widening of the glossary and the participles. Its
+      // goals are missed: gerunds and participles that the Belarusian speller lacks stay Russian
+      // ("осуществляя", "отягчающие"), and so do terms such as "лицензиат".
+      {VRK_SIXTH_LEGAL_SENTENCES, 94.1, 3.3, 95.4},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);

@@ -37,6 +37,23 @@ std::optional<std::string> Shortened(std::string_view word) {
   return shortened == PlainSpelling(word) ? std::nullopt : std::optional(shortened);
 }
 
+/// Russian "-ировать" is Belarusian "-аваць": "приватизировать" is "прыватызаваць",
+/// "финансировать" "фінансаваць".
+constexpr std::pair<std::string_view, std::string_view> kVerbSuffixes[] = {
+    {"ировать"_cp, "овать"_cp},
+    {"ироваться"_cp, "оваться"_cp},
+};
+
+/// The Russian verb with the suffix that Belarusian lacks taken out; nothing for another word.
+std::optional<std::string> WithoutRussianSuffix(std::string_view word) {
+  const std::string plain = PlainSpelling(word);
+  for (const auto& [suffix, replacement] : kVerbSuffixes) {
+    if (plain.ends_with(suffix))
+      return Concat(plain.substr(0, plain.size() - suffix.size()), replacement);
+  }
+  return std::nullopt;
+}
+
 std::string SoundOf(std::string_view word) {
   std::string sound = PlainSpelling(word);
   if (sound.ends_with("ой"_cp)) sound.replace(sound.size() - 2, 2, "ы"_cp);
@@ -71,6 +88,7 @@ void Cognates::Add(const std::string& headword) {
     if (std::ranges::count(headwords, headword) == 0) headwords.push_back(headword);
   };
   add(by_sound_, SoundOf(headword));
+  if (const auto verb = WithoutRussianSuffix(headword)) add(by_sound_, SoundOf(*verb));
   if (const auto shortened = Shortened(headword)) add(by_shortened_sound_, SoundOf(*shortened));
 }
 
@@ -79,12 +97,16 @@ std::optional<std::string> Cognates::Nearest(const Table& table, const std::stri
   const auto found = table.find(sound);
   if (found == table.end()) return std::nullopt;
   // "переходить" sounds like both "пераходзіць" and "перахадзіць"; the first keeps its "о".
+  // Of two as near, the one as long as the word wins: "реализовать" is "рэалізаваць", and
+  // "реализовывать" "рэалізоўваць".
   const std::string plain = PlainSpelling(foreign);
   std::optional<std::string> nearest;
-  size_t best = std::string::npos;
+  std::pair<size_t, size_t> best{std::string::npos, std::string::npos};
   bool tied = false;
   for (const std::string& headword : found->second) {
-    const size_t distance = Distance(plain, headword);
+    const std::pair<size_t, size_t> distance{
+        Distance(plain, headword),
+        std::max(plain.size(), headword.size()) - std::min(plain.size(), headword.size())};
     if (distance < best) {
       best = distance;
       nearest = headword;
@@ -100,6 +122,9 @@ std::optional<std::string> Cognates::Find(std::string_view foreign_word) const {
   const std::string sound = SoundOf(foreign_word);
   if (sound.size() < kMinSoundLength) return std::nullopt;
   if (auto headword = Nearest(by_sound_, sound, foreign_word)) return headword;
+  if (const auto verb = WithoutRussianSuffix(foreign_word)) {
+    if (auto headword = Nearest(by_sound_, SoundOf(*verb), foreign_word)) return headword;
+  }
   // The Russian word of the two may be the foreign one or the headword.
   if (const auto shortened = Shortened(foreign_word)) {
     return Nearest(by_sound_, SoundOf(*shortened), foreign_word);

@@ -82,16 +82,48 @@ std::optional<std::string> AdjectiveFor(std::string_view source, std::string_vie
   return std::nullopt;
 }
 
-/// The glossary's adverb for an adverb, in the reading that the other language's analyser gives
-/// it: "общественно опасное" is "грамадска небяспечнае", not "калектыўна".
+/// The tag of a reading's part of speech: "<n>" of "справа<n><f><nn><sg><nom>".
+std::string_view PartOfSpeech(std::string_view reading) {
+  const size_t open = reading.find('<');
+  return open == reading.npos ? std::string_view() : Before(reading.substr(open), ">");
+}
+
+/// The glossary's adverb or preposition for one, in the reading that the other language's analyser
+/// gives it: "общественно опасное" is "грамадска небяспечнае", not "калектыўна", and "вопреки
+/// воле" "насуперак волі", not "напоперак".
 std::optional<std::string> AdverbFor(std::string_view source, Language from) {
   const std::string headword = FromDictionary(Before(source, "<"));
-  if (!Contains(source, "<adv>") || headword.empty()) return std::nullopt;
+  const std::string_view part = PartOfSpeech(source);
+  if ((part != "<adv" && part != "<pr") || headword.empty()) return std::nullopt;
   const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
   if (!term) return std::nullopt;
   for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
-    if (Agreement(reading.output) == reading.output.npos) {
+    // The analyser may know a Belarusian adverb only as a comparative, "грамадска".
+    const bool fits = part == "<adv" || PartOfSpeech(reading.output) == part;
+    if (fits && Agreement(reading.output) == reading.output.npos) {
       return CapitalisedLike(headword, reading.headword, reading.output);
+    }
+  }
+  return std::nullopt;
+}
+
+/// The glossary's verb for a form of a verb that the stages take in, a participle above all, with
+/// the tags of the translation that the dictionaries gave: "будет произведён" is "будзе
+/// ажыццёўлены", not "выраблены".
+std::optional<std::string> VerbFor(std::string_view source, std::string_view target,
+                                   Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  const size_t tags = target.find("<vblex>");
+  if (!Contains(source, "<vblex>") || tags == target.npos || headword.empty()) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  if (!term) return std::nullopt;
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+    if (Contains(reading.output, "<vblex>") && Contains(reading.output, "<inf>")) {
+      const std::string_view lemma = Before(reading.output, "<");
+      return Concat(CapitalisedLike(headword, reading.headword, std::string(lemma)),
+                    target.substr(tags));
     }
   }
   return std::nullopt;
@@ -119,16 +151,12 @@ std::string CorrectedWord(std::string word, Language from) {
   if (!term) {
     // The first of the dictionaries' translations has the tags that they all have.
     const std::string_view targets = std::string_view(word).substr(source.size());
-    if (!targets.empty()) term = AdjectiveFor(source, Before(targets.substr(1), "/"), from);
+    const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
+    if (!target.empty()) term = AdjectiveFor(source, target, from);
     if (!term) term = AdverbFor(source, from);
+    if (!term && !target.empty()) term = VerbFor(source, target, from);
   }
   return term ? Concat(source, "/", *term) : word;
-}
-
-/// The tag of a reading's part of speech: "<n>" of "справа<n><f><nn><sg><nom>".
-std::string_view PartOfSpeech(std::string_view reading) {
-  const size_t open = reading.find('<');
-  return open == reading.npos ? std::string_view() : Before(reading.substr(open), ">");
 }
 
 /// Whether the glossary translates a reading's headword by a word of its part of speech, or one

@@ -85,7 +85,16 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kVerb, "лся"_cp, "ўся"_cp},
     {WordClass::kVerb, "лась|лось"_cp, "лася"_cp},
     {WordClass::kVerb, "лись"_cp, "ліся"_cp},
+    // A verb in "-аваць" has "-у-" before the endings of the present: "работая" is "працуючы" and
+    // "работает" "працуе".
+    {WordClass::kVerb, "я"_cp, "уючы|юючы"_cp},
     {WordClass::kVerb, "я|а"_cp, "ючы|учы|ячы|ачы"_cp},
+    {WordClass::kVerb, "в"_cp, "ўшы"_cp},
+    {WordClass::kVerb, "вшись|ясь|ась"_cp, "ўшыся|ючыся|учыся|ячыся|ачыся"_cp},
+    {WordClass::kVerb, "ет"_cp, "уе|юе"_cp},
+    {WordClass::kVerb, "ют"_cp, "уюць|ююць"_cp},
+    {WordClass::kVerb, "ется"_cp, "уецца|юецца"_cp},
+    {WordClass::kVerb, "ются"_cp, "уюцца|ююцца"_cp},
 };
 
 /// A Russian participle after its noun reads in Belarusian as a clause of "які" and the verb. The
@@ -138,6 +147,42 @@ inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
     // The present passive takes the third person of the reflexive, "перемещаются".
     {"ем"_cp, true, "ется|ется|ется|ются"_cp},
     {"им"_cp, true, "ится|ится|ится|ятся"_cp},
+};
+
+/// A passive past participle's dictionary form and its verb's infinitive, each by the ending that
+/// turns one into the other: "уплаченный" is "уплатить" and "заплачаны" "заплаціць". A participle
+/// may fit several rows; the first whose verb its language knows wins.
+struct PassiveEnding {
+  std::string_view participle;
+  std::string_view infinitive;
+};
+
+/// The longest ending first where several fit, and the likeliest of the alternations after it.
+inline constexpr PassiveEnding kRussianPassiveEndings[] = {
+    {"ованный"_cp, "овать"_cp}, {"еванный"_cp, "евать"_cp}, {"анный"_cp, "ать"_cp},
+    {"янный"_cp, "ять"_cp},     {"вленный"_cp, "вить"_cp},  {"бленный"_cp, "бить"_cp},
+    {"пленный"_cp, "пить"_cp},  {"мленный"_cp, "мить"_cp},  {"фленный"_cp, "фить"_cp},
+    {"жденный"_cp, "дить"_cp},  {"щенный"_cp, "стить"_cp},  {"щенный"_cp, "тить"_cp},
+    {"ченный"_cp, "тить"_cp},   {"женный"_cp, "зить"_cp},   {"женный"_cp, "дить"_cp},
+    {"шенный"_cp, "сить"_cp},   {"енный"_cp, "ить"_cp},     {"енный"_cp, "еть"_cp},
+    {"сенный"_cp, "сти"_cp},    {"зенный"_cp, "зти"_cp},    {"нутый"_cp, "нуть"_cp},
+    {"ытый"_cp, "ыть"_cp},      {"итый"_cp, "ить"_cp},      {"ятый"_cp, "ять"_cp},
+    {"утый"_cp, "уть"_cp},      {"ертый"_cp, "ереть"_cp},   {"етый"_cp, "еть"_cp},
+};
+
+/// Belarusian writes "-ены" as "-аны" after a hard consonant, "заплачаны", and "ў" for the "в"
+/// before "л", "устаноўлены".
+inline constexpr PassiveEnding kBelarusianPassiveEndings[] = {
+    {"аваны"_cp, "аваць"_cp}, {"яваны"_cp, "яваць"_cp}, {"аны"_cp, "аць"_cp},
+    {"яны"_cp, "яць"_cp},     {"ўлены"_cp, "віць"_cp},  {"блены"_cp, "біць"_cp},
+    {"плены"_cp, "піць"_cp},  {"млены"_cp, "міць"_cp},  {"флены"_cp, "фіць"_cp},
+    {"шчаны"_cp, "сціць"_cp}, {"джаны"_cp, "дзіць"_cp}, {"чаны"_cp, "ціць"_cp},
+    {"чаны"_cp, "чыць"_cp},   {"жаны"_cp, "зіць"_cp},   {"жаны"_cp, "жыць"_cp},
+    {"шаны"_cp, "сіць"_cp},   {"шаны"_cp, "шыць"_cp},   {"раны"_cp, "рыць"_cp},
+    {"ены"_cp, "іць"_cp},     {"ены"_cp, "ець"_cp},     {"сены"_cp, "сці"_cp},
+    {"зены"_cp, "зці"_cp},    {"нуты"_cp, "нуць"_cp},   {"ыты"_cp, "ыць"_cp},
+    {"іты"_cp, "іць"_cp},     {"яты"_cp, "яць"_cp},     {"уты"_cp, "уць"_cp},
+    {"ерты"_cp, "ерці"_cp},
 };
 
 /// Two spellings of one Belarusian form that differ only in a vowel that stress decides: the

@@ -160,18 +160,29 @@ std::optional<std::string> Lexicon::FindCognate(std::string_view foreign_form) {
   return cognates_->Find(foreign_form);
 }
 
+std::vector<std::string> Lexicon::InfinitivesOfFirstPerson(std::string_view headword) {
+  const std::lock_guard lock(mutex_);
+  return InfinitivesOf(std::string(headword));
+}
+
 std::vector<std::string> Lexicon::InfinitivesOf(const std::string& headword) {
   // The Belarusian speller names a verb of the first conjugation by its first person, "прымяняю",
   // where Russian names it by its infinitive, "применять"; the cognates need the infinitive, plain
-  // and reflexive, wherever the speller knows it.
-  constexpr std::string_view kFirstPerson = "ю"_cp;
+  // and reflexive, wherever the speller knows it. A verb in "-аваць" has "-ую" there,
+  // "прыватызую", and one in "-яваць" "-юю", "кантралюю".
+  constexpr std::pair<std::string_view, std::string_view> kFirstPersons[] = {
+      {"ую"_cp, "ава"_cp}, {"юю"_cp, "ява"_cp}, {"ю"_cp, ""}};
   constexpr std::string_view kEndings[] = {"ць"_cp, "цца"_cp};
   std::vector<std::string> infinitives;
-  if (language_ != Language::kBelarusian || !headword.ends_with(kFirstPerson)) return infinitives;
-  const std::string_view stem = std::string_view(headword).substr(0, headword.size() - 1);
-  for (const std::string_view ending : kEndings) {
-    std::string infinitive = Concat(stem, ending);
-    if (speller().Knows(infinitive)) infinitives.push_back(std::move(infinitive));
+  if (language_ != Language::kBelarusian) return infinitives;
+  for (const auto& [first_person, suffix] : kFirstPersons) {
+    if (!headword.ends_with(first_person)) continue;
+    const std::string_view stem =
+        std::string_view(headword).substr(0, headword.size() - first_person.size());
+    for (const std::string_view ending : kEndings) {
+      std::string infinitive = Concat(stem, suffix, ending);
+      if (speller().Knows(infinitive)) AddOnce(infinitives, std::move(infinitive));
+    }
   }
   return infinitives;
 }

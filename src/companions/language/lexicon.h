@@ -44,6 +44,10 @@ class Lexicon {
   /// This language's spelling of a dictionary form of the other one.
   std::optional<std::string> FindCognate(std::string_view foreign_form);
 
+  /// The infinitives, plain and reflexive, that the speller knows for a Belarusian verb that it
+  /// names by its first person: "прымяняць" for "прымяняю", "прыватызаваць" for "прыватызую".
+  std::vector<std::string> InfinitivesOfFirstPerson(std::string_view headword);
+
  private:
   explicit Lexicon(Language language) : language_(language) {}
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 
 #include "companions/language/endings.h"
@@ -75,7 +76,71 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
   return std::nullopt;
 }
 
+std::span<const PassiveEnding> PassiveEndings(Language language) {
+  if (language == Language::kRussian) return kRussianPassiveEndings;
+  return kBelarusianPassiveEndings;
+}
+
+/// A Belarusian stem with its last vowel as stress may write it: the participle stresses another
+/// syllable than the infinitive, "устанавіць" and "устаноўлены", "змяніць" and "зменены",
+/// "ажыццявіць" and "ажыццёўлены". Russian
+/// writes the vowel alike in both.
+std::vector<std::string> StemSpellings(std::string_view stem, Language language) {
+  std::vector<std::string> spellings{std::string(stem)};
+  if (language == Language::kRussian) return spellings;
+  constexpr std::pair<char, char> kAlternating[] = {{U'а'_cp, U'о'_cp}, {U'о'_cp, U'а'_cp},
+                                                    {U'я'_cp, U'е'_cp}, {U'я'_cp, U'ё'_cp},
+                                                    {U'е'_cp, U'я'_cp}, {U'ё'_cp, U'я'_cp}};
+  const size_t vowel = stem.find_last_of("аоеяыіуэю"_cp);
+  if (vowel == stem.npos) return spellings;
+  for (const auto& [written, stressed] : kAlternating) {
+    if (stem[vowel] == written) spellings.emplace_back(stem)[vowel] = stressed;
+  }
+  return spellings;
+}
+
+/// Whether a language holds the word as a dictionary form of its own. The Belarusian speller names
+/// most verbs by their first person, so there an infinitive need only be spelt.
+bool IsOwnHeadword(const std::string& word, Language language, bool infinitive) {
+  if (infinitive && language == Language::kBelarusian) {
+    return Lexicon::Of(language).Spells(word);
+  }
+  return std::ranges::count(DictionaryForms(word, language), word) > 0;
+}
+
+/// The words that end as one side of a row and are then spelt with the other side: the infinitives
+/// of a participle, or the participles of an infinitive, that `language` holds.
+template <typename Visit>
+std::optional<std::string> ForEachCounterpart(const std::string& word, Language language,
+                                              bool to_infinitive, const Visit& visit) {
+  constexpr size_t kMinStem = 2;
+  for (const PassiveEnding& row : PassiveEndings(language)) {
+    const std::string_view own = to_infinitive ? row.participle : row.infinitive;
+    const std::string_view other = to_infinitive ? row.infinitive : row.participle;
+    if (!word.ends_with(own) || word.size() < own.size() + kMinStem) continue;
+    for (const std::string& stem :
+         StemSpellings(std::string_view(word).substr(0, word.size() - own.size()), language)) {
+      const std::string counterpart = Concat(stem, other);
+      if (!IsOwnHeadword(counterpart, language, to_infinitive)) continue;
+      if (auto found = visit(counterpart)) return found;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> PassiveParticiple(std::string_view headword, Language from,
+                                             Sources sources) {
+  const Language to = Other(from);
+  return ForEachCounterpart(PlainSpelling(headword), from, true, [&](const std::string& verb) {
+    const std::optional<std::string> translation = Respelling(verb, from, sources);
+    if (!translation || Contains(*translation, ' ')) return std::optional<std::string>();
+    return ForEachCounterpart(
+        PlainSpelling(*translation), to, false,
+        [](const std::string& participle) { return std::optional<std::string>(participle); });
+  });
+}
 
 std::optional<std::string> RelativeClause(std::string_view participle, std::string_view noun) {
   using Cache = std::unordered_map<std::string, std::optional<std::string>>;

@@ -1,9 +1,12 @@
-// Russian participles that Belarusian renders as a clause.
+// Participles that no dictionary translates, rendered through their verbs.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "companions/language/language.h"
+#include "companions/language/respelling.h"
 
 namespace vrk::language {
 
@@ -14,5 +17,13 @@ namespace vrk::language {
 /// these kinds. Nothing for a word that is none, or whose verb has no translation. Code page 1251,
 /// in lower case.
 std::optional<std::string> RelativeClause(std::string_view participle, std::string_view noun);
+
+/// The other language's passive past participle for the dictionary form of one in `from`, as a
+/// dictionary form: the participle of its verb's translation from `sources`, "уплаченный" of
+/// "уплатить" is "заплачаны" of "заплаціць", and back. Only a participle that the other language's
+/// speller holds as a word of its own counts. Nothing for another word. Code page 1251, in lower
+/// case.
+std::optional<std::string> PassiveParticiple(std::string_view headword, Language from,
+                                             Sources sources);
 
 }  // namespace vrk::language

@@ -9,6 +9,7 @@
 #include "companions/language/endings.h"
 #include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/participles.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -111,35 +112,41 @@ std::optional<std::string> BelarusianPlainForm(std::string_view form) {
 /// The infinitive of a Belarusian verb of the first conjugation that the speller names by its
 /// first person, plain or reflexive as the speller knows it.
 std::optional<std::string> InfinitiveOf(std::string_view first_person) {
-  constexpr std::string_view kFirstPerson = "ю"_cp;
-  if (!first_person.ends_with(kFirstPerson)) return std::nullopt;
-  const std::string_view stem = first_person.substr(0, first_person.size() - kFirstPerson.size());
-  for (const std::string_view ending : {kBelarusianInfinitive, kBelarusianReflexive}) {
-    std::string infinitive = Concat(stem, ending);
-    if (Lexicon::Of(Language::kBelarusian).Spells(infinitive)) return infinitive;
-  }
-  return std::nullopt;
+  std::vector<std::string> infinitives =
+      Lexicon::Of(Language::kBelarusian).InfinitivesOfFirstPerson(first_person);
+  if (infinitives.empty()) return std::nullopt;
+  return std::move(infinitives.front());
 }
 
 /// The glossary's translations, found by every dictionary form of the words it translates: the
 /// Belarusian speller knows many a verb by its first person, and the glossary by its infinitive.
-/// A plain verb's entry serves its reflexive too.
+/// A plain verb's entry serves its reflexive too. A word's own entry holds over one that reaches
+/// it as a form of another: the speller takes "уключыць" for a form of "уключаць". A form of
+/// another class is another word: "заплачаны" is no "заплаціць".
 class GlossaryByForms {
  public:
   explicit GlossaryByForms(Language from) {
     const Language to = Other(from);
-    for (const auto& [word, translation] : Glossary::Shipped().Translations(from)) {
-      Add(word, translation, from);
-      const auto reflexive = Reflexive(word, from);
-      const auto translated = Reflexive(translation, to);
-      if (reflexive && translated) Add(*reflexive, *translated, from);
+    const Glossary::Table& translations = Glossary::Shipped().Translations(from);
+    for (const bool by_forms : {false, true}) {
+      for (const auto& [word, translation] : translations) {
+        Add(word, translation, from, by_forms);
+        const auto reflexive = Reflexive(word, from);
+        const auto translated = Reflexive(translation, to);
+        if (reflexive && translated) Add(*reflexive, *translated, from, by_forms);
+      }
     }
   }
 
-  void Add(const std::string& word, const std::string& translation, Language from) {
-    by_form_.emplace(word, translation);
+  void Add(const std::string& word, const std::string& translation, Language from, bool by_forms) {
+    if (!by_forms) {
+      by_form_.emplace(word, translation);
+      return;
+    }
     for (const std::string& form : DictionaryForms(word, from)) {
-      if (SharesBeginning(word, form, from)) by_form_.emplace(form, translation);
+      if (SharesBeginning(word, form, from) && OfOneClass(word, from, form, from)) {
+        by_form_.emplace(form, translation);
+      }
     }
   }
 
@@ -263,7 +270,8 @@ std::vector<std::string> BasesOf(const std::string& headword, Language language,
 /// form of `headword`: the first that the speller knows as a form of the translation.
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
                                      const std::string& translation, Language to) {
-  if (plain == headword) return translation;
+  // "ўключыць" after a vowel is the dictionary form "уключыць".
+  if (HeadwordSpelling(plain, Other(to)) == headword) return translation;
   // A reflexive participle takes the endings of an adjective before its "-ся": "имеющихся" is
   // "наяўных".
   constexpr std::string_view kReflexive = "ся"_cp;
@@ -390,6 +398,12 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
                         [&](const std::string& headword) { return glossary.Find(headword); })) {
     return word;
   }
+  // A participle that no dictionary translates is the participle of its verb's translation.
+  const auto participle = [&](Sources verbs) {
+    return first(headwords,
+                 [&](const std::string& form) { return PassiveParticiple(form, from, verbs); });
+  };
+  if (auto word = participle(Sources::kGlossary)) return word;
   if (sources == Sources::kGlossary) return std::nullopt;
   // A word that is its own dictionary form keeps no ending of its own, so the dictionaries' word
   // must be of its class: "шестидесяти" is a numeral, not the ordinal "шасцідзясяты".
@@ -404,10 +418,13 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
       })) {
     return word;
   }
-  return first(headwords, [&](const std::string& form) {
-    const auto cognate = Lexicon::Of(to).FindCognate(form);
-    return form == plain ? of_plain_class(cognate) : cognate;
-  });
+  if (auto word = first(headwords, [&](const std::string& form) {
+        const auto cognate = Lexicon::Of(to).FindCognate(form);
+        return form == plain ? of_plain_class(cognate) : cognate;
+      })) {
+    return word;
+  }
+  return participle(Sources::kAny);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Translation of running text by the programs of Apertium.
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 
 #include "companions/language/agreement.h"
@@ -99,6 +100,47 @@ class KnownWords {
   std::unordered_map<std::string, std::optional<std::string>> held_back_;
 };
 
+/// Whether the text between two words ends in a comma and a blank.
+bool AfterComma(std::string_view before, std::string_view word) {
+  return std::string_view(before.data(), word.data()).ends_with(", ");
+}
+
+/// A clause whose participle follows its noun and comma over a "не" or an adverb: "лицо, не
+/// заявившее" is "асоба, якая не заявіла". The pronoun goes before those words, which the stages
+/// translate, and the verb in place of the participle.
+struct SplitClause {
+  std::string pronoun;
+  size_t participle;  ///< the place of the participle's word
+  std::string verb;
+};
+
+std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view> words,
+                                               size_t first, KnownWords& known) {
+  constexpr size_t kMaxModifiers = 2;
+  if (first == 0 || !AfterComma(words[first - 1], words[first])) return std::nullopt;
+  const auto is_modifier = [](std::string_view word) {
+    if (PlainSpelling(word) == "не"_cp) return true;
+    const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      return Contains(reading.output, "<adv>");
+    });
+  };
+  size_t at = first;
+  while (at < words.size() && at - first < kMaxModifiers && is_modifier(words[at]) &&
+         at + 1 < words.size() &&
+         std::string_view(words[at].data() + words[at].size(), words[at + 1].data()) == " ") {
+    ++at;
+  }
+  if (at == first || at >= words.size()) return std::nullopt;
+  const std::string participle(words[at]);
+  const auto& rendering = known.HeldBack(participle);
+  if (!rendering || *rendering != participle) return std::nullopt;
+  const std::optional<std::string> clause = RelativeClause(participle, words[first - 1]);
+  if (!clause) return std::nullopt;
+  const size_t blank = clause->find(' ');
+  return SplitClause{clause->substr(0, blank), at, clause->substr(blank + 1)};
+}
+
 /// One segment as the stages read it. They see only the words that they know and plain punctuation.
 /// All else is held back here and stands in the stream as "[]", which they pass on untouched. A
 /// word that is held back comes out in the other language where a rule renders it.
@@ -109,10 +151,20 @@ class MaskedSegment {
     std::string gap;
     const std::vector<std::string_view> words = WordsOf(text);
     const TextWords sentences(words);
+    std::optional<SplitClause> split;
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
       done = written.data() + written.size();
+      if (split && split->participle == i) {
+        gap += split->verb;
+        split.reset();
+        continue;
+      }
+      if (from == Language::kRussian && !split) {
+        split = ClauseOverModifiers(words, i, known);
+        if (split) gap += Concat(split->pronoun, " ");
+      }
       // A phrase that the stages would read word by word is held back whole.
       if (const auto phrase = from == Language::kBelarusian ? PhraseAt(words, i) : std::nullopt) {
         i += phrase->words - 1;
@@ -126,8 +178,7 @@ class MaskedSegment {
       if (const auto& rendering = known.HeldBack(word)) {
         // A participle that follows its noun and comma reads as a clause where nothing else
         // renders it.
-        const bool after_comma =
-            i > 0 && std::string_view(words[i - 1].data(), written.data()).ends_with(", ");
+        const bool after_comma = i > 0 && AfterComma(words[i - 1], written);
         const auto clause = from == Language::kRussian && after_comma && *rendering == word
                                 ? RelativeClause(word, words[i - 1])
                                 : std::nullopt;
