@@ -7,8 +7,6 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/text.h"
-
 namespace vrk {
 
 /// Answers by the folder that the library was started with and the text that it was asked. The
@@ -32,9 +30,14 @@ class AnswerCache {
   size_t size() const { return answers_.size(); }
 
  private:
-  /// A folder holds no zero byte, so no two pairs make the same key.
-  static std::string Key(std::string_view folder, std::string_view text) {
-    return Concat(folder, std::string_view("\0", 1), text);
+  /// A folder holds no zero byte, so no two pairs make the same key. Each thread builds its keys
+  /// in a buffer of its own, since every word of every query asks.
+  static const std::string& Key(std::string_view folder, std::string_view text) {
+    thread_local std::string key;
+    key.assign(folder);
+    key.push_back('\0');
+    key.append(text);
+    return key;
   }
 
   std::unordered_map<std::string, Answer> answers_;
