@@ -75,13 +75,18 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
 
 // A word that no dictionary translates is found by how it sounds: of two Belarusian verbs that
 // sound alike the one spelt nearer wins, Russian "-ывать" is often Belarusian "-ваць", and
-// "-ировать" is "-аваць", which the Belarusian speller names by its first person, "прыватызую".
+// "-ировать" is "-аваць", which the Belarusian speller names by its first person, "прыватызую";
+// "-фицировать" is "-фікаваць", and the adjectives in "-ионный" are "-ыйны".
 TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
   const std::pair<std::string, std::string> cases[] = {
       {"может переходить", "можа пераходзіць"},  // not "перахадзіць", nor left Russian
       {"выписывать сведения", "выпісваць звесткі"},
       {"он подписывает", "ён падпісвае"},
       {"можно приватизировать имущество", "можна прыватызаваць маёмасць"},
+      {"Инвестиционный фонд.", "Інвестыцыйны фонд."},                // capitalised as it was
+      {"Инвестиционной деятельности.", "Інвестыцыйнай дзейнасці."},  // no Latin "i" after it
+      {"для инвестиционной деятельности", "для інвестыцыйнай дзейнасці"},
+      {"можно идентифицировать", "можна ідэнтыфікаваць"},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -186,10 +191,16 @@ TEST(TranslateSegments, RenderAPassiveParticipleThroughItsVerb) {
       {"Покупатель приватизированного предприятия.", "Пакупнік прыватызаванага прадпрыемства."},
       {"Решение, произведённое судом.", "Рашэнне, ажыццёўленае судом."},
       {"Работая на предприятии.", "Працуючы на прадпрыемстве."},  // a gerund in "-уючы"
+      {"Лицо идентифицировано.", "Асоба ідэнтыфікавана."},        // of "-фицировать"
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
+  // The Belarusian speller holds a gerund as its own headword; the way back finds its verb.
+  EXPECT_THAT(Translated({"Начиная с даты."}, Language::kRussian),
+              ElementsAre("Пачынаючы з даты."));
+  EXPECT_THAT(Translated({"Пачынаючы з даты."}, Language::kBelarusian),
+              ElementsAre("Начиная с даты."));
   EXPECT_THAT(Translated({"Пакупнік прыватызаванага прадпрыемства."}, Language::kBelarusian),
               ElementsAre("Покупатель приватизированного предприятие."));
 }
@@ -228,7 +239,7 @@ TEST(TranslateSegments, LeavesUnknownWordsAndEverySignAsTheyAre) {
   for (int byte = 0; byte < 256; ++byte) {
     if (!IsLetter(static_cast<char>(byte))) signs += static_cast<char>(byte);
   }
-  const std::string kept = ToUtf8(signs) + " [] [[x]] ^a/b<n>$ ~ убырмыр  Law\t";
+  const std::string kept = ToUtf8(signs) + " [] [[x]] ^a/b<n>$ ~ убырмыр  Law iOS\t";
   EXPECT_THAT(Translated({kept + "налоги" + kept}, Language::kRussian),
               ElementsAre(kept + "падаткі" + kept));
   EXPECT_THAT(Translated({kept + "падаткі" + kept}, Language::kBelarusian),

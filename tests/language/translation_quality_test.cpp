@@ -159,7 +159,7 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // correct words that come out here: the reflexive forms of most of its verbs, such as
       // "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
       // "звальненне". "имеет право" before an infinitive comes back as "вправе".
-      {VRK_MORE_LEGAL_SENTENCES, 95.5, 0.3, 95.0},
+      {VRK_MORE_LEGAL_SENTENCES, 95.9, 0.3, 95.0},
       // Civil procedure, family law, housing, customs, environment and public procurement. The
       // participles after their nouns come out as clauses, "якія пражываюць", and so come back as
       // verbs, "проживают".
@@ -168,20 +168,21 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // inheritance and insolvency, written apart from the work on the translation. What stays
       // Russian here is mostly participles that neither Apertium nor the Belarusian speller holds
       // ("обучающихся", "уплатившие") and terms that the speller lacks ("эмитент").
-      {VRK_FOURTH_LEGAL_SENTENCES, 95.4, 1.8, 97.0},
+      {VRK_FOURTH_LEGAL_SENTENCES, 95.5, 1.8, 97.0},
       // Customs, traffic, building, environment, competition, notaries, enforcement, military
       // service, elections, privatisation, intellectual property and family law, written apart.
       // What stays Russian is mostly active participles and gerunds that the Belarusian speller
       // lacks ("уклоняющимся", "рассматривая") and verbs that it lacks ("разглашены"). The
       // participles after their nouns that become clauses ("якая працуе") come back as verbs, and
       // so keep the round trip close to its goal.
-      {VRK_FIFTH_LEGAL_SENTENCES, 95.6, 2.0, 94.2},
+      {VRK_FIFTH_LEGAL_SENTENCES, 95.7, 2.0, 94.2},
       // Banking, insurance, land and water, health, education, pensions, offences and crimes,
       // insolvency, licensing, public service, energy, personal data and investment, written apart
-      // and measured before and after the last widening of the glossary and the participles. Its
-      // goals are missed: gerunds and participles that the Belarusian speller lacks stay Russian
-      // ("осуществляя", "отягчающие"), and so do terms such as "лицензиат".
-      {VRK_SIXTH_LEGAL_SENTENCES, 94.1, 3.3, 95.4},
+      // and measured before and after the last widening of the glossary and the participles, and
+      // again after the cognates took in the adjectives in "-ионный" and the verbs in
+      // "-фицировать". What stays Russian is gerunds and participles that the Belarusian speller
+      // lacks ("осуществляя", "отягчающие", "прошедшие") and terms that it lacks ("лицензиат").
+      {VRK_SIXTH_LEGAL_SENTENCES, 95.5, 2.2, 95.4},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);

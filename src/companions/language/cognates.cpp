@@ -12,12 +12,16 @@ namespace {
 
 constexpr size_t kMinSoundLength = 6;
 
-/// Applied in this order, these level the regular differences of the two spellings.
+/// Applied in this order, these level the regular differences of the two spellings. Russian
+/// "-ионный" is Belarusian "-ыйны" or "-ійны": "инвестиционный" is "інвестыцыйны" and
+/// "лицензионный" "ліцэнзійны". Russian "-фицировать" is Belarusian "-фікаваць": "идентифицировать"
+/// is "ідэнтыфікаваць".
 constexpr std::pair<std::string_view, std::string_view> kLevelling[] = {
-    {"ться"_cp, "тя"_cp}, {"ние"_cp, "не"_cp}, {"тие"_cp, "те"_cp}, {"дз"_cp, "д"_cp},
-    {"дц"_cp, "ц"_cp},    {"щ"_cp, "шч"_cp},   {"ц"_cp, "т"_cp},    {"ў"_cp, "в"_cp},
-    {"о"_cp, "а"_cp},     {"е"_cp, "а"_cp},    {"э"_cp, "а"_cp},    {"я"_cp, "а"_cp},
-    {"і"_cp, "и"_cp},     {"ы"_cp, "и"_cp},    {"ю"_cp, "у"_cp},
+    {"ионн"_cp, "ийн"_cp}, {"фиц"_cp, "фик"_cp}, {"ться"_cp, "тя"_cp}, {"ние"_cp, "не"_cp},
+    {"тие"_cp, "те"_cp},   {"дз"_cp, "д"_cp},    {"дц"_cp, "ц"_cp},    {"щ"_cp, "шч"_cp},
+    {"ц"_cp, "т"_cp},      {"ў"_cp, "в"_cp},     {"о"_cp, "а"_cp},     {"е"_cp, "а"_cp},
+    {"э"_cp, "а"_cp},      {"я"_cp, "а"_cp},     {"і"_cp, "и"_cp},     {"ы"_cp, "и"_cp},
+    {"ю"_cp, "у"_cp},
 };
 
 /// Russian "-ывать" and "-ивать" are often Belarusian "-ваць" and "-оўваць": "выписывать" is

@@ -118,6 +118,23 @@ std::optional<std::string> InfinitiveOf(std::string_view first_person) {
   return std::move(infinitives.front());
 }
 
+/// The Belarusian speller holds a gerund as a headword of its own, "пачынаючы"; its verb is the
+/// headword of the third person plural that the gerund is made from, "пачынаюць".
+std::vector<std::string> VerbsOfGerund(std::string_view gerund) {
+  constexpr std::pair<std::string_view, std::string_view> kGerunds[] = {
+      {"ючыся"_cp, "юцца"_cp}, {"учыся"_cp, "уцца"_cp}, {"ячыся"_cp, "яцца"_cp},
+      {"ачыся"_cp, "ацца"_cp}, {"ючы"_cp, "юць"_cp},    {"учы"_cp, "уць"_cp},
+      {"ячы"_cp, "яць"_cp},    {"ачы"_cp, "аць"_cp},
+  };
+  constexpr size_t kMinStem = 3;
+  for (const auto& [ending, third_person] : kGerunds) {
+    if (!gerund.ends_with(ending) || gerund.size() < ending.size() + kMinStem) continue;
+    const std::string form = Concat(gerund.substr(0, gerund.size() - ending.size()), third_person);
+    return DictionaryForms(form, Language::kBelarusian);
+  }
+  return {};
+}
+
 /// The glossary's translations, found by every dictionary form of the words it translates: the
 /// Belarusian speller knows many a verb by its first person, and the glossary by its infinitive.
 /// A plain verb's entry serves its reflexive too. A word's own entry holds over one that reaches
@@ -374,6 +391,14 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   std::vector<std::string> headwords;
   for (std::string& form : forms) {
     if (SharesBeginning(plain, form, from)) AddOnce(headwords, std::move(form));
+  }
+  // A gerund that is its own headword reaches its verb; "падачы" is a case of "падача".
+  const bool own_headword =
+      std::ranges::all_of(headwords, [&](const std::string& form) { return form == plain; });
+  if (from == Language::kBelarusian && own_headword) {
+    for (std::string& verb : VerbsOfGerund(plain)) {
+      if (SharesBeginning(plain, verb, from)) AddOnce(headwords, std::move(verb));
+    }
   }
   // The Belarusian speller names many a verb by its first person, "пражываю", where the other
   // dictionaries name it by the infinitive, "пражываць".

@@ -240,6 +240,21 @@ std::string WithoutAlternatives(std::string text) {
   return text;
 }
 
+/// The Belarusian generator writes a few forms with a Latin "i", "дзейнасцi"; beside a Cyrillic
+/// letter it is the Belarusian one. A Latin word keeps its own.
+std::string WithCyrillicIInWords(std::string text) {
+  const auto cyrillic = [&](size_t at) {
+    return at < text.size() && IsLetter(text[at]) && static_cast<unsigned char>(text[at]) >= 0x80;
+  };
+  for (size_t at = 0; at < text.size(); ++at) {
+    if ((text[at] == 'i' || text[at] == 'I') &&
+        ((at > 0 && cyrillic(at - 1)) || cyrillic(at + 1))) {
+      text[at] = text[at] == 'i' ? U'і'_cp : U'І'_cp;
+    }
+  }
+  return text;
+}
+
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
@@ -261,8 +276,9 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const MaskedSegment& segment : masked) {
     const size_t end = rest.find('\0');
     if (end == rest.npos) return std::nullopt;
-    std::optional<std::string> translation =
-        segment.Unmask(WithoutAlternatives(FromDictionary(rest.substr(0, end))));
+    std::string generated = WithoutAlternatives(FromDictionary(rest.substr(0, end)));
+    if (from == Language::kRussian) generated = WithCyrillicIInWords(std::move(generated));
+    std::optional<std::string> translation = segment.Unmask(generated);
     if (!translation) return std::nullopt;
     if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
     translations.push_back(*std::move(translation));
