@@ -183,6 +183,13 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // "-фицировать". What stays Russian is gerunds and participles that the Belarusian speller
       // lacks ("осуществляя", "отягчающие", "прошедшие") and terms that it lacks ("лицензиат").
       {VRK_SIXTH_LEGAL_SENTENCES, 95.5, 2.2, 95.4},
+      // Securities, advertising, citizenship and migration, local government, civil registration,
+      // housing, transport, agriculture and forestry, culture, sport and tourism, commercial
+      // courts, contracts and liability for harm, written apart and measured once, after all the
+      // work. The round trip misses its goal: participles that become clauses come back as verbs
+      // ("якія ўзнікаюць"), and synonyms fold into one Belarusian word ("ущерб" and "вред" into
+      // "шкода").
+      {VRK_SEVENTH_LEGAL_SENTENCES, 95.2, 2.2, 93.4},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
