@@ -151,13 +151,14 @@ class Watcher {
     if (notice.mask & IN_IGNORED) interests_.erase(interests);
   }
 
-  /// Watches the path before looking at it, so that any change from then on is reported.
+  /// Watches the path before judging it again and looking at it, so that any change from then on
+  /// is reported.
   std::optional<FileStamp> Look(const std::string& path) {
     Forget(path);
     const std::string native = ExactNativePath(path);
     if (files_.size() >= kMostFiles || !CanBeWatched(native)) return FileStampOf(path);
     const auto [watched, added] = files_.try_emplace(path);
-    if (!Watch(watched->first, native, watched->second.watches)) {
+    if (!Watch(watched->first, native, watched->second.watches) || !CanBeWatched(native)) {
       Forget(path);
       return FileStampOf(path);
     }
@@ -179,11 +180,13 @@ class Watcher {
       watches.push_back(watch);
       return true;
     };
-    if (!add(native, kFileEvents, "")) return false;
+    // From the root down: each folder and at last the file are watched only once a change of
+    // their entry in the folder above would be reported, so that no watch lands unnoticed on what
+    // the path no longer leads to.
     for (auto& [folder, entry] : StepsOf(native)) {
       if (!add(folder, kFolderEvents, std::move(entry))) return false;
     }
-    return true;
+    return add(native, kFileEvents, "");
   }
 
   void Forget(const std::string& path) {

@@ -1,13 +1,18 @@
 #include "platform/file_watch.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
+#include <thread>
 
 #include "support/scratch.h"
 
@@ -117,6 +122,29 @@ TEST_F(WatchedFiles, MissNoChangeThatAChildProcessWasToldOf) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+}
+
+TEST_F(WatchedFiles, SeeAChangeWhileThePathIsBeingLookedAt) {
+  PutFile("outer/swap/index.dat", "the other folder's index");
+  const auto rewrite = [] {
+    std::fstream file("outer/inner/index.dat", std::ios::in | std::ios::out);
+    file << "again";
+  };
+  // Another process swaps the file's folder for another at some moment of the first look.
+  std::minstd_rand random(1);
+  for (int round = 0; round < 2000; ++round) {
+    rewrite();
+    const unsigned delay = random() % 20'000;
+    std::thread swapper([delay] {
+      for (std::atomic<unsigned> wait = 0; wait < delay; ++wait) {
+      }
+      ::renameat2(AT_FDCWD, "outer/inner", AT_FDCWD, "outer/swap", RENAME_EXCHANGE);
+    });
+    WatchedFileStampOf(path_);
+    swapper.join();
+    rewrite();
+    ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_)) << "round " << round;
+  }
 }
 
 }  // namespace
