@@ -1,6 +1,8 @@
 #include "platform/file_watch.h"
 
+#include <fcntl.h>
 #include <linux/magic.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -112,13 +114,28 @@ class Watcher {
     std::string entry;
   };
 
-  Watcher() : notices_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+  Watcher()
+      : notices_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+        mounts_(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {
     ::pthread_atfork(nullptr, nullptr, [] { forked_ = true; });
+  }
+
+  void Distrust() {
+    for (auto& [path, watched] : files_) watched.current = false;
   }
 
   /// False when the kernel's notices cannot be had or trusted any longer.
   bool TakeNotices() {
-    if (!notices_) return false;
+    if (!notices_ || !mounts_) return false;
+    // A file system mounted on a folder of a path, or taken off it, changes where the path leads
+    // without a notice on any watched folder; the table of mounts tells of it instead.
+    pollfd ready[] = {{notices_.get(), POLLIN, 0}, {mounts_.get(), POLLPRI, 0}};
+    if (::poll(ready, std::size(ready), 0) < 0) {
+      Distrust();
+      return false;
+    }
+    if (ready[1].revents & (POLLPRI | POLLERR | POLLNVAL)) Distrust();
+    if (!(ready[0].revents & POLLIN)) return true;
     alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + NAME_MAX + 1)];
     for (;;) {
       const ssize_t size = ::read(notices_.get(), buffer, sizeof buffer);
@@ -138,7 +155,7 @@ class Watcher {
 
   void Take(const inotify_event& notice) {
     if (notice.mask & IN_Q_OVERFLOW) {
-      for (auto& [path, watched] : files_) watched.current = false;
+      Distrust();
       return;
     }
     const auto interests = interests_.find(notice.wd);
@@ -206,6 +223,7 @@ class Watcher {
 
   std::mutex mutex_;
   Descriptor notices_;
+  Descriptor mounts_;
   std::unordered_map<std::string, Watched> files_;
   std::unordered_map<int, std::vector<Interest>> interests_;
 };

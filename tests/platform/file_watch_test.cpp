@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -145,6 +146,18 @@ TEST_F(WatchedFiles, SeeAChangeWhileThePathIsBeingLookedAt) {
     rewrite();
     ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_)) << "round " << round;
   }
+}
+
+TEST_F(WatchedFiles, SeeAFileSystemMountedOnThePathOrTakenOff) {
+  PutFile("other/index.dat", "the index of the folder bound over it");
+  const std::string bound = fs::absolute("other"), over = fs::absolute("outer/inner");
+  const auto bind = [&] {
+    return ::mount(bound.c_str(), over.c_str(), nullptr, MS_BIND, nullptr) == 0;
+  };
+  if (!bind()) GTEST_SKIP() << "this process may not mount";
+  ASSERT_EQ(::umount2(over.c_str(), 0), 0);
+  ExpectSeen([&] { ASSERT_TRUE(bind()); });
+  ExpectSeen([&] { ASSERT_EQ(::umount2(over.c_str(), MNT_DETACH), 0); });
 }
 
 }  // namespace
