@@ -7,6 +7,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,6 +50,19 @@ bool IsOnReportingFileSystem(const std::string& native) {
          std::ranges::count(kReportingFileSystems, static_cast<long>(status.f_type)) > 0;
 }
 
+/// Whether every process, whoever it runs as, may pass through the folder: otherwise the answer
+/// for a path through it changes with the credentials of the caller, of which nothing is reported.
+bool AnyoneMaySearch(const std::string& folder) {
+  constexpr mode_t kSearchByAll = S_IXUSR | S_IXGRP | S_IXOTH;
+  struct stat status;
+  if (::lstat(folder.c_str(), &status) != 0 || (status.st_mode & kSearchByAll) != kSearchByAll) {
+    return false;
+  }
+  // An access list can refuse one user what the mode bits grant to all.
+  return ::lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) < 0 &&
+         (errno == ENODATA || errno == ENOTSUP);
+}
+
 /// Each folder of an absolute native path with the name of its entry on the path: "/" with "a"
 /// and "/a" with "b" for "/a/b".
 std::vector<std::pair<std::string, std::string>> StepsOf(const std::string& native) {
@@ -65,7 +79,7 @@ std::vector<std::pair<std::string, std::string>> StepsOf(const std::string& nati
 
 /// Whether the notices can cover everything that decides where the path leads and what is
 /// there: an absolute path of a regular file, without links or dot steps, on file systems that
-/// report all changes.
+/// report all changes, through folders that anyone may pass.
 bool CanBeWatched(const std::string& native) {
   struct stat status;
   if (!native.starts_with('/') || ::lstat(native.c_str(), &status) != 0 ||
@@ -75,8 +89,9 @@ bool CanBeWatched(const std::string& native) {
   const std::unique_ptr<char, decltype(&std::free)> real(::realpath(native.c_str(), nullptr),
                                                          &std::free);
   if (!real || native != real.get() || !IsOnReportingFileSystem(native)) return false;
-  return std::ranges::all_of(StepsOf(native),
-                             [](const auto& step) { return IsOnReportingFileSystem(step.first); });
+  return std::ranges::all_of(StepsOf(native), [](const auto& step) {
+    return IsOnReportingFileSystem(step.first) && AnyoneMaySearch(step.first);
+  });
 }
 
 /// The stamps of the files that have been looked at, each kept while nothing on its path is
