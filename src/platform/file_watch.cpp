@@ -229,7 +229,12 @@ class Watcher {
       if (interests == interests_.end()) continue;
       std::erase_if(interests->second,
                     [&](const Interest& interest) { return interest.path == &watched->first; });
-      if (interests->second.empty()) interests_.erase(interests);
+      // A watch that bears on no file would stay as long as its folder or file does, and count
+      // against the watches that the system allows each user.
+      if (interests->second.empty()) {
+        if (notices_) ::inotify_rm_watch(notices_.get(), watch);
+        interests_.erase(interests);
+      }
     }
     files_.erase(watched);
   }

@@ -23,6 +23,18 @@ namespace {
 namespace fs = std::filesystem;
 using test::PutFile;
 
+/// The watches that this process holds, as the kernel counts them.
+size_t KernelWatches() {
+  size_t count = 0;
+  for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (fs::read_symlink(descriptor.path(), error) != "anon_inode:inotify") continue;
+    std::ifstream info("/proc/self/fdinfo/" + descriptor.path().filename().string());
+    for (std::string line; std::getline(info, line);) count += line.starts_with("inotify wd:");
+  }
+  return count;
+}
+
 /// A file two folders down in a scratch folder, asked after by its absolute path. Anyone may pass
 /// through the scratch folder, as through the folders of a database.
 class WatchedFiles : public testing::Test {
@@ -171,6 +183,20 @@ TEST_F(WatchedFiles, AnswerForTheCredentialsThatTheCallerHasNow) {
     ~BackToTheSuperuser() { EXPECT_EQ(::seteuid(0), 0); }
   } back;
   ExpectSeen([] { ASSERT_EQ(::seteuid(65534), 0) << "nobody, who may not pass the folder"; });
+}
+
+TEST_F(WatchedFiles, LeaveNoWatchOnWhatThePathNoLongerLeadsTo) {
+  const size_t before = KernelWatches();
+  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  const size_t watched = KernelWatches();
+  ASSERT_GT(watched, before) << "the path is watched";
+  // An update that keeps each former state of the database whole, under another name.
+  for (int kept = 0; kept < 10; ++kept) {
+    fs::rename("outer", "kept" + std::to_string(kept));
+    PutFile("outer/inner/index.dat", "the next state");
+    ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  }
+  EXPECT_EQ(KernelWatches(), watched);
 }
 
 }  // namespace
