@@ -3,8 +3,8 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <poll.h>
-#include <pthread.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -94,6 +95,30 @@ bool CanBeWatched(const std::string& native) {
   });
 }
 
+/// Tells the process that made it from its children, however they were started: the kernel gives
+/// a child this page zeroed, where fork handlers run only for some ways of starting one.
+class ParentMark {
+ public:
+  ParentMark() {
+    void* page =
+        ::mmap(nullptr, sizeof(bool), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) return;
+    if (::madvise(page, sizeof(bool), MADV_WIPEONFORK) != 0) {
+      ::munmap(page, sizeof(bool));
+      return;
+    }
+    mark_ = new (page) std::atomic<bool>(true);
+  }
+  ParentMark(const ParentMark&) = delete;
+  ParentMark& operator=(const ParentMark&) = delete;
+
+  /// False also where the kernel cannot clear a page for children.
+  bool InParent() const { return mark_ && mark_->load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool>* mark_ = nullptr;
+};
+
 /// The stamps of the files that have been looked at, each kept while nothing on its path is
 /// reported to have changed.
 class Watcher {
@@ -105,7 +130,7 @@ class Watcher {
 
   std::optional<FileStamp> StampOf(std::string_view path) {
     // A child process shares the parent's notices, and whatever it read the parent would miss.
-    if (forked_) return FileStampOf(path);
+    if (!parent_.InParent()) return FileStampOf(path);
     const std::lock_guard lock(mutex_);
     if (!TakeNotices()) return FileStampOf(path);
     const std::string key(path);
@@ -131,9 +156,7 @@ class Watcher {
 
   Watcher()
       : notices_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
-        mounts_(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {
-    ::pthread_atfork(nullptr, nullptr, [] { forked_ = true; });
-  }
+        mounts_(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {}
 
   void Distrust() {
     for (auto& [path, watched] : files_) watched.current = false;
@@ -239,8 +262,7 @@ class Watcher {
     files_.erase(watched);
   }
 
-  static inline std::atomic<bool> forked_ = false;
-
+  const ParentMark parent_;
   std::mutex mutex_;
   Descriptor notices_;
   Descriptor mounts_;

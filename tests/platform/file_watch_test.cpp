@@ -128,17 +128,32 @@ TEST_F(WatchedFiles, SeeAFileThatAppears) {
 }
 
 TEST_F(WatchedFiles, MissNoChangeThatAChildProcessWasToldOf) {
-  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
-  const pid_t child = ::fork();
-  if (child == 0) {
-    PutFile("outer/inner/index.dat", "the child's state");
-    const bool agrees = WatchedFileStampOf(path_) == FileStampOf(path_);
-    ::_exit(agrees ? 0 : 1);
+  const struct {
+    const char* way;
+    pid_t (*start)();
+  } kWays[] = {
+      {"fork", [] { return ::fork(); }},
+      {"a fork that runs no fork handlers", [] { return ::_Fork(); }},
+  };
+  // The child asks after another file as well, which it need not look at again.
+  PutFile("outer/inner/other.dat", "unchanged");
+  const std::string other = (fs::current_path() / "outer/inner/other.dat").string();
+  for (const auto& [way, start] : kWays) {
+    SCOPED_TRACE(way);
+    ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+    ASSERT_EQ(WatchedFileStampOf(other), FileStampOf(other));
+    const pid_t child = start();
+    if (child == 0) {
+      PutFile("outer/inner/index.dat", way);
+      const bool agrees = WatchedFileStampOf(other) == FileStampOf(other) &&
+                          WatchedFileStampOf(path_) == FileStampOf(path_);
+      ::_exit(agrees ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
 }
 
 TEST_F(WatchedFiles, SeeAChangeWhileThePathIsBeingLookedAt) {
