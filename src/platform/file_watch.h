@@ -14,9 +14,11 @@ namespace vrk {
 /// through links or through folders that not everyone may pass, ones on file systems that other
 /// machines may change) are looked at every time.
 ///
-/// One change goes untold: a write through a shared memory mapping of the file, which shows only
-/// once the writer has let go of its last mapping and descriptor of the file. A program that
-/// writes the engine's files so must close them before the engine is to see the new state.
+/// Two changes go untold. A write through a shared memory mapping of the file shows only once the
+/// writer has let go of its last mapping and descriptor of the file: a program that writes the
+/// engine's files so must close them before the engine is to see the new state. And a host that
+/// moves itself to another root folder or set of mounts (chroot, unshare, setns) must do so
+/// before it first asks, since nothing reports the move to the process that makes it.
 std::optional<FileStamp> WatchedFileStampOf(std::string_view path);
 
 /// The same answer as FileSize, by way of WatchedFileStampOf.
