@@ -172,7 +172,14 @@ class Watcher {
       Distrust();
       return false;
     }
-    if (ready[1].revents & (POLLPRI | POLLERR | POLLNVAL)) Distrust();
+    // A descriptor closed by another part of the program tells of no change ever again.
+    if ((ready[0].revents | ready[1].revents) & POLLNVAL) {
+      Distrust();
+      if (ready[0].revents & POLLNVAL) notices_.Abandon();
+      if (ready[1].revents & POLLNVAL) mounts_.Abandon();
+      return false;
+    }
+    if (ready[1].revents & (POLLPRI | POLLERR)) Distrust();
     if (!(ready[0].revents & POLLIN)) return true;
     alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + NAME_MAX + 1)];
     for (;;) {
@@ -180,7 +187,12 @@ class Watcher {
       if (size < 0 && errno == EINTR) continue;
       if (size < 0 && errno == EAGAIN) return true;
       if (size <= 0) {
-        notices_.Close();
+        Distrust();
+        if (size < 0 && errno == EBADF) {
+          notices_.Abandon();
+        } else {
+          notices_.Close();
+        }
         return false;
       }
       for (ssize_t at = 0; at < size;) {

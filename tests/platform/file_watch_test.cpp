@@ -35,6 +35,17 @@ size_t KernelWatches() {
   return count;
 }
 
+/// Closes the descriptor of the kernel's change notices, as a host may that closes every
+/// descriptor it does not know of.
+void CloseTheNotices() {
+  for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (fs::read_symlink(descriptor.path(), error) == "anon_inode:inotify") {
+      ::close(std::stoi(descriptor.path().filename().string()));
+    }
+  }
+}
+
 /// A file two folders down in a scratch folder, asked after by its absolute path. Anyone may pass
 /// through the scratch folder, as through the folders of a database.
 class WatchedFiles : public testing::Test {
@@ -212,6 +223,19 @@ TEST_F(WatchedFiles, LeaveNoWatchOnWhatThePathNoLongerLeadsTo) {
     ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
   }
   EXPECT_EQ(KernelWatches(), watched);
+}
+
+TEST_F(WatchedFiles, LookAtTheDiskOnceTheNoticesAreGone) {
+  // In a process of its own, whose notices no other test needs.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool watched = WatchedFileStampOf(path_) == FileStampOf(path_);
+        CloseTheNotices();
+        std::fstream("outer/inner/index.dat", std::ios::in | std::ios::out) << "other";
+        std::exit(watched && WatchedFileStampOf(path_) == FileStampOf(path_) ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
