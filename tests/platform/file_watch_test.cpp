@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -197,6 +198,9 @@ TEST_F(WatchedFiles, SeeAFileSystemMountedOnThePathOrTakenOff) {
     return ::mount(bound.c_str(), over.c_str(), nullptr, MS_BIND, nullptr) == 0;
   };
   if (!bind()) GTEST_SKIP() << "this process may not mount";
+  // Nothing stays mounted, whatever fails.
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unbind(
+      &over, [](const std::string* folder) { ::umount2(folder->c_str(), MNT_DETACH); });
   ASSERT_EQ(::umount2(over.c_str(), 0), 0);
   ExpectSeen([&] { ASSERT_TRUE(bind()); });
   ExpectSeen([&] { ASSERT_EQ(::umount2(over.c_str(), MNT_DETACH), 0); });
