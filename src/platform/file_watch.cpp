@@ -218,10 +218,18 @@ class Watcher {
     if (notice.mask & IN_IGNORED) interests_.erase(interests);
   }
 
+  /// The watches that the path had are given back only once it is watched anew: a folder that is
+  /// still on it keeps its watch, which the kernel takes long to set up on a folder of many names.
+  std::optional<FileStamp> Look(const std::string& path) {
+    const std::vector<int> former = Detach(path);
+    std::optional<FileStamp> stamp = Rewatch(path);
+    Release(former);
+    return stamp;
+  }
+
   /// Watches the path before judging it again and looking at it, so that any change from then on
   /// is reported.
-  std::optional<FileStamp> Look(const std::string& path) {
-    Forget(path);
+  std::optional<FileStamp> Rewatch(const std::string& path) {
     const std::string native = ExactNativePath(path);
     if (files_.size() >= kMostFiles || !CanBeWatched(native)) return FileStampOf(path);
     const auto [watched, added] = files_.try_emplace(path);
@@ -256,22 +264,32 @@ class Watcher {
     return add(native, kFileEvents, "");
   }
 
-  void Forget(const std::string& path) {
+  void Forget(const std::string& path) { Release(Detach(path)); }
+
+  /// Drops the path and what its watches bear on it, and hands back the watches.
+  std::vector<int> Detach(const std::string& path) {
     const auto watched = files_.find(path);
-    if (watched == files_.end()) return;
+    if (watched == files_.end()) return {};
     for (const int watch : watched->second.watches) {
       const auto interests = interests_.find(watch);
       if (interests == interests_.end()) continue;
       std::erase_if(interests->second,
                     [&](const Interest& interest) { return interest.path == &watched->first; });
-      // A watch that bears on no file would stay as long as its folder or file does, and count
-      // against the watches that the system allows each user.
-      if (interests->second.empty()) {
-        if (notices_) ::inotify_rm_watch(notices_.get(), watch);
-        interests_.erase(interests);
-      }
     }
+    std::vector<int> watches = std::move(watched->second.watches);
     files_.erase(watched);
+    return watches;
+  }
+
+  /// Removes those of the watches that bear on no file any longer: such a watch would stay as long
+  /// as its folder or file does, and count against the watches that the system allows each user.
+  void Release(const std::vector<int>& watches) {
+    for (const int watch : watches) {
+      const auto interests = interests_.find(watch);
+      if (interests == interests_.end() || !interests->second.empty()) continue;
+      if (notices_) ::inotify_rm_watch(notices_.get(), watch);
+      interests_.erase(interests);
+    }
   }
 
   const ParentMark parent_;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "support/scratch.h"
@@ -24,16 +25,18 @@ namespace {
 namespace fs = std::filesystem;
 using test::PutFile;
 
-/// The watches that this process holds, as the kernel counts them.
-size_t KernelWatches() {
-  size_t count = 0;
+/// The lines by which the kernel lists the watches that this process holds, one for each.
+std::set<std::string> KernelWatches() {
+  std::set<std::string> watches;
   for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
     std::error_code error;
     if (fs::read_symlink(descriptor.path(), error) != "anon_inode:inotify") continue;
     std::ifstream info("/proc/self/fdinfo/" + descriptor.path().filename().string());
-    for (std::string line; std::getline(info, line);) count += line.starts_with("inotify wd:");
+    for (std::string line; std::getline(info, line);) {
+      if (line.starts_with("inotify wd:")) watches.insert(line);
+    }
   }
-  return count;
+  return watches;
 }
 
 /// Closes the descriptor of the kernel's change notices, as a host may that closes every
@@ -216,17 +219,23 @@ TEST_F(WatchedFiles, AnswerForTheCredentialsThatTheCallerHasNow) {
 }
 
 TEST_F(WatchedFiles, LeaveNoWatchOnWhatThePathNoLongerLeadsTo) {
-  const size_t before = KernelWatches();
+  const size_t before = KernelWatches().size();
   ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
-  const size_t watched = KernelWatches();
+  const std::set<std::string> first = KernelWatches();
+  const size_t watched = first.size();
   ASSERT_GT(watched, before) << "the path is watched";
+  // The kernel takes long to watch a folder of many names: one that stays on the path keeps its
+  // watch when the file changes.
+  std::fstream("outer/inner/index.dat", std::ios::in | std::ios::out) << "other";
+  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  EXPECT_EQ(KernelWatches(), first);
   // An update that keeps each former state of the database whole, under another name.
   for (int kept = 0; kept < 10; ++kept) {
     fs::rename("outer", "kept" + std::to_string(kept));
     PutFile("outer/inner/index.dat", "the next state");
     ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
   }
-  EXPECT_EQ(KernelWatches(), watched);
+  EXPECT_EQ(KernelWatches().size(), watched);
 }
 
 TEST_F(WatchedFiles, LookAtTheDiskOnceTheNoticesAreGone) {
