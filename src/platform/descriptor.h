@@ -22,6 +22,10 @@ class Descriptor {
 
   bool Close() { return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0; }
 
+  /// Lets go of a descriptor that is no longer this object's to close, as when another part of
+  /// the program has closed it and its number may already name another file.
+  void Abandon() { descriptor_ = -1; }
+
  private:
   int descriptor_;
 };

@@ -1,10 +1,13 @@
 #include "platform/file_watch.h"
 
+#include <fcntl.h>
 #include <linux/magic.h>
-#include <pthread.h>
+#include <poll.h>
 #include <sys/inotify.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -47,6 +51,19 @@ bool IsOnReportingFileSystem(const std::string& native) {
          std::ranges::count(kReportingFileSystems, static_cast<long>(status.f_type)) > 0;
 }
 
+/// Whether every process, whoever it runs as, may pass through the folder: otherwise the answer
+/// for a path through it changes with the credentials of the caller, of which nothing is reported.
+bool AnyoneMaySearch(const std::string& folder) {
+  constexpr mode_t kSearchByAll = S_IXUSR | S_IXGRP | S_IXOTH;
+  struct stat status;
+  if (::lstat(folder.c_str(), &status) != 0 || (status.st_mode & kSearchByAll) != kSearchByAll) {
+    return false;
+  }
+  // An access list can refuse one user what the mode bits grant to all.
+  return ::lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) < 0 &&
+         (errno == ENODATA || errno == ENOTSUP);
+}
+
 /// Each folder of an absolute native path with the name of its entry on the path: "/" with "a"
 /// and "/a" with "b" for "/a/b".
 std::vector<std::pair<std::string, std::string>> StepsOf(const std::string& native) {
@@ -63,7 +80,7 @@ std::vector<std::pair<std::string, std::string>> StepsOf(const std::string& nati
 
 /// Whether the notices can cover everything that decides where the path leads and what is
 /// there: an absolute path of a regular file, without links or dot steps, on file systems that
-/// report all changes.
+/// report all changes, through folders that anyone may pass.
 bool CanBeWatched(const std::string& native) {
   struct stat status;
   if (!native.starts_with('/') || ::lstat(native.c_str(), &status) != 0 ||
@@ -73,9 +90,34 @@ bool CanBeWatched(const std::string& native) {
   const std::unique_ptr<char, decltype(&std::free)> real(::realpath(native.c_str(), nullptr),
                                                          &std::free);
   if (!real || native != real.get() || !IsOnReportingFileSystem(native)) return false;
-  return std::ranges::all_of(StepsOf(native),
-                             [](const auto& step) { return IsOnReportingFileSystem(step.first); });
+  return std::ranges::all_of(StepsOf(native), [](const auto& step) {
+    return IsOnReportingFileSystem(step.first) && AnyoneMaySearch(step.first);
+  });
 }
+
+/// Tells the process that made it from its children, however they were started: the kernel gives
+/// a child this page zeroed, where fork handlers run only for some ways of starting one.
+class ParentMark {
+ public:
+  ParentMark() {
+    void* page =
+        ::mmap(nullptr, sizeof(bool), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) return;
+    if (::madvise(page, sizeof(bool), MADV_WIPEONFORK) != 0) {
+      ::munmap(page, sizeof(bool));
+      return;
+    }
+    mark_ = new (page) std::atomic<bool>(true);
+  }
+  ParentMark(const ParentMark&) = delete;
+  ParentMark& operator=(const ParentMark&) = delete;
+
+  /// False also where the kernel cannot clear a page for children.
+  bool InParent() const { return mark_ && mark_->load(std::memory_order_relaxed); }
+
+ private:
+  std::atomic<bool>* mark_ = nullptr;
+};
 
 /// The stamps of the files that have been looked at, each kept while nothing on its path is
 /// reported to have changed.
@@ -88,7 +130,7 @@ class Watcher {
 
   std::optional<FileStamp> StampOf(std::string_view path) {
     // A child process shares the parent's notices, and whatever it read the parent would miss.
-    if (forked_) return FileStampOf(path);
+    if (!parent_.InParent()) return FileStampOf(path);
     const std::lock_guard lock(mutex_);
     if (!TakeNotices()) return FileStampOf(path);
     const std::string key(path);
@@ -112,20 +154,45 @@ class Watcher {
     std::string entry;
   };
 
-  Watcher() : notices_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    ::pthread_atfork(nullptr, nullptr, [] { forked_ = true; });
+  Watcher()
+      : notices_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+        mounts_(::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC)) {}
+
+  void Distrust() {
+    for (auto& [path, watched] : files_) watched.current = false;
   }
 
   /// False when the kernel's notices cannot be had or trusted any longer.
   bool TakeNotices() {
-    if (!notices_) return false;
+    if (!notices_ || !mounts_) return false;
+    // A file system mounted on a folder of a path, or taken off it, changes where the path leads
+    // without a notice on any watched folder; the table of mounts tells of it instead.
+    pollfd ready[] = {{notices_.get(), POLLIN, 0}, {mounts_.get(), POLLPRI, 0}};
+    if (::poll(ready, std::size(ready), 0) < 0) {
+      Distrust();
+      return false;
+    }
+    // A descriptor closed by another part of the program tells of no change ever again.
+    if ((ready[0].revents | ready[1].revents) & POLLNVAL) {
+      Distrust();
+      if (ready[0].revents & POLLNVAL) notices_.Abandon();
+      if (ready[1].revents & POLLNVAL) mounts_.Abandon();
+      return false;
+    }
+    if (ready[1].revents & (POLLPRI | POLLERR)) Distrust();
+    if (!(ready[0].revents & POLLIN)) return true;
     alignas(inotify_event) char buffer[16 * (sizeof(inotify_event) + NAME_MAX + 1)];
     for (;;) {
       const ssize_t size = ::read(notices_.get(), buffer, sizeof buffer);
       if (size < 0 && errno == EINTR) continue;
       if (size < 0 && errno == EAGAIN) return true;
       if (size <= 0) {
-        notices_.Close();
+        Distrust();
+        if (size < 0 && errno == EBADF) {
+          notices_.Abandon();
+        } else {
+          notices_.Close();
+        }
         return false;
       }
       for (ssize_t at = 0; at < size;) {
@@ -138,7 +205,7 @@ class Watcher {
 
   void Take(const inotify_event& notice) {
     if (notice.mask & IN_Q_OVERFLOW) {
-      for (auto& [path, watched] : files_) watched.current = false;
+      Distrust();
       return;
     }
     const auto interests = interests_.find(notice.wd);
@@ -151,13 +218,22 @@ class Watcher {
     if (notice.mask & IN_IGNORED) interests_.erase(interests);
   }
 
-  /// Watches the path before looking at it, so that any change from then on is reported.
+  /// The watches that the path had are given back only once it is watched anew: a folder that is
+  /// still on it keeps its watch, which the kernel takes long to set up on a folder of many names.
   std::optional<FileStamp> Look(const std::string& path) {
-    Forget(path);
+    const std::vector<int> former = Detach(path);
+    std::optional<FileStamp> stamp = Rewatch(path);
+    Release(former);
+    return stamp;
+  }
+
+  /// Watches the path before judging it again and looking at it, so that any change from then on
+  /// is reported.
+  std::optional<FileStamp> Rewatch(const std::string& path) {
     const std::string native = ExactNativePath(path);
     if (files_.size() >= kMostFiles || !CanBeWatched(native)) return FileStampOf(path);
     const auto [watched, added] = files_.try_emplace(path);
-    if (!Watch(watched->first, native, watched->second.watches)) {
+    if (!Watch(watched->first, native, watched->second.watches) || !CanBeWatched(native)) {
       Forget(path);
       return FileStampOf(path);
     }
@@ -179,30 +255,47 @@ class Watcher {
       watches.push_back(watch);
       return true;
     };
-    if (!add(native, kFileEvents, "")) return false;
+    // From the root down: each folder and at last the file are watched only once a change of
+    // their entry in the folder above would be reported, so that no watch lands unnoticed on what
+    // the path no longer leads to.
     for (auto& [folder, entry] : StepsOf(native)) {
       if (!add(folder, kFolderEvents, std::move(entry))) return false;
     }
-    return true;
+    return add(native, kFileEvents, "");
   }
 
-  void Forget(const std::string& path) {
+  void Forget(const std::string& path) { Release(Detach(path)); }
+
+  /// Drops the path and what its watches bear on it, and hands back the watches.
+  std::vector<int> Detach(const std::string& path) {
     const auto watched = files_.find(path);
-    if (watched == files_.end()) return;
+    if (watched == files_.end()) return {};
     for (const int watch : watched->second.watches) {
       const auto interests = interests_.find(watch);
       if (interests == interests_.end()) continue;
       std::erase_if(interests->second,
                     [&](const Interest& interest) { return interest.path == &watched->first; });
-      if (interests->second.empty()) interests_.erase(interests);
     }
+    std::vector<int> watches = std::move(watched->second.watches);
     files_.erase(watched);
+    return watches;
   }
 
-  static inline std::atomic<bool> forked_ = false;
+  /// Removes those of the watches that bear on no file any longer: such a watch would stay as long
+  /// as its folder or file does, and count against the watches that the system allows each user.
+  void Release(const std::vector<int>& watches) {
+    for (const int watch : watches) {
+      const auto interests = interests_.find(watch);
+      if (interests == interests_.end() || !interests->second.empty()) continue;
+      if (notices_) ::inotify_rm_watch(notices_.get(), watch);
+      interests_.erase(interests);
+    }
+  }
 
+  const ParentMark parent_;
   std::mutex mutex_;
   Descriptor notices_;
+  Descriptor mounts_;
   std::unordered_map<std::string, Watched> files_;
   std::unordered_map<int, std::vector<Interest>> interests_;
 };

@@ -1,13 +1,21 @@
 #include "platform/file_watch.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <thread>
 
 #include "support/scratch.h"
 
@@ -17,10 +25,39 @@ namespace {
 namespace fs = std::filesystem;
 using test::PutFile;
 
-/// A file two folders down in a scratch folder, asked after by its absolute path.
+/// The lines by which the kernel lists the watches that this process holds, one for each.
+std::set<std::string> KernelWatches() {
+  std::set<std::string> watches;
+  for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (fs::read_symlink(descriptor.path(), error) != "anon_inode:inotify") continue;
+    std::ifstream info("/proc/self/fdinfo/" + descriptor.path().filename().string());
+    for (std::string line; std::getline(info, line);) {
+      if (line.starts_with("inotify wd:")) watches.insert(line);
+    }
+  }
+  return watches;
+}
+
+/// Closes the descriptor of the kernel's change notices, as a host may that closes every
+/// descriptor it does not know of.
+void CloseTheNotices() {
+  for (const fs::directory_entry& descriptor : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code error;
+    if (fs::read_symlink(descriptor.path(), error) == "anon_inode:inotify") {
+      ::close(std::stoi(descriptor.path().filename().string()));
+    }
+  }
+}
+
+/// A file two folders down in a scratch folder, asked after by its absolute path. Anyone may pass
+/// through the scratch folder, as through the folders of a database.
 class WatchedFiles : public testing::Test {
  protected:
   WatchedFiles() {
+    fs::permissions(fs::current_path(), fs::perms::owner_all | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read |
+                                            fs::perms::others_exec);
     PutFile("outer/inner/index.dat", "first state");
     path_ = (fs::current_path() / "outer/inner/index.dat").string();
   }
@@ -106,17 +143,112 @@ TEST_F(WatchedFiles, SeeAFileThatAppears) {
 }
 
 TEST_F(WatchedFiles, MissNoChangeThatAChildProcessWasToldOf) {
-  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
-  const pid_t child = ::fork();
-  if (child == 0) {
-    PutFile("outer/inner/index.dat", "the child's state");
-    const bool agrees = WatchedFileStampOf(path_) == FileStampOf(path_);
-    ::_exit(agrees ? 0 : 1);
+  const struct {
+    const char* way;
+    pid_t (*start)();
+  } kWays[] = {
+      {"fork", [] { return ::fork(); }},
+      {"a fork that runs no fork handlers", [] { return ::_Fork(); }},
+  };
+  // The child asks after another file as well, which it need not look at again.
+  PutFile("outer/inner/other.dat", "unchanged");
+  const std::string other = (fs::current_path() / "outer/inner/other.dat").string();
+  for (const auto& [way, start] : kWays) {
+    SCOPED_TRACE(way);
+    ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+    ASSERT_EQ(WatchedFileStampOf(other), FileStampOf(other));
+    const pid_t child = start();
+    if (child == 0) {
+      PutFile("outer/inner/index.dat", way);
+      const bool agrees = WatchedFileStampOf(other) == FileStampOf(other) &&
+                          WatchedFileStampOf(path_) == FileStampOf(path_);
+      ::_exit(agrees ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+}
+
+TEST_F(WatchedFiles, SeeAChangeWhileThePathIsBeingLookedAt) {
+  PutFile("outer/swap/index.dat", "the other folder's index");
+  const auto rewrite = [] {
+    std::fstream file("outer/inner/index.dat", std::ios::in | std::ios::out);
+    file << "again";
+  };
+  // Another process swaps the file's folder for another at some moment of the first look.
+  std::minstd_rand random(1);
+  for (int round = 0; round < 2000; ++round) {
+    rewrite();
+    const unsigned delay = random() % 20'000;
+    std::thread swapper([delay] {
+      for (std::atomic<unsigned> wait = 0; wait < delay; ++wait) {
+      }
+      ::renameat2(AT_FDCWD, "outer/inner", AT_FDCWD, "outer/swap", RENAME_EXCHANGE);
+    });
+    WatchedFileStampOf(path_);
+    swapper.join();
+    rewrite();
+    ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_)) << "round " << round;
+  }
+}
+
+TEST_F(WatchedFiles, SeeAFileSystemMountedOnThePathOrTakenOff) {
+  PutFile("other/index.dat", "the index of the folder bound over it");
+  const std::string bound = fs::absolute("other"), over = fs::absolute("outer/inner");
+  const auto bind = [&] {
+    return ::mount(bound.c_str(), over.c_str(), nullptr, MS_BIND, nullptr) == 0;
+  };
+  if (!bind()) GTEST_SKIP() << "this process may not mount";
+  // Nothing stays mounted, whatever fails.
+  const std::unique_ptr<const std::string, void (*)(const std::string*)> unbind(
+      &over, [](const std::string* folder) { ::umount2(folder->c_str(), MNT_DETACH); });
+  ASSERT_EQ(::umount2(over.c_str(), 0), 0);
+  ExpectSeen([&] { ASSERT_TRUE(bind()); });
+  ExpectSeen([&] { ASSERT_EQ(::umount2(over.c_str(), MNT_DETACH), 0); });
+}
+
+TEST_F(WatchedFiles, AnswerForTheCredentialsThatTheCallerHasNow) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may act as another user and back";
+  fs::permissions("outer", fs::perms::owner_all);
+  struct BackToTheSuperuser {
+    ~BackToTheSuperuser() { EXPECT_EQ(::seteuid(0), 0); }
+  } back;
+  ExpectSeen([] { ASSERT_EQ(::seteuid(65534), 0) << "nobody, who may not pass the folder"; });
+}
+
+TEST_F(WatchedFiles, LeaveNoWatchOnWhatThePathNoLongerLeadsTo) {
+  const size_t before = KernelWatches().size();
+  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  const std::set<std::string> first = KernelWatches();
+  const size_t watched = first.size();
+  ASSERT_GT(watched, before) << "the path is watched";
+  // The kernel takes long to watch a folder of many names: one that stays on the path keeps its
+  // watch when the file changes.
+  std::fstream("outer/inner/index.dat", std::ios::in | std::ios::out) << "other";
+  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  EXPECT_EQ(KernelWatches(), first);
+  // An update that keeps each former state of the database whole, under another name.
+  for (int kept = 0; kept < 10; ++kept) {
+    fs::rename("outer", "kept" + std::to_string(kept));
+    PutFile("outer/inner/index.dat", "the next state");
+    ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  }
+  EXPECT_EQ(KernelWatches().size(), watched);
+}
+
+TEST_F(WatchedFiles, LookAtTheDiskOnceTheNoticesAreGone) {
+  // In a process of its own, whose notices no other test needs.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const bool watched = WatchedFileStampOf(path_) == FileStampOf(path_);
+        CloseTheNotices();
+        std::fstream("outer/inner/index.dat", std::ios::in | std::ios::out) << "other";
+        std::exit(watched && WatchedFileStampOf(path_) == FileStampOf(path_) ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
