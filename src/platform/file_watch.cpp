@@ -7,7 +7,6 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
-#include <sys/xattr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +18,7 @@
 #include <new>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -51,19 +51,6 @@ bool IsOnReportingFileSystem(const std::string& native) {
          std::ranges::count(kReportingFileSystems, static_cast<long>(status.f_type)) > 0;
 }
 
-/// Whether every process, whoever it runs as, may pass through the folder: otherwise the answer
-/// for a path through it changes with the credentials of the caller, of which nothing is reported.
-bool AnyoneMaySearch(const std::string& folder) {
-  constexpr mode_t kSearchByAll = S_IXUSR | S_IXGRP | S_IXOTH;
-  struct stat status;
-  if (::lstat(folder.c_str(), &status) != 0 || (status.st_mode & kSearchByAll) != kSearchByAll) {
-    return false;
-  }
-  // An access list can refuse one user what the mode bits grant to all.
-  return ::lgetxattr(folder.c_str(), "system.posix_acl_access", nullptr, 0) < 0 &&
-         (errno == ENODATA || errno == ENOTSUP);
-}
-
 /// Each folder of an absolute native path with the name of its entry on the path: "/" with "a"
 /// and "/a" with "b" for "/a/b".
 std::vector<std::pair<std::string, std::string>> StepsOf(const std::string& native) {
@@ -78,9 +65,14 @@ std::vector<std::pair<std::string, std::string>> StepsOf(const std::string& nati
   return steps;
 }
 
+bool IsRegularFile(const std::string& native) {
+  struct stat status;
+  return ::lstat(native.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 /// Whether the notices can cover everything that decides where the path leads and what is
 /// there: an absolute path of a regular file, without links or dot steps, on file systems that
-/// report all changes, through folders that anyone may pass.
+/// report all changes.
 bool CanBeWatched(const std::string& native) {
   struct stat status;
   if (!native.starts_with('/') || ::lstat(native.c_str(), &status) != 0 ||
@@ -90,9 +82,8 @@ bool CanBeWatched(const std::string& native) {
   const std::unique_ptr<char, decltype(&std::free)> real(::realpath(native.c_str(), nullptr),
                                                          &std::free);
   if (!real || native != real.get() || !IsOnReportingFileSystem(native)) return false;
-  return std::ranges::all_of(StepsOf(native), [](const auto& step) {
-    return IsOnReportingFileSystem(step.first) && AnyoneMaySearch(step.first);
-  });
+  return std::ranges::all_of(StepsOf(native),
+                             [](const auto& step) { return IsOnReportingFileSystem(step.first); });
 }
 
 /// Tells the process that made it from its children, however they were started: the kernel gives
@@ -132,8 +123,9 @@ class Watcher {
     // A child process shares the parent's notices, and whatever it read the parent would miss.
     if (!parent_.InParent()) return FileStampOf(path);
     const std::lock_guard lock(mutex_);
-    if (!TakeNotices()) return FileStampOf(path);
     const std::string key(path);
+    // Judging a path costs more than a look at it; one that cannot be watched is looked at.
+    if (unwatchable_.contains(key) || !TakeNotices()) return FileStampOf(path);
     if (const auto known = files_.find(key); known != files_.end() && known->second.current) {
       return known->second.stamp;
     }
@@ -231,9 +223,14 @@ class Watcher {
   /// is reported.
   std::optional<FileStamp> Rewatch(const std::string& path) {
     const std::string native = ExactNativePath(path);
-    if (files_.size() >= kMostFiles || !CanBeWatched(native)) return FileStampOf(path);
+    if (files_.size() >= kMostFiles) return FileStampOf(path);
+    if (!CanBeWatched(native)) return IsRegularFile(native) ? Unwatchable(path) : FileStampOf(path);
     const auto [watched, added] = files_.try_emplace(path);
-    if (!Watch(watched->first, native, watched->second.watches) || !CanBeWatched(native)) {
+    if (!Watch(watched->first, native, watched->second.watches)) {
+      Forget(path);
+      return Unwatchable(path);
+    }
+    if (!CanBeWatched(native)) {
       Forget(path);
       return FileStampOf(path);
     }
@@ -245,6 +242,15 @@ class Watcher {
     watched->second.stamp = *stamp;
     watched->second.current = true;
     return stamp;
+  }
+
+  /// A file that is there and cannot be watched is looked at from now on, even if it could be
+  /// watched later: a path through a link, or through a folder that few may pass, costs what it
+  /// cost before anything was watched. One that is missing is judged again, which costs little.
+  std::optional<FileStamp> Unwatchable(const std::string& path) {
+    if (unwatchable_.size() >= kMostFiles) unwatchable_.clear();
+    unwatchable_.insert(path);
+    return FileStampOf(path);
   }
 
   bool Watch(const std::string& path, const std::string& native, std::vector<int>& watches) {
@@ -297,6 +303,7 @@ class Watcher {
   Descriptor notices_;
   Descriptor mounts_;
   std::unordered_map<std::string, Watched> files_;
+  std::unordered_set<std::string> unwatchable_;
   std::unordered_map<int, std::vector<Interest>> interests_;
 };
 

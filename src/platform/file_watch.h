@@ -11,14 +11,15 @@ namespace vrk {
 
 /// The same answer as FileStampOf, at the cost of one read of the kernel's change notices once
 /// the path has been looked at. Paths that the notices cannot cover fully (relative ones, ones
-/// through links or through folders that not everyone may pass, ones on file systems that other
-/// machines may change) are looked at every time.
+/// through links, ones on file systems that other machines may change) are looked at every time.
 ///
-/// Two changes go untold. A write through a shared memory mapping of the file shows only once the
+/// Some changes go untold. A write through a shared memory mapping of the file shows only once the
 /// writer has let go of its last mapping and descriptor of the file: a program that writes the
 /// engine's files so must close them before the engine is to see the new state. And a host that
 /// moves itself to another root folder or set of mounts (chroot, unshare, setns) must do so
-/// before it first asks, since nothing reports the move to the process that makes it.
+/// before it first asks, since nothing reports the move to the process that makes it; so must a
+/// host that changes the user, the groups or the privileges it runs as, which would let it pass
+/// other folders.
 std::optional<FileStamp> WatchedFileStampOf(std::string_view path);
 
 /// The same answer as FileSize, by way of WatchedFileStampOf.

@@ -50,14 +50,11 @@ void CloseTheNotices() {
   }
 }
 
-/// A file two folders down in a scratch folder, asked after by its absolute path. Anyone may pass
-/// through the scratch folder, as through the folders of a database.
+/// A file two folders down in a scratch folder, asked after by its absolute path. Only its owner
+/// may pass the scratch folder, as a user's own folders often are.
 class WatchedFiles : public testing::Test {
  protected:
   WatchedFiles() {
-    fs::permissions(fs::current_path(), fs::perms::owner_all | fs::perms::group_read |
-                                            fs::perms::group_exec | fs::perms::others_read |
-                                            fs::perms::others_exec);
     PutFile("outer/inner/index.dat", "first state");
     path_ = (fs::current_path() / "outer/inner/index.dat").string();
   }
@@ -207,15 +204,6 @@ TEST_F(WatchedFiles, SeeAFileSystemMountedOnThePathOrTakenOff) {
   ASSERT_EQ(::umount2(over.c_str(), 0), 0);
   ExpectSeen([&] { ASSERT_TRUE(bind()); });
   ExpectSeen([&] { ASSERT_EQ(::umount2(over.c_str(), MNT_DETACH), 0); });
-}
-
-TEST_F(WatchedFiles, AnswerForTheCredentialsThatTheCallerHasNow) {
-  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may act as another user and back";
-  fs::permissions("outer", fs::perms::owner_all);
-  struct BackToTheSuperuser {
-    ~BackToTheSuperuser() { EXPECT_EQ(::seteuid(0), 0); }
-  } back;
-  ExpectSeen([] { ASSERT_EQ(::seteuid(65534), 0) << "nobody, who may not pass the folder"; });
 }
 
 TEST_F(WatchedFiles, LeaveNoWatchOnWhatThePathNoLongerLeadsTo) {
