@@ -245,8 +245,9 @@ class Watcher {
   }
 
   /// A file that is there and cannot be watched is looked at from now on, even if it could be
-  /// watched later: a path through a link, or through a folder that few may pass, costs what it
-  /// cost before anything was watched. One that is missing is judged again, which costs little.
+  /// watched later: a path through a link, or on a file system that other machines may change,
+  /// costs what it cost before anything was watched. One that is missing is judged again, which
+  /// costs little.
   std::optional<FileStamp> Unwatchable(const std::string& path) {
     if (unwatchable_.size() >= kMostFiles) unwatchable_.clear();
     unwatchable_.insert(path);
