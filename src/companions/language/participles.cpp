@@ -83,8 +83,7 @@ std::span<const PassiveEnding> PassiveEndings(Language language) {
 
 /// A Belarusian stem with its last vowel as stress may write it: the participle stresses another
 /// syllable than the infinitive, "устанавіць" and "устаноўлены", "змяніць" and "зменены",
-/// "ажыццявіць" and "ажыццёўлены". Russian
-/// writes the vowel alike in both.
+/// "ажыццявіць" and "ажыццёўлены". Russian writes the vowel alike in both.
 std::vector<std::string> StemSpellings(std::string_view stem, Language language) {
   std::vector<std::string> spellings{std::string(stem)};
   if (language == Language::kRussian) return spellings;
