@@ -14,9 +14,13 @@ Speller::Speller(const std::string& native_stem) {
   const std::string words = native_stem + ".dic";
   if (!std::ifstream(affixes) || !std::ifstream(words)) return;
   hunspell_ = std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
+  sieve_ = std::make_unique<Sieve>(affixes);
   ForEachEntry(native_stem, [&](std::string_view word, bool has_forms) {
-    if (!has_forms) lone_entries_.insert(PlainSpelling(FromUtf8(word)));
+    const std::string entry = FromUtf8(word);
+    sieve_->AddEntry(entry);
+    if (!has_forms) lone_entries_.insert(PlainSpelling(entry));
   });
+  sieve_->Seal();
 }
 
 void Speller::ForEachEntry(const std::string& native_stem, const Visitor& visit) {
@@ -29,10 +33,12 @@ void Speller::ForEachEntry(const std::string& native_stem, const Visitor& visit)
 
 Speller::~Speller() = default;
 
-bool Speller::Knows(std::string_view word) { return hunspell_ && hunspell_->spell(ToUtf8(word)); }
+bool Speller::Knows(std::string_view word) {
+  return hunspell_ && sieve_->MayHold(word) && hunspell_->spell(ToUtf8(word));
+}
 
 std::vector<std::string> Speller::Stems(std::string_view word) {
-  if (!hunspell_) return {};
+  if (!hunspell_ || !sieve_->MayHold(word)) return {};
   // A word in capitals matches entries in every letter case.
   std::vector<std::string> stems = hunspell_->stem(ToUtf8(ToUpper(word)));
   for (std::string& stem : stems) stem = FromUtf8(stem);

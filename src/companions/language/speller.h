@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "companions/language/sieve.h"
+
 class Hunspell;
 
 namespace vrk::language {
@@ -36,6 +38,7 @@ class Speller {
  private:
   std::unique_ptr<Hunspell> hunspell_;
   std::unordered_set<std::string> lone_entries_;
+  std::unique_ptr<Sieve> sieve_;
 };
 
 }  // namespace vrk::language
