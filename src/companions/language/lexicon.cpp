@@ -99,8 +99,8 @@ Analysis Lexicon::LookUp(const std::string& plain) {
   if (const auto term = Glossary::Shipped().HeadwordOf(plain, language_)) {
     ballot.Add(*term, kGlossaryVotes);
   }
-  for (const std::string& spelling : spellings) {
-    for (const Reading& reading : WithoutIdleShortForms(analyser().Analyse(spelling))) {
+  for (std::vector<Reading>& readings : analyser().AnalyseEach(spellings)) {
+    for (const Reading& reading : WithoutIdleShortForms(std::move(readings))) {
       ballot.Add(reading.headword, kReadingVotes);
     }
   }
@@ -137,10 +137,9 @@ bool Lexicon::Spells(std::string_view word) {
 std::optional<std::string> Lexicon::Translate(std::string_view form) {
   const std::lock_guard lock(mutex_);
   Ballot ballot(Other(language_));
-  for (const std::string& spelling : DictionarySpellings(PlainSpelling(form), language_)) {
-    for (const Reading& translation : bilingual().Translate(spelling)) {
-      ballot.Add(translation.headword, kReadingVotes);
-    }
+  const std::vector<std::string> spellings = DictionarySpellings(PlainSpelling(form), language_);
+  for (const std::vector<Reading>& translations : bilingual().TranslateEach(spellings)) {
+    for (const Reading& translation : translations) ballot.Add(translation.headword, kReadingVotes);
   }
   return ballot.empty() ? std::nullopt : std::optional(ballot.Ranking().front());
 }

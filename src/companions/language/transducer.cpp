@@ -1,6 +1,8 @@
 #include "companions/language/transducer.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "companions/language/automaton.h"
 #include "companions/language/spelling.h"
@@ -15,9 +17,8 @@ constexpr int kMaxTags = 5;
 
 constexpr Walk::Range kAnyTag = {std::numeric_limits<Symbol>::min(), -1};
 
-Walk After(const Automaton& automaton, std::string_view word) {
-  Walk walk(automaton);
-  for (const char c : word) {
+void Read(Walk& walk, std::string_view letters) {
+  for (const char c : letters) {
     const Symbol small = cp1251::Decode(ToLower(c));
     const Symbol capital = cp1251::Decode(ToUpper(c));
     if (small == capital) {
@@ -26,7 +27,37 @@ Walk After(const Automaton& automaton, std::string_view word) {
       walk.Step({{small}, {capital}});
     }
   }
+}
+
+Walk After(const Automaton& automaton, std::string_view word) {
+  Walk walk(automaton);
+  Read(walk, word);
   return walk;
+}
+
+/// The walk after each spelling. A later one starts from the first one's walk where the two part.
+std::vector<Walk> AfterEach(const Automaton& automaton, std::span<const std::string> spellings) {
+  if (spellings.empty()) return {};
+  const std::string_view first = spellings.front();
+  std::vector<size_t> shared;
+  for (const std::string& spelling : spellings) {
+    shared.push_back(std::ranges::mismatch(first, spelling).in1 - first.begin());
+  }
+  std::vector<std::optional<Walk>> parted(spellings.size());
+  Walk walk(automaton);
+  for (size_t read = 0;; ++read) {
+    for (size_t i = 1; i < spellings.size(); ++i) {
+      if (shared[i] == read) parted[i].emplace(walk);
+    }
+    if (read == first.size()) break;
+    Read(walk, first.substr(read, 1));
+  }
+  std::vector<Walk> walks = {std::move(walk)};
+  for (size_t i = 1; i < spellings.size(); ++i) {
+    Read(*parted[i], std::string_view(spellings[i]).substr(shared[i]));
+    walks.push_back(std::move(*parted[i]));
+  }
+  return walks;
 }
 
 /// An output reads "headword<tag><tag>".
@@ -58,7 +89,28 @@ std::vector<Reading> Transducer::Analyse(std::string_view word) const {
 }
 
 std::vector<Reading> Transducer::Translate(std::string_view headword) const {
-  Walk unmarked = After(*automaton_, headword);
+  return TranslationsAfter(After(*automaton_, headword));
+}
+
+std::vector<std::vector<Reading>> Transducer::AnalyseEach(
+    std::span<const std::string> spellings) const {
+  std::vector<std::vector<Reading>> readings;
+  for (const Walk& walk : AfterEach(*automaton_, spellings)) {
+    AddReadings(walk, readings.emplace_back());
+  }
+  return readings;
+}
+
+std::vector<std::vector<Reading>> Transducer::TranslateEach(
+    std::span<const std::string> spellings) const {
+  std::vector<std::vector<Reading>> translations;
+  for (Walk& walk : AfterEach(*automaton_, spellings)) {
+    translations.push_back(TranslationsAfter(std::move(walk)));
+  }
+  return translations;
+}
+
+std::vector<Reading> Transducer::TranslationsAfter(Walk unmarked) {
   Walk marked = unmarked;
   marked.Step({{u'¹'}, {u'²'}, {u'³'}, {u'⁴'}});  // These tell homographs apart, as in год².
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace vrk::language {
 
 class Automaton;
+class Walk;
 
 struct Reading {
   std::string headword;  ///< as the dictionary capitalises it
@@ -27,7 +29,14 @@ class Transducer {
   /// For a bilingual dictionary: what stands opposite a headword, whatever its part of speech.
   std::vector<Reading> Translate(std::string_view headword) const;
 
+  /// The same for each of several spellings of one word, in their order. What the later ones share
+  /// with the first one's beginning is walked once.
+  std::vector<std::vector<Reading>> AnalyseEach(std::span<const std::string> spellings) const;
+  std::vector<std::vector<Reading>> TranslateEach(std::span<const std::string> spellings) const;
+
  private:
+  static std::vector<Reading> TranslationsAfter(Walk unmarked);
+
   std::unique_ptr<Automaton> automaton_;
 };
 
