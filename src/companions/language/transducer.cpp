@@ -29,14 +29,14 @@ void Read(Walk& walk, std::string_view letters) {
   }
 }
 
-Walk After(const Automaton& automaton, std::string_view word) {
-  Walk walk(automaton);
+Walk After(const Walk& start, std::string_view word) {
+  Walk walk = start;
   Read(walk, word);
   return walk;
 }
 
 /// The walk after each spelling. A later one starts from the first one's walk where the two part.
-std::vector<Walk> AfterEach(const Automaton& automaton, std::span<const std::string> spellings) {
+std::vector<Walk> AfterEach(const Walk& start, std::span<const std::string> spellings) {
   if (spellings.empty()) return {};
   const std::string_view first = spellings.front();
   std::vector<size_t> shared;
@@ -44,7 +44,7 @@ std::vector<Walk> AfterEach(const Automaton& automaton, std::span<const std::str
     shared.push_back(std::ranges::mismatch(first, spelling).in1 - first.begin());
   }
   std::vector<std::optional<Walk>> parted(spellings.size());
-  Walk walk(automaton);
+  Walk walk = start;
   for (size_t read = 0;; ++read) {
     for (size_t i = 1; i < spellings.size(); ++i) {
       if (shared[i] == read) parted[i].emplace(walk);
@@ -78,24 +78,25 @@ std::unique_ptr<Automaton> Read(const std::string& native_path) try {
 
 }  // namespace
 
-Transducer::Transducer(const std::string& native_path) : automaton_(Read(native_path)) {}
+Transducer::Transducer(const std::string& native_path)
+    : automaton_(Read(native_path)), start_(std::make_unique<Walk>(*automaton_)) {}
 
 Transducer::~Transducer() = default;
 
 std::vector<Reading> Transducer::Analyse(std::string_view word) const {
   std::vector<Reading> readings;
-  AddReadings(After(*automaton_, word), readings);
+  AddReadings(After(*start_, word), readings);
   return readings;
 }
 
 std::vector<Reading> Transducer::Translate(std::string_view headword) const {
-  return TranslationsAfter(After(*automaton_, headword));
+  return TranslationsAfter(After(*start_, headword));
 }
 
 std::vector<std::vector<Reading>> Transducer::AnalyseEach(
     std::span<const std::string> spellings) const {
   std::vector<std::vector<Reading>> readings;
-  for (const Walk& walk : AfterEach(*automaton_, spellings)) {
+  for (const Walk& walk : AfterEach(*start_, spellings)) {
     AddReadings(walk, readings.emplace_back());
   }
   return readings;
@@ -104,7 +105,7 @@ std::vector<std::vector<Reading>> Transducer::AnalyseEach(
 std::vector<std::vector<Reading>> Transducer::TranslateEach(
     std::span<const std::string> spellings) const {
   std::vector<std::vector<Reading>> translations;
-  for (Walk& walk : AfterEach(*automaton_, spellings)) {
+  for (Walk& walk : AfterEach(*start_, spellings)) {
     translations.push_back(TranslationsAfter(std::move(walk)));
   }
   return translations;

@@ -38,6 +38,7 @@ class Transducer {
   static std::vector<Reading> TranslationsAfter(Walk unmarked);
 
   std::unique_ptr<Automaton> automaton_;
+  std::unique_ptr<Walk> start_;  ///< what every walk starts from: the paths that read nothing
 };
 
 }  // namespace vrk::language
