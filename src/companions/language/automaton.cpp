@@ -39,6 +39,8 @@ Automaton::Automaton(FILE* file) {
 
 std::span<const Automaton::Arc> Automaton::Arcs(uint32_t node, Symbol first, Symbol last) const {
   const std::vector<Arc>& arcs = nodes_[node].arcs;
+  // Most nodes that a walk reaches read only letters, or only tags; the ends tell which.
+  if (arcs.empty() || arcs.back().input < first || arcs.front().input > last) return {};
   const auto begin = std::ranges::lower_bound(arcs, first, {}, &Arc::input);
   return {begin, std::find_if(begin, arcs.end(), [&](Arc arc) { return arc.input > last; })};
 }
