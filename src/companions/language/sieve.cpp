@@ -45,6 +45,7 @@ Sieve::Sieve(const std::string& affix_path) {
     const bool harmless = std::ranges::find(kHarmlessRules, fields[0]) != std::end(kHarmlessRules);
     if (!harmless && !ReadRule(fields)) return;
   }
+  std::ranges::sort(suffix_strips_);
   understood_ = true;
 }
 
@@ -65,6 +66,7 @@ bool Sieve::ReadRule(const std::vector<std::string_view>& fields) {
     };
     if (std::ranges::none_of(prefixes_, same)) prefixes_.push_back(std::move(prefix));
   } else {
+    longest_suffix_strip_ = std::max(longest_suffix_strip_, strip.size());
     IndexOf(suffix_strips_, std::move(strip));
     longest_suffix_add_ = std::max(longest_suffix_add_, add.size());
     IndexOf(suffix_adds_, std::move(add));
@@ -86,9 +88,11 @@ void Sieve::AddWord(std::string_view word) {
     if (!small.starts_with(prefix_strips_[prefix_strip])) continue;
     const std::string_view rest =
         std::string_view(small).substr(prefix_strips_[prefix_strip].size());
-    for (const std::string& suffix_strip : suffix_strips_) {
-      if (!rest.ends_with(suffix_strip)) continue;
-      keys_.push_back(KeyOf(prefix_strip, rest.substr(0, rest.size() - suffix_strip.size())));
+    for (size_t strip = 0; strip <= std::min(longest_suffix_strip_, rest.size()); ++strip) {
+      const std::string_view remainder = rest.substr(0, rest.size() - strip);
+      if (std::ranges::binary_search(suffix_strips_, rest.substr(remainder.size()))) {
+        keys_.push_back(KeyOf(prefix_strip, remainder));
+      }
     }
   }
 }

@@ -48,7 +48,8 @@ class Sieve {
   bool understood_ = false;
   std::vector<std::string> prefix_strips_ = {""};
   std::vector<Prefix> prefixes_ = {{0, ""}};
-  std::vector<std::string> suffix_strips_ = {""};
+  std::vector<std::string> suffix_strips_ = {""};  ///< sorted, once the rules are read
+  size_t longest_suffix_strip_ = 0;
   std::vector<std::string> suffix_adds_ = {""};  ///< sorted, once sealed
   size_t longest_suffix_add_ = 0;
   std::vector<uint64_t> keys_;  ///< of the remainders, until sealed
