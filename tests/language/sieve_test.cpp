@@ -75,6 +75,43 @@ TEST(Sieve, LetsEveryWordThroughRulesThatItDoesNotKnow) {
   EXPECT_TRUE(Sieve(Concat(folder.path(), "/none.aff")).MayHold(FromUtf8("закаон")));
 }
 
+/// Files that Hunspell reads in ways of its own, and a word that Hunspell takes from them.
+struct OddFiles {
+  std::string_view affixes;
+  std::string_view entries;  ///< a line each
+  std::string_view word;
+};
+
+TEST(Sieve, LetsThroughWhatHunspellTakesFromOddFiles) {
+  const OddFiles cases[] = {
+      // A break point lets Hunspell check the parts apart, and "^" and "$" take letters off.
+      {"SET UTF-8\nBREAK 1\nBREAK о\n", "сл\nва", "слова"},
+      {"SET UTF-8\nBREAK 1\nBREAK ^не\n", "слово", "неслово"},
+      // The suffix comes first, then the prefix takes its letters off the suffixed word.
+      {"SET UTF-8\nPFX P Y 1\nPFX P аб не .\nSFX S Y 1\nSFX S 0 бв .\n", "а/PS", "нев"},
+      // A class's rules are the lines after its heading, whatever they begin with.
+      {"SET UTF-8\nSFX S Y 2\nSFX S 0 ы .\n# S 0 ам .\n", "закон/S", "законам"},
+      {"SET UTF-8\nPFX P Y 2\nPFX P 0 не .\nSFX P 0 по .\n", "закон/P", "позакон"},
+      // Without SET, the files are of 8-bit characters and their letter case is of Latin-1.
+      {"TRY а\n", "\xF0\x97\xF0\x90\xF0\x9A\xF0\x9E\xF0\x9D", "ЗАКОН"},
+      // A broken character of an affix joins the broken one of an entry.
+      {"SET UTF-8\nSFX S Y 1\nSFX S 0 \xB0 .\n", "\xD0/S", "а"}};
+  for (const auto& [affixes, entries, word] : cases) {
+    const test::ScratchFolder folder;
+    test::PutFile("words.aff", affixes);
+    test::PutFile("words.dic", Concat("1\n", entries, "\n"));
+    Hunspell hunspell("words.aff", "words.dic");
+    ASSERT_TRUE(hunspell.spell(std::string(word)) || !hunspell.stem(std::string(word)).empty())
+        << word;
+    Sieve sieve("words.aff");
+    for (const std::string_view entry : Split(entries, "\n")) {
+      sieve.AddEntry(FromUtf8(Before(entry, "/")));
+    }
+    sieve.Seal();
+    EXPECT_TRUE(sieve.MayHold(FromUtf8(word))) << affixes;
+  }
+}
+
 std::vector<std::string> LinesOf(const char* path) {
   std::ifstream file(path);
   std::vector<std::string> lines;

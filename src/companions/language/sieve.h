@@ -6,23 +6,28 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vrk::language {
 
-/// A word that a dictionary holds is one of its entries with a prefix and a suffix, where the
-/// prefix takes some letters off the entry's beginning and writes others, and the suffix does so
-/// at its end. The sieve keeps what remains of each entry once the letters that some affix takes
-/// are gone, and lets through each word that is such a remainder between letters that an affix
-/// writes. That ignores the classes and conditions of the affixes, so a word may pass that the
-/// dictionary lacks, but never is one held back that it has.
+/// A word that a dictionary holds is one of its entries with a suffix and then a prefix: the suffix
+/// takes some letters off the entry's end and writes others, and the prefix does so at the
+/// beginning of what the suffix left. The sieve keeps each entry without the letters that some
+/// suffix takes, and lets through each word that, with the letters of a prefix put back, is such a
+/// stem followed by letters that a suffix writes. That ignores the classes and conditions of the
+/// affixes, so a word may pass that the dictionary lacks, but never is one held back that it has.
 class Sieve {
  public:
-  /// Reads the rules of the affix file, in UTF-8. A file with rules of a kind that the sieve does
-  /// not know, such as compounds, two suffixes in a row or conversions of the input, makes it let
-  /// every word through.
+  /// Reads the rules of the affix file, which must say that it is in UTF-8. A file with rules of a
+  /// kind that the sieve does not know, such as compounds, two suffixes in a row or conversions of
+  /// the input, or with lines that Hunspell may read otherwise than the sieve, makes it let every
+  /// word through.
   explicit Sieve(const std::string& affix_path);
 
   /// Takes one entry, in the code page, without its classes of affixes.
@@ -35,24 +40,38 @@ class Sieve {
   bool MayHold(std::string_view word) const;
 
  private:
-  struct Prefix {
-    size_t strip;     ///< in `prefix_strips_`
-    std::string add;  ///< in small letters, like every text of the sieve
+  struct Reading;
+
+  /// Lets texts be looked up by views of them.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
 
-  bool ReadRule(const std::vector<std::string_view>& fields);
+  /// Texts, in small letters like every text of the sieve, with the lengths that occur among them,
+  /// so that the ends of a word are looked up once for each length rather than for each text.
+  struct Texts {
+    std::unordered_set<std::string, TextHash, std::equal_to<>> texts;
+    std::set<size_t> lengths;
+
+    void Add(std::string text);
+    bool Has(std::string_view text) const { return texts.contains(text); }
+  };
+
+  bool ReadLine(const std::vector<std::string_view>& fields, Reading& reading);
+  bool ReadRule(const std::vector<std::string_view>& fields, bool is_prefix);
   void AddWord(std::string_view word);
-  uint64_t KeyOf(size_t prefix_strip, std::string_view remainder) const;
-  bool HasRemainder(size_t prefix_strip, std::string_view remainder) const;
+  bool MayHoldAfterPrefix(std::string_view prefix_strip, std::string_view rest) const;
+  bool HasStem(std::string_view stem) const;
 
   bool understood_ = false;
-  std::vector<std::string> prefix_strips_ = {""};
-  std::vector<Prefix> prefixes_ = {{0, ""}};
-  std::vector<std::string> suffix_strips_ = {""};  ///< sorted, once the rules are read
-  size_t longest_suffix_strip_ = 0;
-  std::vector<std::string> suffix_adds_ = {""};  ///< sorted, once sealed
-  size_t longest_suffix_add_ = 0;
-  std::vector<uint64_t> keys_;  ///< of the remainders, until sealed
+  Texts prefix_adds_;
+  /// The letters that each prefix takes off, by the letters that it writes.
+  std::unordered_map<std::string, std::unordered_set<std::string>, TextHash, std::equal_to<>>
+      strips_of_prefix_;
+  Texts suffix_strips_;
+  Texts suffix_adds_;
+  std::vector<uint64_t> keys_;  ///< of the stems, until sealed
   std::vector<uint64_t> bits_;  ///< a Bloom filter of the keys, once sealed
 };
 

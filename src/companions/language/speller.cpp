@@ -27,6 +27,8 @@ void Speller::ForEachEntry(const std::string& native_stem, const Visitor& visit)
   std::ifstream entries(native_stem + ".dic");
   // An entry is a word, then "/" and the classes of its endings when it has any.
   for (std::string entry; std::getline(entries, entry);) {
+    // A file written on Windows ends each line with CR LF.
+    if (entry.ends_with('\r')) entry.pop_back();
     visit(Before(entry, "/"), Contains(entry, '/'));
   }
 }
