@@ -9,6 +9,7 @@ namespace vrk::language {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::vector<std::string> FormsOf(std::string_view utf8) {
   std::vector<std::string> forms = DictionaryForms(FromUtf8(utf8));
@@ -98,16 +99,16 @@ TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
               ElementsAre("рэалізаваць", "рэалізоўваць"));
 }
 
-// Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "мае
-// права" is "вправе" before an infinitive, and "мае" stays "мои" elsewhere.
+// Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "вправе"
+// is "ўправе" and back, "мае права" is "имеет право", and "мае" stays "мои" elsewhere.
 TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
   const std::pair<std::string, std::string> from_russian[] = {
       {"Работник имеет право на отпуск.", "Работнік мае права на водпуск."},
       {"Стороны имеют равные права.", "Бакі маюць роўныя права."},
-      {"Истец не вправе.", "Ісцец не мае права."},
-      {"Стороны вправе обжаловать решение.", "Бакі маюць права абскардзіць рашэнне."},
+      {"Истец не вправе.", "Ісцец не ўправе."},
+      {"Стороны вправе обжаловать решение.", "Бакі ўправе абскардзіць рашэнне."},
       {"Органы, осуществляющие контроль, вправе проводить проверки.",
-       "Органы, якія ажыццяўляюць кантроль, маюць права праводзіць праверкі."},
+       "Органы, якія ажыццяўляюць кантроль, управе праводзіць праверкі."},
       {"Нарушение влечет штраф.", "Парушэнне цягне штраф."},
       {"Подписывается истцом.", "Падпісваецца ісцом."},  // stressed after ц
       {"Имущество супругов.", "Маёмасць сужэнцаў."},     // without the "е" of "сужэнец"
@@ -118,7 +119,8 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
   const std::pair<std::string, std::string> from_belarusian[] = {
-      {"Бакі маюць права абскардзіць рашэнне.", "Стороны вправе обжаловать решение."},
+      {"Бакі маюць права абскардзіць рашэнне.", "Стороны имеют право обжаловать решение."},
+      {"Бакі ўправе абскардзіць рашэнне.", "Стороны вправе обжаловать решение."},
       {"Кожны мае права на адпачынак.", "Каждый имеет право на отдых."},
       {"Ён мае права.", "Он имеет право."},
       {"Гэта мае правы і мае кнігі.", "Эта мои права и мои книги."},
@@ -171,13 +173,36 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       {"Орган, работающий постоянно.", "Орган, які працуе пастаянна."},  // "-аваць" has "-уе"
       // The pronoun goes before a "не" between the comma and the participle.
       {"Гражданин, не явившийся в суд.", "Грамадзянін, які не з'явіўся ў суд."},
+      // A participle that the stages know too: the pronoun is the subject, in the nominative, and
+      // the verb keeps its "-ся".
+      {"Лицом, находящимся в состоянии опьянения.", "Асобай, якая знаходзіцца ў стане ап'янення."},
+      {"Средств, находящихся на счетах.", "Сродкаў, якія знаходзяцца на рахунках."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
-  // The way back finds the verb that the Belarusian speller names by its first person.
-  EXPECT_THAT(Translated({"Грамадзяне, якія пражываюць разам."}, Language::kBelarusian),
-              ElementsAre("Граждане, которые проживают вместе."));
+}
+
+// The way back writes such a clause as the participle, in the case of the Belarusian noun, the
+// number of the pronoun and the gender of the Russian noun; a clause whose noun is in doubt, whose
+// verb takes an infinitive or whose pronoun is no subject stays a clause.
+TEST(TranslateSegments, ReadAClauseAfterItsNounBackAsAParticiple) {
+  const std::pair<std::string, std::string> cases[] = {
+      // The verb that the Belarusian speller names by its first person.
+      {"Грамадзяне, якія пражываюць разам.", "Граждане, проживающие вместе."},
+      {"З дакументамі, якія пацвярджаюць наяўнасць.", "С документами, подтверждающими наличие."},
+      {"Грамадзянін, які не з'явіўся ў суд.", "Гражданин, не явившийся в суд."},
+      {"Асоба, якая з'явілася ў суд.", "Лицо, явившееся в суд."},  // "лицо" is neuter
+      {"Асоба, якая знаходзіцца ў стане ап'янення.", "Лицо, находящееся в состоянии опьянения."},
+      // The plot does not harvest: either noun may be the one meant.
+      {"Арандатар участка, які ажыццяўляе нарыхтоўку.", "участка, который осуществляет"},
+      {"Дзеянні, якія могуць прывесці да шкоды.", ", которые могут привести"},
+      {"Акалічнасці, якія ён не мог прадухіліць.", ", которые он не мог предотвратить"},
+  };
+  for (const auto& [belarusian, russian] : cases) {
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(HasSubstr(russian)))
+        << belarusian;
+  }
 }
 
 // A passive participle that no dictionary translates is the participle of its verb's translation,

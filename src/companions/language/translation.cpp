@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "companions/language/agreement.h"
+#include "companions/language/clauses.h"
 #include "companions/language/corrections.h"
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
@@ -59,6 +60,15 @@ std::vector<Stage> Stages(Language from) {
 class KnownWords {
  public:
   explicit KnownWords(Language language) : language_(language), lexicon_(Lexicon::Of(language)) {}
+
+  /// Whether every reading of a word that the stages see is an active participle.
+  bool IsActiveParticiple(const std::string& word) {
+    const std::vector<Reading> readings = lexicon_.Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
+    });
+  }
 
   /// The other language's word for one that the stages are not to see; the word itself when there
   /// is none. Nothing for a word that they see.
@@ -165,7 +175,15 @@ class MaskedSegment {
         split = ClauseOverModifiers(words, i, known);
         if (split) gap += Concat(split->pronoun, " ");
       }
-      // A phrase that the stages would read word by word is held back whole.
+      // A clause that Russian writes as a participle, and a phrase that the stages would read word
+      // by word, are held back whole.
+      if (const auto clause =
+              from == Language::kBelarusian ? ParticipleForClause(words, i) : std::nullopt) {
+        i += clause->words - 1;
+        done = words[i].data() + words[i].size();
+        gap += clause->participle;
+        continue;
+      }
       if (const auto phrase = from == Language::kBelarusian ? PhraseAt(words, i) : std::nullopt) {
         i += phrase->words - 1;
         done = words[i].data() + words[i].size();
@@ -175,10 +193,18 @@ class MaskedSegment {
       const std::string word =
           from == Language::kBelarusian ? InAnalysersSpelling(written) : std::string(written);
       const std::string spelling = WithBelarusianLetters(word);
+      const bool after_comma = i > 0 && AfterComma(words[i - 1], written);
+      // The stages make a clause of an active participle too, but of a pronoun in the noun's case
+      // and a verb without its "-ся": "асобай, якім знаходзіць". The subject is the nominative.
+      if (from == Language::kRussian && after_comma && known.IsActiveParticiple(word)) {
+        if (const auto clause = RelativeClause(word, words[i - 1])) {
+          gap += *clause;
+          continue;
+        }
+      }
       if (const auto& rendering = known.HeldBack(word)) {
         // A participle that follows its noun and comma reads as a clause where nothing else
         // renders it.
-        const bool after_comma = i > 0 && AfterComma(words[i - 1], written);
         const auto clause = from == Language::kRussian && after_comma && *rendering == word
                                 ? RelativeClause(word, words[i - 1])
                                 : std::nullopt;
