@@ -230,6 +230,15 @@ TEST(TranslateSegments, RenderAPassiveParticipleThroughItsVerb) {
               ElementsAre("Покупатель приватизированного предприятие."));
 }
 
+// An adjective that begins a sentence is read as in lower case, in the case of its noun; and a
+// short neuter form that is also an adverb is the adverb, whereas a participle keeps its long form.
+TEST(TranslateSegments, ReadAnAdjectiveInItsCaseAndAnAdverbAsAnAdverb) {
+  EXPECT_THAT(
+      Translated({"Кассационной жалобы нет.", "Он действует неправомерно.", "Решение принято."},
+                 Language::kRussian),
+      ElementsAre("Касацыйнай скаргі няма.", "Ён дзейнічае неправамерна.", "Рашэнне прынятае."));
+}
+
 // After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.
 TEST(TranslateSegments, WriteTheShortUAfterAVowel) {
   EXPECT_THAT(Translated({"Контроль осуществляется в форме проверки.",

@@ -179,6 +179,18 @@ std::string WithLikelyReadings(std::string word, Language from) {
   if (Contains(word, "<pr>")) {
     std::erase_if(parts, [](std::string_view reading) { return Contains(reading, "<n>"); });
   }
+  // An adjective's short neuter form that is also its adverb, "неправомерно", is the adverb: the
+  // law says how, "действует неправомерно", far more often than it says what a thing is, and
+  // Belarusian writes both "неправамерна". The grammar would take the short form, which becomes
+  // the long "неправамернае".
+  const auto adverb = [](std::string_view reading) {
+    return Contains(reading, "<adj>") && Contains(reading, "<cmp>");
+  };
+  if (std::any_of(parts.begin() + 1, parts.end(), adverb)) {
+    std::erase_if(parts, [](std::string_view reading) {
+      return Contains(reading, "<adj>") && Contains(reading, "<short><nt>");
+    });
+  }
   std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
     return IsGlossarysReading(reading, from);
   });

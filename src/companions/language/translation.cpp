@@ -217,7 +217,16 @@ class MaskedSegment {
       } else {
         AddGap(gap);
         gap.clear();
-        stream_ += spelling;
+        if (OnlyForTheSentence(sentences, i, word, from)) {
+          // The stages read a word otherwise in capitals: their grammar takes "Кассационной
+          // жалобы" for a dative and a plural, "Касацыйным скаргі". They see it in lower case,
+          // and a mark before it gives the capital back.
+          stream_ += "[]";
+          held_.push_back({.text = "", .capital_after = true});
+          stream_ += ToLower(spelling);
+        } else {
+          stream_ += spelling;
+        }
       }
     }
     gap.append(done, text.data() + text.size());
@@ -230,28 +239,60 @@ class MaskedSegment {
   std::optional<std::string> Unmask(std::string_view translation) const {
     std::string text;
     size_t restored = 0;
+    bool capital = false;
+    const auto add = [&](std::string_view part) {
+      text += part;
+      if (!capital) return;
+      const auto letter = std::ranges::find_if(text.end() - part.size(), text.end(), IsLetter);
+      if (letter != text.end()) *letter = ToUpper(*letter);
+      capital = letter == text.end();
+    };
     for (size_t open; (open = translation.find('[')) != translation.npos; ++restored) {
       const size_t close = translation.find(']', open);
       if (close == translation.npos || restored == held_.size()) return std::nullopt;
-      text += Concat(translation.substr(0, open), held_[restored]);
+      add(translation.substr(0, open));
+      add(held_[restored].text);
+      capital = capital || held_[restored].capital_after;
       translation.remove_prefix(close + 1);
     }
-    return restored == held_.size() ? std::optional(Concat(text, translation)) : std::nullopt;
+    if (restored != held_.size()) return std::nullopt;
+    add(translation);
+    return text;
   }
 
  private:
+  /// Whether a word is an adjective capitalised only as the first of its sentence: no name, and
+  /// no word in capitals. The stages read a noun there well, and sometimes better.
+  static bool OnlyForTheSentence(const TextWords& sentences, size_t at, const std::string& word,
+                                 Language from) {
+    if (sentences.SentenceStart(at) != at || word.size() < 2 ||
+        word.front() != ToUpper(word.front()) || word.substr(1) != ToLower(word.substr(1))) {
+      return false;
+    }
+    const std::vector<Reading> readings = Lexicon::Of(from).Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      return Contains(reading.output, "<adj>") && !Contains(reading.output, "<np>");
+    });
+  }
+
   void AddGap(const std::string& gap) {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
     if (std::ranges::count(kPlainGaps, gap) > 0) {
       stream_ += gap;
     } else {
       stream_ += "[]";
-      held_.push_back(gap);
+      held_.push_back({.text = gap});
     }
   }
 
+  /// What a "[]" of the stream stands for, and whether the letter that follows it is a capital.
+  struct Held {
+    std::string text;
+    bool capital_after = false;
+  };
+
   std::string stream_;
-  std::vector<std::string> held_;
+  std::vector<Held> held_;
 };
 
 /// The generator writes the forms of a word that it cannot tell apart as "a\/b"; the first one
