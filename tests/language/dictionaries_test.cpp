@@ -230,13 +230,21 @@ TEST(TranslateSegments, RenderAPassiveParticipleThroughItsVerb) {
               ElementsAre("Покупатель приватизированного предприятие."));
 }
 
-// An adjective that begins a sentence is read as in lower case, in the case of its noun; and a
-// short neuter form that is also an adverb is the adverb, whereas a participle keeps its long form.
-TEST(TranslateSegments, ReadAnAdjectiveInItsCaseAndAnAdverbAsAnAdverb) {
-  EXPECT_THAT(
-      Translated({"Кассационной жалобы нет.", "Он действует неправомерно.", "Решение принято."},
-                 Language::kRussian),
-      ElementsAre("Касацыйнай скаргі няма.", "Ён дзейнічае неправамерна.", "Рашэнне прынятае."));
+// An adjective that begins a sentence is read as in lower case, and one before its noun in the
+// noun's gender, number and case, not as the noun or the comparative spelt like it; a short neuter
+// form that is also an adverb is the adverb, whereas a participle keeps its long form.
+TEST(TranslateSegments, ReadAnAdjectiveInTheFormOfItsNounAndAnAdverbAsAnAdverb) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Кассационной жалобы нет.", "Касацыйнай скаргі няма."},
+      {"Случаи, предусмотренные настоящим Законом.", "Выпадкі, прадугледжаныя сапраўдным Законам."},
+      {"По делам, указанным в настоящей статье.", "Па справам, указаным у сапраўдным артыкуле."},
+      {"Субъект занимает доминирующее положение.", "Суб'ект займае дамінуючае палажэнне."},
+      {"Он действует неправомерно.", "Ён дзейнічае неправамерна."},
+      {"Решение принято.", "Рашэнне прынятае."},
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
 }
 
 // After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.

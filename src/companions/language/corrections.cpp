@@ -199,6 +199,81 @@ std::string WithLikelyReadings(std::string word, Language from) {
   return result;
 }
 
+/// The gender, number and case of a noun's or an adjective's reading, as its tags: "<m><sg><ins>";
+/// a plural has no gender. Empty for a reading without them.
+std::string AgreementOf(std::string_view reading) {
+  size_t number = reading.find("<sg>");
+  if (number == reading.npos) number = reading.find("<pl>");
+  if (number == reading.npos) return {};
+  const std::string_view number_and_case = Before(reading.substr(number + 4), "<@");
+  const std::string_view tail = reading.substr(number, 4);
+  if (tail == "<pl>") return Concat(tail, number_and_case);
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  for (const std::string_view gender : kGenders) {
+    if (Contains(reading.substr(0, number), gender)) return Concat(gender, tail, number_and_case);
+  }
+  return {};
+}
+
+bool IsNounReading(std::string_view reading) { return Contains(reading, "<n>"); }
+bool IsAdjectiveReading(std::string_view reading) {
+  return Contains(reading, "<adj>") && !Contains(reading, "<comp>");
+}
+
+/// A word that is an adjective in the gender, number and case of the noun that follows it is that
+/// adjective, not the noun made of it nor its comparative: "настоящим Законом" is "сапраўдным
+/// Законам", not the present time's "сучаснасцю", and "настоящей статье" is no "more real" one.
+/// The grammar of the stages often takes the noun.
+std::string WithAgreeingAdjectives(std::string_view stream) {
+  struct Unit {
+    size_t begin, end;  ///< of the "^" and the "$"
+  };
+  std::vector<Unit> units;
+  for (size_t begin = 0; (begin = stream.find('^', begin)) != stream.npos;) {
+    const size_t end = stream.find('$', begin);
+    if (end == stream.npos) break;
+    units.push_back({begin, end});
+    begin = end + 1;
+  }
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts =
+        Split(stream.substr(unit.begin + 1, unit.end - unit.begin - 1), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    if (stream.substr(units[i].end + 1, units[i + 1].begin - units[i].end - 1) != " ") continue;
+    const std::vector<std::string_view> own = readings(units[i]);
+    const auto other = [](std::string_view reading) {
+      return IsNounReading(reading) || Contains(reading, "<comp>");
+    };
+    if (std::ranges::none_of(own, other) || std::ranges::none_of(own, IsAdjectiveReading)) {
+      continue;
+    }
+    std::vector<std::string> nouns;
+    for (const std::string_view next : readings(units[i + 1])) {
+      if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
+    }
+    const bool agrees = std::ranges::any_of(own, [&](std::string_view reading) {
+      const std::string agreement = AgreementOf(reading);
+      return IsAdjectiveReading(reading) && !agreement.empty() &&
+             std::ranges::count(nouns, agreement) > 0;
+    });
+    if (!agrees) continue;
+    const std::string_view unit =
+        stream.substr(units[i].begin + 1, units[i].end - units[i].begin - 1);
+    std::string kept(Before(unit, "/"));
+    for (const std::string_view reading : own) {
+      if (IsAdjectiveReading(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
+    copied = units[i].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
 /// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word.
 Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) {
   using Rewritten = std::unordered_map<std::string, std::string>;
@@ -217,7 +292,11 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 }  // namespace
 
-Filter Ranking(Language from) { return WordFilter(from, WithLikelyReadings); }
+Filter Ranking(Language from) {
+  return [words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
+    return WithAgreeingAdjectives(words(stream));
+  };
+}
 
 Filter Correction(Language from) { return WordFilter(from, CorrectedWord); }
 
