@@ -247,6 +247,32 @@ TEST(TranslateSegments, ReadAnAdjectiveInTheFormOfItsNounAndAnAdverbAsAnAdverb) 
   }
 }
 
+// An adjective or participle takes the gender of its noun in the language that it comes out in,
+// before the noun or after the noun and its comma; a word after a clause of its own speaks of the
+// noun before that clause, and one before an infinitive is a predicate.
+TEST(TranslateSegments, PutAnAdjectiveInTheGenderOfItsNounInTheOtherLanguage) {
+  const std::pair<std::string, std::string> from_russian[] = {
+      {"Исковое заявление, поданное в суд.", "Іскавая заява, пададзеная ў суд."},
+      {"Кража, совершенная группой лиц.", "Крадзеж, здзейснены групай асоб."},
+      {"Вред, причиненный личности.", "Шкода, прычыненая"},
+      {"Страховщик, получивший заявление, обязан.", ", абавязаны."},
+      {"Капитан судна, получив сигнал, обязан следовать на помощь.", ", абавязаны "},
+  };
+  for (const auto& [russian, belarusian] : from_russian) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(HasSubstr(belarusian)))
+        << russian;
+  }
+  const std::pair<std::string, std::string> from_belarusian[] = {
+      {"Матываваная адмова.", "Мотивированный отказ."},
+      {"Падзея, прадугледжаная дагаворам.", "Событие, предусмотренное договором."},
+      {"Любы дакумент.", "Любой документ."},
+  };
+  for (const auto& [belarusian, russian] : from_belarusian) {
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
+        << belarusian;
+  }
+}
+
 // After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.
 TEST(TranslateSegments, WriteTheShortUAfterAVowel) {
   EXPECT_THAT(Translated({"Контроль осуществляется в форме проверки.",

@@ -347,6 +347,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (from == Language::kRussian) generated = WithCyrillicIInWords(std::move(generated));
     std::optional<std::string> translation = segment.Unmask(generated);
     if (!translation) return std::nullopt;
+    translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
     if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
