@@ -88,6 +88,8 @@ TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
       {"Инвестиционной деятельности.", "Інвестыцыйнай дзейнасці."},  // no Latin "i" after it
       {"для инвестиционной деятельности", "для інвестыцыйнай дзейнасці"},
       {"можно идентифицировать", "можна ідэнтыфікаваць"},
+      // On the way back "-овать" has "-у-" in the present, and "Яны" is no name.
+      {"Они формируют бюджет.", "Яны фарміруюць бюджэт."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -114,6 +116,7 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Имущество супругов.", "Маёмасць сужэнцаў."},     // without the "е" of "сужэнец"
       {"Без согласия арендодателя.", "Без згоды арэндадаўцы."},  // a form the speller lacks
       {"Вопреки воле доверителя.", "Насуперак волі даверніка."},  // a preposition, not "напоперак"
+      {"Продавец обязуется передать вещь.", "Прадавец абавязваецца перадаць рэч."},
   };
   for (const auto& [russian, belarusian] : from_russian) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -177,10 +180,18 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       // the verb keeps its "-ся".
       {"Лицом, находящимся в состоянии опьянения.", "Асобай, якая знаходзіцца ў стане ап'янення."},
       {"Средств, находящихся на счетах.", "Сродкаў, якія знаходзяцца на рахунках."},
+      // An adverb before the participle goes after the pronoun, as a "не" does.
+      {"Лицо, незаконно использующее знак.", "Асоба, якая незаконна выкарыстоўвае знак."},
+      {"Гражданин, временно пребывающий в стране.",
+       "Грамадзянін, які часова знаходзіцца ў краіне."},
+      {"Факты, затрагивающие деятельность.", "Факты, якія закранаюць дзейнасць."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
+  // The "не" keeps its place before the verb, which the translator's own clause did not.
+  EXPECT_THAT(Translated({"Учреждение, не выполнившее требования."}, Language::kRussian),
+              ElementsAre(HasSubstr("Установа, якая не выканала ")));
 }
 
 // The way back writes such a clause as the participle, in the case of the Belarusian noun, the
@@ -194,6 +205,9 @@ TEST(TranslateSegments, ReadAClauseAfterItsNounBackAsAParticiple) {
       {"Грамадзянін, які не з'явіўся ў суд.", "Гражданин, не явившийся в суд."},
       {"Асоба, якая з'явілася ў суд.", "Лицо, явившееся в суд."},  // "лицо" is neuter
       {"Асоба, якая знаходзіцца ў стане ап'янення.", "Лицо, находящееся в состоянии опьянения."},
+      // An adverb stays before the participle; a reflexive verb with its agent is passive.
+      {"Асоба, якая незаконна выкарыстоўвае знак.", "Лицо, незаконно использующее знак."},
+      {"План, які штогод зацвярджаецца ўрадам.", "План, ежегодно утверждаемый правительством."},
       // The plot does not harvest: either noun may be the one meant.
       {"Арандатар участка, які ажыццяўляе нарыхтоўку.", "участка, который осуществляет"},
       {"Дзеянні, якія могуць прывесці да шкоды.", ", которые могут привести"},

@@ -171,13 +171,21 @@ bool IsGlossarysReading(std::string_view reading, Language from) {
          });
 }
 
-/// A preposition is never the rare noun that is spelt like it: "при" is no form of "пря". And the
-/// glossary's words lead: "сілу" comes from "сіла" sooner than from "сіло".
+/// A preposition or a relative pronoun is never the rare noun that is spelt like it: "при" is no
+/// form of "пря", nor "які" the yaks' "яки". And the glossary's words lead: "сілу" comes from
+/// "сіла" sooner than from "сіло".
 std::string WithLikelyReadings(std::string word, Language from) {
   std::vector<std::string_view> parts = Split(word, "/");
   if (parts.empty()) return word;
-  if (Contains(word, "<pr>")) {
+  if (Contains(word, "<pr>") || Contains(word, "<prn><itg>") || Contains(word, "<prn><rel>")) {
     std::erase_if(parts, [](std::string_view reading) { return Contains(reading, "<n>"); });
+  }
+  // Nor is a personal pronoun the plural of a name: "Яны" that begins a sentence is "они", not
+  // the Jans.
+  if (Contains(word, "<prn><pers>")) {
+    std::erase_if(parts, [](std::string_view reading) {
+      return Contains(reading, "<np>") && Contains(reading, "<pl>");
+    });
   }
   // An adjective's short neuter form that is also its adverb, "неправомерно", is the adverb: the
   // law says how, "действует неправомерно", far more often than it says what a thing is, and

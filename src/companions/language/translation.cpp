@@ -130,10 +130,17 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
   if (first == 0 || !AfterComma(words[first - 1], words[first])) return std::nullopt;
   const auto is_modifier = [](std::string_view word) {
     if (PlainSpelling(word) == "не"_cp) return true;
+    // An adjective's adverb, "незаконно", which the analyser knows as its comparative and its
+    // short neuter form, counts too.
     const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(word);
-    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
-      return Contains(reading.output, "<adv>");
-    });
+    const auto adverb = [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return Contains(tags, "<adv>") || (Contains(tags, "<adj>") && Contains(tags, "<cmp>"));
+    };
+    return std::ranges::any_of(readings, adverb) &&
+           std::ranges::all_of(readings, [&](const Reading& reading) {
+             return adverb(reading) || Contains(reading.output, "<short><nt>");
+           });
   };
   size_t at = first;
   while (at < words.size() && at - first < kMaxModifiers && is_modifier(words[at]) &&
@@ -143,8 +150,11 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
   }
   if (at == first || at >= words.size()) return std::nullopt;
   const std::string participle(words[at]);
+  // A participle that nothing else renders, or one that the stages would make a clause of.
   const auto& rendering = known.HeldBack(participle);
-  if (!rendering || *rendering != participle) return std::nullopt;
+  if (rendering ? *rendering != participle : !known.IsActiveParticiple(participle)) {
+    return std::nullopt;
+  }
   const std::optional<std::string> clause = RelativeClause(participle, words[first - 1]);
   if (!clause) return std::nullopt;
   const size_t blank = clause->find(' ');
@@ -162,6 +172,7 @@ class MaskedSegment {
     const std::vector<std::string_view> words = WordsOf(text);
     const TextWords sentences(words);
     std::optional<SplitClause> split;
+    std::optional<ClauseMatch> back;  // a clause that reads back as a participle
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -175,13 +186,24 @@ class MaskedSegment {
         split = ClauseOverModifiers(words, i, known);
         if (split) gap += Concat(split->pronoun, " ");
       }
-      // A clause that Russian writes as a participle, and a phrase that the stages would read word
-      // by word, are held back whole.
-      if (const auto clause =
-              from == Language::kBelarusian ? ParticipleForClause(words, i) : std::nullopt) {
-        i += clause->words - 1;
-        done = words[i].data() + words[i].size();
-        gap += clause->participle;
+      // A clause that Russian writes as a participle is held back but for its adverbs, and a phrase
+      // that the stages would read word by word is held back whole.
+      if (back && back->verb == i) {
+        gap += back->participle;
+        back.reset();
+        continue;
+      }
+      if (!back && from == Language::kBelarusian) {
+        back = ParticipleForClause(words, i);
+        if (back) {
+          // The pronoun goes with its blank.
+          done = words[i + 1].data();
+          continue;
+        }
+      }
+      // The "не" of a clause stays where it is, which the stages might not keep.
+      if ((back || split) && PlainSpelling(written) == "не"_cp) {
+        gap += written;
         continue;
       }
       if (const auto phrase = from == Language::kBelarusian ? PhraseAt(words, i) : std::nullopt) {
