@@ -255,10 +255,14 @@ TEST(TranslateSegments, ReadAnAdjectiveInTheFormOfItsNounAndAnAdverbAsAnAdverb) 
       {"Субъект занимает доминирующее положение.", "Суб'ект займае дамінуючае палажэнне."},
       {"Он действует неправомерно.", "Ён дзейнічае неправамерна."},
       {"Решение принято.", "Рашэнне прынятае."},
+      {"Если иное не установлено законом.", "Калі іншае не ўстаноўлена законам."},  // "іншы"
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
+  // In the case of its noun after the preposition, not in the instrumental.
+  EXPECT_THAT(Translated({"У іншым парадку."}, Language::kBelarusian),
+              ElementsAre("В ином порядке."));
 }
 
 // An adjective or participle takes the gender of its noun in the language that it comes out in,

@@ -55,14 +55,15 @@ size_t Agreement(std::string_view reading) {
   return begin;
 }
 
-/// The glossary's adjective or participle in the gender, number and case of the translation that
-/// the dictionaries gave: "совершенная кража" is "здзейсненая", not "дасканалая".
+/// The glossary's adjective, participle or determiner in the gender, number and case of the
+/// translation that the dictionaries gave: "совершенная кража" is "здзейсненая", not "дасканалая",
+/// and "иное" is "іншае", not "інакшае".
 std::optional<std::string> AdjectiveFor(std::string_view source, std::string_view target,
                                         Language from) {
   const size_t agreement = Agreement(target);
   const std::string headword = FromDictionary(Before(source, "<"));
-  if (!Contains(source, "<adj>") || Contains(source, "<short>") || agreement == target.npos ||
-      headword.empty()) {
+  const bool agrees = Contains(source, "<adj>") || Contains(source, "<det>");
+  if (!agrees || Contains(source, "<short>") || agreement == target.npos || headword.empty()) {
     return std::nullopt;
   }
   const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
@@ -225,13 +226,14 @@ std::string AgreementOf(std::string_view reading) {
 
 bool IsNounReading(std::string_view reading) { return Contains(reading, "<n>"); }
 bool IsAdjectiveReading(std::string_view reading) {
-  return Contains(reading, "<adj>") && !Contains(reading, "<comp>");
+  return (Contains(reading, "<adj>") || Contains(reading, "<det>")) && !Contains(reading, "<comp>");
 }
 
 /// A word that is an adjective in the gender, number and case of the noun that follows it is that
-/// adjective, not the noun made of it nor its comparative: "настоящим Законом" is "сапраўдным
-/// Законам", not the present time's "сучаснасцю", and "настоящей статье" is no "more real" one.
-/// The grammar of the stages often takes the noun.
+/// adjective in that form, not the noun made of it, nor its comparative, nor another case:
+/// "настоящим Законом" is "сапраўдным Законам", not the present time's "сучаснасцю", "настоящей
+/// статье" is no "more real" one, and "у іншым парадку" is "в ином порядке", not "иним". The
+/// grammar of the stages often takes another reading.
 std::string WithAgreeingAdjectives(std::string_view stream) {
   struct Unit {
     size_t begin, end;  ///< of the "^" and the "$"
@@ -254,27 +256,23 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     if (stream.substr(units[i].end + 1, units[i + 1].begin - units[i].end - 1) != " ") continue;
     const std::vector<std::string_view> own = readings(units[i]);
-    const auto other = [](std::string_view reading) {
-      return IsNounReading(reading) || Contains(reading, "<comp>");
-    };
-    if (std::ranges::none_of(own, other) || std::ranges::none_of(own, IsAdjectiveReading)) {
-      continue;
-    }
+    if (own.size() < 2 || std::ranges::none_of(own, IsAdjectiveReading)) continue;
     std::vector<std::string> nouns;
     for (const std::string_view next : readings(units[i + 1])) {
       if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
     }
-    const bool agrees = std::ranges::any_of(own, [&](std::string_view reading) {
+    const auto agrees = [&](std::string_view reading) {
       const std::string agreement = AgreementOf(reading);
       return IsAdjectiveReading(reading) && !agreement.empty() &&
              std::ranges::count(nouns, agreement) > 0;
-    });
-    if (!agrees) continue;
+    };
+    const size_t agreeing = std::ranges::count_if(own, agrees);
+    if (agreeing == 0 || agreeing == own.size()) continue;
     const std::string_view unit =
         stream.substr(units[i].begin + 1, units[i].end - units[i].begin - 1);
     std::string kept(Before(unit, "/"));
     for (const std::string_view reading : own) {
-      if (IsAdjectiveReading(reading)) kept += Concat("/", reading);
+      if (agrees(reading)) kept += Concat("/", reading);
     }
     result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
     copied = units[i].end;
