@@ -96,6 +96,9 @@ TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
     EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
         << belarusian;
   }
+  // The Belarusian speller names "даказаць" by its first person "дакажу".
+  EXPECT_THAT(Translated({"Ён не дакажа віну."}, Language::kBelarusian),
+              ElementsAre("Он не докажет вину."));
   // Of two that sound alike, the one as long as the Russian word.
   EXPECT_THAT(Translated({"реализовать", "реализовывать"}, Language::kRussian),
               ElementsAre("рэалізаваць", "рэалізоўваць"));
