@@ -9,6 +9,7 @@ namespace vrk::language {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::vector<std::string> FormsOf(std::string_view utf8) {
   std::vector<std::string> forms = DictionaryForms(FromUtf8(utf8));
@@ -87,38 +88,45 @@ TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
       {"Инвестиционной деятельности.", "Інвестыцыйнай дзейнасці."},  // no Latin "i" after it
       {"для инвестиционной деятельности", "для інвестыцыйнай дзейнасці"},
       {"можно идентифицировать", "можна ідэнтыфікаваць"},
+      // On the way back "-овать" has "-у-" in the present, and "Яны" is no name.
+      {"Они формируют бюджет.", "Яны фарміруюць бюджэт."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
     EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
         << belarusian;
   }
+  // The Belarusian speller names "даказаць" by its first person "дакажу".
+  EXPECT_THAT(Translated({"Ён не дакажа віну."}, Language::kBelarusian),
+              ElementsAre("Он не докажет вину."));
   // Of two that sound alike, the one as long as the Russian word.
   EXPECT_THAT(Translated({"реализовать", "реализовывать"}, Language::kRussian),
               ElementsAre("рэалізаваць", "рэалізоўваць"));
 }
 
-// Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "мае
-// права" is "вправе" before an infinitive, and "мае" stays "мои" elsewhere.
+// Where no ending follows a rule, the glossary gives the form or reads a phrase as one: "вправе"
+// is "ўправе" and back, "мае права" is "имеет право", and "мае" stays "мои" elsewhere.
 TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
   const std::pair<std::string, std::string> from_russian[] = {
       {"Работник имеет право на отпуск.", "Работнік мае права на водпуск."},
       {"Стороны имеют равные права.", "Бакі маюць роўныя права."},
-      {"Истец не вправе.", "Ісцец не мае права."},
-      {"Стороны вправе обжаловать решение.", "Бакі маюць права абскардзіць рашэнне."},
+      {"Истец не вправе.", "Ісцец не ўправе."},
+      {"Стороны вправе обжаловать решение.", "Бакі ўправе абскардзіць рашэнне."},
       {"Органы, осуществляющие контроль, вправе проводить проверки.",
-       "Органы, якія ажыццяўляюць кантроль, маюць права праводзіць праверкі."},
+       "Органы, якія ажыццяўляюць кантроль, управе праводзіць праверкі."},
       {"Нарушение влечет штраф.", "Парушэнне цягне штраф."},
       {"Подписывается истцом.", "Падпісваецца ісцом."},  // stressed after ц
       {"Имущество супругов.", "Маёмасць сужэнцаў."},     // without the "е" of "сужэнец"
       {"Без согласия арендодателя.", "Без згоды арэндадаўцы."},  // a form the speller lacks
       {"Вопреки воле доверителя.", "Насуперак волі даверніка."},  // a preposition, not "напоперак"
+      {"Продавец обязуется передать вещь.", "Прадавец абавязваецца перадаць рэч."},
   };
   for (const auto& [russian, belarusian] : from_russian) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
   const std::pair<std::string, std::string> from_belarusian[] = {
-      {"Бакі маюць права абскардзіць рашэнне.", "Стороны вправе обжаловать решение."},
+      {"Бакі маюць права абскардзіць рашэнне.", "Стороны имеют право обжаловать решение."},
+      {"Бакі ўправе абскардзіць рашэнне.", "Стороны вправе обжаловать решение."},
       {"Кожны мае права на адпачынак.", "Каждый имеет право на отдых."},
       {"Ён мае права.", "Он имеет право."},
       {"Гэта мае правы і мае кнігі.", "Эта мои права и мои книги."},
@@ -171,13 +179,47 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       {"Орган, работающий постоянно.", "Орган, які працуе пастаянна."},  // "-аваць" has "-уе"
       // The pronoun goes before a "не" between the comma and the participle.
       {"Гражданин, не явившийся в суд.", "Грамадзянін, які не з'явіўся ў суд."},
+      // A participle that the stages know too: the pronoun is the subject, in the nominative, and
+      // the verb keeps its "-ся".
+      {"Лицом, находящимся в состоянии опьянения.", "Асобай, якая знаходзіцца ў стане ап'янення."},
+      {"Средств, находящихся на счетах.", "Сродкаў, якія знаходзяцца на рахунках."},
+      // An adverb before the participle goes after the pronoun, as a "не" does.
+      {"Лицо, незаконно использующее знак.", "Асоба, якая незаконна выкарыстоўвае знак."},
+      {"Гражданин, временно пребывающий в стране.",
+       "Грамадзянін, які часова знаходзіцца ў краіне."},
+      {"Факты, затрагивающие деятельность.", "Факты, якія закранаюць дзейнасць."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
-  // The way back finds the verb that the Belarusian speller names by its first person.
-  EXPECT_THAT(Translated({"Грамадзяне, якія пражываюць разам."}, Language::kBelarusian),
-              ElementsAre("Граждане, которые проживают вместе."));
+  // The "не" keeps its place before the verb, which the translator's own clause did not.
+  EXPECT_THAT(Translated({"Учреждение, не выполнившее требования."}, Language::kRussian),
+              ElementsAre(HasSubstr("Установа, якая не выканала ")));
+}
+
+// The way back writes such a clause as the participle, in the case of the Belarusian noun, the
+// number of the pronoun and the gender of the Russian noun; a clause whose noun is in doubt, whose
+// verb takes an infinitive or whose pronoun is no subject stays a clause.
+TEST(TranslateSegments, ReadAClauseAfterItsNounBackAsAParticiple) {
+  const std::pair<std::string, std::string> cases[] = {
+      // The verb that the Belarusian speller names by its first person.
+      {"Грамадзяне, якія пражываюць разам.", "Граждане, проживающие вместе."},
+      {"З дакументамі, якія пацвярджаюць наяўнасць.", "С документами, подтверждающими наличие."},
+      {"Грамадзянін, які не з'явіўся ў суд.", "Гражданин, не явившийся в суд."},
+      {"Асоба, якая з'явілася ў суд.", "Лицо, явившееся в суд."},  // "лицо" is neuter
+      {"Асоба, якая знаходзіцца ў стане ап'янення.", "Лицо, находящееся в состоянии опьянения."},
+      // An adverb stays before the participle; a reflexive verb with its agent is passive.
+      {"Асоба, якая незаконна выкарыстоўвае знак.", "Лицо, незаконно использующее знак."},
+      {"План, які штогод зацвярджаецца ўрадам.", "План, ежегодно утверждаемый правительством."},
+      // The plot does not harvest: either noun may be the one meant.
+      {"Арандатар участка, які ажыццяўляе нарыхтоўку.", "участка, который осуществляет"},
+      {"Дзеянні, якія могуць прывесці да шкоды.", ", которые могут привести"},
+      {"Акалічнасці, якія ён не мог прадухіліць.", ", которые он не мог предотвратить"},
+  };
+  for (const auto& [belarusian, russian] : cases) {
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(HasSubstr(russian)))
+        << belarusian;
+  }
 }
 
 // A passive participle that no dictionary translates is the participle of its verb's translation,
@@ -203,6 +245,53 @@ TEST(TranslateSegments, RenderAPassiveParticipleThroughItsVerb) {
               ElementsAre("Начиная с даты."));
   EXPECT_THAT(Translated({"Пакупнік прыватызаванага прадпрыемства."}, Language::kBelarusian),
               ElementsAre("Покупатель приватизированного предприятие."));
+}
+
+// An adjective that begins a sentence is read as in lower case, and one before its noun in the
+// noun's gender, number and case, not as the noun or the comparative spelt like it; a short neuter
+// form that is also an adverb is the adverb, whereas a participle keeps its long form.
+TEST(TranslateSegments, ReadAnAdjectiveInTheFormOfItsNounAndAnAdverbAsAnAdverb) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Кассационной жалобы нет.", "Касацыйнай скаргі няма."},
+      {"Случаи, предусмотренные настоящим Законом.", "Выпадкі, прадугледжаныя сапраўдным Законам."},
+      {"По делам, указанным в настоящей статье.", "Па справам, указаным у сапраўдным артыкуле."},
+      {"Субъект занимает доминирующее положение.", "Суб'ект займае дамінуючае палажэнне."},
+      {"Он действует неправомерно.", "Ён дзейнічае неправамерна."},
+      {"Решение принято.", "Рашэнне прынятае."},
+      {"Если иное не установлено законом.", "Калі іншае не ўстаноўлена законам."},  // "іншы"
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+  // In the case of its noun after the preposition, not in the instrumental.
+  EXPECT_THAT(Translated({"У іншым парадку."}, Language::kBelarusian),
+              ElementsAre("В ином порядке."));
+}
+
+// An adjective or participle takes the gender of its noun in the language that it comes out in,
+// before the noun or after the noun and its comma; a word after a clause of its own speaks of the
+// noun before that clause, and one before an infinitive is a predicate.
+TEST(TranslateSegments, PutAnAdjectiveInTheGenderOfItsNounInTheOtherLanguage) {
+  const std::pair<std::string, std::string> from_russian[] = {
+      {"Исковое заявление, поданное в суд.", "Іскавая заява, пададзеная ў суд."},
+      {"Кража, совершенная группой лиц.", "Крадзеж, здзейснены групай асоб."},
+      {"Вред, причиненный личности.", "Шкода, прычыненая"},
+      {"Страховщик, получивший заявление, обязан.", ", абавязаны."},
+      {"Капитан судна, получив сигнал, обязан следовать на помощь.", ", абавязаны "},
+  };
+  for (const auto& [russian, belarusian] : from_russian) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(HasSubstr(belarusian)))
+        << russian;
+  }
+  const std::pair<std::string, std::string> from_belarusian[] = {
+      {"Матываваная адмова.", "Мотивированный отказ."},
+      {"Падзея, прадугледжаная дагаворам.", "Событие, предусмотренное договором."},
+      {"Любы дакумент.", "Любой документ."},
+  };
+  for (const auto& [belarusian, russian] : from_belarusian) {
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
+        << belarusian;
+  }
 }
 
 // After a word that ends in a vowel, a word's "у" is "ў"; after a consonant or a sign it stays.

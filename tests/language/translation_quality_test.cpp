@@ -154,42 +154,44 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
   // The goals are 95 %, 3 % and 94 %; each floor lies just under what its set reaches, so that any
   // fall shows.
   const Floors sets[] = {
-      {VRK_LEGAL_SENTENCES, 96.8, 0.3, 96.8},
+      {VRK_LEGAL_SENTENCES, 96.8, 0.3, 97.5},
       // Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of the
       // correct words that come out here: the reflexive forms of most of its verbs, such as
       // "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
-      // "звальненне". "имеет право" before an infinitive comes back as "вправе".
-      {VRK_MORE_LEGAL_SENTENCES, 95.9, 0.3, 95.0},
+      // "звальненне".
+      {VRK_MORE_LEGAL_SENTENCES, 95.9, 0.3, 96.6},
       // Civil procedure, family law, housing, customs, environment and public procurement. The
-      // participles after their nouns come out as clauses, "якія пражываюць", and so come back as
-      // verbs, "проживают".
-      {VRK_THIRD_LEGAL_SENTENCES, 95.8, 0.4, 96.3},
+      // participles after their nouns come out as clauses, "якія пражываюць", and come back as
+      // participles, "проживающие".
+      {VRK_THIRD_LEGAL_SENTENCES, 95.8, 0.4, 97.2},
       // Tax, labour, criminal procedure, offences, land, banking, education, health, pensions,
       // inheritance and insolvency, written apart from the work on the translation. What stays
       // Russian here is mostly participles that neither Apertium nor the Belarusian speller holds
       // ("обучающихся", "уплатившие") and terms that the speller lacks ("эмитент").
-      {VRK_FOURTH_LEGAL_SENTENCES, 95.5, 1.8, 97.0},
+      {VRK_FOURTH_LEGAL_SENTENCES, 95.7, 1.8, 98.0},
       // Customs, traffic, building, environment, competition, notaries, enforcement, military
       // service, elections, privatisation, intellectual property and family law, written apart.
       // What stays Russian is mostly active participles and gerunds that the Belarusian speller
       // lacks ("уклоняющимся", "рассматривая") and verbs that it lacks ("разглашены"). The
-      // participles after their nouns that become clauses ("якая працуе") come back as verbs, and
-      // so keep the round trip close to its goal.
-      {VRK_FIFTH_LEGAL_SENTENCES, 95.7, 2.0, 94.2},
+      // participles after their nouns that become clauses ("якая працуе") once came back as verbs
+      // and kept the round trip close to its goal; they now come back as participles.
+      {VRK_FIFTH_LEGAL_SENTENCES, 96.3, 1.6, 95.9},
       // Banking, insurance, land and water, health, education, pensions, offences and crimes,
       // insolvency, licensing, public service, energy, personal data and investment, written apart
       // and measured before and after the last widening of the glossary and the participles, and
       // again after the cognates took in the adjectives in "-ионный" and the verbs in
       // "-фицировать". What stays Russian is gerunds and participles that the Belarusian speller
       // lacks ("осуществляя", "отягчающие", "прошедшие") and terms that it lacks ("лицензиат").
-      {VRK_SIXTH_LEGAL_SENTENCES, 95.5, 2.2, 95.4},
+      {VRK_SIXTH_LEGAL_SENTENCES, 95.9, 2.2, 96.4},
       // Securities, advertising, citizenship and migration, local government, civil registration,
       // housing, transport, agriculture and forestry, culture, sport and tourism, commercial
-      // courts, contracts and liability for harm, written apart and measured once, after all the
-      // work. The round trip misses its goal: participles that become clauses come back as verbs
-      // ("якія ўзнікаюць"), and synonyms fold into one Belarusian word ("ущерб" and "вред" into
-      // "шкода").
-      {VRK_SEVENTH_LEGAL_SENTENCES, 95.2, 2.2, 93.4},
+      // courts, contracts and liability for harm, written apart and measured once; its round trip
+      // missed the goal until the clauses of participles came back as participles ("якія
+      // ўзнікаюць" as "возникающие") and "вправе" became "ўправе", so that "мае права" can be
+      // "имеет право". What the round trip still loses is mostly synonyms that correct Belarusian
+      // folds into one word ("ущерб" and "вред" into "шкода", "исполнить" and "выполнить" into
+      // "выканаць").
+      {VRK_SEVENTH_LEGAL_SENTENCES, 96.7, 1.0, 94.9},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);

@@ -141,4 +141,198 @@ std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
   return std::nullopt;
 }
 
+namespace {
+
+enum class Gender { kMasculine, kFeminine, kNeuter };
+
+/// The endings of an adjective in the singular, by gender and case, the likeliest first. An
+/// inanimate masculine or neuter has its nominative in the accusative.
+struct GenderEndings {
+  Gender gender;
+  bool accusative;
+  std::string_view endings[3];
+};
+
+constexpr GenderEndings kBelarusianEndings[] = {
+    {Gender::kMasculine, false, {"ы"_cp, "і"_cp, "ой"_cp}},
+    {Gender::kFeminine, false, {"ая"_cp, "яя"_cp, {}}},
+    {Gender::kFeminine, true, {"ую"_cp, "юю"_cp, {}}},
+    {Gender::kNeuter, false, {"ае"_cp, "яе"_cp, "ое"_cp}},
+};
+
+constexpr GenderEndings kRussianEndings[] = {
+    {Gender::kMasculine, false, {"ый"_cp, "ий"_cp, "ой"_cp}},
+    {Gender::kFeminine, false, {"ая"_cp, "яя"_cp, {}}},
+    {Gender::kFeminine, true, {"ую"_cp, "юю"_cp, {}}},
+    {Gender::kNeuter, false, {"ое"_cp, "ее"_cp, {}}},
+};
+
+std::span<const GenderEndings> GenderEndingsOf(Language language) {
+  if (language == Language::kRussian) return kRussianEndings;
+  return kBelarusianEndings;
+}
+
+/// The gender and the cases of a noun in the singular, where every reading of it is one, of one
+/// gender.
+struct NounForm {
+  Gender gender;
+  bool nominative, accusative;
+};
+
+std::optional<NounForm> NounFormOf(std::string_view word, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(word);
+  constexpr std::pair<std::string_view, Gender> kGenders[] = {
+      {"<n><m>", Gender::kMasculine}, {"<n><f>", Gender::kFeminine}, {"<n><nt>", Gender::kNeuter}};
+  std::optional<NounForm> form;
+  for (const Reading& reading : readings) {
+    const std::string_view tags = reading.output;
+    const auto gender =
+        std::ranges::find_if(kGenders, [&](const auto& row) { return Contains(tags, row.first); });
+    if (gender == std::end(kGenders) || !Contains(tags, "<sg>")) return std::nullopt;
+    if (form && form->gender != gender->second) return std::nullopt;
+    if (!form) form = NounForm{gender->second, false, false};
+    form->nominative = form->nominative || Contains(tags, "<nom>");
+    form->accusative = form->accusative || Contains(tags, "<acc>");
+  }
+  return form;
+}
+
+/// The row and the ending of a word that ends as an adjective in the singular.
+struct OwnEnding {
+  const GenderEndings* row;
+  std::string_view ending;
+};
+
+std::optional<OwnEnding> OwnEndingOf(const std::string& lower, Language language) {
+  constexpr size_t kMinStem = 3;
+  std::optional<OwnEnding> own;
+  for (const GenderEndings& row : GenderEndingsOf(language)) {
+    for (const std::string_view ending : row.endings) {
+      if (!ending.empty() && lower.ends_with(ending) && lower.size() >= ending.size() + kMinStem &&
+          (!own || ending.size() > own->ending.size())) {
+        own = OwnEnding{&row, ending};
+      }
+    }
+  }
+  return own;
+}
+
+/// Whether a Russian word is an active participle, which may have its object after it:
+/// "причинившее вред", "получающий пенсию".
+bool IsActiveParticiple(const std::string& lower, const OwnEnding& own) {
+  const std::string_view stem = std::string_view(lower).substr(0, lower.size() - own.ending.size());
+  return stem.ends_with("ш"_cp) || stem.ends_with("щ"_cp);
+}
+
+/// The word in the gender and case of the noun, where it ends as an adjective of another gender.
+std::optional<std::string> InGenderOf(std::string_view word, std::string_view noun,
+                                      Language language) {
+  const std::string lower = ToLower(word);
+  const std::optional<OwnEnding> own_ending = OwnEndingOf(lower, language);
+  if (!own_ending) return std::nullopt;
+  const GenderEndings* own = own_ending->row;
+  const std::optional<NounForm> form = NounFormOf(noun, language);
+  if (!form || form->gender == own->gender) return std::nullopt;
+  // A word in the nominative takes the noun's nominative where it has one.
+  const bool accusative =
+      own->accusative ? form->accusative : !form->nominative && form->accusative;
+  if (!(accusative ? form->accusative : form->nominative)) return std::nullopt;
+  // Only a word that the dictionaries know as an adjective or a participle: "сужэнцы" is none.
+  Lexicon& lexicon = Lexicon::Of(language);
+  const std::vector<std::string> forms = DictionaryForms(word, language);
+  const auto masculine = [&](const std::string& headword) {
+    return std::ranges::any_of(GenderEndingsOf(language).front().endings, [&](std::string_view e) {
+      return !e.empty() && headword.ends_with(e);
+    });
+  };
+  if (std::ranges::none_of(forms, masculine)) return std::nullopt;
+  const bool feminine_accusative = form->gender == Gender::kFeminine && accusative;
+  for (const GenderEndings& row : GenderEndingsOf(language)) {
+    if (row.gender != form->gender || row.accusative != feminine_accusative) continue;
+    for (const std::string_view ending : row.endings) {
+      if (ending.empty()) continue;
+      std::string candidate =
+          Concat(lower.substr(0, lower.size() - own_ending->ending.size()), ending);
+      if (!lexicon.Spells(candidate)) continue;
+      const std::vector<std::string> its = DictionaryForms(candidate, language);
+      if (std::ranges::none_of(
+              its, [&](const std::string& f) { return std::ranges::count(forms, f); })) {
+        continue;
+      }
+      if (word.front() == ToUpper(word.front())) candidate.front() = ToUpper(candidate.front());
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+/// Whether the words from the last comma up to `last` make a clause of their own, of a relative
+/// pronoun, an active participle or a gerund: after "які атрымаў заяву," or "получивший
+/// заявление," the next word speaks of the noun before the clause.
+bool EndsAClause(std::span<const std::string_view> words, size_t last, Language language) {
+  static constexpr std::string_view kPronouns[] = {
+      "які"_cp,     "якая"_cp,    "якое"_cp,     "якія"_cp,     "якога"_cp,   "якой"_cp,
+      "якую"_cp,    "якім"_cp,    "якіх"_cp,     "якімі"_cp,    "якому"_cp,   "который"_cp,
+      "которая"_cp, "которое"_cp, "которые"_cp,  "которого"_cp, "которой"_cp, "которую"_cp,
+      "которым"_cp, "которых"_cp, "которыми"_cp, "которому"_cp, "котором"_cp};
+  static constexpr std::string_view kGerunds[] = {"ўшы"_cp, "ўшыся"_cp, "ючы"_cp,  "учы"_cp,
+                                                  "ачы"_cp, "ячы"_cp,   "вшись"_cp};
+  for (size_t at = last + 1; at-- > 0;) {
+    const std::string lower = ToLower(words[at]);
+    const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
+    if (std::ranges::count(kPronouns, lower) > 0 ||
+        std::ranges::any_of(kGerunds, [&](std::string_view e) { return lower.ends_with(e); }) ||
+        (language == Language::kRussian && own && IsActiveParticiple(lower, *own))) {
+      return true;
+    }
+    if (at == 0 || Contains(Between(words[at - 1], words[at]), ',')) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string InTheGenderOfTheirNouns(std::string text, Language language) {
+  const std::vector<std::string_view> words = WordsOf(text);
+  std::vector<std::pair<size_t, std::string>> changes;  // by the word's place in the text
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string lower = ToLower(words[i]);
+    const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
+    if (!own) continue;
+    // After a comma, a noun of the word's own gender is the one that it speaks of.
+    const bool after_comma = i > 0 && Between(words[i - 1], words[i]) == ", ";
+    if (after_comma) {
+      const std::optional<NounForm> before = NounFormOf(words[i - 1], language);
+      if (before && before->gender == own->row->gender) continue;
+    }
+    const bool next = i + 1 < words.size() && Between(words[i], words[i + 1]) == " ";
+    // A word that an infinitive follows is a predicate, "абавязаны", of a subject further back.
+    const auto before_infinitive = [&] {
+      if (!next) return false;
+      const std::string following = ToLower(words[i + 1]);
+      constexpr std::string_view kRussianInfinitives[] = {"ть"_cp, "ться"_cp, "ти"_cp, "чь"_cp};
+      return IsBelarusianInfinitive(words[i + 1]) ||
+             std::ranges::any_of(kRussianInfinitives, [&](std::string_view ending) {
+               return following.ends_with(ending);
+             });
+    };
+    std::optional<std::string> changed;
+    if (next && !(language == Language::kRussian && IsActiveParticiple(lower, *own))) {
+      changed = InGenderOf(words[i], words[i + 1], language);
+    }
+    if (!changed && after_comma && !before_infinitive() && !EndsAClause(words, i - 1, language)) {
+      changed = InGenderOf(words[i], words[i - 1], language);
+    }
+    if (changed) changes.emplace_back(i, *std::move(changed));
+  }
+  std::string result;
+  size_t done = 0;
+  for (const auto& [at, word] : changes) {
+    const size_t begin = words[at].data() - text.data();
+    result += Concat(std::string_view(text).substr(done, begin - done), word);
+    done = begin + words[at].size();
+  }
+  return Concat(result, std::string_view(text).substr(done));
+}
+
 }  // namespace vrk::language

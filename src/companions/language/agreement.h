@@ -47,4 +47,11 @@ std::string AgreeingWithSubject(const TextWords& words, size_t at, const std::st
 std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
                                            const std::string& rendering);
 
+/// A translation into `language` with each adjective or participle in the singular in the gender
+/// of the noun that follows it, or of the noun before its comma, where the other language gives the
+/// word another gender than this one gives the noun: "Исковое заявление, поданное" is "Іскавая
+/// заява, пададзеная", not "Іскавае заява, пададзенае", and "матываваная адмова" is "мотивированный
+/// отказ". Only a form that the speller knows as one of the word's is taken. Code page 1251.
+std::string InTheGenderOfTheirNouns(std::string text, Language language);
+
 }  // namespace vrk::language

@@ -55,14 +55,15 @@ size_t Agreement(std::string_view reading) {
   return begin;
 }
 
-/// The glossary's adjective or participle in the gender, number and case of the translation that
-/// the dictionaries gave: "совершенная кража" is "здзейсненая", not "дасканалая".
+/// The glossary's adjective, participle or determiner in the gender, number and case of the
+/// translation that the dictionaries gave: "совершенная кража" is "здзейсненая", not "дасканалая",
+/// and "иное" is "іншае", not "інакшае".
 std::optional<std::string> AdjectiveFor(std::string_view source, std::string_view target,
                                         Language from) {
   const size_t agreement = Agreement(target);
   const std::string headword = FromDictionary(Before(source, "<"));
-  if (!Contains(source, "<adj>") || Contains(source, "<short>") || agreement == target.npos ||
-      headword.empty()) {
+  const bool agrees = Contains(source, "<adj>") || Contains(source, "<det>");
+  if (!agrees || Contains(source, "<short>") || agreement == target.npos || headword.empty()) {
     return std::nullopt;
   }
   const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
@@ -171,13 +172,33 @@ bool IsGlossarysReading(std::string_view reading, Language from) {
          });
 }
 
-/// A preposition is never the rare noun that is spelt like it: "при" is no form of "пря". And the
-/// glossary's words lead: "сілу" comes from "сіла" sooner than from "сіло".
+/// A preposition or a relative pronoun is never the rare noun that is spelt like it: "при" is no
+/// form of "пря", nor "які" the yaks' "яки". And the glossary's words lead: "сілу" comes from
+/// "сіла" sooner than from "сіло".
 std::string WithLikelyReadings(std::string word, Language from) {
   std::vector<std::string_view> parts = Split(word, "/");
   if (parts.empty()) return word;
-  if (Contains(word, "<pr>")) {
+  if (Contains(word, "<pr>") || Contains(word, "<prn><itg>") || Contains(word, "<prn><rel>")) {
     std::erase_if(parts, [](std::string_view reading) { return Contains(reading, "<n>"); });
+  }
+  // Nor is a personal pronoun the plural of a name: "Яны" that begins a sentence is "они", not
+  // the Jans.
+  if (Contains(word, "<prn><pers>")) {
+    std::erase_if(parts, [](std::string_view reading) {
+      return Contains(reading, "<np>") && Contains(reading, "<pl>");
+    });
+  }
+  // An adjective's short neuter form that is also its adverb, "неправомерно", is the adverb: the
+  // law says how, "действует неправомерно", far more often than it says what a thing is, and
+  // Belarusian writes both "неправамерна". The grammar would take the short form, which becomes
+  // the long "неправамернае".
+  const auto adverb = [](std::string_view reading) {
+    return Contains(reading, "<adj>") && Contains(reading, "<cmp>");
+  };
+  if (std::any_of(parts.begin() + 1, parts.end(), adverb)) {
+    std::erase_if(parts, [](std::string_view reading) {
+      return Contains(reading, "<adj>") && Contains(reading, "<short><nt>");
+    });
   }
   std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
     return IsGlossarysReading(reading, from);
@@ -185,6 +206,78 @@ std::string WithLikelyReadings(std::string word, Language from) {
   std::string result(parts.front());
   for (size_t i = 1; i < parts.size(); ++i) result += Concat("/", parts[i]);
   return result;
+}
+
+/// The gender, number and case of a noun's or an adjective's reading, as its tags: "<m><sg><ins>";
+/// a plural has no gender. Empty for a reading without them.
+std::string AgreementOf(std::string_view reading) {
+  size_t number = reading.find("<sg>");
+  if (number == reading.npos) number = reading.find("<pl>");
+  if (number == reading.npos) return {};
+  const std::string_view number_and_case = Before(reading.substr(number + 4), "<@");
+  const std::string_view tail = reading.substr(number, 4);
+  if (tail == "<pl>") return Concat(tail, number_and_case);
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  for (const std::string_view gender : kGenders) {
+    if (Contains(reading.substr(0, number), gender)) return Concat(gender, tail, number_and_case);
+  }
+  return {};
+}
+
+bool IsNounReading(std::string_view reading) { return Contains(reading, "<n>"); }
+bool IsAdjectiveReading(std::string_view reading) {
+  return (Contains(reading, "<adj>") || Contains(reading, "<det>")) && !Contains(reading, "<comp>");
+}
+
+/// A word that is an adjective in the gender, number and case of the noun that follows it is that
+/// adjective in that form, not the noun made of it, nor its comparative, nor another case:
+/// "настоящим Законом" is "сапраўдным Законам", not the present time's "сучаснасцю", "настоящей
+/// статье" is no "more real" one, and "у іншым парадку" is "в ином порядке", not "иним". The
+/// grammar of the stages often takes another reading.
+std::string WithAgreeingAdjectives(std::string_view stream) {
+  struct Unit {
+    size_t begin, end;  ///< of the "^" and the "$"
+  };
+  std::vector<Unit> units;
+  for (size_t begin = 0; (begin = stream.find('^', begin)) != stream.npos;) {
+    const size_t end = stream.find('$', begin);
+    if (end == stream.npos) break;
+    units.push_back({begin, end});
+    begin = end + 1;
+  }
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts =
+        Split(stream.substr(unit.begin + 1, unit.end - unit.begin - 1), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    if (stream.substr(units[i].end + 1, units[i + 1].begin - units[i].end - 1) != " ") continue;
+    const std::vector<std::string_view> own = readings(units[i]);
+    if (own.size() < 2 || std::ranges::none_of(own, IsAdjectiveReading)) continue;
+    std::vector<std::string> nouns;
+    for (const std::string_view next : readings(units[i + 1])) {
+      if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
+    }
+    const auto agrees = [&](std::string_view reading) {
+      const std::string agreement = AgreementOf(reading);
+      return IsAdjectiveReading(reading) && !agreement.empty() &&
+             std::ranges::count(nouns, agreement) > 0;
+    };
+    const size_t agreeing = std::ranges::count_if(own, agrees);
+    if (agreeing == 0 || agreeing == own.size()) continue;
+    const std::string_view unit =
+        stream.substr(units[i].begin + 1, units[i].end - units[i].begin - 1);
+    std::string kept(Before(unit, "/"));
+    for (const std::string_view reading : own) {
+      if (agrees(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
+    copied = units[i].end;
+  }
+  return Concat(result, stream.substr(copied));
 }
 
 /// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word.
@@ -205,7 +298,11 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 }  // namespace
 
-Filter Ranking(Language from) { return WordFilter(from, WithLikelyReadings); }
+Filter Ranking(Language from) {
+  return [words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
+    return WithAgreeingAdjectives(words(stream));
+  };
+}
 
 Filter Correction(Language from) { return WordFilter(from, CorrectedWord); }
 

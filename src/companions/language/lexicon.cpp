@@ -168,9 +168,13 @@ std::vector<std::string> Lexicon::InfinitivesOf(const std::string& headword) {
   // The Belarusian speller names a verb of the first conjugation by its first person, "прымяняю",
   // where Russian names it by its infinitive, "применять"; the cognates need the infinitive, plain
   // and reflexive, wherever the speller knows it. A verb in "-аваць" has "-ую" there,
-  // "прыватызую", and one in "-яваць" "-юю", "кантралюю".
-  constexpr std::pair<std::string_view, std::string_view> kFirstPersons[] = {
-      {"ую"_cp, "ава"_cp}, {"юю"_cp, "ява"_cp}, {"ю"_cp, ""}};
+  // "прыватызую", and one in "-яваць" "-юю", "кантралюю"; one whose consonant alternates has "-жу"
+  // or "-шу", "дакажу" of "даказаць", "напішу" of "напісаць".
+  constexpr std::pair<std::string_view, std::string_view> kFirstPersons[] = {{"ую"_cp, "ава"_cp},
+                                                                             {"юю"_cp, "ява"_cp},
+                                                                             {"ю"_cp, ""},
+                                                                             {"жу"_cp, "за"_cp},
+                                                                             {"шу"_cp, "са"_cp}};
   constexpr std::string_view kEndings[] = {"ць"_cp, "цца"_cp};
   std::vector<std::string> infinitives;
   if (language_ != Language::kBelarusian) return infinitives;

@@ -272,6 +272,19 @@ std::vector<std::string> BasesOf(const std::string& headword, Language language,
     if (headword.size() < cut + kMinKeptLetters) break;
     bases.push_back(headword.substr(0, headword.size() - cut));
   }
+  // A Russian verb in "-овать" has "-у-" before the endings of the present, "использует", and one
+  // in "-евать" "-ю-", "воюет".
+  if (language == Language::kRussian && word_class == WordClass::kVerb) {
+    const std::string_view verb = std::string_view(headword).substr(
+        0, headword.size() - (headword.ends_with("ся"_cp) ? 2 : 0));
+    constexpr std::pair<std::string_view, std::string_view> kPresentStems[] = {
+        {"овать"_cp, "у"_cp}, {"евать"_cp, "ю"_cp}};
+    for (const auto& [infinitive, present] : kPresentStems) {
+      if (verb.ends_with(infinitive) && verb.size() > infinitive.size() + kMinKeptLetters) {
+        bases.push_back(Concat(verb.substr(0, verb.size() - infinitive.size()), present));
+      }
+    }
+  }
   constexpr std::string_view kFleetingVowels = "еоёа"_cp;
   constexpr std::string_view kAfterFleeting = "цк"_cp;
   const size_t size = headword.size();

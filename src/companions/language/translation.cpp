@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "companions/language/agreement.h"
+#include "companions/language/clauses.h"
 #include "companions/language/corrections.h"
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
@@ -59,6 +60,15 @@ std::vector<Stage> Stages(Language from) {
 class KnownWords {
  public:
   explicit KnownWords(Language language) : language_(language), lexicon_(Lexicon::Of(language)) {}
+
+  /// Whether every reading of a word that the stages see is an active participle.
+  bool IsActiveParticiple(const std::string& word) {
+    const std::vector<Reading> readings = lexicon_.Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
+    });
+  }
 
   /// The other language's word for one that the stages are not to see; the word itself when there
   /// is none. Nothing for a word that they see.
@@ -120,10 +130,17 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
   if (first == 0 || !AfterComma(words[first - 1], words[first])) return std::nullopt;
   const auto is_modifier = [](std::string_view word) {
     if (PlainSpelling(word) == "не"_cp) return true;
+    // An adjective's adverb, "незаконно", which the analyser knows as its comparative and its
+    // short neuter form, counts too.
     const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(word);
-    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
-      return Contains(reading.output, "<adv>");
-    });
+    const auto adverb = [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return Contains(tags, "<adv>") || (Contains(tags, "<adj>") && Contains(tags, "<cmp>"));
+    };
+    return std::ranges::any_of(readings, adverb) &&
+           std::ranges::all_of(readings, [&](const Reading& reading) {
+             return adverb(reading) || Contains(reading.output, "<short><nt>");
+           });
   };
   size_t at = first;
   while (at < words.size() && at - first < kMaxModifiers && is_modifier(words[at]) &&
@@ -133,8 +150,11 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
   }
   if (at == first || at >= words.size()) return std::nullopt;
   const std::string participle(words[at]);
+  // A participle that nothing else renders, or one that the stages would make a clause of.
   const auto& rendering = known.HeldBack(participle);
-  if (!rendering || *rendering != participle) return std::nullopt;
+  if (rendering ? *rendering != participle : !known.IsActiveParticiple(participle)) {
+    return std::nullopt;
+  }
   const std::optional<std::string> clause = RelativeClause(participle, words[first - 1]);
   if (!clause) return std::nullopt;
   const size_t blank = clause->find(' ');
@@ -152,6 +172,7 @@ class MaskedSegment {
     const std::vector<std::string_view> words = WordsOf(text);
     const TextWords sentences(words);
     std::optional<SplitClause> split;
+    std::optional<ClauseMatch> back;  // a clause that reads back as a participle
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -165,7 +186,26 @@ class MaskedSegment {
         split = ClauseOverModifiers(words, i, known);
         if (split) gap += Concat(split->pronoun, " ");
       }
-      // A phrase that the stages would read word by word is held back whole.
+      // A clause that Russian writes as a participle is held back but for its adverbs, and a phrase
+      // that the stages would read word by word is held back whole.
+      if (back && back->verb == i) {
+        gap += back->participle;
+        back.reset();
+        continue;
+      }
+      if (!back && from == Language::kBelarusian) {
+        back = ParticipleForClause(words, i);
+        if (back) {
+          // The pronoun goes with its blank.
+          done = words[i + 1].data();
+          continue;
+        }
+      }
+      // The "не" of a clause stays where it is, which the stages might not keep.
+      if ((back || split) && PlainSpelling(written) == "не"_cp) {
+        gap += written;
+        continue;
+      }
       if (const auto phrase = from == Language::kBelarusian ? PhraseAt(words, i) : std::nullopt) {
         i += phrase->words - 1;
         done = words[i].data() + words[i].size();
@@ -175,10 +215,18 @@ class MaskedSegment {
       const std::string word =
           from == Language::kBelarusian ? InAnalysersSpelling(written) : std::string(written);
       const std::string spelling = WithBelarusianLetters(word);
+      const bool after_comma = i > 0 && AfterComma(words[i - 1], written);
+      // The stages make a clause of an active participle too, but of a pronoun in the noun's case
+      // and a verb without its "-ся": "асобай, якім знаходзіць". The subject is the nominative.
+      if (from == Language::kRussian && after_comma && known.IsActiveParticiple(word)) {
+        if (const auto clause = RelativeClause(word, words[i - 1])) {
+          gap += *clause;
+          continue;
+        }
+      }
       if (const auto& rendering = known.HeldBack(word)) {
         // A participle that follows its noun and comma reads as a clause where nothing else
         // renders it.
-        const bool after_comma = i > 0 && AfterComma(words[i - 1], written);
         const auto clause = from == Language::kRussian && after_comma && *rendering == word
                                 ? RelativeClause(word, words[i - 1])
                                 : std::nullopt;
@@ -191,7 +239,16 @@ class MaskedSegment {
       } else {
         AddGap(gap);
         gap.clear();
-        stream_ += spelling;
+        if (OnlyForTheSentence(sentences, i, word, from)) {
+          // The stages read a word otherwise in capitals: their grammar takes "Кассационной
+          // жалобы" for a dative and a plural, "Касацыйным скаргі". They see it in lower case,
+          // and a mark before it gives the capital back.
+          stream_ += "[]";
+          held_.push_back({.text = "", .capital_after = true});
+          stream_ += ToLower(spelling);
+        } else {
+          stream_ += spelling;
+        }
       }
     }
     gap.append(done, text.data() + text.size());
@@ -204,28 +261,60 @@ class MaskedSegment {
   std::optional<std::string> Unmask(std::string_view translation) const {
     std::string text;
     size_t restored = 0;
+    bool capital = false;
+    const auto add = [&](std::string_view part) {
+      text += part;
+      if (!capital) return;
+      const auto letter = std::ranges::find_if(text.end() - part.size(), text.end(), IsLetter);
+      if (letter != text.end()) *letter = ToUpper(*letter);
+      capital = letter == text.end();
+    };
     for (size_t open; (open = translation.find('[')) != translation.npos; ++restored) {
       const size_t close = translation.find(']', open);
       if (close == translation.npos || restored == held_.size()) return std::nullopt;
-      text += Concat(translation.substr(0, open), held_[restored]);
+      add(translation.substr(0, open));
+      add(held_[restored].text);
+      capital = capital || held_[restored].capital_after;
       translation.remove_prefix(close + 1);
     }
-    return restored == held_.size() ? std::optional(Concat(text, translation)) : std::nullopt;
+    if (restored != held_.size()) return std::nullopt;
+    add(translation);
+    return text;
   }
 
  private:
+  /// Whether a word is an adjective capitalised only as the first of its sentence: no name, and
+  /// no word in capitals. The stages read a noun there well, and sometimes better.
+  static bool OnlyForTheSentence(const TextWords& sentences, size_t at, const std::string& word,
+                                 Language from) {
+    if (sentences.SentenceStart(at) != at || word.size() < 2 ||
+        word.front() != ToUpper(word.front()) || word.substr(1) != ToLower(word.substr(1))) {
+      return false;
+    }
+    const std::vector<Reading> readings = Lexicon::Of(from).Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      return Contains(reading.output, "<adj>") && !Contains(reading.output, "<np>");
+    });
+  }
+
   void AddGap(const std::string& gap) {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
     if (std::ranges::count(kPlainGaps, gap) > 0) {
       stream_ += gap;
     } else {
       stream_ += "[]";
-      held_.push_back(gap);
+      held_.push_back({.text = gap});
     }
   }
 
+  /// What a "[]" of the stream stands for, and whether the letter that follows it is a capital.
+  struct Held {
+    std::string text;
+    bool capital_after = false;
+  };
+
   std::string stream_;
-  std::vector<std::string> held_;
+  std::vector<Held> held_;
 };
 
 /// The generator writes the forms of a word that it cannot tell apart as "a\/b"; the first one
@@ -280,6 +369,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (from == Language::kRussian) generated = WithCyrillicIInWords(std::move(generated));
     std::optional<std::string> translation = segment.Unmask(generated);
     if (!translation) return std::nullopt;
+    translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
     if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);

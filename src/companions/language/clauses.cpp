@@ -1,0 +1,255 @@
+#include "companions/language/clauses.h"
+
+#include <algorithm>
+#include <set>
+
+#include "companions/language/language.h"
+#include "companions/language/lexicon.h"
+#include "companions/language/phrases.h"
+#include "companions/language/respelling.h"
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+enum class Number { kSingular, kPlural };
+enum class Gender { kMasculine, kFeminine, kNeuter };
+
+/// The subject pronouns of a clause, each in the nominative: its number and gender.
+struct Pronoun {
+  std::string_view word;
+  Number number;
+  Gender gender;
+};
+
+constexpr Pronoun kPronouns[] = {{"які"_cp, Number::kSingular, Gender::kMasculine},
+                                 {"якая"_cp, Number::kSingular, Gender::kFeminine},
+                                 {"якое"_cp, Number::kSingular, Gender::kNeuter},
+                                 {"якія"_cp, Number::kPlural, Gender::kMasculine}};
+
+/// The cases as the analysers tag them, and the endings of a Russian active participle in each:
+/// masculine, feminine, neuter and plural. The accusative of an animate noun is its genitive.
+struct CaseEndings {
+  std::string_view tag;
+  std::string_view endings[4];
+};
+
+constexpr CaseEndings kSoftCases[] = {
+    {"<nom>", {"ий"_cp, "ая"_cp, "ее"_cp, "ие"_cp}},
+    {"<gen>", {"его"_cp, "ей"_cp, "его"_cp, "их"_cp}},
+    {"<dat>", {"ему"_cp, "ей"_cp, "ему"_cp, "им"_cp}},
+    {"<acc>", {"ий"_cp, "ую"_cp, "ее"_cp, "ие"_cp}},
+    {"<ins>", {"им"_cp, "ей"_cp, "им"_cp, "ими"_cp}},
+    {"<loc>", {"ем"_cp, "ей"_cp, "ем"_cp, "их"_cp}},
+    {"<prp>", {"ем"_cp, "ей"_cp, "ем"_cp, "их"_cp}},
+};
+
+/// The same for a passive participle of the present, "перемещаемые".
+constexpr CaseEndings kHardCases[] = {
+    {"<nom>", {"ый"_cp, "ая"_cp, "ое"_cp, "ые"_cp}},
+    {"<gen>", {"ого"_cp, "ой"_cp, "ого"_cp, "ых"_cp}},
+    {"<dat>", {"ому"_cp, "ой"_cp, "ому"_cp, "ым"_cp}},
+    {"<acc>", {"ый"_cp, "ую"_cp, "ое"_cp, "ые"_cp}},
+    {"<ins>", {"ым"_cp, "ой"_cp, "ым"_cp, "ыми"_cp}},
+    {"<loc>", {"ом"_cp, "ой"_cp, "ом"_cp, "ых"_cp}},
+    {"<prp>", {"ом"_cp, "ой"_cp, "ом"_cp, "ых"_cp}},
+};
+
+bool NextToEachOther(std::string_view first, std::string_view second) {
+  const char* end = first.data() + first.size();
+  return second.data() == end + 1 && *end == ' ';
+}
+
+/// The stems of the Russian active participles of a finite verb, with the suffix: "возникающ" of
+/// "возникают", "допустивш" of "допустил", "возникш" of "возник". A verb of the present has the
+/// participle of the present and one of the past that of the past; the speller tells which stem is
+/// a word.
+std::vector<std::string> ParticipleStems(std::string_view verb) {
+  constexpr std::pair<std::string_view, std::string_view> kPresent[] = {
+      {"ют"_cp, "ющ"_cp}, {"ут"_cp, "ущ"_cp}, {"ят"_cp, "ящ"_cp}, {"ат"_cp, "ащ"_cp},
+      {"ет"_cp, "ющ"_cp}, {"ет"_cp, "ущ"_cp}, {"ёт"_cp, "ющ"_cp}, {"ёт"_cp, "ущ"_cp},
+      {"ит"_cp, "ящ"_cp}, {"ит"_cp, "ащ"_cp}};
+  constexpr std::string_view kPast[] = {"ли"_cp, "ла"_cp, "ло"_cp, "л"_cp};
+  constexpr std::string_view kVowels = "аеёиоуыэюя"_cp;
+  constexpr size_t kMinStem = 2;
+  std::vector<std::string> stems;
+  for (const auto& [ending, suffix] : kPresent) {
+    if (verb.ends_with(ending) && verb.size() >= ending.size() + kMinStem) {
+      stems.push_back(Concat(verb.substr(0, verb.size() - ending.size()), suffix));
+    }
+  }
+  if (!stems.empty()) return stems;
+  for (const std::string_view ending : kPast) {
+    if (!verb.ends_with(ending) || verb.size() < ending.size() + kMinStem) continue;
+    const std::string_view stem = verb.substr(0, verb.size() - ending.size());
+    return {Concat(stem, Contains(kVowels, stem.back()) ? "вш"_cp : "ш"_cp)};
+  }
+  // A past without "л": "возник", "внёс".
+  if (verb.size() > kMinStem && !Contains(kVowels, verb.back()) && verb.back() != U'ь'_cp) {
+    return {Concat(verb, "ш"_cp)};
+  }
+  return {};
+}
+
+/// The stems of the Russian passive participles of the present of a finite verb without its
+/// "-ся", with the suffix: "перемещаем" of "перемещают", "ввозим" of "ввозят".
+std::vector<std::string> PassiveStems(std::string_view verb) {
+  constexpr std::pair<std::string_view, std::string_view> kPresent[] = {
+      {"ют"_cp, "ем"_cp}, {"ет"_cp, "ем"_cp}, {"ят"_cp, "им"_cp}, {"ит"_cp, "им"_cp}};
+  constexpr size_t kMinStem = 3;
+  std::vector<std::string> stems;
+  for (const auto& [ending, suffix] : kPresent) {
+    if (verb.ends_with(ending) && verb.size() >= ending.size() + kMinStem) {
+      stems.push_back(Concat(verb.substr(0, verb.size() - ending.size()), suffix));
+    }
+  }
+  return stems;
+}
+
+/// The ending of the participle in the case of the Belarusian noun and the number of the clause,
+/// and the gender and animacy of the noun's Russian translation. None where the readings of the
+/// noun in that number give different endings.
+std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& pronoun,
+                                          std::span<const CaseEndings> table) {
+  const std::string_view number = pronoun.number == Number::kPlural ? "<pl>" : "<sg>";
+  // A singular pronoun names the Belarusian gender of its noun.
+  constexpr std::string_view kBelarusianGenders[] = {"<n><m>", "<n><f>", "<n><nt>"};
+  const std::string_view gender_tag = pronoun.number == Number::kPlural
+                                          ? "<n>"
+                                          : kBelarusianGenders[static_cast<size_t>(pronoun.gender)];
+  std::set<std::string_view> cases;
+  for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(noun)) {
+    if (!Contains(reading.output, gender_tag) || !Contains(reading.output, number)) continue;
+    for (const CaseEndings& row : table) {
+      if (Contains(reading.output, row.tag)) cases.insert(row.tag);
+    }
+  }
+  if (cases.empty()) return std::nullopt;
+
+  Gender gender = pronoun.gender;
+  bool animate = false;
+  if (const auto russian = TranslateWord(noun, Language::kBelarusian)) {
+    constexpr std::pair<std::string_view, Gender> kGenders[] = {{"<n><m>", Gender::kMasculine},
+                                                                {"<n><f>", Gender::kFeminine},
+                                                                {"<n><nt>", Gender::kNeuter}};
+    bool found = false;
+    for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(*russian)) {
+      for (const auto& [tags, its_gender] : kGenders) {
+        if (found || !Contains(reading.output, tags)) continue;
+        if (pronoun.number == Number::kSingular) gender = its_gender;
+        animate = Contains(reading.output, "<aa>");
+        found = true;
+      }
+    }
+  }
+  const size_t column = pronoun.number == Number::kPlural ? 3 : static_cast<size_t>(gender);
+  std::set<std::string_view> endings;
+  for (const CaseEndings& row : table) {
+    if (!cases.contains(row.tag)) continue;
+    const bool as_genitive = row.tag == "<acc>" && animate && gender != Gender::kFeminine;
+    endings.insert(as_genitive ? table[1].endings[column] : row.endings[column]);
+  }
+  // The nominative and the accusative of one number read alike wherever they differ in case:
+  // "патрабаванні" is either, and its clause's subject is the nominative's.
+  if (endings.size() > 1 && cases.contains("<nom>")) return table[0].endings[column];
+  if (endings.size() != 1) return std::nullopt;
+  return *endings.begin();
+}
+
+/// Whether a Belarusian word may stand between the pronoun and the verb: "не" or an adverb, which
+/// the analyser may know as the comparative of its adjective, "незаконна".
+bool IsModifier(std::string_view word) {
+  if (PlainSpelling(word) == "не"_cp) return true;
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return Contains(tags, "<adv>") || (Contains(tags, "<adj>") && Contains(tags, "<cmp>"));
+  });
+}
+
+}  // namespace
+
+std::optional<ClauseMatch> ParticipleForClause(std::span<const std::string_view> words,
+                                               size_t pronoun) {
+  if (pronoun == 0 || pronoun + 1 >= words.size()) return std::nullopt;
+  const std::string_view noun = words[pronoun - 1];
+  const char* noun_end = noun.data() + noun.size();
+  if (std::string_view(noun_end, words[pronoun].data()) != ", ") return std::nullopt;
+  const std::string plain = PlainSpelling(words[pronoun]);
+  const auto found = std::ranges::find(kPronouns, plain, &Pronoun::word);
+  if (found == std::end(kPronouns) || words[pronoun] != ToLower(words[pronoun])) {
+    return std::nullopt;
+  }
+  // "якая не з'явілася", "які штогод зацвярджаецца": the words between stay before the
+  // participle.
+  constexpr size_t kMaxModifiers = 2;
+  size_t verb = pronoun + 1;
+  while (verb < words.size() && verb - pronoun <= kMaxModifiers && IsModifier(words[verb]) &&
+         NextToEachOther(words[verb - 1], words[verb])) {
+    ++verb;
+  }
+  if (verb >= words.size() || !NextToEachOther(words[verb - 1], words[verb])) return std::nullopt;
+  // "якія могуць прывесці" keeps its modal verb.
+  if (verb + 1 < words.size() && NextToEachOther(words[verb], words[verb + 1]) &&
+      IsBelarusianInfinitive(words[verb + 1])) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> russian =
+      Respelling(words[verb], Language::kBelarusian, Sources::kAny);
+  if (!russian || Contains(*russian, ' ')) return std::nullopt;
+  std::string finite = ToLower(*russian);
+  if (!FitsAlphabet(finite, Language::kRussian)) return std::nullopt;
+  const std::vector<std::string> verbs = DictionaryForms(finite, Language::kRussian);
+  if (verbs.empty() || std::ranges::count(verbs, "быть"_cp) > 0) return std::nullopt;
+
+  const bool reflexive = finite.ends_with("ся"_cp) || finite.ends_with("сь"_cp);
+  if (reflexive) finite.resize(finite.size() - 2);
+  // Belarusian "знаходзіцца" is the infinitive and the third person alike; the clause has the
+  // person, "находится".
+  if (finite.ends_with("ить"_cp)) finite.pop_back();
+  // "арандатар участка, які": a noun just before the noun may be the one that the clause speaks
+  // of, and where its participle would read otherwise, the clause stays.
+  const auto ending = [&](std::span<const CaseEndings> cases) -> std::optional<std::string_view> {
+    const std::optional<std::string_view> own = EndingFor(noun, *found, cases);
+    if (own && pronoun >= 2 && NextToEachOther(words[pronoun - 2], noun)) {
+      const std::optional<std::string_view> other = EndingFor(words[pronoun - 2], *found, cases);
+      if (other && *other != *own) return std::nullopt;
+    }
+    return own;
+  };
+  // A reflexive verb reads as the passive participle, "утверждаемым правительством", where an
+  // agent in the instrumental follows, and as the active one elsewhere: "находящиеся".
+  const bool agent =
+      reflexive && verb + 1 < words.size() && NextToEachOther(words[verb], words[verb + 1]) &&
+      std::ranges::any_of(
+          Lexicon::Of(Language::kBelarusian).Readings(words[verb + 1]), [](const Reading& reading) {
+            return Contains(reading.output, "<n>") && Contains(reading.output, "<ins>");
+          });
+  Lexicon& speller = Lexicon::Of(Language::kRussian);
+  const auto active = [&]() -> std::optional<ClauseMatch> {
+    const auto soft = ending(kSoftCases);
+    for (const std::string& stem : soft ? ParticipleStems(finite) : std::vector<std::string>()) {
+      std::string participle = Concat(stem, *soft, reflexive ? "ся"_cp : "");
+      if (speller.Spells(participle)) return ClauseMatch{std::move(participle), verb};
+    }
+    return std::nullopt;
+  };
+  const auto passive = [&]() -> std::optional<ClauseMatch> {
+    const auto hard = reflexive ? ending(kHardCases) : std::nullopt;
+    for (const std::string& stem : hard ? PassiveStems(finite) : std::vector<std::string>()) {
+      std::string participle = Concat(stem, *hard);
+      if (speller.Spells(participle)) return ClauseMatch{std::move(participle), verb};
+    }
+    return std::nullopt;
+  };
+  if (agent) {
+    if (auto match = passive()) return match;
+  }
+  if (auto match = active()) return match;
+  if (!agent) return passive();
+  return std::nullopt;
+}
+
+}  // namespace vrk::language
