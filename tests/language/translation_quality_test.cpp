@@ -192,6 +192,15 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // folds into one word ("ущерб" and "вред" into "шкода", "исполнить" and "выполнить" into
       // "выканаць").
       {VRK_SEVENTH_LEGAL_SENTENCES, 96.7, 1.0, 94.9},
+      // Tax, customs, banking, insolvency, insurance, competition, energy and subsoil, environment,
+      // education, health, labour protection, notaries and enforcement, land and building,
+      // intellectual property, telecommunications, family and inheritance, offences and criminal
+      // procedure, written apart and measured once, after all the work. Fewer of its words are
+      // known than the goal asks: the Belarusian speller lacks many correct forms ("сужэнец",
+      // "спаганяюцца", "безадкладна"), Russian terms that neither dictionary holds stay as they
+      // are ("выгодоприобретатель", "недропользователь"), and active participles and gerunds stay
+      // Russian ("обучающиеся", "выявив").
+      {VRK_EIGHTH_LEGAL_SENTENCES, 94.3, 2.2, 95.7},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
