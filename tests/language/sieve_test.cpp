@@ -7,6 +7,7 @@
 #include <fstream>
 #include <hunspell.hxx>
 
+#include "language/lines.h"
 #include "language/translated.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -110,15 +111,6 @@ TEST(Sieve, LetsThroughWhatHunspellTakesFromOddFiles) {
     sieve.Seal();
     EXPECT_TRUE(sieve.MayHold(FromUtf8(word))) << affixes;
   }
-}
-
-std::vector<std::string> LinesOf(const char* path) {
-  std::ifstream file(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
-  }
-  return lines;
 }
 
 /// The words of the texts, in the code page, and each with ё in place of each of its е in turn,

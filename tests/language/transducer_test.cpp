@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "companions/language/spelling.h"
+#include "language/lines.h"
 #include "language/translated.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -32,10 +31,7 @@ std::vector<std::vector<std::string>> SpellingsToTry(Language language) {
       {"", FromUtf8("закон")}};
   std::vector<std::string> texts;
   for (const char* file : {VRK_LEGAL_SENTENCES, VRK_SEVENTH_LEGAL_SENTENCES}) {
-    std::ifstream lines(file);
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.starts_with('#')) texts.push_back(line);
-    }
+    for (std::string& line : LinesOf(file)) texts.push_back(std::move(line));
   }
   if (language == Language::kBelarusian) texts = Translated(texts, Language::kRussian);
   for (const std::string& utf8 : texts) {

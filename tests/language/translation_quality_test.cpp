@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <hunspell.hxx>
 #include <iostream>
 #include <set>
 
 #include "companions/language/language.h"
+#include "language/lines.h"
 #include "language/translated.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -57,15 +57,6 @@ std::vector<std::string> WordsOf(const std::string& utf8) {
   return words;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::ifstream file(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (!line.empty() && !line.starts_with('#')) lines.push_back(line);
-  }
-  return lines;
-}
-
 std::set<std::string> RussianFormsOf(const std::vector<std::string>& words) {
   std::set<std::string> forms;
   for (const std::string& word : words) {
@@ -93,7 +84,7 @@ struct Quality {
 
 /// Translates the sentences of a file into Belarusian and back, and prints what it finds.
 Quality Measure(const std::string& path) {
-  const std::vector<std::string> sentences = ReadLines(path);
+  const std::vector<std::string> sentences = LinesOf(path);
   EXPECT_GE(sentences.size(), 30u) << path;
   const std::vector<std::string> belarusian = Translated(sentences, Language::kRussian);
   const std::vector<std::string> back = Translated(belarusian, Language::kBelarusian);
@@ -220,7 +211,7 @@ TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
   std::vector<std::pair<std::string, std::string>> pairs;
   std::set<std::string> listed_forms;  // forms that the glossary itself gives
   size_t forms = 0;
-  for (const std::string& line : ReadLines(VRK_LEGAL_GLOSSARY)) {
+  for (const std::string& line : LinesOf(VRK_LEGAL_GLOSSARY)) {
     std::vector<std::string> words;
     for (const std::string_view word : Split(Before(line, "#"), " \t")) words.emplace_back(word);
     if (words.size() == 2) pairs.emplace_back(words[0], words[1]);
