@@ -62,6 +62,21 @@ bool NextToEachOther(std::string_view first, std::string_view second) {
   return second.data() == end + 1 && *end == ' ';
 }
 
+/// For each row whose ending the verb has, with at least `min_stem` letters before it: the verb
+/// with the row's suffix in place of that ending.
+template <size_t kRows>
+std::vector<std::string> Replaced(
+    std::string_view verb, const std::pair<std::string_view, std::string_view> (&rows)[kRows],
+    size_t min_stem) {
+  std::vector<std::string> stems;
+  for (const auto& [ending, suffix] : rows) {
+    if (verb.ends_with(ending) && verb.size() >= ending.size() + min_stem) {
+      stems.push_back(Concat(verb.substr(0, verb.size() - ending.size()), suffix));
+    }
+  }
+  return stems;
+}
+
 /// The stems of the Russian active participles of a finite verb, with the suffix: "возникающ" of
 /// "возникают", "допустивш" of "допустил", "возникш" of "возник". A verb of the present has the
 /// participle of the present and one of the past that of the past; the speller tells which stem is
@@ -74,13 +89,9 @@ std::vector<std::string> ParticipleStems(std::string_view verb) {
   constexpr std::string_view kPast[] = {"ли"_cp, "ла"_cp, "ло"_cp, "л"_cp};
   constexpr std::string_view kVowels = "аеёиоуыэюя"_cp;
   constexpr size_t kMinStem = 2;
-  std::vector<std::string> stems;
-  for (const auto& [ending, suffix] : kPresent) {
-    if (verb.ends_with(ending) && verb.size() >= ending.size() + kMinStem) {
-      stems.push_back(Concat(verb.substr(0, verb.size() - ending.size()), suffix));
-    }
+  if (std::vector<std::string> stems = Replaced(verb, kPresent, kMinStem); !stems.empty()) {
+    return stems;
   }
-  if (!stems.empty()) return stems;
   for (const std::string_view ending : kPast) {
     if (!verb.ends_with(ending) || verb.size() < ending.size() + kMinStem) continue;
     const std::string_view stem = verb.substr(0, verb.size() - ending.size());
@@ -99,13 +110,27 @@ std::vector<std::string> PassiveStems(std::string_view verb) {
   constexpr std::pair<std::string_view, std::string_view> kPresent[] = {
       {"ют"_cp, "ем"_cp}, {"ет"_cp, "ем"_cp}, {"ят"_cp, "им"_cp}, {"ит"_cp, "им"_cp}};
   constexpr size_t kMinStem = 3;
-  std::vector<std::string> stems;
-  for (const auto& [ending, suffix] : kPresent) {
-    if (verb.ends_with(ending) && verb.size() >= ending.size() + kMinStem) {
-      stems.push_back(Concat(verb.substr(0, verb.size() - ending.size()), suffix));
+  return Replaced(verb, kPresent, kMinStem);
+}
+
+struct NounKind {
+  std::optional<Gender> gender;
+  bool animate = false;
+};
+
+/// The gender and animacy of the first reading of a Belarusian noun's Russian translation that
+/// has a gender; none where there is no such reading.
+NounKind RussianGenderOf(std::string_view noun) {
+  constexpr std::pair<std::string_view, Gender> kGenders[] = {
+      {"<n><m>", Gender::kMasculine}, {"<n><f>", Gender::kFeminine}, {"<n><nt>", Gender::kNeuter}};
+  const auto russian = TranslateWord(noun, Language::kBelarusian);
+  if (!russian) return {};
+  for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(*russian)) {
+    for (const auto& [tags, gender] : kGenders) {
+      if (Contains(reading.output, tags)) return {gender, Contains(reading.output, "<aa>")};
     }
   }
-  return stems;
+  return {};
 }
 
 /// The ending of the participle in the case of the Belarusian noun and the number of the clause,
@@ -128,22 +153,10 @@ std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& 
   }
   if (cases.empty()) return std::nullopt;
 
-  Gender gender = pronoun.gender;
-  bool animate = false;
-  if (const auto russian = TranslateWord(noun, Language::kBelarusian)) {
-    constexpr std::pair<std::string_view, Gender> kGenders[] = {{"<n><m>", Gender::kMasculine},
-                                                                {"<n><f>", Gender::kFeminine},
-                                                                {"<n><nt>", Gender::kNeuter}};
-    bool found = false;
-    for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(*russian)) {
-      for (const auto& [tags, its_gender] : kGenders) {
-        if (found || !Contains(reading.output, tags)) continue;
-        if (pronoun.number == Number::kSingular) gender = its_gender;
-        animate = Contains(reading.output, "<aa>");
-        found = true;
-      }
-    }
-  }
+  const auto [russian_gender, animate] = RussianGenderOf(noun);
+  const Gender gender = pronoun.number == Number::kSingular
+                            ? russian_gender.value_or(pronoun.gender)
+                            : pronoun.gender;
   const size_t column = pronoun.number == Number::kPlural ? 3 : static_cast<size_t>(gender);
   std::set<std::string_view> endings;
   for (const CaseEndings& row : table) {
