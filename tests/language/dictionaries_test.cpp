@@ -165,6 +165,34 @@ TEST(TranslateSegments, PreferTheGlossarysTermsInTheDictionariesForm) {
               ElementsAre("Дело рассматривается судом."));
 }
 
+// A word takes the glossary's sense in the company of certain words that follow it, over an
+// adjective or two, and in their gender; elsewhere it keeps its own.
+TEST(TranslateSegments, TakeTheSenseThatTheFollowingWordGives) {
+  const std::pair<std::string, std::string> from_russian[] = {
+      {"Настоящий закон вступает в силу.", "Гэты закон уступае ў сілу."},
+      {"Если иное не установлено настоящим Кодексом.", "Калі іншае не ўстаноўлена гэтым Кодэксам."},
+      {"Согласно настоящей статье.", "Згодна гэтаму артыкулу."},  // of another gender
+      {"Требования настоящего Федерального закона.", "Патрабаванні гэтага Федэральнага закона."},
+      {"Настоящий паспорт.", "Сапраўдны пашпарт."},
+      {"В настоящее время.", "У цяперашні час."},
+      {"Разрешение спора в суде.", "Вырашэнне спору ў судзе."},
+      {"Разрешение на строительство.", "Дазвол на будаўніцтва."},
+  };
+  for (const auto& [russian, belarusian] : from_russian) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+  const std::pair<std::string, std::string> from_belarusian[] = {
+      {"Гэты закон уступае ў сілу.", "Настоящий закон вступает в силу."},
+      {"У гэтым артыкуле.", "В настоящей статье."},
+      {"Гэтыя правілы.", "Настоящие правила."},
+      {"Гэты чалавек.", "Этот человек."},
+  };
+  for (const auto& [belarusian, russian] : from_belarusian) {
+    EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
+        << belarusian;
+  }
+}
+
 // A participle that follows its noun and that no dictionary renders becomes a clause in the gender
 // of the Belarusian noun; before its noun it takes the endings of an adjective of the glossary.
 TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
@@ -253,8 +281,8 @@ TEST(TranslateSegments, RenderAPassiveParticipleThroughItsVerb) {
 TEST(TranslateSegments, ReadAnAdjectiveInTheFormOfItsNounAndAnAdverbAsAnAdverb) {
   const std::pair<std::string, std::string> cases[] = {
       {"Кассационной жалобы нет.", "Касацыйнай скаргі няма."},
-      {"Случаи, предусмотренные настоящим Законом.", "Выпадкі, прадугледжаныя сапраўдным Законам."},
-      {"По делам, указанным в настоящей статье.", "Па справам, указаным у сапраўдным артыкуле."},
+      {"Случаи, предусмотренные настоящим Законом.", "Выпадкі, прадугледжаныя гэтым Законам."},
+      {"По делам, указанным в настоящей статье.", "Па справам, указаным у гэтым артыкуле."},
       {"Субъект занимает доминирующее положение.", "Суб'ект займае дамінуючае палажэнне."},
       {"Он действует неправомерно.", "Ён дзейнічае неправамерна."},
       {"Решение принято.", "Рашэнне прынятае."},

@@ -1,6 +1,7 @@
 #include "companions/language/corrections.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "companions/language/glossary.h"
@@ -27,24 +28,29 @@ std::string CapitalisedLike(std::string_view model, std::string_view term, std::
   return reading;
 }
 
-/// The glossary's noun with its own gender, and the number and case of the source.
-std::optional<std::string> TermFor(std::string_view source, Language from) {
+/// The noun `term` with its own gender, and the number and case of the source.
+std::optional<std::string> NounAs(std::string_view source, const std::string& term, Language from) {
   const size_t inflection = NounInflection(source);
   const std::string headword = FromDictionary(Before(source, "<"));
   if (inflection == source.npos || headword.empty()) return std::nullopt;
-  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
-  if (!term) return std::nullopt;
-
-  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(term)) {
     const size_t class_end = NounInflection(reading.output);
     if (class_end == reading.output.npos ||
-        PlainSpelling(reading.headword) != PlainSpelling(*term)) {
+        PlainSpelling(reading.headword) != PlainSpelling(term)) {
       continue;
     }
     return Concat(CapitalisedLike(headword, reading.headword, reading.output.substr(0, class_end)),
                   source.substr(inflection));
   }
   return std::nullopt;
+}
+
+/// The glossary's noun with its own gender, and the number and case of the source.
+std::optional<std::string> TermFor(std::string_view source, Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  if (NounInflection(source) == source.npos || headword.empty()) return std::nullopt;
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  return term ? NounAs(source, *term, from) : std::nullopt;
 }
 
 /// Where the tags of an adjective's gender, number and case begin; npos for another word.
@@ -55,21 +61,18 @@ size_t Agreement(std::string_view reading) {
   return begin;
 }
 
-/// The glossary's adjective, participle or determiner in the gender, number and case of the
-/// translation that the dictionaries gave: "совершенная кража" is "здзейсненая", not "дасканалая",
-/// and "иное" is "іншае", not "інакшае".
-std::optional<std::string> AdjectiveFor(std::string_view source, std::string_view target,
-                                        Language from) {
+/// The adjective, participle or determiner `term` in the gender, number and case of the
+/// translation that the dictionaries gave.
+std::optional<std::string> AdjectiveAs(std::string_view source, std::string_view target,
+                                       const std::string& term, Language from) {
   const size_t agreement = Agreement(target);
   const std::string headword = FromDictionary(Before(source, "<"));
   const bool agrees = Contains(source, "<adj>") || Contains(source, "<det>");
   if (!agrees || Contains(source, "<short>") || agreement == target.npos || headword.empty()) {
     return std::nullopt;
   }
-  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
-  if (!term) return std::nullopt;
   // The term's reading as a dictionary form, a masculine nominative singular, gives its class.
-  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(term)) {
     const std::string_view output = reading.output;
     const size_t class_end = Agreement(output);
     if (class_end == output.npos || !output.substr(class_end).starts_with("<m>") ||
@@ -81,6 +84,16 @@ std::optional<std::string> AdjectiveFor(std::string_view source, std::string_vie
         target.substr(agreement));
   }
   return std::nullopt;
+}
+
+/// The glossary's adjective, participle or determiner in the gender, number and case of the
+/// translation that the dictionaries gave: "совершенная кража" is "здзейсненая", not "дасканалая",
+/// and "иное" is "іншае", not "інакшае".
+std::optional<std::string> AdjectiveFor(std::string_view source, std::string_view target,
+                                        Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  return term ? AdjectiveAs(source, target, *term, from) : std::nullopt;
 }
 
 /// The tag of a reading's part of speech: "<n>" of "справа<n><f><nn><sg><nom>".
@@ -229,15 +242,16 @@ bool IsAdjectiveReading(std::string_view reading) {
   return (Contains(reading, "<adj>") || Contains(reading, "<det>")) && !Contains(reading, "<comp>");
 }
 
-/// A word that is an adjective in the gender, number and case of the noun that follows it is that
-/// adjective in that form, not the noun made of it, nor its comparative, nor another case:
-/// "настоящим Законом" is "сапраўдным Законам", not the present time's "сучаснасцю", "настоящей
-/// статье" is no "more real" one, and "у іншым парадку" is "в ином порядке", not "иним". The
-/// grammar of the stages often takes another reading.
-std::string WithAgreeingAdjectives(std::string_view stream) {
-  struct Unit {
-    size_t begin, end;  ///< of the "^" and the "$"
-  };
+/// One word of the stages' stream.
+struct Unit {
+  size_t begin, end;  ///< of the "^" and the "$"
+
+  std::string_view Inside(std::string_view stream) const {
+    return stream.substr(begin + 1, end - begin - 1);
+  }
+};
+
+std::vector<Unit> UnitsOf(std::string_view stream) {
   std::vector<Unit> units;
   for (size_t begin = 0; (begin = stream.find('^', begin)) != stream.npos;) {
     const size_t end = stream.find('$', begin);
@@ -245,16 +259,35 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
     units.push_back({begin, end});
     begin = end + 1;
   }
+  return units;
+}
+
+/// Whether one blank alone stands between two words of the stream.
+bool NextToEachOther(std::string_view stream, const Unit& first, const Unit& second) {
+  return stream.substr(first.end + 1, second.begin - first.end - 1) == " ";
+}
+
+/// The plain dictionary form of a reading: "закон" of "Закон¹<n><m><nn><sg><gen>".
+std::string HeadwordOf(std::string_view reading) {
+  return PlainSpelling(FromDictionary(Before(reading, "<")));
+}
+
+/// A word that is an adjective in the gender, number and case of the noun that follows it is that
+/// adjective in that form, not the noun made of it, nor its comparative, nor another case:
+/// "настоящим Законом" is "гэтым Законам", not the present time's "сучаснасцю", "настоящей
+/// статье" is no "more real" one, and "у іншым парадку" is "в ином порядке", not "иним". The
+/// grammar of the stages often takes another reading.
+std::string WithAgreeingAdjectives(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
   const auto readings = [&](const Unit& unit) {
-    std::vector<std::string_view> parts =
-        Split(stream.substr(unit.begin + 1, unit.end - unit.begin - 1), "/");
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
     if (!parts.empty()) parts.erase(parts.begin());  // the word as written
     return parts;
   };
   std::string result;
   size_t copied = 0;
   for (size_t i = 0; i + 1 < units.size(); ++i) {
-    if (stream.substr(units[i].end + 1, units[i + 1].begin - units[i].end - 1) != " ") continue;
+    if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
     const std::vector<std::string_view> own = readings(units[i]);
     if (own.size() < 2 || std::ranges::none_of(own, IsAdjectiveReading)) continue;
     std::vector<std::string> nouns;
@@ -268,13 +301,49 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
     };
     const size_t agreeing = std::ranges::count_if(own, agrees);
     if (agreeing == 0 || agreeing == own.size()) continue;
-    const std::string_view unit =
-        stream.substr(units[i].begin + 1, units[i].end - units[i].begin - 1);
+    const std::string_view unit = units[i].Inside(stream);
     std::string kept(Before(unit, "/"));
     for (const std::string_view reading : own) {
       if (agrees(reading)) kept += Concat("/", reading);
     }
     result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
+    copied = units[i].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+/// Each word that the glossary translates otherwise before a word of its company, in that
+/// translation: "настоящего Кодекса" is "гэтага Кодэкса", and "гэтага Кодэкса" "настоящего
+/// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives may come between,
+/// "настоящего Федерального закона". The stages then make the word agree with its noun, as they do
+/// "этой статье", "гэтым артыкуле".
+std::string WithTheirCompany(std::string_view stream, Language from) {
+  constexpr size_t kMaxAdjectivesBetween = 2;
+  const Glossary& glossary = Glossary::Shipped();
+  if (!glossary.HasCompanies(from)) return std::string(stream);
+  const std::vector<Unit> units = UnitsOf(stream);
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    const std::string_view unit = units[i].Inside(stream);
+    const std::string_view source = Before(unit, "/");
+    const std::string headword = HeadwordOf(source);
+    std::optional<std::string> term;
+    for (size_t next = i + 1; next < units.size() && next <= i + 1 + kMaxAdjectivesBetween &&
+                              NextToEachOther(stream, units[next - 1], units[next]);
+         ++next) {
+      const std::string_view follower = Before(units[next].Inside(stream), "/");
+      term = glossary.TranslateBefore(headword, std::array{HeadwordOf(follower)}, from);
+      if (term || !Contains(follower, "<adj>")) break;
+    }
+    if (!term) continue;
+    // The first of the dictionaries' translations has the tags that they all have.
+    const std::string_view targets = unit.substr(source.size());
+    const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
+    std::optional<std::string> rendering = NounAs(source, *term, from);
+    if (!rendering && !target.empty()) rendering = AdjectiveAs(source, target, *term, from);
+    if (!rendering) continue;
+    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), source, "/", *rendering);
     copied = units[i].end;
   }
   return Concat(result, stream.substr(copied));
@@ -304,6 +373,10 @@ Filter Ranking(Language from) {
   };
 }
 
-Filter Correction(Language from) { return WordFilter(from, CorrectedWord); }
+Filter Correction(Language from) {
+  return [from, words = WordFilter(from, CorrectedWord)](std::string_view stream) mutable {
+    return WithTheirCompany(words(stream), from);
+  };
+}
 
 }  // namespace vrk::language

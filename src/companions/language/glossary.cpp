@@ -28,7 +28,9 @@ std::string Phrase(std::string_view joined) {
 Glossary::Glossary(std::string_view text) {
   for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
-    if (words.size() == 2) {
+    if (words.size() > 4 && words[3] == "@") {
+      AddCompany(words);
+    } else if (words.size() == 2) {
       AddPair(words[0], words[1]);
     } else if (words.size() > 2 && words[1] == "=") {
       AddHeadword(words);
@@ -82,6 +84,43 @@ void Glossary::AddForm(std::string_view russian, std::string_view direction,
   } else if (direction == "<" || direction == "<>") {
     belarusian_forms_.emplace(PlainSpelling(belarusian), Phrase(russian));
   }
+}
+
+void Glossary::AddCompany(std::span<const std::string_view> words) {
+  // "<>" serves both directions and takes its company as pairs, "закон:закон"; ">" serves
+  // Russian alone, whose company needs no Belarusian word.
+  const std::string_view direction = words[1];
+  const bool both = direction == "<>";
+  if (!both && direction != ">") return;
+  Company& russian =
+      companies_[0].emplace(PlainSpelling(words[0]), Company{PlainSpelling(words[2]), {}})->second;
+  Company* belarusian = nullptr;
+  if (both) {
+    belarusian = &companies_[1]
+                      .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}})
+                      ->second;
+  }
+  for (const std::string_view pair : words.subspan(4)) {
+    const std::string_view first = Before(pair, ":");
+    russian.company.insert(PlainSpelling(first));
+    if (belarusian && first.size() < pair.size()) {
+      belarusian->company.insert(PlainSpelling(pair.substr(first.size() + 1)));
+    }
+  }
+}
+
+std::optional<std::string> Glossary::TranslateBefore(std::string_view form,
+                                                     std::span<const std::string> next,
+                                                     Language from) const {
+  const auto [begin, end] = companies_[static_cast<int>(from)].equal_range(PlainSpelling(form));
+  for (auto entry = begin; entry != end; ++entry) {
+    const Company& company = entry->second;
+    if (std::ranges::any_of(
+            next, [&](const std::string& word) { return company.company.contains(word); })) {
+      return company.translation;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> Glossary::LookUp(const Table& table, std::string_view word) {

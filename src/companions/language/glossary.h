@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,6 +50,16 @@ class Glossary {
   /// case.
   std::optional<Reading> ReadingOf(std::string_view belarusian_phrase) const;
 
+  /// The translation of a dictionary form that holds only before a word of its company, given as
+  /// the dictionary forms of that word: "настоящий" is "гэты" before "закон", and "разрешение" is
+  /// "вырашэнне" before "спор".
+  std::optional<std::string> TranslateBefore(std::string_view form,
+                                             std::span<const std::string> next,
+                                             Language from) const;
+
+  /// Whether any word has a translation of `TranslateBefore` in the language.
+  bool HasCompanies(Language from) const { return !companies_[static_cast<int>(from)].empty(); }
+
   /// The most words that a phrase of `ReadingOf` may hold.
   static constexpr size_t kMaxPhraseWords = 8;
 
@@ -60,6 +71,7 @@ class Glossary {
   void AddPair(std::string_view russian, std::string_view belarusian);
   void AddHeadword(std::span<const std::string_view> words);
   void AddForm(std::string_view russian, std::string_view direction, std::string_view belarusian);
+  void AddCompany(std::span<const std::string_view> words);
   static std::optional<std::string> LookUp(const Table& table, std::string_view word);
 
   Table from_russian_;
@@ -70,6 +82,12 @@ class Glossary {
   Table belarusian_forms_;
   Table plurals_;  ///< Belarusian translations after a plural subject, by Russian words
   std::map<std::string, Reading> belarusian_phrases_;
+  /// A translation in company and the dictionary forms of its company.
+  struct Company {
+    std::string translation;
+    std::set<std::string> company;
+  };
+  std::multimap<std::string, Company> companies_[2];  ///< by language, by plain spelling
   size_t max_phrase_words_ = 0;
 };
 

@@ -319,6 +319,12 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
   }
 
   std::vector<std::string> translation_forms = DictionaryForms(translation, to);
+  // A noun's forms are no verb's: "правило" is also a past of "править", whose "правили" is no
+  // plural of the noun.
+  if (MayBeOf(translation, to, WordClass::kNoun)) {
+    std::erase_if(translation_forms,
+                  [&](const std::string& form) { return MayBeOf(form, to, WordClass::kVerb); });
+  }
   AddOnce(translation_forms, translation);
   const bool belarusian = to == Language::kBelarusian;
   if (const auto plain_verb = BelarusianPlainForm(translation); belarusian && plain_verb) {
