@@ -68,6 +68,27 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
       {"семидесяти дней", "сямідзесяці дзён"},
       {"двадцати дней", "дваццаці дзён"},  // of "дваццаць", in its case
       {"пятнадцати дней", "пятнаццаці дзён"},
+      {"уплаты алиментов", "выплаты аліментаў"},        // a noun named by its plural
+      {"рынок ценных бумаг", "рынак каштоўных папер"},  // a genitive plural without an ending
+  };
+  for (const auto& [russian, belarusian] : cases) {
+    EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
+  }
+  EXPECT_THAT(Translated({"рынак каштоўных папер", "выплата аліментаў"}, Language::kBelarusian),
+              ElementsAre("рынок ценных бумаг", "выплата алиментов"));
+}
+
+// Where the dictionaries' choice gives a form that no Belarusian writes, another translation or
+// the Russian word stands: a masculine noun of a person is no feminine in "-ка", a noun is no
+// Russian stem with a Belarusian ending, and a present passive participle, which the generator
+// makes of the wrong stem, stays as it is before its noun.
+TEST(TranslateSegments, WriteNoFormThatNeitherTheSpellerKnowsNorABelarusianWrites) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Сведения об абонентах.", "Звесткі аб абанентах."},  // not "абанентках"
+      {"Абоненты обязаны.", "Абаненты абавязаны."},
+      {"Подключение устройств.", "Падключэнне прылад."},  // not "устройстваў"
+      {"Тайна передаваемых сообщений.", "Тайна передаваемых паведамленняў."},  // "перадаваных"
+      {"Информация о проводимых работах.", "Інфармацыя аб проводимых работах."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -120,10 +141,15 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Без согласия арендодателя.", "Без згоды арэндадаўцы."},  // a form the speller lacks
       {"Вопреки воле доверителя.", "Насуперак волі даверніка."},  // a preposition, not "напоперак"
       {"Продавец обязуется передать вещь.", "Прадавец абавязваецца перадаць рэч."},
+      // A participle that the law uses as a noun is the noun, but after its noun a clause.
+      {"Обучающиеся имеют право.", "Навучэнцы маюць права."},
+      {"Родители обучающихся.", "Бацькі навучэнцаў."},
   };
   for (const auto& [russian, belarusian] : from_russian) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
+  EXPECT_THAT(Translated({"Лица, обучающиеся в школе."}, Language::kRussian),
+              ElementsAre(HasSubstr("Асобы, якія ")));
   const std::pair<std::string, std::string> from_belarusian[] = {
       {"Бакі маюць права абскардзіць рашэнне.", "Стороны имеют право обжаловать решение."},
       {"Бакі ўправе абскардзіць рашэнне.", "Стороны вправе обжаловать решение."},
@@ -135,6 +161,7 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Установы аховы здароўя.", "Учреждения здравоохранения."},
       {"Скарга падаецца ў суд.", "Жалоба подается в суд."},
       {"Сужэнцы і бацькі.", "Супруги и родители."},
+      {"Навучэнцы маюць права.", "Обучающиеся имеют право."},
       // A participle before an infinitive takes the short form, in the subject's number and the
       // gender of its Russian noun.
       {"Адказчык абавязаны заплаціць.", "Ответчик обязан заплатить."},
@@ -216,6 +243,8 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       {"Гражданин, временно пребывающий в стране.",
        "Грамадзянін, які часова знаходзіцца ў краіне."},
       {"Факты, затрагивающие деятельность.", "Факты, якія закранаюць дзейнасць."},
+      // The participles of "идти" and its verbs have "-шедш-" for the "-шл-" of their past.
+      {"Средства, не прошедшие регистрацию.", "Сродкі, якія не прайшлі рэгістрацыю."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -235,6 +264,7 @@ TEST(TranslateSegments, ReadAClauseAfterItsNounBackAsAParticiple) {
       {"З дакументамі, якія пацвярджаюць наяўнасць.", "С документами, подтверждающими наличие."},
       {"Грамадзянін, які не з'явіўся ў суд.", "Гражданин, не явившийся в суд."},
       {"Асоба, якая з'явілася ў суд.", "Лицо, явившееся в суд."},  // "лицо" is neuter
+      {"Сродкі, якія не прайшлі рэгістрацыю.", "Средства, не прошедшие регистрацию."},
       {"Асоба, якая знаходзіцца ў стане ап'янення.", "Лицо, находящееся в состоянии опьянения."},
       // An adverb stays before the participle; a reflexive verb with its agent is passive.
       {"Асоба, якая незаконна выкарыстоўвае знак.", "Лицо, незаконно использующее знак."},

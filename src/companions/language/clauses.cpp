@@ -92,6 +92,12 @@ std::vector<std::string> ParticipleStems(std::string_view verb) {
   if (std::vector<std::string> stems = Replaced(verb, kPresent, kMinStem); !stems.empty()) {
     return stems;
   }
+  // The verbs of "идти" have "-шедш-" for the "-шл-" of their past: "прошли", "прошедшие".
+  constexpr std::pair<std::string_view, std::string_view> kGoing[] = {
+      {"шли"_cp, "шедш"_cp}, {"шла"_cp, "шедш"_cp}, {"шло"_cp, "шедш"_cp}, {"шел"_cp, "шедш"_cp}};
+  if (std::vector<std::string> stems = Replaced(verb, kGoing, kMinStem); !stems.empty()) {
+    return stems;
+  }
   for (const std::string_view ending : kPast) {
     if (!verb.ends_with(ending) || verb.size() < ending.size() + kMinStem) continue;
     const std::string_view stem = verb.substr(0, verb.size() - ending.size());

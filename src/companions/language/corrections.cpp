@@ -13,6 +13,36 @@
 namespace vrk::language {
 namespace {
 
+/// One word of the stages' stream.
+struct Unit {
+  size_t begin, end;  ///< of the "^" and the "$"
+
+  std::string_view Inside(std::string_view stream) const {
+    return stream.substr(begin + 1, end - begin - 1);
+  }
+};
+
+std::vector<Unit> UnitsOf(std::string_view stream) {
+  std::vector<Unit> units;
+  for (size_t begin = 0; (begin = stream.find('^', begin)) != stream.npos;) {
+    const size_t end = stream.find('$', begin);
+    if (end == stream.npos) break;
+    units.push_back({begin, end});
+    begin = end + 1;
+  }
+  return units;
+}
+
+/// Whether one blank alone stands between two words of the stream.
+bool NextToEachOther(std::string_view stream, const Unit& first, const Unit& second) {
+  return stream.substr(first.end + 1, second.begin - first.end - 1) == " ";
+}
+
+/// The plain dictionary form of a reading: "закон" of "Закон¹<n><m><nn><sg><gen>".
+std::string HeadwordOf(std::string_view reading) {
+  return PlainSpelling(FromDictionary(Before(reading, "<")));
+}
+
 /// Where the tags of a noun's number and case begin; npos for any other part of speech.
 size_t NounInflection(std::string_view reading) {
   if (!Contains(reading, "<n>")) return reading.npos;
@@ -143,6 +173,41 @@ std::optional<std::string> VerbFor(std::string_view source, std::string_view tar
   return std::nullopt;
 }
 
+/// The masculine noun for a masculine one that the dictionaries translate by its feminine in "-ка":
+/// "абонент" is "абанент", not "абанентка", whose "абаненткі" would speak of women alone.
+std::optional<std::string> MasculineFor(std::string_view source, std::string_view target,
+                                        Language from) {
+  constexpr std::string_view kFeminineSuffix = "ка"_cp;
+  constexpr size_t kMinStem = 3;
+  const bool person = Contains(source, "<n><m><aa>");
+  if (from != Language::kRussian || !person || !Contains(target, "<n><f>")) return std::nullopt;
+  const std::string feminine = FromDictionary(Before(target, "<"));
+  if (!feminine.ends_with(kFeminineSuffix) || feminine.size() < kFeminineSuffix.size() + kMinStem) {
+    return std::nullopt;
+  }
+  const std::string masculine = feminine.substr(0, feminine.size() - kFeminineSuffix.size());
+  std::optional<std::string> noun = NounAs(source, masculine, from);
+  return noun && Contains(*noun, "<n><m>") ? noun : std::nullopt;
+}
+
+/// A noun's translations without the Russian word itself first, where another follows: the
+/// dictionary gives "устройства" before "прылада" for "устройство", whose "устройстваў" no
+/// Belarusian writes. A translation that only spells the Russian word's stem otherwise,
+/// "кодэкс", stays.
+std::string WithoutRussianStemFirst(std::string word) {
+  constexpr size_t kMinStem = 4;
+  std::vector<std::string_view> parts = Split(word, "/");
+  if (parts.size() < 3 || !Contains(parts[0], "<n>")) return word;
+  const std::string source = HeadwordOf(parts[0]);
+  const std::string first = HeadwordOf(parts[1]);
+  const auto stem = [](std::string_view noun) { return noun.substr(0, noun.size() - 1); };
+  if (source.size() <= kMinStem || source == first || stem(source) != stem(first)) return word;
+  std::rotate(parts.begin() + 1, parts.begin() + 2, parts.end());
+  std::string result(parts.front());
+  for (size_t i = 1; i < parts.size(); ++i) result += Concat("/", parts[i]);
+  return result;
+}
+
 /// The rule for short participles loses the word, and "сроки указаны" would become "тэрміны".
 /// Belarusian uses the long form there.
 constexpr std::pair<std::string_view, std::string_view> kLongParticiples[] = {
@@ -169,8 +234,10 @@ std::string CorrectedWord(std::string word, Language from) {
     if (!target.empty()) term = AdjectiveFor(source, target, from);
     if (!term) term = AdverbFor(source, from);
     if (!term && !target.empty()) term = VerbFor(source, target, from);
+    if (!term) term = MasculineFor(source, target, from);
   }
-  return term ? Concat(source, "/", *term) : word;
+  if (term) return Concat(source, "/", *term);
+  return WithoutRussianStemFirst(std::move(word));
 }
 
 /// Whether the glossary translates a reading's headword by a word of its part of speech, or one
@@ -240,36 +307,6 @@ std::string AgreementOf(std::string_view reading) {
 bool IsNounReading(std::string_view reading) { return Contains(reading, "<n>"); }
 bool IsAdjectiveReading(std::string_view reading) {
   return (Contains(reading, "<adj>") || Contains(reading, "<det>")) && !Contains(reading, "<comp>");
-}
-
-/// One word of the stages' stream.
-struct Unit {
-  size_t begin, end;  ///< of the "^" and the "$"
-
-  std::string_view Inside(std::string_view stream) const {
-    return stream.substr(begin + 1, end - begin - 1);
-  }
-};
-
-std::vector<Unit> UnitsOf(std::string_view stream) {
-  std::vector<Unit> units;
-  for (size_t begin = 0; (begin = stream.find('^', begin)) != stream.npos;) {
-    const size_t end = stream.find('$', begin);
-    if (end == stream.npos) break;
-    units.push_back({begin, end});
-    begin = end + 1;
-  }
-  return units;
-}
-
-/// Whether one blank alone stands between two words of the stream.
-bool NextToEachOther(std::string_view stream, const Unit& first, const Unit& second) {
-  return stream.substr(first.end + 1, second.begin - first.end - 1) == " ";
-}
-
-/// The plain dictionary form of a reading: "закон" of "Закон¹<n><m><nn><sg><gen>".
-std::string HeadwordOf(std::string_view reading) {
-  return PlainSpelling(FromDictionary(Before(reading, "<")));
 }
 
 /// A word that is an adjective in the gender, number and case of the noun that follows it is that

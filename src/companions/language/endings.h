@@ -141,8 +141,10 @@ inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
     {"ущ"_cp, false, "ет|ет|ет|ут"_cp},
     {"ящ"_cp, false, "ит|ит|ит|ят"_cp},
     {"ащ"_cp, false, "ит|ит|ит|ат"_cp},
-    // The past active takes the past, "заявило"; "достигший" has no "в".
+    // The past active takes the past, "заявило"; "достигший" has no "в", and "прошедший" is of
+    // "пройти", whose past is "прошёл".
     {"вш"_cp, false, "л|ла|ло|ли"_cp},
+    {"шедш"_cp, false, "шел|шла|шло|шли"_cp},
     {"ш"_cp, false, "|ла|ло|ли"_cp},
     // The present passive takes the third person of the reflexive, "перемещаются".
     {"ем"_cp, true, "ется|ется|ется|ются"_cp},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -188,6 +189,22 @@ bool IsFormOf(const std::string& candidate, const std::vector<std::string>& tran
   });
 }
 
+/// Whether the analyser knows a dictionary form only as a plural noun: "аліменты" ends as an
+/// adjective but is none.
+bool IsPluralNoun(const std::string& headword, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(headword);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<n>") && Contains(reading.output, "<pl>");
+  });
+}
+
+/// Whether a dictionary form may be of the class, a plural noun as a noun alone.
+bool MayBeOfClass(const std::string& headword, Language language, WordClass word_class,
+                  bool plural_noun) {
+  if (plural_noun) return word_class == WordClass::kNoun;
+  return MayBeOf(headword, language, word_class);
+}
+
 /// The rows of the class that fit an ending of `plain`, in the language `from`, the longest ending
 /// first, and none whose ending is shorter by two letters or more than the longest: "вызначаецца"
 /// ends in "ецца" before it ends in "цца", and "подается" is no gerund. Of two endings as long, the
@@ -201,9 +218,17 @@ std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::s
   };
   std::vector<Fit> fitting;
   size_t longest = 0;
+  // A Russian noun named by its plural, "алименты", has a Belarusian one so named, "аліменты".
+  const std::string_view russian = from == Language::kRussian ? headword : translation;
+  const std::string_view belarusian = from == Language::kRussian ? translation : headword;
+  const bool plural_pair = (russian.ends_with("ы"_cp) || russian.ends_with("и"_cp)) &&
+                           (belarusian.ends_with("ы"_cp) || belarusian.ends_with("і"_cp)) &&
+                           MayBeOf(russian, Language::kRussian, WordClass::kNoun);
+  const bool plural_headword = plural_pair || IsPluralNoun(headword, from);
+  const bool plural_translation = plural_pair || IsPluralNoun(translation, Other(from));
   for (const FormEndings& row : kFormEndings) {
-    if (!MayBeOf(headword, from, row.word_class) ||
-        !MayBeOf(translation, Other(from), row.word_class)) {
+    if (!MayBeOfClass(headword, from, row.word_class, plural_headword) ||
+        !MayBeOfClass(translation, Other(from), row.word_class, plural_translation)) {
       continue;
     }
     Fit fit{0, 0, &row};
@@ -296,6 +321,34 @@ std::vector<std::string> BasesOf(const std::string& headword, Language language,
   return bases;
 }
 
+/// The genitive plural for one without an ending, "бумаг" of "бумага": Belarusian has one without
+/// an ending too, "папер", or one in "-аў" or "-яў", as the speller knows it; Russian has "бумаг"
+/// for "папер".
+std::optional<std::string> BareGenitivePlural(const std::string& plain, const std::string& headword,
+                                              const std::string& translation, Language to,
+                                              const std::vector<std::string>& translation_forms) {
+  constexpr std::string_view kLastVowels = "аоя"_cp;
+  constexpr std::string_view kBelarusianEndings[] = {"", "аў"_cp, "яў"_cp};
+  constexpr std::string_view kRussianEndings[] = {""};
+  constexpr size_t kMinStem = 4;  // "вод" of "вода" is no "вад"
+  const bool bare = headword.size() == plain.size() + 1 && headword.starts_with(plain) &&
+                    Contains(kLastVowels, headword.back());
+  if (!bare || !MayBeOf(translation, to, WordClass::kNoun)) return std::nullopt;
+  const size_t own = OwnEndingLength(translation, to, WordClass::kNoun);
+  if (own == 0 || translation.size() < own + kMinStem) return std::nullopt;
+  const std::string_view base = std::string_view(translation).substr(0, translation.size() - own);
+  const std::span<const std::string_view> endings =
+      to == Language::kBelarusian ? std::span<const std::string_view>(kBelarusianEndings)
+                                  : std::span<const std::string_view>(kRussianEndings);
+  for (const std::string_view ending : endings) {
+    const std::string candidate = Concat(base, ending);
+    if (Lexicon::Of(to).Spells(candidate) && IsFormOf(candidate, translation_forms, to, {})) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
 /// The forms of `translation`, a dictionary form of `to`, that have the endings of `plain`, a
 /// form of `headword`: the first that the speller knows as a form of the translation.
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
@@ -337,6 +390,9 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
     if (const auto reflexive = Reflexive(translation, to)) AddOnce(translation_forms, *reflexive);
   }
   Lexicon& speller = Lexicon::Of(to);
+  if (auto form = BareGenitivePlural(plain, headword, translation, to, translation_forms)) {
+    return form;
+  }
   const bool belarusian_verb = belarusian && MayBeOf(translation, to, WordClass::kVerb);
   // A form that the speller lacks counts too, when its plain form is one that the speller knows as
   // a form of the translation. The candidate that keeps most of the translation wins, since the

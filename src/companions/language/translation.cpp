@@ -82,6 +82,12 @@ class KnownWords {
   std::optional<std::string> Decide(const std::string& word) {
     const std::vector<Reading> readings = lexicon_.Readings(WithBelarusianLetters(word));
     if (readings.empty()) return Respelling(word, language_, Sources::kAny).value_or(word);
+    // Belarusian has few present passive participles, and the stages make them of the wrong stem:
+    // "передаваемых" came out as "перадаваных", which no Belarusian writes. Such a participle
+    // takes a rule's form, or becomes a clause after its noun, or stays as it is.
+    if (language_ == Language::kRussian && std::ranges::all_of(readings, IsPresentPassive)) {
+      return Respelling(word, language_, Sources::kAny).value_or(word);
+    }
     // A form that the glossary gives is never the stages' to choose.
     if (Glossary::Shipped().FormOf(word, language_)) {
       return Respelling(word, language_, Sources::kGlossary);
@@ -93,6 +99,10 @@ class KnownWords {
     if (!term || std::ranges::all_of(readings, StandsAlone)) return term;
     if (Lexicon::Of(Other(language_)).Readings(*term).empty()) return term;
     return std::nullopt;
+  }
+
+  static bool IsPresentPassive(const Reading& reading) {
+    return Contains(reading.output, "<pprs><pasv>");
   }
 
   /// A verb, an adverb or a comparative, which agrees with no other word.
@@ -226,10 +236,13 @@ class MaskedSegment {
       }
       if (const auto& rendering = known.HeldBack(word)) {
         // A participle that follows its noun and comma reads as a clause where nothing else
-        // renders it.
-        const auto clause = from == Language::kRussian && after_comma && *rendering == word
-                                ? RelativeClause(word, words[i - 1])
-                                : std::nullopt;
+        // renders it, and where the glossary renders it as a noun: "Обучающиеся" are
+        // "Навучэнцы", but "лица, обучающиеся" are "асобы, якія навучаюцца".
+        const bool as_noun = Glossary::Shipped().FormOf(word, from).has_value();
+        const auto clause =
+            from == Language::kRussian && after_comma && (*rendering == word || as_noun)
+                ? RelativeClause(word, words[i - 1])
+                : std::nullopt;
         const auto predicate = from == Language::kBelarusian
                                    ? PredicativeForm(sentences, i, *rendering)
                                    : std::nullopt;
