@@ -141,6 +141,7 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Без согласия арендодателя.", "Без згоды арэндадаўцы."},  // a form the speller lacks
       {"Вопреки воле доверителя.", "Насуперак волі даверніка."},  // a preposition, not "напоперак"
       {"Продавец обязуется передать вещь.", "Прадавец абавязваецца перадаць рэч."},
+      {"Налагается штраф.", "Накладаецца штраф."},  // a form that the speller lacks
       // A participle that the law uses as a noun is the noun, but after its noun a clause.
       {"Обучающиеся имеют право.", "Навучэнцы маюць права."},
       {"Родители обучающихся.", "Бацькі навучэнцаў."},
@@ -292,6 +293,7 @@ TEST(TranslateSegments, RenderAPassiveParticipleThroughItsVerb) {
       {"Решение, произведённое судом.", "Рашэнне, ажыццёўленае судом."},
       {"Работая на предприятии.", "Працуючы на прадпрыемстве."},  // a gerund in "-уючы"
       {"Лицо идентифицировано.", "Асоба ідэнтыфікавана."},        // of "-фицировать"
+      {"Объект, возведенный без разрешения.", "Аб'ект, узведзены без дазволу."},  // of "-вести"
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;

@@ -167,13 +167,15 @@ inline constexpr PassiveEnding kRussianPassiveEndings[] = {
     {"жденный"_cp, "дить"_cp},  {"щенный"_cp, "стить"_cp},  {"щенный"_cp, "тить"_cp},
     {"ченный"_cp, "тить"_cp},   {"женный"_cp, "зить"_cp},   {"женный"_cp, "дить"_cp},
     {"шенный"_cp, "сить"_cp},   {"енный"_cp, "ить"_cp},     {"енный"_cp, "еть"_cp},
-    {"сенный"_cp, "сти"_cp},    {"зенный"_cp, "зти"_cp},    {"нутый"_cp, "нуть"_cp},
-    {"ытый"_cp, "ыть"_cp},      {"итый"_cp, "ить"_cp},      {"ятый"_cp, "ять"_cp},
-    {"утый"_cp, "уть"_cp},      {"ертый"_cp, "ереть"_cp},   {"етый"_cp, "еть"_cp},
+    {"сенный"_cp, "сти"_cp},    {"зенный"_cp, "зти"_cp},    {"еденный"_cp, "ести"_cp},
+    {"нутый"_cp, "нуть"_cp},    {"ытый"_cp, "ыть"_cp},      {"итый"_cp, "ить"_cp},
+    {"ятый"_cp, "ять"_cp},      {"утый"_cp, "уть"_cp},      {"ертый"_cp, "ереть"_cp},
+    {"етый"_cp, "еть"_cp},
 };
 
 /// Belarusian writes "-ены" as "-аны" after a hard consonant, "заплачаны", and "ў" for the "в"
-/// before "л", "устаноўлены".
+/// before "л", "устаноўлены". A verb in "-сти" of a stem in "д" has "-едзены" as Russian has
+/// "-еденный": "узвесці", "узведзены".
 inline constexpr PassiveEnding kBelarusianPassiveEndings[] = {
     {"аваны"_cp, "аваць"_cp}, {"яваны"_cp, "яваць"_cp}, {"аны"_cp, "аць"_cp},
     {"яны"_cp, "яць"_cp},     {"ўлены"_cp, "віць"_cp},  {"блены"_cp, "біць"_cp},
@@ -182,9 +184,9 @@ inline constexpr PassiveEnding kBelarusianPassiveEndings[] = {
     {"чаны"_cp, "чыць"_cp},   {"жаны"_cp, "зіць"_cp},   {"жаны"_cp, "жыць"_cp},
     {"шаны"_cp, "сіць"_cp},   {"шаны"_cp, "шыць"_cp},   {"раны"_cp, "рыць"_cp},
     {"ены"_cp, "іць"_cp},     {"ены"_cp, "ець"_cp},     {"сены"_cp, "сці"_cp},
-    {"зены"_cp, "зці"_cp},    {"нуты"_cp, "нуць"_cp},   {"ыты"_cp, "ыць"_cp},
-    {"іты"_cp, "іць"_cp},     {"яты"_cp, "яць"_cp},     {"уты"_cp, "уць"_cp},
-    {"ерты"_cp, "ерці"_cp},
+    {"зены"_cp, "зці"_cp},    {"едзены"_cp, "есці"_cp}, {"нуты"_cp, "нуць"_cp},
+    {"ыты"_cp, "ыць"_cp},     {"іты"_cp, "іць"_cp},     {"яты"_cp, "яць"_cp},
+    {"уты"_cp, "уць"_cp},     {"ерты"_cp, "ерці"_cp},
 };
 
 /// Two spellings of one Belarusian form that differ only in a vowel that stress decides: the
