@@ -246,6 +246,9 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       {"Факты, затрагивающие деятельность.", "Факты, якія закранаюць дзейнасць."},
       // The participles of "идти" and its verbs have "-шедш-" for the "-шл-" of their past.
       {"Средства, не прошедшие регистрацию.", "Сродкі, якія не прайшлі рэгістрацыю."},
+      // "и" and another participle continue the clause.
+      {"Осужденный, отбывший срок и не имеющий взысканий.",
+       "Асуджаны, які адбыў тэрмін і не мае спагнанняў."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -266,6 +269,12 @@ TEST(TranslateSegments, ReadAClauseAfterItsNounBackAsAParticiple) {
       {"Грамадзянін, які не з'явіўся ў суд.", "Гражданин, не явившийся в суд."},
       {"Асоба, якая з'явілася ў суд.", "Лицо, явившееся в суд."},  // "лицо" is neuter
       {"Сродкі, якія не прайшлі рэгістрацыю.", "Средства, не прошедшие регистрацию."},
+      // A participle that the law uses as a noun counts as one, and "і" and another verb continue
+      // the clause.
+      {"Асуджаны, які адбыў тэрмін і не мае спагнанняў.",
+       "Осуждённый, отбывший срок и не имеющий взысканий."},
+      {"Грамадзяне, якія пражываюць разам і маюць дзяцей.",
+       "Граждане, проживающие вместе и имеющие детей."},
       {"Асоба, якая знаходзіцца ў стане ап'янення.", "Лицо, находящееся в состоянии опьянения."},
       // An adverb stays before the participle; a reflexive verb with its agent is passive.
       {"Асоба, якая незаконна выкарыстоўвае знак.", "Лицо, незаконно использующее знак."},

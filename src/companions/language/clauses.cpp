@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/phrases.h"
@@ -150,9 +151,17 @@ std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& 
   const std::string_view gender_tag = pronoun.number == Number::kPlural
                                           ? "<n>"
                                           : kBelarusianGenders[static_cast<size_t>(pronoun.gender)];
+  // A participle or an adjective that the law uses as a noun, "асуджаны", counts as one.
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  const std::string_view own_gender =
+      pronoun.number == Number::kPlural ? number : kGenders[static_cast<size_t>(pronoun.gender)];
+  const auto as_noun = [&](std::string_view tags) {
+    return (Contains(tags, "<pp>") || Contains(tags, "<adj>")) && Contains(tags, own_gender);
+  };
   std::set<std::string_view> cases;
   for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(noun)) {
-    if (!Contains(reading.output, gender_tag) || !Contains(reading.output, number)) continue;
+    const bool fits = Contains(reading.output, gender_tag) || as_noun(reading.output);
+    if (!fits || !Contains(reading.output, number)) continue;
     for (const CaseEndings& row : table) {
       if (Contains(reading.output, row.tag)) cases.insert(row.tag);
     }
@@ -210,13 +219,25 @@ std::optional<ClauseMatch> ParticipleForClause(std::span<const std::string_view>
     ++verb;
   }
   if (verb >= words.size() || !NextToEachOther(words[verb - 1], words[verb])) return std::nullopt;
+  return ParticipleOfVerb(words, pronoun, verb);
+}
+
+std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> words, size_t pronoun,
+                                            size_t verb) {
+  if (pronoun == 0 || verb <= pronoun || verb >= words.size()) return std::nullopt;
+  const std::string_view noun = words[pronoun - 1];
+  const auto found = std::ranges::find(kPronouns, PlainSpelling(words[pronoun]), &Pronoun::word);
+  if (found == std::end(kPronouns)) return std::nullopt;
   // "якія могуць прывесці" keeps its modal verb.
   if (verb + 1 < words.size() && NextToEachOther(words[verb], words[verb + 1]) &&
       IsBelarusianInfinitive(words[verb + 1])) {
     return std::nullopt;
   }
-  const std::optional<std::string> russian =
+  // The glossary writes some Russian forms so only one way, as "мае" is also "мои"; where nothing
+  // else renders it in the place of a clause's verb, it is "имеет".
+  std::optional<std::string> russian =
       Respelling(words[verb], Language::kBelarusian, Sources::kAny);
+  if (!russian) russian = Glossary::Shipped().RussianFormFor(words[verb]);
   if (!russian || Contains(*russian, ' ')) return std::nullopt;
   std::string finite = ToLower(*russian);
   if (!FitsAlphabet(finite, Language::kRussian)) return std::nullopt;

@@ -24,4 +24,10 @@ struct ClauseMatch {
 std::optional<ClauseMatch> ParticipleForClause(std::span<const std::string_view> words,
                                                size_t pronoun);
 
+/// The Russian participle for a verb of the clause that `ParticipleForClause` finds at `pronoun`,
+/// where the verb is `words[verb]`, one that continues the clause after "і": "асобы, якія
+/// атрымалі ... і не заплацілі" are "лица, получившие ... и не уплатившие".
+std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> words, size_t pronoun,
+                                            size_t verb);
+
 }  // namespace vrk::language

@@ -136,6 +136,14 @@ std::optional<std::string> Glossary::FormOf(std::string_view written, Language f
   return LookUp(from == Language::kRussian ? russian_forms_ : belarusian_forms_, written);
 }
 
+std::optional<std::string> Glossary::RussianFormFor(std::string_view belarusian) const {
+  const std::string plain = PlainSpelling(belarusian);
+  for (const auto& [russian, form] : russian_forms_) {
+    if (form == plain) return russian;
+  }
+  return std::nullopt;
+}
+
 std::optional<Glossary::Reading> Glossary::ReadingOf(std::string_view belarusian_phrase) const {
   const auto found = belarusian_phrases_.find(PlainSpelling(belarusian_phrase));
   return found == belarusian_phrases_.end() ? std::nullopt : std::optional(found->second);

@@ -40,6 +40,10 @@ class Glossary {
   /// "имеет". Several words hold blanks.
   std::optional<std::string> FormOf(std::string_view written, Language from) const;
 
+  /// The Russian form of a line that gives it only into Belarusian, for the written Belarusian
+  /// form: "имеет" for "мае", which is read otherwise as "мои".
+  std::optional<std::string> RussianFormFor(std::string_view belarusian) const;
+
   /// How Russian reads a Belarusian phrase that is not to be read word by word.
   struct Reading {
     std::string usual;              ///< "имеет право"

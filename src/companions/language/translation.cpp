@@ -171,6 +171,31 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
   return SplitClause{clause->substr(0, blank), at, clause->substr(blank + 1)};
 }
 
+/// A clause of a participle after its noun, which "и" and another participle may continue:
+/// "Лица, получившие ... и не уплатившие" are "Асобы, якія атрымалі ... і не заплацілі".
+struct OpenClause {
+  size_t noun;   ///< the place of the noun that the clause speaks of
+  size_t start;  ///< of the participle, or of the pronoun on the way back
+};
+
+/// Whether `words[at]` follows "и" or "і", and perhaps a "не", inside the clause that begins at
+/// `start`: no sign but blanks comes after its beginning.
+bool ContinuesClause(std::span<const std::string_view> words, size_t at, size_t start) {
+  const auto blank = [&](size_t second) {
+    const std::string_view first = words[second - 1];
+    return std::string_view(first.data() + first.size(), words[second].data()) == " ";
+  };
+  size_t conjunction = at;
+  if (conjunction > start + 1 && PlainSpelling(words[conjunction - 1]) == "не"_cp) --conjunction;
+  if (conjunction <= start + 1) return false;
+  const std::string before = PlainSpelling(words[--conjunction]);
+  if (before != "и"_cp && before != "і"_cp) return false;
+  for (size_t k = start + 1; k <= at; ++k) {
+    if (!blank(k)) return false;
+  }
+  return true;
+}
+
 /// One segment as the stages read it. They see only the words that they know and plain punctuation.
 /// All else is held back here and stands in the stream as "[]", which they pass on untouched. A
 /// word that is held back comes out in the other language where a rule renders it.
@@ -183,6 +208,7 @@ class MaskedSegment {
     const TextWords sentences(words);
     std::optional<SplitClause> split;
     std::optional<ClauseMatch> back;  // a clause that reads back as a participle
+    std::optional<OpenClause> open;
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -194,7 +220,10 @@ class MaskedSegment {
       }
       if (from == Language::kRussian && !split) {
         split = ClauseOverModifiers(words, i, known);
-        if (split) gap += Concat(split->pronoun, " ");
+        if (split) {
+          gap += Concat(split->pronoun, " ");
+          open = OpenClause{i - 1, i};
+        }
       }
       // A clause that Russian writes as a participle is held back but for its adverbs, and a phrase
       // that the stages would read word by word is held back whole.
@@ -205,6 +234,13 @@ class MaskedSegment {
       }
       if (!back && from == Language::kBelarusian) {
         back = ParticipleForClause(words, i);
+        if (back) open = OpenClause{i - 1, i};
+        if (!back && open && ContinuesClause(words, i, open->start)) {
+          if (const auto match = ParticipleOfVerb(words, open->start, i)) {
+            gap += match->participle;
+            continue;
+          }
+        }
         if (back) {
           // The pronoun goes with its blank.
           done = words[i + 1].data();
@@ -231,6 +267,17 @@ class MaskedSegment {
       if (from == Language::kRussian && after_comma && known.IsActiveParticiple(word)) {
         if (const auto clause = RelativeClause(word, words[i - 1])) {
           gap += *clause;
+          open = OpenClause{i - 1, i};
+          continue;
+        }
+      }
+      if (from == Language::kRussian && open && ContinuesClause(words, i, open->start)) {
+        const auto& rendering = known.HeldBack(word);
+        const auto clause = (rendering ? *rendering == word : known.IsActiveParticiple(word))
+                                ? RelativeClause(word, words[open->noun])
+                                : std::nullopt;
+        if (clause) {
+          gap += clause->substr(clause->find(' ') + 1);
           continue;
         }
       }
@@ -246,6 +293,7 @@ class MaskedSegment {
         const auto predicate = from == Language::kBelarusian
                                    ? PredicativeForm(sentences, i, *rendering)
                                    : std::nullopt;
+        if (clause) open = OpenClause{i - 1, i};
         gap += clause      ? *clause
                : predicate ? *predicate
                            : AgreeingWithSubject(sentences, i, *rendering);
