@@ -70,12 +70,15 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
       {"пятнадцати дней", "пятнаццаці дзён"},
       {"уплаты алиментов", "выплаты аліментаў"},        // a noun named by its plural
       {"рынок ценных бумаг", "рынак каштоўных папер"},  // a genitive plural without an ending
+      {"пользование недрами", "карыстанне нетрамі"},    // not the thicket's "гушчамі"
+      {"участком недр", "участкам нетраў"},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
-  EXPECT_THAT(Translated({"рынак каштоўных папер", "выплата аліментаў"}, Language::kBelarusian),
-              ElementsAre("рынок ценных бумаг", "выплата алиментов"));
+  EXPECT_THAT(Translated({"рынак каштоўных папер", "выплата аліментаў", "участкам нетраў"},
+                         Language::kBelarusian),
+              ElementsAre("рынок ценных бумаг", "выплата алиментов", "участком недр"));
 }
 
 // Where the dictionaries' choice gives a form that no Belarusian writes, another translation or
@@ -188,6 +191,9 @@ TEST(TranslateSegments, PreferTheGlossarysTermsInTheDictionariesForm) {
       ElementsAre(
           "Спагнанне грашовай сумы.", "Мытны орган.", "Здзелка, здзейсненая з парушэннем закона.",
           "Работнік папярэдзіў, папярэдзіўшы наймальніка.", "Грамадска небяспечнае дзеянне."));
+  // "причастный" in the law is involved, not the grammar's participle "дзеепрыметны".
+  EXPECT_THAT(Translated({"Водитель, причастный к происшествию."}, Language::kRussian),
+              ElementsAre(HasSubstr("Вадзіцель, датычны ")));
   // "справа" is a noun of the glossary before it is an adverb.
   EXPECT_THAT(Translated({"Справа разглядаецца судом."}, Language::kBelarusian),
               ElementsAre("Дело рассматривается судом."));

@@ -198,6 +198,18 @@ bool IsPluralNoun(const std::string& headword, Language language) {
   });
 }
 
+/// Whether a Russian noun named by its plural, "алименты" or "недра", has a Belarusian one so
+/// named, "аліменты" or "нетры", which ends as an adjective.
+bool NamedByPlurals(std::string_view headword, Language from, std::string_view translation) {
+  const bool russian_side = from == Language::kRussian;
+  const std::string russian(russian_side ? headword : translation);
+  const std::string_view belarusian = russian_side ? translation : headword;
+  const bool russian_plural = ((russian.ends_with("ы"_cp) || russian.ends_with("и"_cp)) &&
+                               MayBeOf(russian, Language::kRussian, WordClass::kNoun)) ||
+                              IsPluralNoun(russian, Language::kRussian);
+  return russian_plural && (belarusian.ends_with("ы"_cp) || belarusian.ends_with("і"_cp));
+}
+
 /// Whether a dictionary form may be of the class, a plural noun as a noun alone.
 bool MayBeOfClass(const std::string& headword, Language language, WordClass word_class,
                   bool plural_noun) {
@@ -218,12 +230,7 @@ std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::s
   };
   std::vector<Fit> fitting;
   size_t longest = 0;
-  // A Russian noun named by its plural, "алименты", has a Belarusian one so named, "аліменты".
-  const std::string_view russian = from == Language::kRussian ? headword : translation;
-  const std::string_view belarusian = from == Language::kRussian ? translation : headword;
-  const bool plural_pair = (russian.ends_with("ы"_cp) || russian.ends_with("и"_cp)) &&
-                           (belarusian.ends_with("ы"_cp) || belarusian.ends_with("і"_cp)) &&
-                           MayBeOf(russian, Language::kRussian, WordClass::kNoun);
+  const bool plural_pair = NamedByPlurals(headword, from, translation);
   const bool plural_headword = plural_pair || IsPluralNoun(headword, from);
   const bool plural_translation = plural_pair || IsPluralNoun(translation, Other(from));
   for (const FormEndings& row : kFormEndings) {
@@ -330,10 +337,22 @@ std::optional<std::string> BareGenitivePlural(const std::string& plain, const st
   constexpr std::string_view kLastVowels = "аоя"_cp;
   constexpr std::string_view kBelarusianEndings[] = {"", "аў"_cp, "яў"_cp};
   constexpr std::string_view kRussianEndings[] = {""};
+  constexpr std::string_view kBelarusianGenitives[] = {"аў"_cp, "яў"_cp};
   constexpr size_t kMinStem = 4;  // "вод" of "вода" is no "вад"
+  const Language from = Other(to);
   const bool bare = headword.size() == plain.size() + 1 && headword.starts_with(plain) &&
                     Contains(kLastVowels, headword.back());
-  if (!bare || !MayBeOf(translation, to, WordClass::kNoun)) return std::nullopt;
+  // A Belarusian one in "-аў" of a noun in a vowel, "нетраў" of "нетры", is bare in Russian.
+  const size_t headword_own = OwnEndingLength(headword, from, WordClass::kNoun);
+  const bool in_genitive =
+      from == Language::kBelarusian && headword_own > 0 &&
+      std::ranges::any_of(kBelarusianGenitives, [&](std::string_view ending) {
+        return plain ==
+               Concat(std::string_view(headword).substr(0, headword.size() - headword_own), ending);
+      });
+  const bool noun =
+      MayBeOf(translation, to, WordClass::kNoun) || NamedByPlurals(headword, from, translation);
+  if (!(bare || in_genitive) || !noun) return std::nullopt;
   const size_t own = OwnEndingLength(translation, to, WordClass::kNoun);
   if (own == 0 || translation.size() < own + kMinStem) return std::nullopt;
   const std::string_view base = std::string_view(translation).substr(0, translation.size() - own);
