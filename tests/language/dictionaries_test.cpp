@@ -148,6 +148,7 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       // A participle that the law uses as a noun is the noun, but after its noun a clause.
       {"Обучающиеся имеют право.", "Навучэнцы маюць права."},
       {"Родители обучающихся.", "Бацькі навучэнцаў."},
+      {"Законные интересы соседей.", "Законныя інтарэсы суседзяў."},  // not "цікавасці"
   };
   for (const auto& [russian, belarusian] : from_russian) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -211,6 +212,8 @@ TEST(TranslateSegments, TakeTheSenseThatTheFollowingWordGives) {
       {"В настоящее время.", "У цяперашні час."},
       {"Разрешение спора в суде.", "Вырашэнне спору ў судзе."},
       {"Разрешение на строительство.", "Дазвол на будаўніцтва."},
+      {"Документы о выдвижении кандидата.", "Дакументы аб вылучэнні кандыдата."},
+      {"Выдвижение требований.", "Высоўванне патрабаванняў."},
   };
   for (const auto& [russian, belarusian] : from_russian) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -220,6 +223,7 @@ TEST(TranslateSegments, TakeTheSenseThatTheFollowingWordGives) {
       {"У гэтым артыкуле.", "В настоящей статье."},
       {"Гэтыя правілы.", "Настоящие правила."},
       {"Гэты чалавек.", "Этот человек."},
+      {"Дакументы аб вылучэнні кандыдата.", "Документы о выдвижении кандидата."},
   };
   for (const auto& [belarusian, russian] : from_belarusian) {
     EXPECT_THAT(Translated({belarusian}, Language::kBelarusian), ElementsAre(russian))
