@@ -154,26 +154,26 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // Civil procedure, family law, housing, customs, environment and public procurement. The
       // participles after their nouns come out as clauses, "якія пражываюць", and come back as
       // participles, "проживающие".
-      {VRK_THIRD_LEGAL_SENTENCES, 95.8, 0.4, 97.2},
+      {VRK_THIRD_LEGAL_SENTENCES, 96.1, 0.4, 97.7},
       // Tax, labour, criminal procedure, offences, land, banking, education, health, pensions,
       // inheritance and insolvency, written apart from the work on the translation. What stays
-      // Russian here is mostly participles that neither Apertium nor the Belarusian speller holds
-      // ("обучающихся", "уплатившие") and terms that the speller lacks ("эмитент").
-      {VRK_FOURTH_LEGAL_SENTENCES, 95.7, 1.8, 98.0},
+      // Russian here is mostly participles and gerunds that neither Apertium nor the Belarusian
+      // speller holds ("уплатившие", "допуская") and terms that the speller lacks ("эмитент").
+      {VRK_FOURTH_LEGAL_SENTENCES, 96.4, 1.3, 98.0},
       // Customs, traffic, building, environment, competition, notaries, enforcement, military
       // service, elections, privatisation, intellectual property and family law, written apart.
       // What stays Russian is mostly active participles and gerunds that the Belarusian speller
       // lacks ("уклоняющимся", "рассматривая") and verbs that it lacks ("разглашены"). The
       // participles after their nouns that become clauses ("якая працуе") once came back as verbs
       // and kept the round trip close to its goal; they now come back as participles.
-      {VRK_FIFTH_LEGAL_SENTENCES, 96.3, 1.6, 95.9},
+      {VRK_FIFTH_LEGAL_SENTENCES, 96.7, 1.5, 95.9},
       // Banking, insurance, land and water, health, education, pensions, offences and crimes,
       // insolvency, licensing, public service, energy, personal data and investment, written apart
       // and measured before and after the last widening of the glossary and the participles, and
       // again after the cognates took in the adjectives in "-ионный" and the verbs in
       // "-фицировать". What stays Russian is gerunds and participles that the Belarusian speller
-      // lacks ("осуществляя", "отягчающие", "прошедшие") and terms that it lacks ("лицензиат").
-      {VRK_SIXTH_LEGAL_SENTENCES, 95.9, 2.2, 96.4},
+      // lacks ("осуществляя", "отягчающие") and terms that it lacks ("лицензиат").
+      {VRK_SIXTH_LEGAL_SENTENCES, 96.4, 1.9, 96.6},
       // Securities, advertising, citizenship and migration, local government, civil registration,
       // housing, transport, agriculture and forestry, culture, sport and tourism, commercial
       // courts, contracts and liability for harm, written apart and measured once; its round trip
@@ -182,16 +182,18 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // "имеет право". What the round trip still loses is mostly synonyms that correct Belarusian
       // folds into one word ("ущерб" and "вред" into "шкода", "исполнить" and "выполнить" into
       // "выканаць").
-      {VRK_SEVENTH_LEGAL_SENTENCES, 96.7, 1.0, 94.9},
+      {VRK_SEVENTH_LEGAL_SENTENCES, 96.8, 1.0, 94.9},
       // Tax, customs, banking, insolvency, insurance, competition, energy and subsoil, environment,
       // education, health, labour protection, notaries and enforcement, land and building,
       // intellectual property, telecommunications, family and inheritance, offences and criminal
-      // procedure, written apart and measured once, after all the work. Fewer of its words are
-      // known than the goal asks: the Belarusian speller lacks many correct forms ("сужэнец",
+      // procedure, written apart and measured once; it missed the goal of known words until the
+      // forms that no Belarusian writes went ("абанентках", "устройстваў", "перадаваных") and more
+      // participles, plural nouns and terms came out in Belarusian ("якія не прайшлі",
+      // "аліментаў", "нетраў"). The Belarusian speller lacks many correct forms ("сужэнец",
       // "спаганяюцца", "безадкладна"), Russian terms that neither dictionary holds stay as they
-      // are ("выгодоприобретатель", "недропользователь"), and active participles and gerunds stay
-      // Russian ("обучающиеся", "выявив").
-      {VRK_EIGHTH_LEGAL_SENTENCES, 94.3, 2.2, 95.7},
+      // are ("выгодоприобретатель", "недропользователь"), and so do gerunds and participles whose
+      // Belarusian forms the speller lacks ("выявив", "подав", "загрязняющих").
+      {VRK_EIGHTH_LEGAL_SENTENCES, 95.5, 1.7, 95.8},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
