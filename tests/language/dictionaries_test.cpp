@@ -149,6 +149,10 @@ TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
       {"Обучающиеся имеют право.", "Навучэнцы маюць права."},
       {"Родители обучающихся.", "Бацькі навучэнцаў."},
       {"Законные интересы соседей.", "Законныя інтарэсы суседзяў."},  // not "цікавасці"
+      {"Строительство сооружений.", "Будаўніцтва збудаванняў."},
+      // The future of "быть" before a word that the stages do not see stays the future.
+      {"Он будет работать.", "Ён будзе працаваць."},  // not "ёсць"
+      {"Товары будут изъяты.", "Тавары будуць выняты."},
   };
   for (const auto& [russian, belarusian] : from_russian) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
