@@ -346,9 +346,13 @@ TEST(TranslateSegments, ReadAnAdjectiveInTheFormOfItsNounAndAnAdverbAsAnAdverb) 
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
-  // In the case of its noun after the preposition, not in the instrumental.
-  EXPECT_THAT(Translated({"У іншым парадку."}, Language::kBelarusian),
-              ElementsAre("В ином порядке."));
+  // In the case of its noun after the preposition, not in the instrumental; and a noun without a
+  // preposition before it is in no locative.
+  EXPECT_THAT(Translated({"У іншым парадку.", "Тавары, якія перамяшчаюцца.",
+                          "Сума падатку вылічаецца.", "У належным стане."},
+                         Language::kBelarusian),
+              ElementsAre("В ином порядке.", "Товары, перемещающиеся.", "Сумма налога исчисляется.",
+                          "В надлежащим состоянии."));
 }
 
 // An adjective or participle takes the gender of its noun in the language that it comes out in,

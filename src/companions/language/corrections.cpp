@@ -386,6 +386,63 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   return Concat(result, stream.substr(copied));
 }
 
+/// A noun in the locative case follows a preposition, perhaps over its adjectives, numerals,
+/// adverbs and other nouns joined by a conjunction; elsewhere the noun is in another case:
+/// "Тавары будуць выняты" begins with a plural, not the "тавары" of "у тавары", and "Товары" is
+/// no "Товаре". A word keeps its locative where it has no other reading.
+std::string WithoutLocativesAlone(std::string_view stream) {
+  constexpr size_t kMaxWordsBack = 6;
+  constexpr std::string_view kLocatives[] = {"<loc>", "<prp>"};
+  constexpr std::string_view kBetween[] = {"<adj>",    "<det>", "<num>", "<adv>",
+                                           "<cnjcoo>", "<n>",   "<pp>",  "<pprs>"};
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  const auto locative = [&](std::string_view reading) {
+    return IsNounReading(reading) && std::ranges::any_of(kLocatives, [&](std::string_view tag) {
+             return Contains(reading, tag);
+           });
+  };
+  const auto after_preposition = [&](size_t at) {
+    for (size_t back = at; back > 0 && at - back < kMaxWordsBack; --back) {
+      // A word that the stages do not see, which stands in the stream as "[]", may be anything:
+      // the reading stays. A sign or the end of a segment parts the noun from any preposition.
+      if (!NextToEachOther(stream, units[back - 1], units[back])) {
+        const Unit& earlier = units[back - 1];
+        return Contains(stream.substr(earlier.end, units[back].begin - earlier.end), '[');
+      }
+      const std::vector<std::string_view> before = readings(units[back - 1]);
+      if (std::ranges::any_of(before, [](std::string_view r) { return Contains(r, "<pr>"); })) {
+        return true;
+      }
+      const bool may_come_between = std::ranges::all_of(before, [&](std::string_view reading) {
+        return std::ranges::any_of(kBetween,
+                                   [&](std::string_view tag) { return Contains(reading, tag); });
+      });
+      if (before.empty() || !may_come_between) return false;
+    }
+    return false;
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i < units.size(); ++i) {
+    const std::vector<std::string_view> own = readings(units[i]);
+    const size_t locatives = std::ranges::count_if(own, locative);
+    if (locatives == 0 || locatives == own.size() || after_preposition(i)) continue;
+    const std::string_view unit = units[i].Inside(stream);
+    std::string kept(Before(unit, "/"));
+    for (const std::string_view reading : own) {
+      if (!locative(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
+    copied = units[i].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
 /// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word.
 Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) {
   using Rewritten = std::unordered_map<std::string, std::string>;
@@ -406,7 +463,7 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
-    return WithAgreeingAdjectives(words(stream));
+    return WithoutLocativesAlone(WithAgreeingAdjectives(words(stream)));
   };
 }
 
