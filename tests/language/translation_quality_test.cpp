@@ -182,7 +182,7 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // "имеет право". What the round trip still loses is mostly synonyms that correct Belarusian
       // folds into one word ("ущерб" and "вред" into "шкода", "исполнить" and "выполнить" into
       // "выканаць").
-      {VRK_SEVENTH_LEGAL_SENTENCES, 96.8, 1.0, 94.9},
+      {VRK_SEVENTH_LEGAL_SENTENCES, 96.9, 1.0, 94.9},
       // Tax, customs, banking, insolvency, insurance, competition, energy and subsoil, environment,
       // education, health, labour protection, notaries and enforcement, land and building,
       // intellectual property, telecommunications, family and inheritance, offences and criminal

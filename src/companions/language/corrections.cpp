@@ -365,6 +365,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     const std::string_view unit = units[i].Inside(stream);
     const std::string_view source = Before(unit, "/");
     const std::string headword = HeadwordOf(source);
+    if (!glossary.HasCompany(headword, from)) continue;
     std::optional<std::string> term;
     for (size_t next = i + 1; next < units.size() && next <= i + 1 + kMaxAdjectivesBetween &&
                               NextToEachOther(stream, units[next - 1], units[next]);

@@ -64,6 +64,11 @@ class Glossary {
   /// Whether any word has a translation of `TranslateBefore` in the language.
   bool HasCompanies(Language from) const { return !companies_[static_cast<int>(from)].empty(); }
 
+  /// Whether a dictionary form, in its plain spelling, has a translation of `TranslateBefore`.
+  bool HasCompany(const std::string& plain_form, Language from) const {
+    return companies_[static_cast<int>(from)].contains(plain_form);
+  }
+
   /// The most words that a phrase of `ReadingOf` may hold.
   static constexpr size_t kMaxPhraseWords = 8;
 
