@@ -194,6 +194,17 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // are ("выгодоприобретатель", "недропользователь"), and so do gerunds and participles whose
       // Belarusian forms the speller lacks ("выявив", "подав", "загрязняющих").
       {VRK_EIGHTH_LEGAL_SENTENCES, 95.5, 1.7, 95.8},
+      // Civil law, property, companies and securities, procurement, public service and finance,
+      // currency, audit, advertising, transport, post, archives, veterinary and plant protection,
+      // fisheries and hunting, fire safety and emergencies; and labour, pensions, housing, local
+      // government, elections, citizenship, courts, the bar, prosecutors, police, military service,
+      // credit, trade, standards, tourism, sport, culture, religion, media and personal data. Both
+      // were written apart and measured once, after all the work on the translation. What stays
+      // Russian is mostly gerunds and participles that the Belarusian speller lacks ("допуская",
+      // "уплатив", "регулирующим") and terms that it lacks ("эмитент", "лицензиат"); what the
+      // round trip loses is mostly synonyms that fold into one Belarusian word.
+      {VRK_NINTH_LEGAL_SENTENCES, 95.6, 2.2, 94.5},
+      {VRK_TENTH_LEGAL_SENTENCES, 95.6, 2.2, 94.4},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
@@ -201,6 +212,26 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
     EXPECT_GE(quality.known, known);
     EXPECT_LE(quality.left_russian, left_russian);
     EXPECT_GE(quality.kept, kept);
+  }
+}
+
+// The stages hand on several sentences at once or one at a time, as their pipes happen to fill; no
+// sentence may come out otherwise for the company it came in. A word that the stages do not see
+// ends the first of these sentences, and the end of a segment parts the second from it.
+TEST(TranslationOfLegislation, GivesASentenceAloneWhatItGivesAmongOthers) {
+  const std::vector<std::string> pair = {"Тавары, якія перамяшчаюцца.", "Сума падатку вылічаецца."};
+  std::vector<std::string> texts;
+  for (int copy = 0; copy < 50; ++copy) texts.insert(texts.end(), pair.begin(), pair.end());
+  const std::vector<std::string> alone = {Translated({pair[0]}, Language::kBelarusian).front(),
+                                          Translated({pair[1]}, Language::kBelarusian).front()};
+  EXPECT_EQ(alone[1], "Сумма налога исчисляется.");
+  const std::vector<std::string> together = Translated(texts, Language::kBelarusian);
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(together[i], alone[i % 2]) << i;
+
+  const std::vector<std::string> sentences = LinesOf(VRK_THIRD_LEGAL_SENTENCES);
+  const std::vector<std::string> belarusian = Translated(sentences, Language::kRussian);
+  for (size_t i = 0; i < sentences.size(); i += 3) {
+    EXPECT_EQ(Translated({sentences[i]}, Language::kRussian).front(), belarusian[i]);
   }
 }
 

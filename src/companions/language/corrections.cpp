@@ -410,10 +410,13 @@ std::string WithoutLocativesAlone(std::string_view stream) {
   const auto after_preposition = [&](size_t at) {
     for (size_t back = at; back > 0 && at - back < kMaxWordsBack; --back) {
       // A word that the stages do not see, which stands in the stream as "[]", may be anything:
-      // the reading stays. A sign or the end of a segment parts the noun from any preposition.
+      // the reading stays. A sign or the end of a segment parts the noun from any preposition; a
+      // piece may hold several segments, each ended by a zero byte after a "[]" of its own.
       if (!NextToEachOther(stream, units[back - 1], units[back])) {
         const Unit& earlier = units[back - 1];
-        return Contains(stream.substr(earlier.end, units[back].begin - earlier.end), '[');
+        const std::string_view between =
+            stream.substr(earlier.end, units[back].begin - earlier.end);
+        return !Contains(between, '\0') && Contains(between, '[');
       }
       const std::vector<std::string_view> before = readings(units[back - 1]);
       if (std::ranges::any_of(before, [](std::string_view r) { return Contains(r, "<pr>"); })) {
