@@ -173,21 +173,27 @@ std::optional<std::string> VerbFor(std::string_view source, std::string_view tar
   return std::nullopt;
 }
 
-/// The masculine noun for a masculine one that the dictionaries translate by its feminine in "-ка":
-/// "абонент" is "абанент", not "абанентка", whose "абаненткі" would speak of women alone.
+/// The feminine suffixes of Belarusian nouns of persons, and the masculine ones that they replace.
+constexpr std::pair<std::string_view, std::string_view> kFeminineSuffixes[] = {
+    {"ка"_cp, ""}, {"іца"_cp, "ік"_cp}, {"ыца"_cp, "ык"_cp}};
+
+/// The masculine noun for a masculine one that the dictionaries translate by its feminine:
+/// "абонент" is "абанент", not "абанентка", whose "абаненткі" would speak of women alone, and
+/// "представитель" is "прадстаўнік", not "прадстаўніца".
 std::optional<std::string> MasculineFor(std::string_view source, std::string_view target,
                                         Language from) {
-  constexpr std::string_view kFeminineSuffix = "ка"_cp;
   constexpr size_t kMinStem = 3;
   const bool person = Contains(source, "<n><m><aa>");
   if (from != Language::kRussian || !person || !Contains(target, "<n><f>")) return std::nullopt;
   const std::string feminine = FromDictionary(Before(target, "<"));
-  if (!feminine.ends_with(kFeminineSuffix) || feminine.size() < kFeminineSuffix.size() + kMinStem) {
-    return std::nullopt;
+  for (const auto& [suffix, masculine_suffix] : kFeminineSuffixes) {
+    if (!feminine.ends_with(suffix) || feminine.size() < suffix.size() + kMinStem) continue;
+    const std::string masculine = Concat(
+        std::string_view(feminine).substr(0, feminine.size() - suffix.size()), masculine_suffix);
+    std::optional<std::string> noun = NounAs(source, masculine, from);
+    if (noun && Contains(*noun, "<n><m>")) return noun;
   }
-  const std::string masculine = feminine.substr(0, feminine.size() - kFeminineSuffix.size());
-  std::optional<std::string> noun = NounAs(source, masculine, from);
-  return noun && Contains(*noun, "<n><m>") ? noun : std::nullopt;
+  return std::nullopt;
 }
 
 /// A noun's translations without the Russian word itself first, where another follows: the
