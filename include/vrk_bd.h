@@ -433,7 +433,10 @@ VRK_API int32_t VrkGetNumBdFromSch(const SchalaE* in, Schala* out);
 /* A search of one database answers its record numbers, ascending and without deleted documents.
  * With any code but VRK_OK the list is empty. A restriction keeps only the documents that it names:
  * a null one is none, and an empty one lets nothing pass. A list of entries is read up to its first
- * empty entry and at most VRK_MAX_ENTRIES of them, so a list that holds as many needs none.
+ * empty entry. Only a list that fills a block of a query may do without one: a block is read for at
+ * most its VRK_MAX_ENTRIES. A list given on its own, as to VrkSearchTerm, VrkSearchIdxRub and
+ * VrkSearchTextBd, is read to its empty entry however long it is, and must have one; a host that
+ * hands them a full block's list adds an empty entry after it.
  *
  * A search of several databases makes each listed one that is open current in turn and joins their
  * hits. It goes on after a database that failed, and its code is that of the LAST database

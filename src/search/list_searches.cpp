@@ -9,13 +9,19 @@
 namespace vrk {
 namespace {
 
+/// A list given on its own has no size but its empty entry.
+template <typename Entry>
+std::span<Entry> WholeList(Entry* entries) {
+  return UsedEntries(entries, SIZE_MAX);
+}
+
 /// Runs `find(entries in use)` as a search of its own.
 template <typename Entry, typename Find>
 Result<NumberList> SearchList(Engine& engine, const Db_NPA& database, Entry* entries,
                               const NumberList* restriction, Find find) {
   engine.cancel.Clear();
   entries[0].op = AsFirstOperator(entries[0].op);
-  Result<Bitset> found = find(UsedEntries(entries));
+  Result<Bitset> found = find(WholeList(entries));
   if (engine.cancel.Take()) return {VRK_CANCELLED};
   return ListHits(engine, database, std::move(found), restriction);
 }
@@ -50,8 +56,8 @@ Result<NumberList> SearchTextBd_One(Search& search, Db_NPA& database, MASKA* wor
                                     const NumberList* restriction) {
   search.engine.cancel.Clear();
   Result<Bitset> found = search.engine.index_config.UsesFullTextLibrary()
-                             ? SearchTxtBdWords(search.full_text, UsedEntries(words), database)
-                             : SearchTextVolIdx(search.engine, database, UsedEntries(words));
+                             ? SearchTxtBdWords(search.full_text, WholeList(words), database)
+                             : SearchTextVolIdx(search.engine, database, WholeList(words));
   if (found.code < 0) return {VRK_TEXT_SEARCH_FAILED};
   return ListRecords(Restrict(std::move(found), restriction));
 }

@@ -1,9 +1,9 @@
 // Searches of one database by a single list of entries, without a query record. SearchDatabases
 // makes each a search of several.
 //
-// A list is read up to its first empty entry, and no further than a block of a query holds, which
-// a full list fills. Each search clears the cancel flag first and answers the records that are not
-// deleted, ascending; only those of `restriction`, unless that is null.
+// A list is read up to its first empty entry, however long it is; unlike a block of a query, it has
+// no size that could end it. Each search clears the cancel flag first and answers the records that
+// are not deleted, ascending; only those of `restriction`, unless that is null.
 #pragma once
 
 #include <cstdint>

@@ -77,43 +77,53 @@ TEST_F(Query, ReadsFullFieldsToTheirEndOnly) {
   }
 }
 
-/// A list that fills a heap block of its own, so that the sanitizer sees any read past its end.
+/// The entries and an empty one after them, in a heap block of just that size, so that the
+/// sanitizer sees any read past the end.
 template <typename Entry>
-std::unique_ptr<Entry[]> FullList(const Entry& entry) {
-  auto list = std::make_unique<Entry[]>(VRK_MAX_ENTRIES);
-  std::fill_n(list.get(), VRK_MAX_ENTRIES, entry);
+std::unique_ptr<Entry[]> ListOfItsOwn(const std::vector<Entry>& entries) {
+  auto list = std::make_unique<Entry[]>(entries.size() + 1);
+  std::ranges::copy(entries, list.get());
   return list;
 }
 
-TEST_F(Query, AListOfItsOwnEndsAfterFiftyEntries) {
-  Installation site{CardDb(0, {"Term: 1 | Idx_ryb: 1 || закон", "Term: 80", "Term: 51"})};
+TEST_F(Query, AListOfItsOwnMayBeLongerThanABlock) {
+  Installation site{CardDb(0, {"Term: 1 | Idx_ryb: 1 || закон", "Term: 81 | Idx_ryb: 81 || иное",
+                               "Term: 80 | Idx_ryb: 80.2 || право"})};
   ASSERT_EQ(site.Open(), VRK_OK);
   const auto by_reg_num = Words("Reg_num");
 
-  const auto codes = FullList(MASKA_Code{VRK_OR, VRK_EQUAL, 1});
-  EXPECT_EQ(out(VrkSearchTerm_One(codes.get(), nullptr, out)), "1");
-  EXPECT_EQ(out(VrkSearchTerm(codes.get(), Numbers({0}), nullptr, out)), "0:1");
-  EXPECT_EQ(out(VrkSearchTerm_AndSort(codes.get(), Numbers({0}), nullptr, out, by_reg_num.data(),
-                                      VRK_ASCENDING)),
-            "0:1");
+  std::vector<MASKA_Code> codes;
+  std::vector<MASKA_IdxRub> rubrics;
+  std::vector<MASKA> words;
+  for (uint32_t i = 1; i <= 80; ++i) {
+    codes.push_back({VRK_OR, VRK_EQUAL, i});
+    rubrics.push_back({VRK_OR, VRK_GREATER_OR_EQUAL});
+    FillField(rubrics.back().rubric, std::to_string(i));
+    words.push_back(Word(i == 1 ? "закон" : i == 80 ? "право" : "нет" + std::to_string(i), VRK_OR));
+  }
+  words.front().op = VRK_AND;
+  const auto all_codes = ListOfItsOwn(codes);
+  const auto all_rubrics = ListOfItsOwn(rubrics);
+  const auto all_words = ListOfItsOwn(words);
 
-  const auto rubrics = FullList(MASKA_IdxRub{VRK_OR, VRK_EQUAL, "1"});
-  EXPECT_EQ(out(VrkSearchIdxRub_One(rubrics.get(), nullptr, out, VRK_UNIFIED_RUBRICS)), "1");
-  EXPECT_EQ(out(VrkSearchIdxRub(rubrics.get(), Numbers({0}), nullptr, out, VRK_UNIFIED_RUBRICS)),
-            "0:1");
-  EXPECT_EQ(out(VrkSearchIdxRub_AndSort(rubrics.get(), Numbers({0}), nullptr, out,
-                                        by_reg_num.data(), VRK_ASCENDING, VRK_UNIFIED_RUBRICS)),
-            "0:1");
+  EXPECT_EQ(out(VrkSearchTerm_One(all_codes.get(), nullptr, out)), "1 3");
+  EXPECT_EQ(out(VrkSearchTerm(all_codes.get(), Numbers({0}), nullptr, out)), "0:1 0:3");
+  EXPECT_EQ(out(VrkSearchTerm_AndSort(all_codes.get(), Numbers({0}), nullptr, out,
+                                      by_reg_num.data(), VRK_DESCENDING)),
+            "0:3 0:1");
+  EXPECT_EQ(out(VrkSearchIdxRub_One(all_rubrics.get(), nullptr, out, VRK_UNIFIED_RUBRICS)), "1 3");
+  EXPECT_EQ(
+      out(VrkSearchIdxRub(all_rubrics.get(), Numbers({0}), nullptr, out, VRK_UNIFIED_RUBRICS)),
+      "0:1 0:3");
+  EXPECT_EQ(out(VrkSearchIdxRub_AndSort(all_rubrics.get(), Numbers({0}), nullptr, out,
+                                        by_reg_num.data(), VRK_DESCENDING, VRK_UNIFIED_RUBRICS)),
+            "0:3 0:1");
+  EXPECT_EQ(out(VrkSearchTextBd_One(all_words.get(), nullptr, out)), "1 3");
+  EXPECT_EQ(out(VrkSearchTextBd(all_words.get(), Numbers({0}), nullptr, out)), "0:1 0:3");
 
-  const auto words = FullList(Word("ЗАКОН"));
-  EXPECT_EQ(out(VrkSearchTextBd_One(words.get(), nullptr, out)), "1");
-  EXPECT_EQ(out(VrkSearchTextBd(words.get(), Numbers({0}), nullptr, out)), "0:1");
-
-  // An entry after the 50th is not read, though no empty one ends the list.
-  std::vector<MASKA_Code> longer;
-  for (uint32_t code = 1; code <= 80; ++code) longer.push_back({VRK_OR, VRK_EQUAL, code});
-  longer.push_back({});
-  EXPECT_EQ(out(VrkSearchTerm_One(longer.data(), nullptr, out)), "1");
+  // A block's full list, given on its own with an empty entry after it, is read to that entry.
+  codes.resize(VRK_MAX_ENTRIES, {VRK_OR, VRK_EQUAL, 1});
+  EXPECT_EQ(out(VrkSearchTerm_One(ListOfItsOwn(codes).get(), nullptr, out)), "1");
 }
 
 TEST_F(Query, AWordThatBeginsWithABlankSelectsNothingInEveryDatabase) {
