@@ -329,8 +329,9 @@ VRK_API int32_t VrkOpenBd(const char* main_ini_path);
 
 /* Lists the databases that VrkOpenBd found fault with; each item's record is a result code. With
  * VRK_TEXT_INDEX_OUTDATED and VRK_TEXT_INDEX_MISSING the database is open all the same. A database
- * numbered 80 without the base database, or a second one, has VRK_FILE_MISSING. Ask before any
- * other call that returns a list. */
+ * numbered 80 without the base database, or a second one, has VRK_FILE_MISSING. A record store of
+ * more than 524,287 records has VRK_BAD_STORE, as an index cannot tell its later records from the
+ * earlier ones. Ask before any other call that returns a list. */
 VRK_API int32_t VrkGetErrOpenHuzk(SchalaE* errors);
 
 /* Opens the current database anew from a database ini file and answers one of those codes. */

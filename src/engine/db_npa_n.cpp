@@ -16,7 +16,7 @@ namespace vrk {
 namespace {
 
 /// The base database has no store to count, so it gets room for every record an index can name.
-constexpr uint32_t kBaseRecordCount = (1u << kRecordBits) - 1;
+constexpr uint32_t kBaseRecordCount = kMaxRecordCount;
 
 constexpr uint32_t kLeadingFieldCount = 3;
 
@@ -60,6 +60,8 @@ Code Db_NPA::OpenStore(std::string_view ini_path) {
   if (!head_file || !pointers_ || !records_) return VRK_BAD_STORE;
   const bool whole = head_file->ReadAt(0, WritableBytesOf(head_));
   if (!IsStoreHead(head_, ini_path) || !whole) return VRK_BAD_STORE;
+  const uint64_t records = pointers_->Size() / sizeof(RecordPointer);
+  if (records > kMaxRecordCount) return VRK_BAD_STORE;
   pointer_file_time_ = pointers_->LastWriteTime();
   record_count_ = RecCount();
   return VRK_OK;

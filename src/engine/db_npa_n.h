@@ -8,11 +8,16 @@
 
 #include "engine/card_buffer.h"
 #include "engine/configuration.h"
+#include "engine/field_table.h"
 #include "engine/result.h"
 #include "engine/store_format.h"
 #include "platform/file.h"
 
 namespace vrk {
+
+/// The most records that a store may hold: an index keeps a record number in kRecordBits bits, so a
+/// later record would be taken for an earlier one.
+inline constexpr uint32_t kMaxRecordCount = (1u << kRecordBits) - 1;
 
 /// Reads cards into the shared card buffer, which must outlive it. Nothing here writes a store.
 /// Every operation that answers a code also keeps it as the last error.
@@ -28,7 +33,8 @@ class Db_NPA {
   /// Reads the folders from the database's ini file; VRK_FILE_MISSING when there is none.
   Code ReadPaths(std::string_view ini_path);
 
-  /// Reads the folders and opens the store; VRK_FILE_MISSING or VRK_BAD_STORE leave it closed.
+  /// Reads the folders and opens the store; VRK_FILE_MISSING or VRK_BAD_STORE leave it closed. A
+  /// store of more than kMaxRecordCount records is refused as damaged.
   Code OpenBd(std::string_view ini_path);
   void CloseBd();
 

@@ -123,6 +123,25 @@ TEST(Opening, JudgesEachDatabaseByItsFiles) {
   }
 }
 
+TEST(Opening, RefusesAStoreOfMoreRecordsThanAnIndexCanName) {
+  // Another program's store: its later pointers repeat the last record, as if it had been written
+  // by a builder that knows no bound.
+  constexpr uint32_t kMostRecords = (1u << kRecordBits) - 1;
+  for (const uint32_t records : {kMostRecords, kMostRecords + 1, 1'000'000u}) {
+    SCOPED_TRACE(records);
+    const Installation site{Db(1, {"", ""}, kWordsInBTrees), Db(2, {""}, kWordsInBTrees)};
+    test::EditFile(site.File(1, ".ptr"), [&](std::string& pointers) {
+      const std::string last = pointers.substr(pointers.size() - sizeof(RecordPointer));
+      while (pointers.size() < records * last.size()) pointers += last;
+    });
+    const bool refused = records > kMostRecords;
+    EXPECT_EQ(site.Open(), refused ? VRK_OPENED_WITH_ERRORS : VRK_OK);
+    EXPECT_EQ(OpenErrors(), refused ? (DocumentList{{1, VRK_BAD_STORE}}) : DocumentList());
+    EXPECT_EQ(VrkGetRecBd({1, kMostRecords}), refused ? VRK_NOT_OPEN : VRK_OK);
+    EXPECT_EQ(VrkOpenBd_One(site.IniPath(1).c_str()), refused ? VRK_BAD_STORE : VRK_OK);
+  }
+}
+
 TEST(Opening, RefusesABadListBeforeOpeningAnything) {
   const Installation site{Db(1, {""}, kWordsInBTrees)};
   const std::pair<std::string, std::string> sound = {site.IniPath(1), "1"};
