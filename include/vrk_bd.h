@@ -170,14 +170,17 @@ typedef struct MASKA_Code {
   uint32_t value;
 } MASKA_Code;
 
-/* A date, dd.mm.yyyy with any separators. An empty date ends a list. */
+/* A date, dd.mm.yyyy with any separators. An empty date ends a list. An entry whose date names no
+ * day selects nothing, also as an end of a range: a day above 31, a month above 12, or a part that
+ * is no number. */
 typedef struct MASKA_Date {
   uint16_t op;
   uint16_t comparison;
   char date[11];
 } MASKA_Date;
 
-/* A rubric of up to five parts, such as 12.3.1. An empty rubric ends a list. */
+/* A rubric of up to five parts, such as 12.3.1. An empty rubric ends a list. An entry whose rubric
+ * no card can hold selects nothing: a part above 65535, a sixth part, or no part but 0. */
 typedef struct MASKA_IdxRub {
   uint16_t op;
   uint16_t comparison;

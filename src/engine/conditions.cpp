@@ -1,6 +1,9 @@
 #include "engine/conditions.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "platform/cp1251.h"
 
 #include "engine/words.h"
 
@@ -11,6 +14,25 @@ std::string LowerInPlace(MASKA& entry) {
   const size_t with_terminator = std::min(word.size() + 1, sizeof entry.word);
   if (!word.empty()) std::copy_n(word.c_str(), with_terminator, entry.word);
   return word;
+}
+
+std::optional<RubricNumber> RubricOf(const MASKA_IdxRub& entry) {
+  RubricNumber parts{};
+  size_t part = 0;
+  for (const char c : FieldText(entry.rubric)) {
+    if (IsDigit(c)) {
+      if (part == parts.size()) return std::nullopt;
+      const uint32_t value = parts[part] * 10u + (c - '0');
+      if (value > std::numeric_limits<uint16_t>::max()) return std::nullopt;
+      parts[part] = value;
+    } else if (c == '.') {
+      part = std::min(part + 1, parts.size());
+    } else {
+      break;
+    }
+  }
+  if (parts == RubricNumber{}) return std::nullopt;
+  return parts;
 }
 
 }  // namespace vrk

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/dates.h"
+#include "engine/words.h"
 #include "platform/text.h"
 #include "vrk_bd.h"
 
@@ -25,6 +28,16 @@ inline std::string_view WordOf(const MASKA& entry) { return FieldText(entry.word
 /// begins with a blank stays: emptied, it would end the list for the databases still to be
 /// searched.
 std::string LowerInPlace(MASKA& entry);
+
+/// The day that an entry names, as ReadDate reads it. An entry that names none selects nothing.
+inline std::optional<PackedDate> DateOf(const MASKA_Date& entry) {
+  return ReadDate(FieldText(entry.date));
+}
+
+/// The rubric that an entry names, read as ParseRubricNumber reads it. Nothing when no card can
+/// hold it, so that it is not taken for another one: a part above 65535 or a sixth part, or no
+/// part but 0, such as in "-1". An entry that names none selects nothing.
+std::optional<RubricNumber> RubricOf(const MASKA_IdxRub& entry);
 
 inline MASKA_Date DateEntry(uint16_t op, uint16_t comparison, std::string_view date) {
   MASKA_Date entry = {op, comparison};

@@ -25,6 +25,13 @@ DateFields FieldsOf(std::string_view text) {
   return {field(0, 2), field(3, 2), field(6, 4)};
 }
 
+/// The number that a field holds, when it holds nothing else.
+std::optional<uint32_t> NumberIn(std::string_view field) {
+  field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+  if (field.empty() || !std::ranges::all_of(field, IsDigit)) return std::nullopt;
+  return AsciiToInt(field);
+}
+
 constexpr PackedDate Pack(uint32_t year, uint32_t month, uint32_t day) {
   return year * 512 + month * 32 + day;
 }
@@ -34,6 +41,14 @@ constexpr PackedDate Pack(uint32_t year, uint32_t month, uint32_t day) {
 PackedDate PackDate(std::string_view text) {
   const auto [day, month, year] = FieldsOf(text);
   return Pack(AsciiToInt(year), AsciiToInt(month), AsciiToInt(day));
+}
+
+std::optional<PackedDate> ReadDate(std::string_view text) {
+  constexpr uint32_t kLastDay = 31, kLastMonth = 12;
+  const auto [day_field, month_field, year_field] = FieldsOf(text);
+  const auto day = NumberIn(day_field), month = NumberIn(month_field), year = NumberIn(year_field);
+  if (!day || !month || !year || *day > kLastDay || *month > kLastMonth) return std::nullopt;
+  return Pack(*year, *month, *day);
 }
 
 std::string PackedDateToText(PackedDate date) {

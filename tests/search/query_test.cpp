@@ -126,6 +126,62 @@ TEST_F(Query, AListOfItsOwnMayBeLongerThanABlock) {
   EXPECT_EQ(out(VrkSearchTerm_One(ListOfItsOwn(codes).get(), nullptr, out)), "1");
 }
 
+TEST_F(Query, ADateOrRubricThatNoCardCanHoldFindsNoOther) {
+  Installation site{
+      CardDb(0, {"D_pr: 09.03.1998 | D_Podpis: 30.03.1998 | Idx_ryb: 2 | Vid_akt: 2",
+                 "D_pr: 01.01.2000 | D_Podpis: 01.01.2000 | Idx_ryb: 1.5 | Vid_akt: 65538", ""})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+
+  // Packed as they stand, 41.02.1998 and 09.19.1997 are 09.03.1998, and -2.04.1998 is 30.03.1998.
+  const struct {
+    std::vector<MASKA_Date> dates;
+    const char* hits;
+  } dates[] = {
+      {{{VRK_AND, VRK_EQUAL, "09.03.1998"}}, "1"},
+      {{{VRK_AND, VRK_EQUAL, "41.02.1998"}}, ""},
+      {{{VRK_AND, VRK_EQUAL, "09.19.1997"}}, ""},
+      {{{VRK_AND, VRK_EQUAL, "09.13.1997"}}, ""},
+      {{{VRK_AND, VRK_GREATER_OR_EQUAL, "41.02.1998"}}, ""},
+      {{{VRK_AND, VRK_GREATER_OR_EQUAL, "ab.cd.efgh"}}, ""},
+      {{{VRK_AND, VRK_GREATER_OR_EQUAL, "00.00.0000"}}, "1 2"},
+      {{{VRK_AND, VRK_GREATER, "01.01.1990"}, {VRK_AND, VRK_LESS_OR_EQUAL, "41.12.1999"}}, ""},
+      {{{VRK_AND, VRK_EQUAL, "01.01.2000"}, {VRK_OR, VRK_EQUAL, "41.02.1998"}}, "2"},
+  };
+  for (const auto& [entries, hits] : dates) {
+    SCOPED_TRACE(entries.back().date);
+    query = {};
+    Fill(query.D_pr, entries);
+    EXPECT_EQ(SearchCurrent(), hits);
+    query = {};
+    Fill(query.D_Podpis, entries);
+    if (std::string_view(hits) == "1") FillField(query.D_Podpis.entries[0].date, "30/03/1998");
+    EXPECT_EQ(SearchCurrent(), hits);
+  }
+  query = {};
+  Fill(query.D_Podpis, {{VRK_AND, VRK_EQUAL, "-2.04.1998"}});
+  EXPECT_EQ(SearchCurrent(), "");
+
+  // 65538 would be rubric 2, a sixth part would be dropped, and no part at all is every rubric.
+  const std::pair<const char*, const char*> rubrics[] = {
+      {"2", "1"},         {"65538", ""}, {"1.65541", ""}, {"1.5.0.0.0.7", ""},
+      {"1.5.0.0.0", "2"}, {"-1", ""},    {"0", ""},       {"x", ""}};
+  for (const auto& [rubric, hits] : rubrics) {
+    for (const uint16_t comparison : {VRK_EQUAL, VRK_GREATER_OR_EQUAL}) {
+      SCOPED_TRACE(rubric);
+      MASKA_IdxRub entries[] = {{VRK_AND, comparison}, {}};
+      FillField(entries[0].rubric, rubric);
+      EXPECT_EQ(out(VrkSearchIdxRub_One(entries, nullptr, out, VRK_UNIFIED_RUBRICS)), hits);
+    }
+  }
+
+  // Codes are kept whole in their keys.
+  for (const auto& [code, hits] : {std::pair(2u, "1"), {65538u, "2"}, {~0u, ""}}) {
+    query = {};
+    FillCodes(query.Vid_akt, {code});
+    EXPECT_EQ(SearchCurrent(), hits) << code;
+  }
+}
+
 TEST_F(Query, AWordThatBeginsWithABlankSelectsNothingInEveryDatabase) {
   Installation site{CardDb(0, {"Num_publ: 1", ""}), CardDb(1, {"Num_publ: 1", ""})};
   ASSERT_EQ(site.Open(), VRK_OK);

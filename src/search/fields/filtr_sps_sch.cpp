@@ -1,12 +1,12 @@
 #include "search/fields/filtr_sps_sch.h"
 
-#include "engine/dates.h"
-#include "platform/text.h"
+#include "engine/conditions.h"
 
 namespace vrk {
 
 KeyRange DatesOf(const MASKA_Date& entry) {
-  return KeyRange::Of(entry.comparison, PackDate(FieldText(entry.date)));
+  const std::optional<PackedDate> date = DateOf(entry);
+  return date ? KeyRange::Of(entry.comparison, *date) : KeyRange::None();
 }
 
 KeyRange FiltrDateSps(std::span<const MASKA_Date> dates) {

@@ -8,7 +8,7 @@
 
 namespace vrk {
 
-/// The packed dates that satisfy one entry.
+/// The packed dates that satisfy one entry: none when it names no day.
 KeyRange DatesOf(const MASKA_Date& entry);
 
 /// The packed dates that pass the test: those that satisfy every entry whose operator is VRK_AND.

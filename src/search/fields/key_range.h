@@ -15,6 +15,8 @@ struct KeyRange {
   uint64_t from = 0;
   uint64_t to = kEnd;
 
+  static constexpr KeyRange None() { return {0, 0}; }
+
   /// Empty for a value that is no VrkComparison.
   static constexpr KeyRange Of(uint16_t comparison, uint64_t value) {
     switch (comparison) {
@@ -29,7 +31,7 @@ struct KeyRange {
       case VRK_LESS_OR_EQUAL:
         return {0, value + 1};
       default:
-        return {0, 0};
+        return None();
     }
   }
 

@@ -1,7 +1,7 @@
 // The engine for rubric numbers.
 #include <algorithm>
 
-#include "engine/words.h"
+#include "engine/conditions.h"
 #include "platform/bytes.h"
 #include "platform/text.h"
 #include "search/fields/field_search.h"
@@ -18,7 +18,9 @@ std::string_view BranchOf(const RubricNumber& rubric) {
 
 Code CollectRubric(BtIndex& index, const MASKA_IdxRub& entry, const CancelFlag& cancel,
                    Bitset& hits) {
-  const RubricNumber rubric = ParseRubricNumber(FieldText(entry.rubric));
+  const std::optional<RubricNumber> named = RubricOf(entry);
+  if (!named) return VRK_OK;
+  const RubricNumber& rubric = *named;
   const std::string_view key = BytesOf(rubric);
   const auto collect_prefixed = [&](std::string_view prefix) {
     return CollectRecords(index, key, cancel, hits, [&](BtItem item) {
