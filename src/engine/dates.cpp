@@ -25,11 +25,13 @@ DateFields FieldsOf(std::string_view text) {
   return {field(0, 2), field(3, 2), field(6, 4)};
 }
 
-/// The number that a field holds, when it holds nothing else.
+/// The number that a field holds, when it holds nothing else but blanks around it.
 std::optional<uint32_t> NumberIn(std::string_view field) {
-  field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
-  if (field.empty() || !std::ranges::all_of(field, IsDigit)) return std::nullopt;
-  return AsciiToInt(field);
+  const size_t first = field.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::nullopt;
+  const std::string_view digits = field.substr(first, field.find_last_not_of(' ') + 1 - first);
+  if (!std::ranges::all_of(digits, IsDigit)) return std::nullopt;
+  return AsciiToInt(digits);
 }
 
 constexpr PackedDate Pack(uint32_t year, uint32_t month, uint32_t day) {

@@ -138,6 +138,7 @@ TEST_F(Query, ADateOrRubricThatNoCardCanHoldFindsNoOther) {
     const char* hits;
   } dates[] = {
       {{{VRK_AND, VRK_EQUAL, "09.03.1998"}}, "1"},
+      {{{VRK_AND, VRK_EQUAL, " 9/03/1998"}}, "1"},
       {{{VRK_AND, VRK_EQUAL, "41.02.1998"}}, ""},
       {{{VRK_AND, VRK_EQUAL, "09.19.1997"}}, ""},
       {{{VRK_AND, VRK_EQUAL, "09.13.1997"}}, ""},
