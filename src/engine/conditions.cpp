@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/cp1251.h"
-
 #include "engine/words.h"
+#include "platform/cp1251.h"
 
 namespace vrk {
 
