@@ -28,6 +28,8 @@ bool WouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == E
 
 /// Reads what `from` has into `into`; false when it ended or failed.
 bool Take(const Descriptor& from, std::string& into) {
+  // Called with a full buffer only when `from` hung up or failed.
+  if (into.size() >= kBufferLimit) return false;
   char bytes[kBufferLimit];
   const ssize_t size = ::recv(from.get(), bytes, kBufferLimit - into.size(), 0);
   if (size > 0) into.append(bytes, size);
