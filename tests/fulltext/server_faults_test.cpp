@@ -167,8 +167,10 @@ TEST(ServerFaults, ASilentServerCostsOneSecondOrTheWaitThatIsSet) {
     std::optional<milliseconds> wait;
     double at_least, at_most;
   };
-  for (const Case& c : {Case{std::nullopt, 0.8, 1.6}, Case{milliseconds(200), 0.15, 0.8}}) {
-    SCOPED_TRACE(c.wait ? c.wait->count() : 0);
+  // A wait of 0 would be none at all to the library: it leaves the default.
+  for (const Case& c : {Case{std::nullopt, 0.8, 1.6}, Case{milliseconds(200), 0.15, 0.8},
+                        Case{milliseconds(0), 0.8, 1.6}}) {
+    SCOPED_TRACE(c.wait ? std::to_string(c.wait->count()) : "no wait set");
     const Installation site = Local();
     ChooseServer(OwnLoopbackAddress(), c.wait);
     ASSERT_EQ(site.Open(), VRK_OK);
