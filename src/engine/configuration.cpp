@@ -65,6 +65,18 @@ DatabasePaths ReadDatabasePaths(std::string_view ini_path) {
   };
 }
 
+namespace {
+
+/// [SERVER_QEV_IP] WaitMs, in milliseconds; a value that is no such wait leaves the default.
+std::chrono::milliseconds ReadServerWait(const TIniFile& host_ini) {
+  const std::chrono::milliseconds wait(host_ini.ReadInteger("SERVER_QEV_IP", "WaitMs", 0));
+  const bool usable =
+      wait > std::chrono::milliseconds::zero() && wait <= IndexConfig::kLongestServerWait;
+  return usable ? wait : IndexConfig::kServerWait;
+}
+
+}  // namespace
+
 IndexConfig ReadIndexConfig(std::string_view ini_path) {
   const TIniFile ini = TIniFile::Read(ini_path);
   const TIniFile host_ini = TIniFile::Read(JoinPath(FolderOf(GetProgramPath()), "configbd.ini"));
@@ -73,6 +85,7 @@ IndexConfig ReadIndexConfig(std::string_view ini_path) {
       .sort_words = ini.ReadInteger("INDEX", "SortWords", 1) != 0,
       .remote = host_ini.ReadInteger("INDEX", "TypeConnect", 0) == 1,
       .server_address = host_ini.ReadString("SERVER_QEV_IP", "IP"),
+      .server_wait = ReadServerWait(host_ini),
   };
 }
 

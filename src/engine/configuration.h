@@ -1,6 +1,7 @@
 // What the ini files say: the list of databases, the folders of each, and the index settings.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,10 +46,16 @@ DatabasePaths ReadDatabasePaths(std::string_view ini_path);
 struct IndexConfig {
   static constexpr int32_t kFullText = 1;
 
+  /// How long a search waits for the server to connect and greet, and then for each answer, unless
+  /// configbd.ini says otherwise. A server on the local network greets within milliseconds.
+  static constexpr std::chrono::milliseconds kServerWait{1000};
+  static constexpr std::chrono::milliseconds kLongestServerWait{600'000};
+
   int32_t type = kFullText;
   bool sort_words = true;
   bool remote = false;  ///< whether the full-text indexes lie on a server
   std::string server_address;
+  std::chrono::milliseconds server_wait = kServerWait;
 
   /// Otherwise words are searched in the B-tree indexes.
   bool UsesFullTextLibrary() const { return type == 0 || type == kFullText; }

@@ -30,8 +30,7 @@ Result<Bitset> SearchTxtField(FullText& full_text, VrkTextBlock& block, const Db
   if (!row || full_text.engine.index_config.type != IndexConfig::kFullText) return {VRK_FAILED};
   if (IsEmpty(block.entries[0])) return {VRK_OK, Bitset::Full(database.record_count())};
 
-  IndexSearch search(full_text, database, field,
-                     full_text.indexes.OpenFieldTextIndex(database, *row));
+  IndexSearch search(full_text, database, *row);
   if (search.code() != VRK_OK) return {search.code()};
 
   LimitWindow(block);
@@ -52,8 +51,7 @@ Result<Bitset> SearchTxtFieldByWord(FullText& full_text, VrkTextBlock& block,
   const uint32_t size = database.record_count();
   if (IsEmpty(block.entries[0])) return {VRK_OK, Bitset::Full(size)};
 
-  IndexSearch search(full_text, database, field,
-                     full_text.indexes.OpenFieldTextIndex(database, *row));
+  IndexSearch search(full_text, database, *row);
   if (search.code() != VRK_OK) return {search.code()};
 
   Combination combination(size);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/bitset.h"
+#include "engine/field_table.h"
 #include "fulltext/full_text.h"
 
 namespace vrk {
@@ -16,6 +17,10 @@ class IndexSearch {
  public:
   /// An empty `index` counts as one that has failed.
   IndexSearch(FullText& full_text, const Db_NPA& database, std::string_view field, TextIndex index);
+
+  /// The index for the typed words of `field`. When the server's index fails, the local one stands
+  /// in for it and is asked again.
+  IndexSearch(FullText& full_text, const Db_NPA& database, const IndexedField& field);
 
   /// Adds the records that `query` finds, and answers the library's count of hits.
   size_t RunTxtRequest(std::string_view query, Bitset& records);
@@ -37,9 +42,16 @@ class IndexSearch {
   template <typename T>
   x_IUnknownHandler<T> Take(TextAnswer<T> answer);
 
+  /// What `ask` answers of the index, asked once more of the local index when it stood in.
+  template <typename Ask>
+  auto AskWithStandIn(const Ask& ask);
+
   TextIndexes& indexes_;
   const Db_NPA& database_;
   std::string_view field_;
+  const CancelFlag& cancel_;
+  const IndexedField* server_field_ = nullptr;  ///< while the index is the server's
+  bool stood_in_ = false;
   TextIndex index_;
   x_IUnknownHandler<IPercentOutputCpp> progress_;
   Code code_;

@@ -43,9 +43,17 @@ TextIndex OpenLocalTextIndex(const std::string& name, int32_t mode) {
 }
 
 TextIndex OpenRemoteTextIndex(const std::string& address, const std::string& name) {
-  TextIndex index;
-  tsOpenRemoteIndex(address.c_str(), kTextServerPort, name.c_str(), index.Receive());
-  return index;
+  return OpenServerTextIndex(address, kTextServerPort, name).index;
+}
+
+ServerOpening OpenServerTextIndex(const std::string& host, int32_t port, const std::string& name) {
+  ServerOpening opening;
+  opening.answered = tsOpenRemoteIndex(host.c_str(), port, name.c_str(), opening.index.Receive());
+  return opening;
+}
+
+void SetServerWait(std::chrono::milliseconds wait) {
+  tsSetDefaultIndexParam(kServerWaitParam, std::to_string(wait.count()).c_str());
 }
 
 }  // namespace vrk

@@ -13,18 +13,31 @@ TextIndex TextIndexes::OpenQueryIndex(const Db_NPA& database, std::string_view f
   return {};
 }
 
-TextIndex TextIndexes::OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field) {
-  const std::optional<std::string> server = GetTextServerAddress(config_);
+FieldTextIndex TextIndexes::OpenFieldTextIndexOf(const Db_NPA& database,
+                                                 const IndexedField& field) {
+  const std::optional<ServerChoice> server = Server();
   TextIndex index = Kept(database, field.name);
   if (index && server && !server_.Answers(*server)) {
     // The kept index may be the server's, which has stopped answering since it was opened: asking
-    // it would wait for the library's own limits, which StopP does not end. It stays kept for the
-    // word dictionary, and serves again once the server answers.
+    // it would cost a wait. It stays kept for the word dictionary, and serves again once the
+    // server answers.
     index = {};
   } else if (!index && server) {
     index = server_.Open(*server, Concat(field.name, std::to_string(database.number())));
   }
-  return index ? index : OpenLocal(database, field.extension.substr(1));
+  if (index) return {.index = std::move(index), .from_server = server.has_value()};
+  return {.index = OpenLocal(database, field.extension.substr(1))};
+}
+
+TextIndex TextIndexes::StandIn(const Db_NPA& database, const IndexedField& field) {
+  if (const std::optional<ServerChoice> server = Server()) server_.Failed(server->address);
+  return OpenLocal(database, field.extension.substr(1));
+}
+
+std::optional<ServerChoice> TextIndexes::Server() const {
+  const std::optional<std::string> address = GetTextServerAddress(config_);
+  if (!address) return std::nullopt;
+  return ServerChoice{.address = *address, .wait = config_.server_wait};
 }
 
 TextIndex TextIndexes::Kept(const Db_NPA& database, std::string_view field) const {

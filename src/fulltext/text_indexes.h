@@ -28,6 +28,12 @@ constexpr Code MissingIndexCode(std::string_view field) {
   return TableFieldOf(field) == kTextField ? VRK_TEXT_INDEX_MISSING : VRK_INDEX_MISSING;
 }
 
+/// An index for the typed words of a field, and where it came from.
+struct FieldTextIndex {
+  TextIndex index;
+  bool from_server = false;
+};
+
 /// Holds at most one index for each field of each database. Both ways of opening answer the one
 /// that is kept, whichever of them opened it, unless a server does not answer, and neither keeps
 /// what it opens.
@@ -42,7 +48,14 @@ class TextIndexes {
   TextIndex OpenQueryIndex(const Db_NPA& database, std::string_view field) const;
 
   /// The index for typed words, from the server when there is one and otherwise from the files.
-  TextIndex OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field);
+  TextIndex OpenFieldTextIndex(const Db_NPA& database, const IndexedField& field) {
+    return OpenFieldTextIndexOf(database, field).index;
+  }
+  FieldTextIndex OpenFieldTextIndexOf(const Db_NPA& database, const IndexedField& field);
+
+  /// The server's index of `field` failed while it answered: the server rests as a silent one
+  /// does, and the local index stands in.
+  TextIndex StandIn(const Db_NPA& database, const IndexedField& field);
 
   TextIndex Kept(const Db_NPA& database, std::string_view field) const;
 
@@ -54,6 +67,9 @@ class TextIndexes {
 
  private:
   TextIndex OpenLocal(const Db_NPA& database, std::string_view suffix) const;
+
+  /// The server of the configuration, when there is one.
+  std::optional<ServerChoice> Server() const;
 
   const IndexConfig& config_;
   ServerLink server_;

@@ -2,11 +2,14 @@
 
 #include <netdb.h>
 #include <poll.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/descriptor.h"
 
@@ -20,6 +23,72 @@ constexpr std::chrono::milliseconds kStep{20};
 
 /// More than a greeting takes.
 constexpr size_t kGreetingLimit = 4096;
+
+struct Addresses {
+  Contact contact = Contact::kRefused;  ///< kAnswered when the name was found
+  std::vector<SocketAddress> found;
+};
+
+Addresses Resolve(const std::string& host, const std::string& port, int flags) {
+  const addrinfo hints = {.ai_flags = AI_NUMERICSERV | flags, .ai_socktype = SOCK_STREAM};
+  addrinfo* found = nullptr;
+  const int error = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+  if (error != 0) return {.contact = Contact::kSilent};
+  const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> owner(found, ::freeaddrinfo);
+  Addresses addresses{.contact = Contact::kAnswered};
+  for (const addrinfo* address = found; address; address = address->ai_next) {
+    SocketAddress copy{.size = address->ai_addrlen};
+    if (address->ai_addrlen > sizeof copy.bytes) continue;
+    std::copy_n(reinterpret_cast<const char*>(address->ai_addr), address->ai_addrlen,
+                reinterpret_cast<char*>(&copy.bytes));
+    addresses.found.push_back(copy);
+  }
+  return addresses;
+}
+
+/// A lookup on a thread of its own, which the caller may stop waiting for: the resolver offers no
+/// way to cut its own waits short.
+class Lookup {
+ public:
+  Lookup(std::string host, std::string port) : state_(std::make_shared<State>()) {
+    std::thread([state = state_, host = std::move(host), port = std::move(port)] {
+      Addresses addresses = Resolve(host, port, 0);
+      const std::lock_guard lock(state->mutex);
+      state->addresses = std::move(addresses);
+      state->done.notify_all();
+    }).detach();
+  }
+
+  /// Nothing when `deadline` passed or `give_up` held first.
+  std::optional<Addresses> Await(Clock::time_point deadline, const std::function<bool()>& give_up) {
+    std::unique_lock lock(state_->mutex);
+    while (!state_->addresses) {
+      if (give_up() || Clock::now() >= deadline) return std::nullopt;
+      state_->done.wait_for(lock, kStep);
+    }
+    return std::move(state_->addresses);
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<Addresses> addresses;
+  };
+
+  std::shared_ptr<State> state_;  ///< shared with the thread, which may outlive the wait
+};
+
+Addresses LookUp(const std::string& host, uint16_t port, Clock::time_point deadline,
+                 const std::function<bool()>& give_up) {
+  const std::string service = std::to_string(port);
+  // An address needs no resolver.
+  Addresses numeric = Resolve(host, service, AI_NUMERICHOST);
+  if (numeric.contact == Contact::kAnswered) return numeric;
+  std::optional<Addresses> found = Lookup(host, service).Await(deadline, give_up);
+  if (found) return *std::move(found);
+  return {.contact = give_up() ? Contact::kGivenUp : Contact::kSilent};
+}
 
 /// Waits for `events` on `socket` until `deadline`: kAnswered stands for "they came".
 Contact Await(const Descriptor& socket, short events, Clock::time_point deadline,
@@ -46,14 +115,14 @@ bool TakeGreeting(const Descriptor& socket) {
   return true;
 }
 
-Contact ProbeAddress(const addrinfo& address, const ContactTimes& times,
+Contact ProbeAddress(const SocketAddress& address, Clock::time_point deadline,
                      const std::function<bool()>& give_up) {
   const Descriptor socket(
-      ::socket(address.ai_family, address.ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+      ::socket(address.bytes.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
   if (!socket) return Contact::kRefused;
-  if (::connect(socket.get(), address.ai_addr, address.ai_addrlen) != 0) {
+  if (::connect(socket.get(), address.get(), address.size) != 0) {
     if (errno != EINPROGRESS) return Contact::kRefused;
-    const Contact connected = Await(socket, POLLOUT, Clock::now() + times.connect, give_up);
+    const Contact connected = Await(socket, POLLOUT, deadline, give_up);
     if (connected != Contact::kAnswered) return connected;
     int error = 0;
     socklen_t size = sizeof error;
@@ -61,27 +130,26 @@ Contact ProbeAddress(const addrinfo& address, const ContactTimes& times,
       return Contact::kRefused;
     }
   }
-  const Contact spoken = Await(socket, POLLIN, Clock::now() + times.answer, give_up);
+  const Contact spoken = Await(socket, POLLIN, deadline, give_up);
   if (spoken != Contact::kAnswered) return spoken;
   return TakeGreeting(socket) ? Contact::kAnswered : Contact::kRefused;
 }
 
 }  // namespace
 
-Contact ProbeServer(const std::string& host, uint16_t port, const ContactTimes& times,
-                    const std::function<bool()>& give_up) {
-  const addrinfo hints = {.ai_flags = AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
-  addrinfo* found = nullptr;
-  if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
-    return Contact::kRefused;
+Probe ProbeServer(const std::string& host, uint16_t port, std::chrono::milliseconds wait,
+                  const std::function<bool()>& give_up) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  const Addresses addresses = LookUp(host, port, deadline, give_up);
+  // A name that the resolver does not know, or not in time, is a server that does not answer.
+  if (addresses.contact != Contact::kAnswered) return {.contact = addresses.contact};
+  Probe probe;
+  for (const SocketAddress& address : addresses.found) {
+    probe.contact = ProbeAddress(address, deadline, give_up);
+    if (probe.contact == Contact::kAnswered) probe.reached = address;
+    if (probe.contact != Contact::kRefused) break;
   }
-  const std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> owner(found, ::freeaddrinfo);
-  Contact contact = Contact::kRefused;
-  for (const addrinfo* address = found; address && contact == Contact::kRefused;
-       address = address->ai_next) {
-    contact = ProbeAddress(*address, times, give_up);
-  }
-  return contact;
+  return probe;
 }
 
 }  // namespace vrk

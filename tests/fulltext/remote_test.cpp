@@ -5,6 +5,7 @@
 
 #include "engine/field_index.h"
 #include "fulltext/host.h"
+#include "fulltext/server_host.h"
 #include "fulltext/server_link.h"
 #include "platform/module.h"
 #include "platform/path.h"
@@ -18,11 +19,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Clock = std::chrono::steady_clock;
 using std::chrono::seconds;
-
-void ChooseServer(std::string_view address) {
-  PutFile(JoinPath(FolderOf(GetProgramPath()), "configbd.ini"),
-          Concat("[INDEX]\nTypeConnect=1\n[SERVER_QEV_IP]\nIP=", address));
-}
 
 NumberList Numbered(std::string_view number, int32_t window) {
   return Records(TextQuery(&ZAPROS1::Num_pr, number, window));
@@ -100,7 +96,7 @@ TEST(ServerLink, TriesASilentServerAgainAfterItsRest) {
   ServerLink::Clock::time_point now;
   const CancelFlag cancel;
   ServerLink link(cancel, [&] { return now; });
-  const std::string address = OwnLoopbackAddress();
+  const ServerChoice address{OwnLoopbackAddress(), IndexConfig::kServerWait};
   std::optional<SilentServer> silent(std::in_place);
   EXPECT_FALSE(link.Open(address, "Num_pr0"));
   now += kSilentServerRest - seconds(1);
@@ -118,35 +114,10 @@ TEST(ServerLink, TriesASilentServerAgainAfterItsRest) {
   EXPECT_TRUE(link.Open(address, "Num_pr0"));
 }
 
-/// Calls StopP once a search waits, and notes when.
-class Stopper {
- public:
-  /// Stops once `silent` keeps a search waiting.
-  explicit Stopper(const SilentServer& silent)
-      : Stopper([&silent] { return silent.accepted() > 0; }) {}
-
-  /// Stops once `waits` holds, or after 20 seconds.
-  explicit Stopper(std::function<bool()> waits)
-      : thread_([waits = std::move(waits), this] {
-          const Clock::time_point give_up = Clock::now() + seconds(20);
-          while (!waits() && Clock::now() < give_up) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-          }
-          stopped_ = Clock::now();
-          StopP();
-        }) {}
-
-  /// How long after StopP the search returned.
-  Clock::duration Delay() {
-    const Clock::time_point returned = Clock::now();
-    thread_.join();
-    return returned - stopped_;
-  }
-
- private:
-  Clock::time_point stopped_;
-  std::thread thread_;
-};
+/// Stops once `silent` keeps a search waiting.
+Stopper StopperFor(const SilentServer& silent) {
+  return Stopper([&silent] { return silent.accepted() > 0; });
+}
 
 TEST(RemoteIndexes, StopPEndsTheWaitForASilentServer) {
   if (RerunAs("client")) return;
@@ -155,7 +126,7 @@ TEST(RemoteIndexes, StopPEndsTheWaitForASilentServer) {
   ASSERT_EQ(site.Open(), VRK_OK);
   const SilentServer silent;
 
-  Stopper stopper(silent);
+  Stopper stopper = StopperFor(silent);
   ZAPROS1 query = TextQuery(&ZAPROS1::Num_pr, "77", 0);
   Schala hits;
   EXPECT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_CANCELLED);
@@ -175,7 +146,7 @@ TEST(RemoteIndexes, StopPEndsTheWaitOfAFreeTextSearch) {
   ASSERT_EQ(site.Open(), VRK_OK);
   const SilentServer silent;
 
-  Stopper stopper(silent);
+  Stopper stopper = StopperFor(silent);
   static_cast<void>(AskForNumber("77"));  // the code is that of the front end's last search
   EXPECT_LT(stopper.Delay(), seconds(1));
   EXPECT_EQ(silent.accepted(), 1);

@@ -23,9 +23,9 @@ std::string OwnLoopbackAddress() {
          std::to_string(pid & 0xFF);
 }
 
-TextServer::TextServer(const std::vector<std::string>& indexes) {
+TextServer::TextServer(const std::vector<std::string>& indexes, uint16_t port) {
   std::vector<std::string> words = {"xapian-tcpsrv", "--interface", OwnLoopbackAddress(), "--port",
-                                    std::to_string(kTextServerPort)};
+                                    std::to_string(port)};
   for (const std::string& index : indexes) words.push_back(NativePath(index + ".ti0"));
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());

@@ -4,10 +4,12 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "fulltext/text_engine.h"
 #include "platform/descriptor.h"
 
 namespace vrk::test {
@@ -18,8 +20,9 @@ std::string OwnLoopbackAddress();
 /// Runs xapian-tcpsrv on that address and port while this object lives; throws when it cannot.
 class TextServer {
  public:
-  /// `indexes` are local names, without ".ti0".
-  explicit TextServer(const std::vector<std::string>& indexes);
+  /// `indexes` are local names, without ".ti0". A `port` other than the engine's suits a server
+  /// behind a ServerProxy.
+  explicit TextServer(const std::vector<std::string>& indexes, uint16_t port = kTextServerPort);
   TextServer(const TextServer&) = delete;
   TextServer& operator=(const TextServer&) = delete;
   ~TextServer();

@@ -70,15 +70,28 @@ Found Connection::Searched(const std::string& text, const std::function<Found()>
 
 TextStatus Connection::Use(const std::function<void(const Store&)>& work) {
   if (store_ && source_->IsUnchanged()) {
-    // A server hangs up on an idle client, so an old connection that fails proves nothing.
-    const TextStatus status = Attempt(work);
-    if (status != TextStatus::kFailed) return status;
+    // A server hangs up on an idle client, so an old connection that fails proves nothing. One
+    // that kept the library waiting has had its wait.
+    const Outcome outcome = Attempt(work);
+    if (outcome != Outcome::kFailed && outcome != Outcome::kHungUp) return Finish(outcome);
   }
   store_.reset();
-  return Attempt(work);
+  return Finish(Attempt(work));
 }
 
-TextStatus Connection::Attempt(const std::function<void(const Store&)>& work) try {
+TextStatus Connection::Finish(Outcome outcome) {
+  lost_the_server_ = outcome == Outcome::kHungUp || outcome == Outcome::kTimedOut;
+  switch (outcome) {
+    case Outcome::kOk:
+      return TextStatus::kOk;
+    case Outcome::kStopped:
+      return TextStatus::kStopped;
+    default:
+      return TextStatus::kFailed;
+  }
+}
+
+Connection::Outcome Connection::Attempt(const std::function<void(const Store&)>& work) try {
   source_->Access([&] {
     if (!store_) {
       store_.emplace(source_->Open());
@@ -86,12 +99,18 @@ TextStatus Connection::Attempt(const std::function<void(const Store&)>& work) tr
     }
     work(*store_);
   });
-  return TextStatus::kOk;
+  return Outcome::kOk;
 } catch (const Stopped&) {
-  return TextStatus::kStopped;
+  return Outcome::kStopped;
+} catch (const Xapian::NetworkTimeoutError&) {
+  store_.reset();
+  return Outcome::kTimedOut;
+} catch (const Xapian::NetworkError&) {
+  store_.reset();
+  return Outcome::kHungUp;
 } catch (...) {
   store_.reset();
-  return TextStatus::kFailed;
+  return Outcome::kFailed;
 }
 
 }  // namespace vrk::sssind

@@ -1,6 +1,8 @@
 // The library's functions.
+#include <charconv>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "companions/sssind40/index_files.h"
@@ -40,6 +42,18 @@ bool Connect(Connection& connection) {
   return connection.Use([](const Store&) {}) == TextStatus::kOk;
 }
 
+/// A wait in milliseconds, written in decimal.
+std::optional<unsigned> ServerWait(const char* text) {
+  constexpr unsigned kMostMs = 600'000;
+  unsigned milliseconds = 0;
+  const char* const end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, milliseconds);
+  if (error != std::errc() || stop != end || milliseconds == 0 || milliseconds > kMostMs) {
+    return std::nullopt;
+  }
+  return milliseconds;
+}
+
 }  // namespace
 
 bool tsInitialize(const char* folder) try { return folder && FolderExists(folder); } catch (...) {
@@ -59,7 +73,13 @@ bool tsSetDefaultCharSet(const char* characters, const char* normalised, const c
 }
 
 bool tsSetDefaultIndexParam(int32_t param, const char* value) try {
-  if (param != kStopWordsParam || !value) return false;
+  if (!value) return false;
+  if (param == kServerWaitParam) {
+    const std::optional<unsigned> wait = ServerWait(value);
+    if (wait) SetServerWait(*wait);
+    return wait.has_value();
+  }
+  if (param != kStopWordsParam) return false;
   default_alphabet.Change([&](Alphabet& next) { next.SetStopWords(value); });
   return true;
 } catch (...) {
@@ -82,7 +102,7 @@ bool tsOpenRemoteIndex(const char* ip, int32_t port, const char* name, ITextInde
   if (!ip || !*ip || !std::in_range<uint16_t>(port) || !name || !out) return false;
   const auto connection =
       std::make_shared<Connection>(RemoteSource(ip, port, name), default_alphabet.Get());
-  if (!Connect(*connection)) return false;
+  if (!Connect(*connection)) return !connection->LostTheServer();
   *out = MakeTextIndex(connection).Detach();
   return true;
 } catch (...) {

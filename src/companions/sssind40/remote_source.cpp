@@ -1,13 +1,15 @@
 // An index on a xapian-tcpsrv.
 #include <signal.h>
 
+#include <atomic>
+
 #include "companions/sssind40/source.h"
 
 namespace vrk::sssind {
 namespace {
 
-constexpr unsigned kConnectTimeoutMs = 2000;
-constexpr unsigned kAnswerTimeoutMs = 3000;
+/// For a connection, and for each answer.
+std::atomic<unsigned> server_wait_ms = kDefaultServerWaitMs;
 
 /// Xapian writes to its socket with write(2), and to survive that makes the whole process ignore
 /// SIGPIPE. This keeps the signal from the host, and gives the host its own handling back.
@@ -38,10 +40,10 @@ class PipeSignalGuard {
 class Server final : public Source {
  public:
   Server(std::string_view host, uint16_t port, std::string_view name)
-      : host_(host), port_(port), name_(name) {}
+      : host_(host), port_(port), name_(name), wait_ms_(server_wait_ms) {}
 
   Store Open() override {
-    return Store(Xapian::Remote::open(host_, port_, kAnswerTimeoutMs, kConnectTimeoutMs), name_);
+    return Store(Xapian::Remote::open(host_, port_, wait_ms_, wait_ms_), name_);
   }
 
   void Access(const std::function<void()>& work) override {
@@ -53,9 +55,12 @@ class Server final : public Source {
   std::string host_;
   uint16_t port_;
   std::string name_;
+  unsigned wait_ms_;
 };
 
 }  // namespace
+
+void SetServerWait(unsigned milliseconds) { server_wait_ms = milliseconds; }
 
 std::unique_ptr<Source> RemoteSource(std::string_view host, uint16_t port, std::string_view name) {
   return std::make_unique<Server>(host, port, name);

@@ -33,6 +33,12 @@ class Source {
 /// The files of the index `name`, which must have been written with this alphabet.
 std::unique_ptr<Source> LocalSource(std::string_view name, const Alphabet& alphabet);
 
+/// Waits for the server as long as SetServerWait said when it was made.
 std::unique_ptr<Source> RemoteSource(std::string_view host, uint16_t port, std::string_view name);
+
+inline constexpr unsigned kDefaultServerWaitMs = 1000;
+
+/// How long the servers' indexes opened from now on wait for a connection and for each answer.
+void SetServerWait(unsigned milliseconds);
 
 }  // namespace vrk::sssind

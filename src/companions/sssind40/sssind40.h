@@ -96,6 +96,10 @@ VRK_COMPANION_API bool tsSetDefaultCharSet(const char* characters, const char* n
 /// The parameter of tsSetDefaultIndexParam whose value lists the stop words, each followed by ";".
 inline constexpr int32_t kStopWordsParam = 1;
 
+/// The parameter whose value, in decimal milliseconds, is how long the servers' indexes opened from
+/// then on wait for a connection and for each answer: 1 to 600000, 1000 at first.
+inline constexpr int32_t kServerWaitParam = 2;
+
 /// False for an unknown parameter.
 VRK_COMPANION_API bool tsSetDefaultIndexParam(int32_t param, const char* value);
 
@@ -104,8 +108,9 @@ VRK_COMPANION_API bool tsSetDefaultIndexParam(int32_t param, const char* value);
 /// operations fails. Every `mode` and `flag` opens alike, for reading.
 VRK_COMPANION_API bool tsOpenIndex(const char* name, int32_t mode, ITextIndex** out, uint8_t flag);
 
-/// As tsOpenIndex, for the index `name` of a server. False, within a few seconds, when the server
-/// is down or silent or has no such index.
+/// As tsOpenIndex, for the index `name` of a server. Answers whether the server answered: true
+/// also when it has no such index, and `out` is then left empty. A server that is down, or keeps
+/// the library waiting longer than the wait of kServerWaitParam, does not answer.
 VRK_COMPANION_API bool tsOpenRemoteIndex(const char* ip, int32_t port, const char* name,
                                          ITextIndex** out);
 
