@@ -76,6 +76,36 @@ TEST(TextSearch, TheSameSearchTwiceFindsTheSameDocuments) {
   }
 }
 
+TEST(TextSearch, AWordWhoseFormIsAStopWordIsStillAskedFor) {
+  Installation site{
+      TextDb(0, {"Закон о налогах.", "Если закон требует.", "Закон, который действует.",
+                 "Закон паміж бакамі.", "Норма, якая дзейнічае, і закон.", "Закон вельмі строгі.",
+                 "Весь закон здесь и сейчас."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const struct {
+    std::string_view words;
+    NumberList records;
+  } cases[] = {
+      // Belarusian forms that are stop words: калі, які, увесь, тут, цяпер.
+      {"закон если", {2}},
+      {"закон которого", {3, 5}},
+      {"закон якога", {5}},
+      {"закон весь", {7}},
+      {"закон здесь", {7}},
+      {"закон сейчас", {7}},
+      // Russian forms that are stop words: между, очень.
+      {"закон паміж", {4}},
+      {"закон вельмі", {6}},
+      // The indexes spell this as the stop word "калi", so no query can ask for it.
+      {"закон калі", {1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& [words, records] : cases) {
+    for (const int32_t window : {-1, 3}) {
+      EXPECT_EQ(InText(words, window), records) << words << " $" << window;
+    }
+  }
+}
+
 TEST(TextSearch, WordsWithOperatorsLoseOnlyTrueStopWords) {
   Installation site{TextDb(
       0, {"Аренда на пять лет.", "Аренда помещения.", "Нотариус заверяет.", "Срок пять дней."})};
