@@ -1,9 +1,12 @@
 // Text conditions as a host sends them, on real indexes and with the real language libraries.
 #include <thread>
 
+#include "api/library.h"
 #include "engine/conditions.h"
+#include "fulltext/canonical_index.h"
 #include "fulltext/host.h"
 #include "platform/file_system.h"
+#include "platform/path.h"
 
 namespace vrk::test {
 namespace {
@@ -104,6 +107,40 @@ TEST(TextSearch, AWordWhoseFormIsAStopWordIsStillAskedFor) {
       EXPECT_EQ(InText(words, window), records) << words << " $" << window;
     }
   }
+}
+
+TEST(TextSearch, ARepeatedSearchReadsTheCanonicalFormIndexAsItIsNow) {
+  Installation site{TextDb(
+      0, {"Налог и сбор.", "Налог альфа бета сбор.", "Налог альфа бета гамма дельта сбор."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const std::string path = CanonicalIndexPath(site.root());
+  ASSERT_TRUE(MakeFolders(FolderOf(path)));
+  // Another installation's index, put in place as an update puts a file.
+  const auto install = [&](uint32_t increment) {
+    const std::string made = path + ".new";
+    TheLibrary()
+        .engine.btree.BtCreateIndex(made, kCanonicalIndexKey)
+        ->BtInsertKey("налог"_cp, increment);
+    ASSERT_TRUE(RenameFile(made, path));
+  };
+  const auto found = [] {
+    ZAPROS1 query = TextQuery(&ZAPROS1::Text, "налог сбор", 1);
+    query.Text.options = VRK_TEXT_FIXED_WINDOW;  // which a narrow window still widens by the index
+    SchalaE hits;
+    EXPECT_EQ(VrkSearchBd(&query, Numbers({0}), nullptr, &hits), VRK_OK);
+    return hits.count;
+  };
+  EXPECT_EQ(found(), 1u);
+  install(4);
+  EXPECT_EQ(found(), 3u);
+  EXPECT_EQ(found(), 3u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // long enough to be kept open
+  EXPECT_EQ(found(), 3u);
+  install(2);
+  EXPECT_EQ(found(), 2u);
+  ASSERT_TRUE(RemoveFile(path));
+  EXPECT_EQ(found(), 1u);
+  EXPECT_EQ(found(), 1u);
 }
 
 TEST(TextSearch, WordsWithOperatorsLoseOnlyTrueStopWords) {
