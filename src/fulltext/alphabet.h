@@ -53,4 +53,9 @@ inline constexpr std::string_view kStopWords =
 /// Whether the word is one whole entry of kStopWords, in the letter case given.
 bool IsStopWordEntry(std::string_view word);
 
+/// Whether an index holds no word of `text`: each reads as a stop word once it is written as the
+/// indexes write words (by kLowerCharacters, with a joiner only between two letters). A query text
+/// of such words asks for nothing. False for a text without words or with a wildcard.
+bool HoldsOnlyStopWords(std::string_view text);
+
 }  // namespace vrk

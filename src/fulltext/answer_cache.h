@@ -5,17 +5,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace vrk {
 
 /// Answers by the folder that the library was started with and the text that it was asked. The
 /// libraries answer a text always alike, so an answer found here is the one the library would give.
-/// It starts afresh when full, which keeps it to a few megabytes.
+/// It starts afresh when full: at kMaxAnswers answers, or at kBudget bytes of keys and answers,
+/// which a language detection of long conditions would reach first.
 template <typename Answer>
 class AnswerCache {
  public:
   static constexpr size_t kMaxAnswers = 20'000;
+  static constexpr size_t kBudget = 4 << 20;
 
   const Answer* Find(std::string_view folder, std::string_view text) const {
     const auto found = answers_.find(Key(folder, text));
@@ -23,11 +26,24 @@ class AnswerCache {
   }
 
   const Answer& Keep(std::string_view folder, std::string_view text, Answer answer) {
-    if (answers_.size() >= kMaxAnswers) answers_.clear();
-    return answers_.insert_or_assign(Key(folder, text), std::move(answer)).first->second;
+    const std::string& key = Key(folder, text);
+    if (const auto kept = answers_.find(key); kept != answers_.end()) {
+      spent_ -= WeightOf(key, kept->second);
+      answers_.erase(kept);
+    }
+    const size_t weight = WeightOf(key, answer);
+    if (answers_.size() >= kMaxAnswers || spent_ + weight > kBudget) {
+      answers_.clear();
+      spent_ = 0;
+    }
+    spent_ += weight;
+    return answers_.emplace(key, std::move(answer)).first->second;
   }
 
   size_t size() const { return answers_.size(); }
+
+  /// What the answers kept now take, by the measure of kBudget.
+  size_t bytes() const { return spent_; }
 
  private:
   /// A folder holds no zero byte, so no two pairs make the same key. Each thread builds its keys
@@ -40,7 +56,17 @@ class AnswerCache {
     return key;
   }
 
+  /// A map entry costs about this much beside the letters of its key and its answer.
+  static constexpr size_t kEntryBytes = 128;
+
+  static size_t WeightOf(const std::string& key, const Answer& answer) {
+    size_t weight = kEntryBytes + key.size();
+    if constexpr (std::is_same_v<Answer, std::string>) weight += answer.size();
+    return weight;
+  }
+
   std::unordered_map<std::string, Answer> answers_;
+  size_t spent_ = 0;
 };
 
 }  // namespace vrk

@@ -19,6 +19,11 @@ bool IsSettled(const FileStamp& stamp) {
 BtIndex* CanonicalIndex::Open(BtToolbox& btree, std::string_view root_folder) {
   const std::string path = CanonicalIndexPath(root_folder);
   const std::optional<FileStamp> stamp = WatchedFileStampOf(path);
+  if (path != seen_path_ || stamp != seen_stamp_) {
+    ++version_;
+    seen_path_ = path;
+    seen_stamp_ = stamp;
+  }
   if (index_ && path == path_ && stamp && stamp == stamp_) return index_.get();
   Close();
   if (!stamp) return nullptr;

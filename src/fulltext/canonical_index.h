@@ -1,6 +1,7 @@
 // The canonical-form index: how much a dictionary form widens the window of a query that holds it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +29,18 @@ class CanonicalIndex {
 
   void Close();
 
+  /// Names what the last Open found: it changes whenever Open finds another file, a changed one,
+  /// or none where there was one. What was read from the index holds while it stays the same.
+  uint64_t version() const { return version_; }
+
  private:
   std::string path_;
   std::optional<FileStamp> stamp_;
   std::unique_ptr<BtIndex> index_;
+
+  std::string seen_path_;
+  std::optional<FileStamp> seen_stamp_;
+  uint64_t version_ = 0;
 };
 
 }  // namespace vrk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -31,7 +32,7 @@ class LastQuery {
   void Begin(const VrkTextBlock& block, const Db_NPA& database, std::string_view field);
 
   /// Forgets what the earlier databases have found, and which of them have answered. The
-  /// prepared texts stay, as they depend on the condition alone.
+  /// prepared texts stay, as they depend on the condition and the canonical-form index alone.
   void StartSearch() {
     repetition = {};
     answered_.clear();
@@ -45,6 +46,9 @@ class LastQuery {
   /// This lasts while the words and their flags stay the same, and the window stays 0 or other
   /// than 0: a window of 0 prepares the words otherwise.
   std::optional<PreparedQuery> prepared;
+
+  /// The version of the canonical-form index that `prepared` took its increments from.
+  uint64_t prepared_with = 0;
 
   /// This lasts while the options and the window stay the same too.
   struct Repetition {

@@ -18,15 +18,32 @@ using Source = WordForms::Source;
 
 constexpr std::string_view kFormTag = "@@SFФОРМА"_cp;
 
+/// Joins the words of which an index looks for any one in the same place.
+constexpr std::string_view kAnyOf = "|";
+
 /// VRK_TEXT_FIXED_WINDOW does not keep the increment from windows up to this one.
 constexpr int32_t kNarrowWindow = 3;
 
+/// Also a word that the indexes spell as one, such as "калі" with the Cyrillic "і": it has no place
+/// in any index, so neither language could ask for it.
 bool IsStopWord(std::string_view word) {
   const std::string lower = ToLower(word);
+  if (HoldsOnlyStopWords(lower)) return true;
   if (!Contains(lower, ';')) return IsStopWordEntry(lower);
   // A word that holds the separator is a stop word when it spells a run of entries.
   static const std::string list = Concat(";", kStopWords);
   return Contains(list, Concat(";", lower, ";"));
+}
+
+/// A form that no index holds, as "калі" for "если" or "между" for "паміж", would drop out of its
+/// query, which would then find every document with the other words. The word as it was typed is
+/// no stop word, and an index finds its forms. In Belarusian the stop word still stands for its
+/// other forms, as "які" for "якая", unless only the typed word is asked for.
+void KeepIndexedForms(std::string_view word, uint16_t flags, WordForms& forms) {
+  if (HoldsOnlyStopWords(forms.russian)) forms.russian = word;
+  if (!HoldsOnlyStopWords(forms.belarusian)) return;
+  const bool exact = (flags & VRK_WORD_EXACT) && !HasWildcard(word);
+  forms.belarusian = exact ? std::string(word) : Concat(word, kAnyOf, forms.belarusian);
 }
 
 /// The acts on road accidents use other prepositions than the "при" that users type.
@@ -75,6 +92,7 @@ class Preparation {
       forms.belarusian = RewriteQueryText(condition_.text, word.text, RewriteMode::kBelarusian)
                              .value_or(forms.belarusian);
     }
+    KeepIndexedForms(word.text, word.flags, forms);
     query_.russian += Concat(prefix, forms.russian, " ");
     query_.belarusian += Concat(prefix, forms.belarusian, " ");
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <unordered_set>
 
@@ -5,6 +7,39 @@
 #include "platform/text.h"
 
 namespace vrk {
+namespace {
+
+/// What each character reads as in an index, or 0 for a sign.
+const std::array<char, 256>& IndexLetters() {
+  static const std::array<char, 256> letters = [] {
+    std::array<char, 256> table{};
+    for (size_t i = 0; i < kWordCharacters.size(); ++i) {
+      table[static_cast<unsigned char>(kWordCharacters[i])] = kLowerCharacters[i];
+    }
+    return table;
+  }();
+  return letters;
+}
+
+/// The text with its words as an index writes them, and a blank in place of every other sign.
+std::string AsIndexed(std::string_view text) {
+  const auto letter_at = [&](size_t i) {
+    return i < text.size() ? IndexLetters()[static_cast<unsigned char>(text[i])] : '\0';
+  };
+  std::string folded(text.size(), ' ');
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (const char letter = letter_at(i)) {
+      folded[i] = letter;
+    } else if (i > 0 && letter_at(i - 1) && letter_at(i + 1)) {
+      // Printed Belarusian has the typographic apostrophe where a keyboard gives the plain one.
+      const char sign = text[i] == U'’'_cp ? '\'' : text[i];
+      if (Contains(kWordJoiners, sign)) folded[i] = sign;
+    }
+  }
+  return folded;
+}
+
+}  // namespace
 
 bool IsStopWordEntry(std::string_view word) {
   // Every query word is asked about, so the list is read into a set once.
@@ -19,6 +54,21 @@ bool IsStopWordEntry(std::string_view word) {
     return set;
   }();
   return entries.contains(word);
+}
+
+bool HoldsOnlyStopWords(std::string_view text) {
+  static const std::unordered_set<std::string> indexed_entries = [] {
+    std::unordered_set<std::string> set;
+    const std::string list = AsIndexed(kStopWords);
+    for (const std::string_view word : Split(list, " ")) set.emplace(word);
+    return set;
+  }();
+  if (Contains(text, '*')) return false;
+  const std::string folded = AsIndexed(text);
+  const std::vector<std::string_view> words = Split(folded, " ");
+  return !words.empty() && std::ranges::all_of(words, [](std::string_view word) {
+    return indexed_entries.contains(std::string(word));
+  });
 }
 
 }  // namespace vrk

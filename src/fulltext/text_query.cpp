@@ -151,13 +151,16 @@ class Passes {
   size_t belarusian_hits_ = 0;
 };
 
-/// Does what the earlier databases of the search have left undone.
+/// Does what the earlier databases of the search have left undone, and prepares the words anew
+/// once the canonical-form index has changed.
 void Prepare(FullText& full_text, const TextCondition& condition) {
   LastQuery& last = full_text.last_query;
-  if (!last.prepared) {
-    Engine& engine = full_text.engine;
-    BtIndex* increments = full_text.canonical_index.Open(engine.btree, engine.root_folder);
+  Engine& engine = full_text.engine;
+  BtIndex* increments = full_text.canonical_index.Open(engine.btree, engine.root_folder);
+  if (!last.prepared || last.prepared_with != full_text.canonical_index.version()) {
     last.prepared = PrepareWords(engine, full_text.languages, increments, condition);
+    last.prepared_with = full_text.canonical_index.version();
+    last.repetition.fitted = false;
   }
   if (!last.repetition.fitted) FitPhrases(*last.prepared, condition);
   last.repetition.fitted = true;

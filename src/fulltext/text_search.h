@@ -51,7 +51,8 @@ Result<Bitset> SearchTxtBdWords(FullText& full_text, std::span<const MASKA> word
 void ResetLastTxtQuery(FullText& full_text);
 
 /// Begins a search over databases that shares nothing with those before it: a repeated condition
-/// still reuses the prepared texts, but no longer counts the hits that earlier searches found.
+/// still reuses the prepared texts while the canonical-form index stays as it was, but no longer
+/// counts the hits that earlier searches found.
 void StartTxtSearch(FullText& full_text);
 
 /// Closes the index of the database's titles, which every query does at its end.

@@ -1,6 +1,9 @@
 #include "fulltext/answer_cache.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <string>
 
 namespace vrk {
 namespace {
@@ -21,6 +24,27 @@ TEST(AnswerCache, TellsFolderAndTextApartAndStartsAfreshWhenFull) {
   EXPECT_EQ(cache.size(), 1);
   EXPECT_EQ(cache.Find("ab", "c"), nullptr);
   EXPECT_EQ(*cache.Find("f", "last"), 3);
+}
+
+TEST(AnswerCache, TakesAFewMegabytesHoweverLongTheTexts) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitiser's allocator keeps accounts of its own";
+#endif
+  const auto in_use = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  const int64_t before = in_use();
+  {
+    AnswerCache<std::string> cache;
+    // A language is detected for the whole condition, of up to fifty words.
+    std::string text(1600, 'x');
+    const std::string folder(200, 'f');
+    for (uint32_t i = 0; i < AnswerCache<std::string>::kMaxAnswers; ++i) {
+      text.replace(0, 8, std::to_string(10'000'000 + i));
+      cache.Keep(folder, text, std::string(1000, 'a'));
+      ASSERT_LE(cache.bytes(), AnswerCache<std::string>::kBudget);
+    }
+    EXPECT_LT(in_use() - before, int64_t{8} << 20);
+    EXPECT_GT(cache.size(), 100u);
+  }
 }
 
 }  // namespace

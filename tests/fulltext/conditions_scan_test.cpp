@@ -2,6 +2,7 @@
 // a scan of the acts that goes by dictionary form and tries every placement of the words.
 #include <map>
 #include <random>
+#include <set>
 
 #include "engine/combination.h"
 #include "fulltext/host.h"
@@ -29,8 +30,18 @@ const std::vector<Family> kFamilies = {
     {"пять", "пяць", {"пять", "пяти"}, {}},  // "опять" is a stop word, "пять" is none
     {"", "", {"зюзюкин", "зюзюкина", "зюзюкиными"}, {}},
     {"", "", {"бармаглотик", "бармаглотиками", "бармаглотиках"}, {}},
+    // Forms that are stop words, in Belarusian or in both languages.
+    {"если", "калі", {"если"}, {}},
+    {"который", "які", {"который", "которого", "которой"}, {"якая"}},
+    {"такой", "такі", {"такого", "такую"}, {}},
 };
 const std::vector<std::string> kStopWords = {"о", "и", "для", "на", "по"};
+
+/// Words that no index holds: an index leaves them out of a query as it does out of a text.
+bool IsStopWord(const std::string& word) {
+  static const std::set<std::string> kFurther = {"калі", "які", "такой", "такі"};
+  return kFurther.contains(word) || std::ranges::find(kStopWords, word) != kStopWords.end();
+}
 
 struct Token {
   std::string written;
@@ -74,10 +85,13 @@ struct QueryWord {
   uint16_t op;
 
   /// What the Russian (or the Belarusian) text asks for. `alone` is a lone word in a window of 0.
+  /// Where its Belarusian form is a stop word, the Belarusian text asks for the word as typed too.
   Term Asked(bool belarusian, bool alone) const {
+    const bool unindexed = belarusian && IsStopWord(family->belarusian);
     if (exact) {
       const bool dictionary_form = !family->russian.empty() && typed == family->russian;
-      const std::string exactly = dictionary_form && belarusian ? family->belarusian : typed;
+      const std::string exactly =
+          dictionary_form && belarusian && !unindexed ? family->belarusian : typed;
       return [=](const Token& token) { return token.written == exactly; };
     }
     if (family->russian.empty()) {
@@ -85,8 +99,9 @@ struct QueryWord {
       return [=](const Token& token) { return token.written.starts_with(start); };
     }
     const Family* own = family;
-    return
-        [=](const Token& token) { return token.family == own && token.belarusian == belarusian; };
+    return [=](const Token& token) {
+      return token.family == own && (token.belarusian == belarusian || unindexed);
+    };
   }
 
   /// Whether the Belarusian text has its own word in this one's place.
@@ -193,8 +208,9 @@ class ConditionScan : public testing::Test {
       } else {
         const Family& family = OneOf(kFamilies);
         const bool dictionary_form = !family.russian.empty() && Below(4) == 0;
+        const std::string typed = dictionary_form ? family.russian : OneOf(family.forms);
         condition.words.push_back(
-            {dictionary_form ? family.russian : OneOf(family.forms), &family, Below(4) == 0, op});
+            {typed, IsStopWord(typed) ? nullptr : &family, Below(4) == 0, op});
       }
     }
     // Stop words alone ask for nothing.

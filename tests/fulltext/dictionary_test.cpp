@@ -1,4 +1,8 @@
 // The word dictionary, and through it which indexes are open.
+#include <malloc.h>
+
+#include <random>
+
 #include "fulltext/host.h"
 #include "platform/file_system.h"
 
@@ -74,6 +78,38 @@ TEST(Dictionary, SaysWhyItHasNoWords) {
 
   VrkEnd();
   EXPECT_EQ(LookUp("*").code, VRK_NO_WORD_DICTIONARY);
+}
+
+TEST(Dictionary, ManyMasksTakeNoMoreMemoryThanTheBudgetOfWordLookUps) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitiser's allocator keeps accounts of its own";
+#endif
+  // Words that no dictionary knows, so that every mask fits about one in twenty of them.
+  const std::string letters = FromUtf8("абвгдежзийклмнопрстуфхцчшщыэюя");
+  std::mt19937 random(3);
+  std::vector<std::string> texts;
+  for (int act = 0; act < 200; ++act) {
+    std::string& text = texts.emplace_back();
+    for (int word = 0; word < 500; ++word) {
+      for (int length = 6 + random() % 5; length > 0; --length) text += letters[random() % 30];
+      text += ' ';
+    }
+    text = ToUtf8(text);
+  }
+  Installation site{TextDb(0, texts)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  ASSERT_EQ(VrkOpenWd("Text", Numbers({0})), VRK_OK);
+
+  const auto in_use = [] { return static_cast<int64_t>(mallinfo2().uordblks); };
+  const int64_t before = in_use();
+  for (const char x : letters.substr(0, 28)) {
+    for (const char y : letters.substr(0, 28)) {
+      const std::string mask = ToUtf8(Concat("*", std::string(1, x), "*", std::string(1, y), "*"));
+      EXPECT_GT(CountBy(VrkGetCountWd, mask), 1000u) << mask;
+    }
+  }
+  // The remembered look-ups of all indexes may take 32 MB together.
+  EXPECT_LT(in_use() - before, int64_t{40} << 20);
 }
 
 TEST(Dictionary, NeedsFullTextIndexes) {

@@ -176,10 +176,8 @@ TEST_F(Requests, ACanonicalIndexIsReadAnewOnceItsFileChanges) {
     // Only a file that has stood a while is kept open, and these must be.
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
   };
-  const auto ask = [&] {
-    ResetLastTxtQuery(full_text);
-    return Query(Block("налоги", 1)).at(0);
-  };
+  // Asked again and again, as a host asks: nothing resets the last query in between.
+  const auto ask = [&] { return Query(Block("налоги", 1)).at(0); };
   write(4);
   EXPECT_EQ(ask(), "налог $5");
   EXPECT_EQ(ask(), "налог $5");

@@ -1,9 +1,12 @@
 // Text conditions as a host sends them, on real indexes and with the real language libraries.
 #include <thread>
 
+#include "api/library.h"
 #include "engine/conditions.h"
+#include "fulltext/canonical_index.h"
 #include "fulltext/host.h"
 #include "platform/file_system.h"
+#include "platform/path.h"
 
 namespace vrk::test {
 namespace {
@@ -74,6 +77,70 @@ TEST(TextSearch, TheSameSearchTwiceFindsTheSameDocuments) {
     ASSERT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_OK);
     EXPECT_THAT(ToVector(hits), ElementsAre(1)) << "time " << time;
   }
+}
+
+TEST(TextSearch, AWordWhoseFormIsAStopWordIsStillAskedFor) {
+  Installation site{
+      TextDb(0, {"Закон о налогах.", "Если закон требует.", "Закон, который действует.",
+                 "Закон паміж бакамі.", "Норма, якая дзейнічае, і закон.", "Закон вельмі строгі.",
+                 "Весь закон здесь и сейчас."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const struct {
+    std::string_view words;
+    NumberList records;
+  } cases[] = {
+      // Belarusian forms that are stop words: калі, які, увесь, тут, цяпер.
+      {"закон если", {2}},
+      {"закон которого", {3, 5}},
+      {"закон якога", {5}},
+      {"закон весь", {7}},
+      {"закон здесь", {7}},
+      {"закон сейчас", {7}},
+      // Russian forms that are stop words: между, очень.
+      {"закон паміж", {4}},
+      {"закон вельмі", {6}},
+      // The indexes spell this as the stop word "калi", so no query can ask for it.
+      {"закон калі", {1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const auto& [words, records] : cases) {
+    for (const int32_t window : {-1, 3}) {
+      EXPECT_EQ(InText(words, window), records) << words << " $" << window;
+    }
+  }
+}
+
+TEST(TextSearch, ARepeatedSearchReadsTheCanonicalFormIndexAsItIsNow) {
+  Installation site{TextDb(
+      0, {"Налог и сбор.", "Налог альфа бета сбор.", "Налог альфа бета гамма дельта сбор."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const std::string path = CanonicalIndexPath(site.root());
+  ASSERT_TRUE(MakeFolders(FolderOf(path)));
+  // Another installation's index, put in place as an update puts a file.
+  const auto install = [&](uint32_t increment) {
+    const std::string made = path + ".new";
+    TheLibrary()
+        .engine.btree.BtCreateIndex(made, kCanonicalIndexKey)
+        ->BtInsertKey("налог"_cp, increment);
+    ASSERT_TRUE(RenameFile(made, path));
+  };
+  const auto found = [] {
+    ZAPROS1 query = TextQuery(&ZAPROS1::Text, "налог сбор", 1);
+    query.Text.options = VRK_TEXT_FIXED_WINDOW;  // which a narrow window still widens by the index
+    SchalaE hits;
+    EXPECT_EQ(VrkSearchBd(&query, Numbers({0}), nullptr, &hits), VRK_OK);
+    return hits.count;
+  };
+  EXPECT_EQ(found(), 1u);
+  install(4);
+  EXPECT_EQ(found(), 3u);
+  EXPECT_EQ(found(), 3u);
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // long enough to be kept open
+  EXPECT_EQ(found(), 3u);
+  install(2);
+  EXPECT_EQ(found(), 2u);
+  ASSERT_TRUE(RemoveFile(path));
+  EXPECT_EQ(found(), 1u);
+  EXPECT_EQ(found(), 1u);
 }
 
 TEST(TextSearch, WordsWithOperatorsLoseOnlyTrueStopWords) {

@@ -38,9 +38,9 @@ class Store {
   std::vector<Places> PlacesOf(const Slot& terms, std::span<const uint32_t> documents,
                                const Progress& progress) const;
 
-  /// What word look-ups in this store answered. A store never changes, and a changed index is
-  /// opened as a new store.
-  Memo<Slot>& memo() const { return *memo_; }
+  /// What word look-ups in this store answered, weighed by their bytes with those of every other
+  /// store. A store never changes, and a changed index is opened as a new store.
+  const SharedMemo<Slot>::Part& memo() const { return memo_; }
 
  private:
   Xapian::docid ToDatabaseId(uint32_t id) const { return first_ + (id - 1) * stride_; }
@@ -53,9 +53,7 @@ class Store {
   Xapian::docid first_ = 1;
   Xapian::docid stride_ = 1;
 
-  static constexpr size_t kMaxLookUps = 20'000;
-  std::unique_ptr<Memo<Slot>> memo_ = std::make_unique<Memo<Slot>>(
-      kMaxLookUps, [](const std::string&, const Slot&) -> size_t { return 1; });
+  SharedMemo<Slot>::Part memo_ = WordLookUps().NewPart();
 };
 
 }  // namespace vrk::sssind

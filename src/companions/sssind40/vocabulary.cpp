@@ -115,6 +115,11 @@ Slot Vocabulary::TermsOfPattern(const QueryWord& pattern) const {
 }
 
 std::vector<std::string> Vocabulary::WrittenWords(const Slot& terms) const {
+  // Only a dictionary form has its words looked up; the rest are read off their terms.
+  const auto is_form = [](std::string_view term) {
+    return KindOf(term) == TermKind::kForm || KindOf(term) == TermKind::kHeadingForm;
+  };
+  if (std::ranges::none_of(terms, is_form)) return WrittenWordsOf(terms);
   std::string key = "w";
   for (const std::string& term : terms) key += Concat(kApart, term);
   return store_.memo().Of(key, [&] { return WrittenWordsOf(terms); });
