@@ -101,6 +101,21 @@ TEST(DamagedGlossary, LeavesEveryTranslationWholeAndInTime) {
   EXPECT_TRUE(HostRuns(folder, specimen));
 }
 
+/// The companion libraries that the host's calls load as they need them.
+constexpr const char* kLoadedCompanions[] = {"RQTrans.so",   "DateText2.so", "htmltrans.so",
+                                             "texttrans.so", "DictData.so",  "LangDetector.so",
+                                             "ra_vodu.so"};
+
+TEST(CompanionLibraries, APipeInALibrarysPlaceIsNotLoadedAndHangsNoCall) {
+  const Specimen specimen{1};
+  for (const char* name : kLoadedCompanions) {
+    const fs::path folder = fs::absolute(fs::path("pipe") / name);
+    CopyEngine(folder);
+    PutSpecialFile(folder / name, Stand::kPipe);
+    EXPECT_TRUE(HostRuns(folder, specimen)) << name;
+  }
+}
+
 std::string CaseName(const testing::TestParamInfo<BesideTheEngine::ParamType>& info) {
   constexpr const char* kStandNames[] = {"Pipe", "EndlessDevice", "HugeFile"};
   std::string file = std::get<0>(info.param);
