@@ -59,7 +59,8 @@ testing::AssertionResult HostRuns(const fs::path& folder, const Specimen& specim
   const fs::path report = folder / "report.txt";
   const Command host = {folder / "special-files-host", ToUtf8(specimen.site().main_ini()), report};
   if (RunProgram(host, {.time_limit = kHostLimit})) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << ReadWholeFile(report.native()).value_or("no report");
+  return testing::AssertionFailure()
+         << ReadWholeFile(report.native(), kWholeTextLimit).value_or("no report");
 }
 
 class BesideTheEngine
