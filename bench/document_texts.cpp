@@ -90,11 +90,12 @@ void Run(Bench& bench) {
                   GetText({kUsualZip, 15}, ours);
                 },
                 {[&] { ExtractWithLibzip(archive, "a15", native_theirs); }});
-  Require(ReadWholeFile(ours) == ReadWholeFile(theirs), "the same text from libzip");
+  Require(ReadWholeFile(ours, kWholeTextLimit) == ReadWholeFile(theirs, kWholeTextLimit),
+          "the same text from libzip");
 
   const auto stream = [&](uint16_t database, std::string_view store) {
     const double megabytes = AddedMegabytes([&] { GetText({database, 1}, ours); });
-    Require(ReadWholeFile(ours) == MakeText(kHugeSize), "the whole text");
+    Require(ReadWholeFile(ours, kWholeTextLimit) == MakeText(kHugeSize), "the whole text");
     bench.AtMost(Concat("memory added for a text of 100 MB from ", store, ", MB"), megabytes,
                  kMemoryGoal);
   };

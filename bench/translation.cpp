@@ -53,7 +53,8 @@ Page MakePage(const builder::Database& database, std::string_view language_code)
 /// The pair's own pipeline, in which the constraint grammar does the work of the tagger, as in
 /// ours: the tagger crashes on Russian.
 Command ApertiumAlone(std::string_view mode) {
-  std::string script = ReadWholeFile(Concat("/usr/share/apertium/modes/", mode, ".mode")).value();
+  std::string script =
+      ReadWholeFile(Concat("/usr/share/apertium/modes/", mode, ".mode"), kWholeTextLimit).value();
   script = std::regex_replace(script, std::regex(R"(apertium-tagger[^|]*\|)"), "");
   ReplaceFirst(script, "cg-proc -w", "cg-proc -w -1 -n");
   return {"bash", "-o", "pipefail", "-c", "apertium-destxt | " + script, "apertium", "-n"};

@@ -837,7 +837,11 @@ VRK_API int32_t VrkGetNumZap_8To80(uint32_t record, uint32_t* out);
  * gone in Vib_err.err in the current folder. A put changes a file as a whole or not at all.
  *
  * VRK_FILE_MISSING: the file does not open, cannot be created, is no selection, or holds another
- * kind of record. VRK_INDEX_MISSING: a database cannot look registration numbers up.
+ * kind of record. VRK_NO_MEMORY: a read of a file that would give more than 16,777,216 records (its
+ * header's count, or as many as the file holds where that is fewer), or a new title for a file
+ * larger than any that a read takes; a put answers VRK_FILE_MISSING for such a file. Such a file
+ * is left as it is.
+ * VRK_INDEX_MISSING: a database cannot look registration numbers up.
  * VRK_WRITE_FAILED: a write failed, or a database's number is 20000 or more. A put over several
  * databases answers the first failure, and a read the code of the last database. */
 

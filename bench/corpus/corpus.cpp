@@ -28,7 +28,8 @@ const Declension kDeclensions[] = {
 const std::vector<std::string_view> kStopWords = Split("и в на с по о не для или от"_cp, " ");
 
 std::vector<Corpus::Lexeme> ReadLexemes() {
-  const std::optional<std::string> file = ReadWholeFile(VRK_HUNSPELL_FOLDER "/ru_RU.dic");
+  const std::optional<std::string> file =
+      ReadWholeFile(VRK_HUNSPELL_FOLDER "/ru_RU.dic", kWholeTextLimit);
   Require(file.has_value(), "the Russian spelling dictionary");
   const std::string entries = FromUtf8(*file);
   std::vector<Corpus::Lexeme> lexemes;

@@ -67,7 +67,7 @@ Code LanguageLibraries::TranslateBuffer(std::span<char> buffer, int32_t& directi
 
 Code LanguageLibraries::TranslateFile(std::string_view in_path, std::string_view out_path,
                                       std::string_view folder) {
-  const std::optional<std::string> text = ReadWholeFile(in_path);
+  const std::optional<std::string> text = ReadWholeFile(in_path, kWholeTextLimit);
   if (!text) return kNotTranslated;
   int32_t direction = kDetectDirection;
   auto [code, translation] = Translate(*text, direction, folder);

@@ -21,13 +21,17 @@ bool IsLink(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);
 std::optional<DosTime> FileTime(std::string_view path);
 
-/// No limit on a file's size, for the documents that the engine hands on whole.
-inline constexpr uint64_t kAnySize = UINT64_MAX;
+/// The largest text that is read whole to be handed on: a page or an XML text to render or to
+/// translate, a text file to translate or to reduce to dictionary forms. The texts of the
+/// databases reach 100 MB, and markup makes a page several times its text. A file beyond this is
+/// damage, which would cost the host its memory.
+inline constexpr uint64_t kWholeTextLimit = uint64_t{1} << 30;
 
 /// The content of a regular file. Nothing for anything else (a folder, a pipe, a device, also
-/// through a link), for a file that cannot be read, and for one longer than `limit` bytes.
+/// through a link), for a file that cannot be read, and for one longer than `limit` bytes, which
+/// is not read at all. Each caller names the limit of what it reads.
 /// Files are written through ReplaceWholeFile (platform/temporary.h), which no link can divert.
-std::optional<std::string> ReadWholeFile(std::string_view path, uint64_t limit = kAnySize);
+std::optional<std::string> ReadWholeFile(std::string_view path, uint64_t limit);
 
 /// Tells one state of a file from another: which file the path leads to, its size, and the times
 /// of its last write and of its last change, which no program can set.

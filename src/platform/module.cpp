@@ -1,13 +1,16 @@
 #include "platform/module.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/cp1251.h"
 #include "platform/file.h"
 #include "platform/path.h"
+#include "platform/text.h"
 
 namespace vrk {
 namespace {
@@ -46,11 +49,35 @@ fs::path BesideEngine(std::string_view name) {
 
 fs::path LibraryPath(std::string_view name) { return BesideEngine(WithExtension(name, ".so")); }
 
+/// Which file a path leads to; nothing when it is no regular file. The loader would wait without
+/// end in opening a pipe, so the file is opened here without waiting and asked what it is.
+std::optional<std::pair<dev_t, ino_t>> RegularFileAt(const fs::path& path) {
+  const std::optional<File> file = File::OpenNative(path.c_str());
+  if (!file) return std::nullopt;
+  struct stat status;
+  if (::fstat(file->descriptor(), &status) != 0) return std::nullopt;
+  return std::pair(status.st_dev, status.st_ino);
+}
+
 }  // namespace
 
 std::optional<Module> Module::Load(std::string_view name, std::string* error) {
-  if (void* handle = ::dlopen(LibraryPath(name).c_str(), RTLD_NOW | RTLD_LOCAL)) {
-    return Module(handle);
+  const fs::path path = LibraryPath(name);
+  // The loader must be given the path itself, not a descriptor's name: a library finds the
+  // libraries that it needs by the folder of its path, and the loader knows loaded libraries by
+  // their paths. So the file is asked before and after, and a library whose file another took
+  // the place of in between is unloaded unused. A pipe put there in that instant would still hold
+  // the loader, but only one who may write the engine's own folder can do that.
+  const auto before = RegularFileAt(path);
+  if (!before) {
+    if (error != nullptr) *error = FromUtf8(Concat(path.native(), ": no regular file"));
+    return std::nullopt;
+  }
+  if (void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    Module module(handle);
+    if (RegularFileAt(path) == before) return module;
+    if (error != nullptr) *error = FromUtf8(Concat(path.native(), ": replaced while loading"));
+    return std::nullopt;
   }
   const char* reason = ::dlerror();
   if (error != nullptr && reason != nullptr) *error = FromUtf8(reason);

@@ -60,7 +60,7 @@ std::optional<std::string> CanonicText::GetCanonicalForm(std::string_view text,
 
 void CanonicText::ConvertFile(std::string_view in_path, std::string_view out_path,
                               const CanonicalOptions& options, bool log) {
-  const std::optional<std::string> text = ReadWholeFile(in_path);
+  const std::optional<std::string> text = ReadWholeFile(in_path, kWholeTextLimit);
   if (!text || !usable()) return;
 
   // The log must not take the place of the text that it is about.

@@ -59,7 +59,8 @@ testing::AssertionResult HostRuns(const fs::path& folder, const Specimen& specim
   const fs::path report = folder / "report.txt";
   const Command host = {folder / "special-files-host", ToUtf8(specimen.site().main_ini()), report};
   if (RunProgram(host, {.time_limit = kHostLimit})) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << ReadWholeFile(report.native()).value_or("no report");
+  return testing::AssertionFailure()
+         << ReadWholeFile(report.native(), kWholeTextLimit).value_or("no report");
 }
 
 class BesideTheEngine
@@ -99,6 +100,21 @@ TEST(DamagedGlossary, LeavesEveryTranslationWholeAndInTime) {
   const fs::path glossary = folder / "legal_glossary.txt";
   test::PutFile(glossary.native(), DamagedGlossaryLines() + test::GetFile(glossary.native()));
   EXPECT_TRUE(HostRuns(folder, specimen));
+}
+
+/// The companion libraries that the host's calls load as they need them.
+constexpr const char* kLoadedCompanions[] = {"RQTrans.so",   "DateText2.so", "htmltrans.so",
+                                             "texttrans.so", "DictData.so",  "LangDetector.so",
+                                             "ra_vodu.so"};
+
+TEST(CompanionLibraries, APipeInALibrarysPlaceIsNotLoadedAndHangsNoCall) {
+  const Specimen specimen{1};
+  for (const char* name : kLoadedCompanions) {
+    const fs::path folder = fs::absolute(fs::path("pipe") / name);
+    CopyEngine(folder);
+    PutSpecialFile(folder / name, Stand::kPipe);
+    EXPECT_TRUE(HostRuns(folder, specimen)) << name;
+  }
 }
 
 std::string CaseName(const testing::TestParamInfo<BesideTheEngine::ParamType>& info) {

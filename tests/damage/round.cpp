@@ -88,7 +88,7 @@ struct Written {
 };
 
 std::string Delivered(Written file) {
-  const std::string bytes = ReadWholeFile(file.path).value_or("");
+  const std::string bytes = ReadWholeFile(file.path, kWholeTextLimit).value_or("");
   RemoveFile(file.path);
   return bytes;
 }

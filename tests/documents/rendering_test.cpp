@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "documents/rendering/dotnet_version.h"
 #include "documents/rendering/renderer.h"
@@ -8,6 +9,7 @@
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/text.h"
+#include "support/call_limit.h"
 #include "support/installation.h"
 
 namespace vrk {
@@ -76,7 +78,7 @@ class Rendering : public testing::Test {
     LoadDynamicDll_forTransform(VRK_TRANSFORM_4);
     const Code code = CallXSLTTransform("in.xml", stylesheet.c_str(), "out.htm", code_page);
     EXPECT_EQ(code == VRK_OK, FileExists("out.htm"));
-    return ReadWholeFile("out.htm");
+    return ReadWholeFile("out.htm", kWholeTextLimit);
   }
 
   /// Takes and gives UTF-8.
@@ -154,6 +156,42 @@ TEST_F(Rendering, FailsCleanlyWhenTheTranslatorFailsOrSaysNothing) {
   EXPECT_EQ(VrkTranslateHTML("missing.htm", VRK_TO_RUSSIAN, VRK_PAGE_HTML), 1);
   EXPECT_EQ(VrkTranslateTxt("missing.txt", "out.txt"), 1);
   EXPECT_THAT(messages_.lines(), ElementsAre(kNotTranslated, "Ошибка перевода текста"));
+}
+
+TEST_F(Rendering, RefusesHugeFilesUnreadAndLeavesThemAsTheyAre) {
+  PutFile("act/a.xml", kAct);
+  PutFile("page.htm", "<p>Налог</p>"_cp);
+  PutFile("in.txt", "Налог"_cp);
+  const auto rendered = [] {
+    return VrkTranslateHTML("act/a.xml", VRK_TO_BELARUSIAN, VRK_PAGE_XML);
+  };
+  const struct {
+    std::string path;
+    std::function<Code()> call;
+    const char* message;
+  } kCases[] = {
+      {stylesheet_, rendered, kNotRendered},
+      {"act/a.xml", rendered, kNotRendered},
+      {"page.htm", [] { return VrkTranslateHTML("page.htm", VRK_TO_RUSSIAN, VRK_PAGE_HTML); },
+       kNotTranslated},
+      {"in.txt", [] { return VrkTranslateTxt("in.txt", "out.txt"); }, "Ошибка перевода текста"},
+  };
+  for (const auto& [path, call, message] : kCases) {
+    SCOPED_TRACE(path);
+    const test::CapturedMessages messages;
+    const std::string bytes = GetFile(path);
+    test::ResizeFile(path, test::kHugeFileSize);  // the file, and zero bytes after it
+    const long memory = test::PeakMemoryKb();
+    EXPECT_EQ(call(), 1);
+    EXPECT_LT(test::PeakMemoryKb() - memory, test::kCallMemoryLimitKb);
+    EXPECT_THAT(messages.lines(), ElementsAre(message));
+    EXPECT_EQ(FileSize(path), test::kHugeFileSize);
+    test::ResizeFile(path, bytes.size());
+    EXPECT_EQ(GetFile(path), bytes);
+  }
+  EXPECT_THAT(ListFolder("act"), ElementsAre("a.xml"));
+  EXPECT_FALSE(FileExists("page_trans.htm") || FileExists("out.txt"));
+  ExpectTranslatedAct();
 }
 
 TEST_F(Rendering, WritesTheCodePageAskedFor) {

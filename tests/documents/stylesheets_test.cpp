@@ -4,6 +4,7 @@
 #include "platform/bytes.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
+#include "support/call_limit.h"
 #include "support/installation.h"
 
 namespace vrk {
@@ -119,6 +120,28 @@ TEST_F(Stylesheets, AreCachedOnceUntilTheCacheIsEmptied) {
   EXPECT_THAT(messages_.lines(), ElementsAre("Ошибка чтения из файлаempty.crx",
                                              "Ошибка получения из памяти файлаblank.xslt",
                                              "Неверно задан входной режим для GetTransCry"));
+}
+
+TEST_F(Stylesheets, ThatAreHugeAreRefusedUnreadAndLeftAsTheyAre) {
+  PutFile("Page.txt", "text");
+  PutFile("xslt/Page.crx", Block("PvargkP", "text"));
+  PutFile("xslt/good.crx", Block("gvorokg", "good"));
+  for (const char* path : {"Page.txt", "xslt/Page.crx"})
+    test::ResizeFile(path, test::kHugeFileSize);
+  const long memory = test::PeakMemoryKb();
+  EXPECT_EQ(Run(VRK_XSLT_ENCRYPT, "Page.txt"), VRK_CIPHER_FAILED);
+  EXPECT_EQ(Run(VRK_XSLT_DECRYPT, "xslt/Page.crx"), VRK_CIPHER_FAILED);
+  EXPECT_EQ(Run(VRK_XSLT_LOAD, "xslt"), 1);
+  EXPECT_EQ(Run(VRK_XSLT_GET, "good.xslt"), 4);
+  EXPECT_LT(test::PeakMemoryKb() - memory, test::kCallMemoryLimitKb);
+  EXPECT_THAT(messages_.lines(),
+              ElementsAre("Ошибка шифрования файла Page.txt", "Ошибка шифрования файлаPage.txt",
+                          "Ошибка шифрования файлаxslt/Page.crx",
+                          "Ошибка выделения памяти в функции DecryptFileInMem"));
+  EXPECT_THAT(ListFolder(""), ElementsAre("Page.txt", "xslt"));
+  EXPECT_THAT(ListFolder("xslt"), ElementsAre("Page.crx", "good.crx"));
+  EXPECT_EQ(FileSize("Page.txt"), test::kHugeFileSize);
+  EXPECT_EQ(FileSize("xslt/Page.crx"), test::kHugeFileSize);
 }
 
 TEST_F(Stylesheets, BeyondTheCachesSizeAreSkippedSilently) {

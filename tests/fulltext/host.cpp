@@ -66,7 +66,7 @@ bool RerunAs(std::string_view program_name, Languages languages) {
                   Concat("--gtest_filter=", test.test_suite_name(), ".", test.name()),
                   "--gtest_output=xml:report.xml"});
   EXPECT_THAT(output.value_or(""), testing::HasSubstr("[  PASSED  ] 1 test"))
-      << ReadWholeFile("report.xml").value_or("no report");
+      << ReadWholeFile("report.xml", kWholeTextLimit).value_or("no report");
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/text.h"
+#include "support/call_limit.h"
+#include "support/installation.h"
 #include "support/scratch.h"
 
 namespace vrk {
@@ -116,6 +118,23 @@ TEST_F(CanonicalForms, ConvertFilesAndGatherUnknownWords) {
   test::PutFile("text.log", "фырмыр законов"_cp);
   ConvertFile("text.log", VRK_CANONICAL_FILE_WITH_LOG);
   EXPECT_EQ(test::GetFile("text.log"), "фырмыр законов"_cp);
+}
+
+TEST_F(CanonicalForms, LeaveAHugeTextUnreadAndAHugeLogAsItIs) {
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  test::PutFile("in.txt", "законов фырмыр"_cp);
+  test::PutFile("in.log", "ящмыр\r\n"_cp);
+  test::ResizeFile("in.log", test::kHugeFileSize);
+  ConvertFile("in.txt", VRK_CANONICAL_FILE_WITH_LOG);
+  EXPECT_EQ(test::GetFile("out.txt"), "закон фырмыр\r\n"_cp);
+  EXPECT_EQ(FileSize("in.log"), test::kHugeFileSize);
+
+  RemoveFile("out.txt");
+  test::ResizeFile("in.txt", test::kHugeFileSize);
+  const long memory = test::PeakMemoryKb();
+  ConvertFile("in.txt", VRK_CANONICAL_FILE);
+  EXPECT_LT(test::PeakMemoryKb() - memory, test::kCallMemoryLimitKb);
+  EXPECT_FALSE(FileExists("out.txt"));
 }
 
 TEST_F(CanonicalForms, MakeTermsOfFormNames) {

@@ -120,7 +120,7 @@ std::string Repeated(std::string_view piece, size_t times) {
 std::vector<std::string> LegalWords() {
   std::vector<std::string> words;
   for (const char* path : {VRK_LEGAL_SENTENCES, VRK_MORE_LEGAL_SENTENCES}) {
-    const std::string text = ReadWholeFile(path).value_or("");
+    const std::string text = ReadWholeFile(path, kWholeTextLimit).value_or("");
     for (const std::string_view word : Split(text, " \r\n")) words.emplace_back(word);
   }
   return words;

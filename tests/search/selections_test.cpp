@@ -7,9 +7,11 @@
 #include <map>
 
 #include "engine/field_index.h"
+#include "platform/file.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/write_failure.h"
+#include "support/call_limit.h"
 #include "support/installation.h"
 
 namespace vrk {
@@ -234,6 +236,34 @@ TEST_F(SelectionFiles, AnEarlyFailureIsReportedAndOtherFilesAreLeftAlone) {
   EXPECT_EQ(Put({{7, 1}}, VRK_PUT_REPLACE), VRK_FILE_MISSING);
   EXPECT_EQ(Vrk_VibRename(&name_), VRK_FILE_MISSING);
   EXPECT_EQ(GetFile("vib1"), "a letter");
+}
+
+TEST_F(SelectionFiles, AHugeCountIsReadOnlyAsFarAsTheFileGoesAndAHugeFileIsRefusedUntouched) {
+  std::string bytes = Header(0, "Мой"_cp) + Plain("0", "a2") + Plain("7", "c1");
+  bytes.replace(159, 4, "\xFF\xFF\xFF\xFF");
+  PutFile("vib1", bytes);
+  EXPECT_EQ(Get(), (DocumentList{{0, 2}, {7, 1}}));
+
+  // Zero bytes after the header are records, of database 0 and without a number.
+  test::ResizeFile("vib1", test::kHugeFileSize);
+  SchalaE out{};
+  EXPECT_EQ(Vrk_VibGet(&name_, &out), VRK_NO_MEMORY);
+  EXPECT_EQ(out.count, 0u);
+  EXPECT_EQ(Vrk_DKGet(&name_, &out, nullptr, VRK_SIDE_DATES), VRK_NO_MEMORY);
+  EXPECT_EQ(Vrk_RabGet(&name_, &out), VRK_NO_MEMORY);
+  for (const uint16_t mode : {VRK_PUT_APPEND_NEW, VRK_PUT_REPLACE, VRK_PUT_APPEND, VRK_PUT_REMOVE})
+    EXPECT_EQ(Put({{0, 1}}, mode), VRK_FILE_MISSING) << "mode " << mode;
+  EXPECT_EQ(Vrk_VibRename(&name_), VRK_NO_MEMORY);
+  std::string start(bytes.size(), '\0');
+  ASSERT_TRUE(File::Open("vib1")->ReadAt(0, start));
+  EXPECT_EQ(start, bytes);
+  EXPECT_EQ(FileSize("vib1"), test::kHugeFileSize);
+  EXPECT_THAT(ListFolder(""), ElementsAre("root", "vib1"));
+
+  // A header's count that the file's records stay within is read, whatever follows them.
+  bytes.replace(159, 4, "\x02\0\0\0"s);
+  ASSERT_TRUE(File::Open("vib1", File::Mode::kReadWrite)->WriteAt(0, bytes));
+  EXPECT_EQ(Get(), (DocumentList{{0, 2}, {7, 1}}));
 }
 
 TEST_F(SelectionFiles, AFailedWriteLeavesEveryFileAsItWas) {

@@ -87,6 +87,8 @@ void TruncateFile(std::string_view path, size_t size) {
   EditFile(path, [&](std::string& file) { file.resize(size); });
 }
 
+void ResizeFile(std::string_view path, uint64_t size) { fs::resize_file(NativePath(path), size); }
+
 void AgeFile(std::string_view path) {
   const std::string native = NativePath(path);
   fs::last_write_time(native, fs::last_write_time(native) - std::chrono::hours(1));

@@ -7,6 +7,7 @@
 //   ASSERT_EQ(site.Open(), VRK_OK);
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -61,6 +62,9 @@ class Installation {
 void EditFile(std::string_view path, const std::function<void(std::string& bytes)>& edit);
 void PatchFile(std::string_view path, size_t offset, std::string_view bytes);
 void TruncateFile(std::string_view path, size_t size);
+
+/// Cuts a file, or extends it with zero bytes that take no disk.
+void ResizeFile(std::string_view path, uint64_t size);
 
 /// Moves the date of a file an hour back, which puts an index out of date.
 void AgeFile(std::string_view path);

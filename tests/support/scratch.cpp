@@ -26,7 +26,7 @@ void PutFile(std::string_view path, std::string_view bytes) {
 }
 
 std::string GetFile(std::string_view path) {
-  std::optional<std::string> bytes = ReadWholeFile(path);
+  std::optional<std::string> bytes = ReadWholeFile(path, kWholeTextLimit);
   if (!bytes) throw std::runtime_error("cannot read " + ToUtf8(path));
   return std::move(*bytes);
 }

@@ -14,6 +14,10 @@
 namespace vrk::builder {
 namespace {
 
+/// An index is copied whole through memory. Those of the installations that tests and the
+/// benchmark build are far smaller; a larger one fails the build loudly.
+constexpr uint64_t kIndexCopyLimit = uint64_t{4} << 30;
+
 using PassagesOf = std::vector<Passage> (*)(const Act&);
 
 ITextIndexWriter& TextWriter(InstallationJob& job) {
@@ -24,7 +28,8 @@ ITextIndexWriter& TextWriter(InstallationJob& job) {
 
 void CopyIndex(std::string_view from, std::string_view to) {
   for (const std::string_view extension : kTextIndexExtensions) {
-    const std::optional<std::string> bytes = ReadWholeFile(Concat(from, extension));
+    const std::optional<std::string> bytes =
+        ReadWholeFile(Concat(from, extension), kIndexCopyLimit);
     CheckWritten(bytes && ReplaceWholeFile(Concat(to, extension), *bytes), to);
   }
 }

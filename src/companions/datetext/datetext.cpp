@@ -52,7 +52,7 @@ std::optional<std::string> Render(std::string_view xml_path, std::string_view st
                                   std::string_view code_page) {
   const Confinement confinement;
   const std::optional<std::string> encoding = EncodingOf(code_page);
-  const XmlDocument document = ParseXml(ReadWholeFile(xml_path).value_or(""));
+  const XmlDocument document = ParseXml(ReadWholeFile(xml_path, kWholeTextLimit).value_or(""));
   if (!encoding || !document) return std::nullopt;
   const Stylesheet stylesheet = Compile(stylesheet_text, *encoding);
   return stylesheet ? Apply(*stylesheet, *document) : std::nullopt;

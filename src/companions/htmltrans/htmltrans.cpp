@@ -46,7 +46,7 @@ std::optional<std::string> TranslatePage(std::string_view page, int32_t directio
 /// Russian, 1 from Belarusian, and any other from the language that the page seems to be in.
 VRK_COMPANION_API int32_t _HTMLTrans(void* /*window*/, const char* /*folder*/, char* path,
                                      int32_t direction) try {
-  const std::optional<std::string> page = ReadWholeFile(path);
+  const std::optional<std::string> page = ReadWholeFile(path, kWholeTextLimit);
   const auto translated = page ? TranslatePage(*page, direction) : std::nullopt;
   return translated && ReplaceWholeFile(WithExtension(path, "_trans.htm"), *translated) ? kDone
                                                                                         : kFailed;

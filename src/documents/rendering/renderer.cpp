@@ -22,7 +22,7 @@ using HtmlTrans = int32_t(void* window, const char* folder, char* path, int32_t 
 }  // namespace
 
 std::string ReadTextFile(std::string_view path) {
-  const std::string bytes = ReadWholeFile(path).value_or("");
+  const std::string bytes = ReadWholeFile(path, kStylesheetLimit).value_or("");
   return std::string(FieldText(bytes));
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 std::optional<std::string> ReadDecrypted(std::string_view path, std::string_view key_path,
                                          const CipherSettings& settings) {
-  const std::optional<std::string> crx = ReadWholeFile(path);
+  const std::optional<std::string> crx = ReadWholeFile(path, kStylesheetLimit);
   return crx ? DecryptBuffer(*crx, key_path, settings) : std::nullopt;
 }
 
@@ -19,14 +19,14 @@ std::optional<std::string> ReadDecrypted(std::string_view path, std::string_view
 /// short to select the same key under every extension does not pass.
 bool DecryptsTo(std::string_view crx_path, std::string_view path, const CipherSettings& settings) {
   const auto text = ReadDecrypted(crx_path, WithExtension(path, ".out"), settings);
-  return text && text == ReadWholeFile(path);
+  return text && text == ReadWholeFile(path, kStylesheetLimit);
 }
 
 }  // namespace
 
 bool EncryptFile(std::string_view path, const CipherSettings& settings) {
   if (IsCrxName(path)) return false;
-  const std::optional<std::string> text = ReadWholeFile(path);
+  const std::optional<std::string> text = ReadWholeFile(path, kStylesheetLimit);
   const std::string crx_path = WithExtension(path, kCrxExtension);
   return text && ReplaceWholeFile(crx_path, EncryptBuffer(*text, crx_path, settings)) &&
          CopyFileTime(path, crx_path);

@@ -12,6 +12,10 @@ namespace vrk {
 inline constexpr std::string_view kCrxExtension = ".crx";
 inline constexpr std::string_view kStylesheetExtension = ".xslt";
 
+/// The largest stylesheet that is read, plain or as a .crx file. Those that render texts are a
+/// few hundred kilobytes, and the cache may hold 256 of them.
+inline constexpr uint64_t kStylesheetLimit = 16 << 20;
+
 /// Whether the path ends in kCrxExtension, in any letter case.
 bool IsCrxName(std::string_view path);
 

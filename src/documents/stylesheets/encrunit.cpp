@@ -71,7 +71,11 @@ int32_t EncrUnit::LoadCrxFolder(std::string_view folder, const CipherSettings& s
 
 void EncrUnit::DecryptFileInMem(std::string_view folder, std::string_view name,
                                 const CipherSettings& settings) {
-  const std::optional<std::string> crx = ReadWholeFile(JoinPath(folder, name));
+  const std::string path = JoinPath(folder, name);
+  const std::optional<std::string> crx = ReadWholeFile(path, kStylesheetLimit);
+  if (!crx && FileSize(path) > kStylesheetLimit) {
+    return ShowMessage("Ошибка выделения памяти в функции DecryptFileInMem"_cp);
+  }
   if (!crx) return ShowMessage(Concat("Ошибка открытия файла"_cp, name));
   if (crx->empty()) return ShowMessage(Concat("Ошибка чтения из файла"_cp, name));
   std::optional<std::string> text = DecryptBuffer(*crx, name, settings);

@@ -8,10 +8,12 @@
 
 namespace vrk {
 
-SortedList SortedList::Read(std::string_view path) {
+std::optional<SortedList> SortedList::Read(std::string_view path) {
   SortedList list;
-  const std::string content = ReadWholeFile(path, kWordListLimit).value_or("");
-  for (const std::string_view line : SplitLines(content)) list.Add(line);
+  if (!FileExists(path)) return list;
+  const std::optional<std::string> content = ReadWholeFile(path, kWordListLimit);
+  if (!content) return std::nullopt;
+  for (const std::string_view line : SplitLines(*content)) list.Add(line);
   return list;
 }
 

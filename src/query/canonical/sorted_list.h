@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -18,8 +19,9 @@ inline constexpr uint64_t kWordListLimit = 16 << 20;
 /// Holds each text once, letter case disregarded, as it was first added.
 class SortedList {
  public:
-  /// The lines of a file; none when it cannot be read or is longer than kWordListLimit.
-  static SortedList Read(std::string_view path);
+  /// The lines of a file; none when there is no such file. Nothing when one is there that cannot
+  /// be read whole, as one longer than kWordListLimit, which a list saved in its place would lose.
+  static std::optional<SortedList> Read(std::string_view path);
 
   /// One text a line, each followed by CR LF.
   bool Save(std::string_view path) const;

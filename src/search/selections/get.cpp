@@ -22,11 +22,12 @@ struct Entry {
 
 using Entries = std::vector<Entry>;
 
+using Opened = Result<std::optional<Db_Viborka>>;
+
 Result<std::vector<ResolvedRecord>> ReadOne(Engine& engine, const Db_NPA& database,
-                                            const std::optional<Db_Viborka>& selection,
-                                            bool keeps_deleted) {
-  if (!selection) return {VRK_FILE_MISSING};
-  auto found = VibGetList(engine.btree, *selection, database);
+                                            const Opened& selection, bool keeps_deleted) {
+  if (!selection.ok()) return {selection.code};
+  auto found = VibGetList(engine.btree, *selection.value, database);
   if (keeps_deleted || found.value.empty()) return found;
   const Result<Bitset> deleted = DeletedRecords(engine.btree, database);
   if (!deleted.ok()) return {deleted.code};
@@ -41,8 +42,7 @@ NumberList RecordNumbers(const std::vector<ResolvedRecord>& found) {
   return records;
 }
 
-Result<Entries> ReadAll(Engine& engine, const std::optional<Db_Viborka>& selection,
-                        ReadRules rules) {
+Result<Entries> ReadAll(Engine& engine, const Opened& selection, ReadRules rules) {
   Result<Entries> all;
   const auto read = [&](const Db_NPA& database, uint16_t number, bool keeps_deleted) {
     const auto found = ReadOne(engine, database, selection, keeps_deleted);
@@ -102,11 +102,11 @@ Result<DocumentList> GetSelection(Engine& engine, std::string_view path) {
 Result<DocumentList> GetUpdateList(Engine& engine, std::string_view path, uint16_t mode,
                                    std::string& side_table) {
   const bool extended = mode != VRK_SIDE_NONE;
-  const auto selection =
+  const Opened selection =
       Db_Viborka::VibOpenRead(path, extended ? VibFormat::kExtended : VibFormat::kPlain);
   const Result<Entries> entries = ReadAll(engine, selection, {.keeps_deleted = !extended});
-  const bool has_table = extended && selection && selection->size() > 0;
-  side_table = has_table ? SideTable(*selection, entries.value, mode) : "";
+  const bool has_table = extended && selection.value && selection.value->size() > 0;
+  side_table = has_table ? SideTable(*selection.value, entries.value, mode) : "";
   return Documents(entries);
 }
 

@@ -28,7 +28,7 @@ std::optional<Db_Viborka> StartSelection(const PutRequest& request, const Db_NPA
     return Db_Viborka::VibCreate(request.title, first.paths().base,
                                  is_short ? VibFormat::kShort : request.format);
   }
-  std::optional<Db_Viborka> held = Db_Viborka::VibOpenRead(request.path, request.format);
+  std::optional<Db_Viborka> held = Db_Viborka::VibOpenRead(request.path, request.format).value;
   if (held && held->holds_other_format() && request.mode != VRK_PUT_REPLACE) return std::nullopt;
   return held;
 }

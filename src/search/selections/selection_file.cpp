@@ -17,6 +17,11 @@ namespace {
 constexpr std::string_view kSignature = "VORSK 3.00 =VIB=DALT 1997 \xFE \r\n";
 constexpr size_t kComparedSignatureBytes = 28;
 
+/// The largest file whose records a read takes. A new title is written into a copy of the whole
+/// file, and a larger one is refused rather than copied.
+constexpr uint64_t kLargestSelection =
+    sizeof(VibHeader) + kSelectionRecordLimit * static_cast<size_t>(VibFormat::kExtended);
+
 struct RecordField {
   std::string_view VibRecord::*text;
   size_t size;
@@ -73,6 +78,7 @@ Code VibSetTitle(std::string_view path, std::string_view title) {
   const std::optional<File> file = File::Open(path, File::Mode::kReadWrite);
   std::optional<VibHeader> header = ReadHeader(file);
   if (!header) return VRK_FILE_MISSING;
+  if (file->Size() > kLargestSelection) return VRK_NO_MEMORY;
   std::string bytes(file->Size(), '\0');
   if (!file->ReadAt(0, bytes)) return VRK_WRITE_FAILED;
   SetFieldText(header->title, title);
@@ -88,10 +94,10 @@ Db_Viborka Db_Viborka::VibCreate(std::string_view title, std::string_view databa
   return Db_Viborka(header, format);
 }
 
-std::optional<Db_Viborka> Db_Viborka::VibOpenRead(std::string_view path, VibFormat format) {
+Result<std::optional<Db_Viborka>> Db_Viborka::VibOpenRead(std::string_view path, VibFormat format) {
   const std::optional<File> file = File::Open(path);
   const std::optional<VibHeader> header = ReadHeader(file);
-  if (!header) return std::nullopt;
+  if (!header) return {VRK_FILE_MISSING};
 
   Db_Viborka selection(*header, format);
   const uint64_t count = header->count;
@@ -101,9 +107,11 @@ std::optional<Db_Viborka> Db_Viborka::VibOpenRead(std::string_view path, VibForm
         other != format && count > 0 && body == count * static_cast<size_t>(other);
   }
   const size_t record_size = selection.RecordSize();
-  selection.records_.resize(std::min(count, body / record_size) * record_size);
-  if (!file->ReadAt(sizeof(VibHeader), selection.records_)) return std::nullopt;
-  return selection;
+  const uint64_t records = std::min(count, body / record_size);
+  if (records > kSelectionRecordLimit) return {VRK_NO_MEMORY};
+  selection.records_.resize(records * record_size);
+  if (!file->ReadAt(sizeof(VibHeader), selection.records_)) return {VRK_FILE_MISSING};
+  return {VRK_OK, std::move(selection)};
 }
 
 VibRecord Db_Viborka::operator[](size_t i) const {

@@ -27,6 +27,11 @@ enum class VibFormat : size_t {
   kExtended = 32,  ///< database, date and number of the last text update, registration number
 };
 
+/// The most records that a file may give. Record numbers take 19 bits, so this is every document
+/// of 32 databases of the greatest size: more than any installation holds. A count beyond it, in
+/// a file that is long enough, is damage, and reading by it would take gigabytes and minutes.
+inline constexpr uint64_t kSelectionRecordLimit = uint64_t{1} << 24;
+
 /// A record's fields as texts. Those that its format lacks are empty.
 struct VibRecord {
   static constexpr size_t kDatabaseSize = 4, kDateSize = 10, kUpdateSize = 5, kRegNumSize = 13;
@@ -52,9 +57,10 @@ class Db_Viborka {
   static Db_Viborka VibCreate(std::string_view title, std::string_view database_path,
                               VibFormat format);
 
-  /// The whole records that the file holds, up to its header's count. Nothing for a file that does
-  /// not open or is of another kind.
-  static std::optional<Db_Viborka> VibOpenRead(std::string_view path, VibFormat format);
+  /// The whole records that the file holds, up to its header's count. VRK_FILE_MISSING for a file
+  /// that does not open or is of another kind, VRK_NO_MEMORY for one that would give more than
+  /// kSelectionRecordLimit records; the value is then empty.
+  static Result<std::optional<Db_Viborka>> VibOpenRead(std::string_view path, VibFormat format);
 
   VibFormat format() const { return format_; }
   size_t size() const { return records_.size() / RecordSize(); }
