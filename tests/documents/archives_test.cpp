@@ -114,6 +114,26 @@ TEST_F(Zip, HeadersThatDisagreeOnAnEntryLeaveTheTargetAsItWas) {
   }
 }
 
+TEST_F(Zip, AnEntryThatYieldsMoreThanItStatesStopsThere) {
+  constexpr uint32_t kStated = 100;
+  const std::string bomb(1 << 20, '\0');
+  // libzip writes a data descriptor after an encrypted entry, which states the size too.
+  for (const std::string password : {"", "secret"}) {
+    std::string archive = ZipBytes({{"a", bomb}}, password);
+    StateZipSize(archive, "a", kStated);
+    PutFile("a.zip", archive);
+    uint64_t taken = 0;
+    const auto count = [&](std::string_view block) {
+      taken += block.size();
+      return true;
+    };
+    EXPECT_FALSE(vrk::ExtrFileFromZip("a.zip", "a", password, count)) << password;
+    EXPECT_LE(taken, kStated) << password;
+    EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", password.c_str()), VRK_OK);
+    EXPECT_THAT(ListFolder("out"), IsEmpty());
+  }
+}
+
 TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {
   WriteZipArchive("a.zip", {{"a", "text"}}, "secret");
   constexpr size_t kFlagsInDirectory = 8;

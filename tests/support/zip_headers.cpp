@@ -83,4 +83,16 @@ Spoilt SpoilZipHeader(std::string& archive, std::string_view entry, const ZipHea
   return left_out ? Spoilt::kAllowed : Spoilt::kDamaged;
 }
 
+void StateZipSize(std::string& archive, std::string_view entry, uint32_t size) {
+  for (const ZipHeaderField& field : ZipSizeFields()) {
+    if (field.checksum || field.name.find("compressed") != std::string_view::npos) continue;
+    if (field.header == ZipHeaderField::kDescriptor && !HasDescriptor(archive, entry)) continue;
+    const size_t at = field.header == ZipHeaderField::kLocal ? FindHeader(archive, entry, kLocal)
+                      : field.header == ZipHeaderField::kCentral
+                          ? FindHeader(archive, entry, kCentral)
+                          : FindDescriptor(archive, entry);
+    Store<uint32_t>(&archive[at + field.offset], size);
+  }
+}
+
 }  // namespace vrk::test

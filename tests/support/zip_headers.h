@@ -34,4 +34,7 @@ enum class Spoilt {
 /// Changes `field` in the headers of the entry `entry` of the archive's bytes.
 Spoilt SpoilZipHeader(std::string& archive, std::string_view entry, const ZipHeaderField& field);
 
+/// Makes every header of the entry `entry` state `size` as its size, and leaves the rest alone.
+void StateZipSize(std::string& archive, std::string_view entry, uint32_t size);
+
 }  // namespace vrk::test

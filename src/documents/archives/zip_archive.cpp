@@ -46,22 +46,31 @@ bool HasKnownCipher(const zip_stat_t& status) {
   return zip_encryption_method_supported(status.encryption_method, /*encode=*/0);
 }
 
-constexpr zip_uint64_t kSizesKnown = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+constexpr zip_uint64_t kStatedKnown = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
 
-/// Counts what an entry yields, to compare it with what the archive states.
+/// Holds what an entry yields to what the archive states of it. libzip inflates for as long as the
+/// compressed stream lasts, whatever size the headers state, and takes an entry that it is told
+/// holds no compressed bytes for an empty one.
 class Yield {
  public:
-  void Add(std::string_view block) {
+  explicit Yield(const zip_stat_t& status) : status_(status) {}
+
+  /// How much to ask for next: one byte more than the stated size leaves shows that it is passed.
+  size_t Room(size_t block_size) const {
+    return static_cast<size_t>(std::min<uint64_t>(block_size, status_.size - size_ + 1));
+  }
+
+  /// Whether the entry stays within its stated size with `block`.
+  bool Add(std::string_view block) {
     size_ += block.size();
     crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(block.data()), block.size());
+    return size_ <= status_.size;
   }
 
-  /// libzip takes an entry that it is told holds no compressed bytes for an empty one, unchecked.
-  bool Matches(const zip_stat_t& status) const {
-    return size_ == status.size && (!(status.valid & ZIP_STAT_CRC) || crc_ == status.crc);
-  }
+  bool Matches() const { return size_ == status_.size && crc_ == status_.crc; }
 
  private:
+  const zip_stat_t& status_;
   uint64_t size_ = 0;
   uLong crc_ = crc32_z(0, nullptr, 0);
 };
@@ -101,7 +110,7 @@ std::optional<uint64_t> ZipArchive::Find(std::string_view name) const {
 bool ZipArchive::Extract(uint64_t index, const std::string& password, const ByteSink& sink) const {
   zip_stat_t status;
   if (zip_stat_index(archive_.get(), index, 0, &status) != 0 || !HasKnownCipher(status) ||
-      (status.valid & kSizesKnown) != kSizesKnown) {
+      (status.valid & kStatedKnown) != kStatedKnown) {
     return false;
   }
   const char* const name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_RAW);
@@ -110,14 +119,13 @@ bool ZipArchive::Extract(uint64_t index, const std::string& password, const Byte
       zip_fopen_index_encrypted(archive_.get(), index, 0, PasswordOrNull(password)), zip_fclose);
   if (!entry) return false;
   std::string block(kStreamBlockSize, '\0');
-  Yield yield;
+  Yield yield(status);
   for (;;) {
-    const zip_int64_t size = zip_fread(entry.get(), block.data(), block.size());
+    const zip_int64_t size = zip_fread(entry.get(), block.data(), yield.Room(block.size()));
     if (size < 0) return false;
-    if (size == 0) return yield.Matches(status);
+    if (size == 0) return yield.Matches();
     const std::string_view read(block.data(), static_cast<size_t>(size));
-    yield.Add(read);
-    if (!sink(read)) return false;
+    if (!yield.Add(read) || !sink(read)) return false;
   }
 }
 

@@ -41,7 +41,8 @@ class ZipArchive {
   std::optional<uint64_t> Find(std::string_view name) const;
 
   /// Fails for a wrong password and for damage, which may show only after the last block: data
-  /// that does not match its checksum or size, or headers that disagree on them.
+  /// that does not match its checksum or size, or headers that disagree on them. The sink never
+  /// gets more than the stated size: data that would pass it fails there.
   [[nodiscard]] bool Extract(uint64_t index, const std::string& password,
                              const ByteSink& sink) const;
 

@@ -13,6 +13,9 @@
 namespace vrk {
 namespace {
 
+/// A list of versions takes a few lines; this leaves room for tens of thousands of them.
+constexpr size_t kVersionListLimit = 16 << 20;
+
 Code CodeOf(Delivery failure) {
   return failure == Delivery::kSourceFailed ? VRK_NO_TEXT : VRK_TEXT_NOT_WRITTEN;
 }
@@ -82,7 +85,12 @@ class Retrieval {
     if (marks_.dated != FormatMarks::kDated || marks_.text != FormatMarks::kDated)
       return std::nullopt;
     std::string list;
-    if (!store_.Source(TextEntry::kVersionList)(AppendTo(list))) return std::nullopt;
+    const auto append = [&list](std::string_view block) {
+      if (block.size() > kVersionListLimit - list.size()) return false;
+      list += block;
+      return true;
+    };
+    if (!store_.Source(TextEntry::kVersionList)(append)) return std::nullopt;
     const std::optional<std::string> version = GetTextVersionToday(list, Today());
     const std::string_view stored_date = FieldText(card_.D_updT[kDatedTextUpdate]);
     return version && IsVersionOf(*version, stored_date) ? std::optional(list) : std::nullopt;
