@@ -392,8 +392,14 @@ VRK_API int32_t VrkCheckWrite(const char* main_ini_path);
 
 #define VRK_BUFFER_TOO_SMALL 2
 
+/* Past the room that it is given, MemoryUnPack inflates only to measure, and no further than this
+ * in all. */
+#define VRK_UNPACK_MEASURE_LIMIT ((size_t)64 << 20)
+
 /* Compress to a zlib stream, and inflate one. *out_size is the room in out, and receives the size
- * of the result, also with VRK_BUFFER_TOO_SMALL. VRK_FAILED for a damaged stream. */
+ * of the result, also with VRK_BUFFER_TOO_SMALL; then out holds as much of it as fits. A result
+ * longer than both the room and VRK_UNPACK_MEASURE_LIMIT is not measured: *out_size receives
+ * SIZE_MAX. VRK_FAILED for a damaged stream. */
 VRK_API int32_t MemoryPack(const void* in, size_t in_size, void* out, size_t* out_size);
 VRK_API int32_t MemoryUnPack(const void* in, size_t in_size, void* out, size_t* out_size);
 
