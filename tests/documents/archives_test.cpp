@@ -134,6 +134,30 @@ TEST_F(Zip, AnEntryThatYieldsMoreThanItStatesStopsThere) {
   }
 }
 
+TEST_F(Zip, AnArchiveWhoseDirectoriesDisagreeIsRefused) {
+  const std::string genuine = ZipBytes({{"a", "genuine text"}, {"b", "other"}}, "secret");
+  // libzip takes the first directory unless the other spans more data, and a stored entry of
+  // ZIP files makes sure that it does not.
+  const std::string forged =
+      ZipBytes({{"a", "forged! text"}, {"padding.zip", std::string(500, 'p')}}, "secret");
+  const std::string two = WithTwoDirectories(forged, genuine);
+  PutFile("two.zip", two);
+  EXPECT_EQ(::ExtrFileFromZip("two.zip", "out", "a", "secret"), VRK_BAD_ARCHIVE);
+  EXPECT_EQ(UnpackLocalSprav("two.zip", "out"), VRK_NOT_UNPACKED);
+  EXPECT_THAT(ListFolder("out"), IsEmpty());
+  PutFile("base.1", two);
+  EXPECT_EQ(GetZipEntryList("base").faulty, 1u);
+
+  // A second end record in the comment that names the same directory agrees with the first.
+  constexpr size_t kEndSize = 22;
+  std::string echoed = genuine;
+  Store<uint16_t>(&echoed[echoed.size() - sizeof(uint16_t)], kEndSize);
+  echoed += genuine.substr(genuine.size() - kEndSize);
+  PutFile("echoed.zip", echoed);
+  EXPECT_EQ(::ExtrFileFromZip("echoed.zip", "out", "a", "secret"), VRK_OK);
+  EXPECT_EQ(GetFile("out/a"), "genuine text");
+}
+
 TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {
   WriteZipArchive("a.zip", {{"a", "text"}}, "secret");
   constexpr size_t kFlagsInDirectory = 8;

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "builder/error.h"
+#include "builder/text_volume.h"
+#include "documents/archives/zip_archive.h"
 #include "documents/texts/dated_versions.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
@@ -228,6 +230,33 @@ TEST(TextArchives, HeadersThatDisagreeOnTheSizesGiveNoText) {
   }
   PutFile(volume, sound);
   EXPECT_EQ(get(), whole);
+}
+
+TEST(TextArchives, AVolumeWithAForgedSecondDirectoryGivesNoText) {
+  Installation site{Acts(TextStore::kZipArchives)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const std::string volume = site.Paths(0).text_folder + "b000.1";
+  const std::string password =
+      TIniFile::Read(site.main_ini()).ReadString("KEYS", "ArchivePassword");
+  // The forged directory lists the same entries in the same order, as the builder writes them,
+  // and a text of the same sizes.
+  builder::Files entries;
+  const std::optional<ZipArchive> genuine = ZipArchive::Open(volume);
+  ASSERT_TRUE(genuine);
+  for (uint64_t index = 0; index < genuine->Count(); ++index) {
+    std::string& bytes = entries[genuine->NameAt(index)];
+    ASSERT_TRUE(genuine->Extract(index, password, AppendTo(bytes)));
+  }
+  entries["plain"][0] ^= 0x20;  // a letter of the other case, which packs to the same size
+  // libzip takes the first directory unless the other spans more data, and a stored entry of
+  // ZIP files at the end makes sure that it does not.
+  entries["~padding.zip"] = std::string(GetFile(volume).size(), 'p');
+  builder::WriteZipArchive("forged.zip", entries, password);
+  PutFile(volume, WithTwoDirectories(GetFile("forged.zip"), GetFile(volume)));
+  PutFile("text", "old");
+  uint16_t format = 32, flag = 0;
+  EXPECT_EQ(VrkGetText({0, kPlain}, "text", &format, &flag), VRK_NO_TEXT);
+  EXPECT_EQ(GetFile("text"), "old");
 }
 
 TEST(TextArchives, OpenWithThePasswordOfTheMainIniFileOnly) {

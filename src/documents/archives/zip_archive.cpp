@@ -7,6 +7,7 @@
 
 #include "documents/archives/zip_headers.h"
 #include "platform/cp1251.h"
+#include "platform/file.h"
 #include "platform/path.h"
 
 namespace vrk {
@@ -46,7 +47,8 @@ bool HasKnownCipher(const zip_stat_t& status) {
   return zip_encryption_method_supported(status.encryption_method, /*encode=*/0);
 }
 
-constexpr zip_uint64_t kStatedKnown = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
+constexpr zip_uint64_t kStatedKnown =
+    ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
 
 /// Holds what an entry yields to what the archive states of it. libzip inflates for as long as the
 /// compressed stream lasts, whatever size the headers state, and takes an entry that it is told
@@ -83,7 +85,14 @@ std::optional<ZipArchive> ZipArchive::Open(std::string_view path, Mode mode, std
   int code = ZIP_ER_OK;
   const int flags = mode == Mode::kRead ? ZIP_RDONLY : ZIP_CREATE;
   if (zip* archive = zip_open(NativePath(path).c_str(), flags, &code)) {
-    return ZipArchive(archive, path);
+    ZipArchive opened(archive, path);
+    const std::optional<File> file = File::Open(path);
+    if (!file || file->Size() == 0) return opened;  // a new archive
+    if (std::optional<std::string> directory = ReadCentralDirectory(path)) {
+      opened.directory_ = std::move(*directory);
+      return opened;
+    }
+    code = ZIP_ER_INCONS;
   }
   if (error != nullptr) *error = ErrorText(code);
   return std::nullopt;
@@ -114,7 +123,12 @@ bool ZipArchive::Extract(uint64_t index, const std::string& password, const Byte
     return false;
   }
   const char* const name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_RAW);
-  if (!name || !HeadersAgree(path_, index, {name, status.comp_size, status.size})) return false;
+  const CentralEntry central = {.name = name ? name : "",
+                                .method = status.comp_method,
+                                .crc = status.crc,
+                                .compressed_size = status.comp_size,
+                                .size = status.size};
+  if (!name || !HeadersAgree(path_, directory_, index, central)) return false;
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
       zip_fopen_index_encrypted(archive_.get(), index, 0, PasswordOrNull(password)), zip_fclose);
   if (!entry) return false;

@@ -28,7 +28,8 @@ class ZipArchive {
     std::string comment;
   };
 
-  /// When the archive does not open, `error` receives the reason.
+  /// When the archive does not open, `error` receives the reason. An archive whose tail holds
+  /// central directories that disagree does not open, for readers would differ on what it holds.
   static std::optional<ZipArchive> Open(std::string_view path, Mode mode = Mode::kRead,
                                         std::string* error = nullptr);
 
@@ -70,6 +71,7 @@ class ZipArchive {
 
   std::unique_ptr<zip, Discard> archive_;
   std::string path_;
+  std::string directory_;  ///< the records of the central directory as stored, when it was read
 };
 
 }  // namespace vrk
