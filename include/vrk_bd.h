@@ -345,7 +345,8 @@ VRK_API int32_t VrkEnd(void);
 /* Frees the two result buffers. */
 VRK_API int32_t VrkFreeMem(void);
 
-/* Asks the running search or sort to stop with VRK_CANCELLED. Any thread may call it. */
+/* Asks the running search or sort to stop with VRK_CANCELLED, and so a text that arj is unpacking
+ * for VrkGetText. Any thread may call it. */
 VRK_API int32_t StopP(void);
 
 /* ---- Databases and cards --------------------------------------------------------------------- */
@@ -961,7 +962,8 @@ enum VrkTextFlag {
  *
  * All functions of this section read the document's card and make its database the current one.
  * The target is replaced only by a complete text, which is also written with VRK_OTHER_FORMAT.
- * Texts in ZIP archives need [KEYS] ArchivePassword in the main ini file. */
+ * Texts in ZIP archives need [KEYS] ArchivePassword in the main ini file. A text that a library
+ * keeps in an arj archive may unpack to 64 MiB; StopP ends its unpacking with VRK_CANCELLED. */
 VRK_API int32_t VrkGetText(ENRec document, const char* target, uint16_t* format, uint16_t* flag);
 
 /* Writes the text. With a dated version comes the list of all versions, as <Reg_num>_dat.txt beside

@@ -27,7 +27,7 @@ class Retrieval {
       : request_(request),
         card_(database.card()),
         marks_(MarksOf(card_)),
-        store_(database, engine.main_ini) {}
+        store_(database, engine.main_ini, engine.cancel) {}
 
   Code GetTextPlain() const {
     const std::optional<VrkTextFormat> format = StoredFormat(marks_, TextKind::kPlain);
@@ -110,14 +110,17 @@ class Retrieval {
   StoredTexts store_;
 };
 
-/// Selects the document's database, clears the flag word, reads the card and runs `serve`.
+/// Selects the document's database, clears the flag word, reads the card and runs `serve`. A text
+/// that did not arrive because StopP came while it was unpacked answers VRK_CANCELLED.
 template <typename Serve>
 Code Retrieve(Engine& engine, const TextRequest& request, Serve serve) {
   Db_NPA* const database = engine.databases.Select(request.document.database);
   if (database == nullptr) return VRK_NOT_OPEN;
   request.flag = 0;
   if (database->GetRec(request.document.record) != VRK_OK) return VRK_NO_TEXT;
-  return std::invoke(serve, Retrieval(engine, *database, request));
+  engine.cancel.Clear();
+  const Code code = std::invoke(serve, Retrieval(engine, *database, request));
+  return code == VRK_NO_TEXT && engine.cancel.IsSet() ? VRK_CANCELLED : code;
 }
 
 }  // namespace
