@@ -988,7 +988,7 @@ VRK_API int32_t VrkGetFormatText_Calc(ENRec document, uint16_t* format);
 
 #define VRK_EXTRACTION_FAILED 1 /* the extracted file cannot be written */
 #define VRK_NOT_UNPACKED 12     /* the archive, or one of its entries, cannot be unpacked */
-#define VRK_BAD_ARCHIVE 13      /* the archive is missing or is no ZIP archive */
+#define VRK_BAD_ARCHIVE 13      /* missing, no ZIP archive, or with directories that disagree */
 
 /* Adds a file, under its name without folders, to a new or existing ZIP archive, in place of any
  * entry of that name. The password and the entry's comment may be null. VRK_FILE_MISSING,
