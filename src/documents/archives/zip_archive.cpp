@@ -59,7 +59,8 @@ class Yield {
 
   /// How much to ask for next: one byte more than the stated size leaves shows that it is passed.
   size_t Room(size_t block_size) const {
-    return static_cast<size_t>(std::min<uint64_t>(block_size, status_.size - size_ + 1));
+    const uint64_t left = status_.size - size_;
+    return left < block_size ? static_cast<size_t>(left) + 1 : block_size;
   }
 
   /// Whether the entry stays within its stated size with `block`.
