@@ -349,7 +349,8 @@ VRK_API int32_t VrkEnd(void);
 /* Frees the two result buffers. */
 VRK_API int32_t VrkFreeMem(void);
 
-/* Asks the running search or sort to stop with VRK_CANCELLED. Any thread may call it. */
+/* Asks the running search or sort to stop with VRK_CANCELLED, and so a text that arj is unpacking
+ * for VrkGetText. Any thread may call it. */
 VRK_API int32_t StopP(void);
 
 /* ---- Databases and cards --------------------------------------------------------------------- */
@@ -396,8 +397,14 @@ VRK_API int32_t VrkCheckWrite(const char* main_ini_path);
 
 #define VRK_BUFFER_TOO_SMALL 2
 
+/* Past the room that it is given, MemoryUnPack inflates only to measure, and no further than this
+ * in all. */
+#define VRK_UNPACK_MEASURE_LIMIT ((size_t)64 << 20)
+
 /* Compress to a zlib stream, and inflate one. *out_size is the room in out, and receives the size
- * of the result, also with VRK_BUFFER_TOO_SMALL. VRK_FAILED for a damaged stream. */
+ * of the result, also with VRK_BUFFER_TOO_SMALL; then out holds as much of it as fits. A result
+ * longer than both the room and VRK_UNPACK_MEASURE_LIMIT is not measured: *out_size receives
+ * SIZE_MAX. VRK_FAILED for a damaged stream. */
 VRK_API int32_t MemoryPack(const void* in, size_t in_size, void* out, size_t* out_size);
 VRK_API int32_t MemoryUnPack(const void* in, size_t in_size, void* out, size_t* out_size);
 
@@ -966,7 +973,8 @@ enum VrkTextFlag {
  *
  * All functions of this section read the document's card and make its database the current one.
  * The target is replaced only by a complete text, which is also written with VRK_OTHER_FORMAT.
- * Texts in ZIP archives need [KEYS] ArchivePassword in the main ini file. */
+ * Texts in ZIP archives need [KEYS] ArchivePassword in the main ini file. A text that a library
+ * keeps in an arj archive may unpack to 64 MiB; StopP ends its unpacking with VRK_CANCELLED. */
 VRK_API int32_t VrkGetText(ENRec document, const char* target, uint16_t* format, uint16_t* flag);
 
 /* Writes the text. With a dated version comes the list of all versions, as <Reg_num>_dat.txt beside
@@ -991,7 +999,7 @@ VRK_API int32_t VrkGetFormatText_Calc(ENRec document, uint16_t* format);
 
 #define VRK_EXTRACTION_FAILED 1 /* the extracted file cannot be written */
 #define VRK_NOT_UNPACKED 12     /* the archive, or one of its entries, cannot be unpacked */
-#define VRK_BAD_ARCHIVE 13      /* the archive is missing or is no ZIP archive */
+#define VRK_BAD_ARCHIVE 13      /* missing, no ZIP archive, or with directories that disagree */
 
 /* Adds a file, under its name without folders, to a new or existing ZIP archive, in place of any
  * entry of that name. The password and the entry's comment may be null. VRK_FILE_MISSING,

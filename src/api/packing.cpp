@@ -23,7 +23,11 @@ int32_t MemoryPack(const void* in, size_t in_size, void* out, size_t* out_size) 
 
 int32_t MemoryUnPack(const void* in, size_t in_size, void* out, size_t* out_size) {
   return Guard({in, out, out_size}, [&](Library&) {
-    const std::optional<std::string> bytes = UnpackBlock({static_cast<const char*>(in), in_size});
-    return bytes ? Deliver(*bytes, out, *out_size) : VRK_FAILED;
+    const std::span<char> room(static_cast<char*>(out), *out_size);
+    const std::optional<uint64_t> size =
+        UnpackInto({static_cast<const char*>(in), in_size}, room, VRK_UNPACK_MEASURE_LIMIT);
+    if (!size) return VRK_FAILED;
+    *out_size = *size == kUnmeasured ? SIZE_MAX : *size;
+    return *size <= room.size() ? VRK_OK : VRK_BUFFER_TOO_SMALL;
   });
 }

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -49,6 +50,8 @@ Channel ChannelInto(const Descriptor& file) {
   return {Descriptor(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0)), Descriptor()};
 }
 
+/// Starts the program as the leader of a process group of its own, so that whatever it starts
+/// can be ended with it.
 std::optional<pid_t> Start(const Command& command, int input, int output, std::string_view folder) {
   std::vector<char*> arguments;
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
@@ -61,19 +64,38 @@ std::optional<pid_t> Start(const Command& command, int input, int output, std::s
   ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
   ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, native_folder.c_str());
+  posix_spawnattr_t attributes;
+  ::posix_spawnattr_init(&attributes);
+  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  ::posix_spawnattr_setpgroup(&attributes, 0);
   pid_t child = 0;
-  const int error = ::posix_spawnp(&child, arguments[0], &actions, nullptr, &arguments[0], environ);
+  const int error =
+      ::posix_spawnp(&child, arguments[0], &actions, &attributes, &arguments[0], environ);
+  ::posix_spawnattr_destroy(&attributes);
   ::posix_spawn_file_actions_destroy(&actions);
   return error == 0 ? std::optional(child) : std::nullopt;
 }
 
-/// Waits for the child, killing it at the deadline, and answers whether it ended well.
-bool Finish(pid_t child, Clock::time_point deadline) {
+/// When to end the programs of a run.
+struct Ending {
+  Clock::time_point deadline;
+  GiveUp give_up;
+
+  bool Due() const { return Clock::now() >= deadline || (give_up && give_up()); }
+};
+
+/// Waits for the child, polling `ending`, and answers whether it ended well. A child that is due
+/// to end is killed with its process group, and has not ended well whatever it answers.
+bool Finish(pid_t child, const Ending& ending) {
+  bool killed = false;
   for (int status = 0;; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
     const pid_t ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended == child) return !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (ended < 0 && errno != EINTR) return false;
-    if (Clock::now() >= deadline) ::kill(child, SIGKILL);
+    if (!killed && ending.Due()) {
+      ::kill(-child, SIGKILL);
+      killed = true;
+    }
   }
 }
 
@@ -122,9 +144,9 @@ class Running {
   }
 
   /// Waits for all, and answers whether all ended well.
-  bool FinishAll(Clock::time_point deadline) {
+  bool FinishAll(const Ending& ending) {
     bool succeeded = true;
-    for (const pid_t child : children_) succeeded &= Finish(child, deadline);
+    for (const pid_t child : children_) succeeded &= Finish(child, ending);
     for (std::future<bool>& filter : filters_) succeeded &= filter.get();
     return succeeded;
   }
@@ -148,8 +170,16 @@ std::optional<std::string> RunPipeline(std::span<const Stage> stages, const RunO
     input = std::move(next.from);
   }
   input.Close();
-  const bool succeeded = running.FinishAll(Clock::now() + options.time_limit);
-  return started && succeeded ? ContentOf(output) : std::nullopt;
+  const auto written_past_limit = [&] {
+    struct stat status {};
+    return ::fstat(output.get(), &status) == 0 &&
+           static_cast<uint64_t>(status.st_size) > options.output_limit;
+  };
+  const Ending ending = {.deadline = Clock::now() + options.time_limit, .give_up = [&] {
+                           return written_past_limit() || (options.give_up && options.give_up());
+                         }};
+  const bool succeeded = running.FinishAll(ending);
+  return started && succeeded && !written_past_limit() ? ContentOf(output) : std::nullopt;
 }
 
 }  // namespace vrk

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -21,14 +22,21 @@ using Filter = std::function<std::string(std::string_view piece)>;
 
 using Stage = std::variant<Command, Filter>;
 
+/// Asked every millisecond while programs run, whether to end them.
+using GiveUp = std::function<bool()>;
+
 struct RunOptions {
   std::string_view input;   ///< the standard input of the first stage
   std::string_view folder;  ///< the engine path of the folder to run in; empty for the current one
   std::chrono::seconds time_limit{120};
+  GiveUp give_up;                      ///< may be empty
+  uint64_t output_limit = UINT64_MAX;  ///< the most that the last stage may write
 };
 
 /// Runs the stages side by side, each reading what the one before writes, and answers what the
-/// last one wrote. Nothing when any of them fails to start, fails, or outlasts the time limit.
+/// last one wrote. Nothing when any of them fails to start or fails. A program that outlasts the
+/// time limit, writes past the output limit, or runs when `give_up` answers true is killed with
+/// every process that it started, and the run fails.
 std::optional<std::string> RunPipeline(std::span<const Stage> stages,
                                        const RunOptions& options = {});
 

@@ -114,6 +114,50 @@ TEST_F(Zip, HeadersThatDisagreeOnAnEntryLeaveTheTargetAsItWas) {
   }
 }
 
+TEST_F(Zip, AnEntryThatYieldsMoreThanItStatesStopsThere) {
+  constexpr uint32_t kStated = 100;
+  const std::string bomb(1 << 20, '\0');
+  // libzip writes a data descriptor after an encrypted entry, which states the size too.
+  for (const std::string password : {"", "secret"}) {
+    std::string archive = ZipBytes({{"a", bomb}}, password);
+    StateZipSize(archive, "a", kStated);
+    PutFile("a.zip", archive);
+    uint64_t taken = 0;
+    const auto count = [&](std::string_view block) {
+      taken += block.size();
+      return true;
+    };
+    EXPECT_FALSE(vrk::ExtrFileFromZip("a.zip", "a", password, count)) << password;
+    EXPECT_LE(taken, kStated) << password;
+    EXPECT_EQ(::ExtrFileFromZip("a.zip", "out", "a", password.c_str()), VRK_OK);
+    EXPECT_THAT(ListFolder("out"), IsEmpty());
+  }
+}
+
+TEST_F(Zip, AnArchiveWhoseDirectoriesDisagreeIsRefused) {
+  const std::string genuine = ZipBytes({{"a", "genuine text"}, {"b", "other"}}, "secret");
+  // libzip takes the first directory unless the other spans more data, and a stored entry of
+  // ZIP files makes sure that it does not.
+  const std::string forged =
+      ZipBytes({{"a", "forged! text"}, {"padding.zip", std::string(500, 'p')}}, "secret");
+  const std::string two = WithTwoDirectories(forged, genuine);
+  PutFile("two.zip", two);
+  EXPECT_EQ(::ExtrFileFromZip("two.zip", "out", "a", "secret"), VRK_BAD_ARCHIVE);
+  EXPECT_EQ(UnpackLocalSprav("two.zip", "out"), VRK_NOT_UNPACKED);
+  EXPECT_THAT(ListFolder("out"), IsEmpty());
+  PutFile("base.1", two);
+  EXPECT_EQ(GetZipEntryList("base").faulty, 1u);
+
+  // A second end record in the comment that names the same directory agrees with the first.
+  constexpr size_t kEndSize = 22;
+  std::string echoed = genuine;
+  Store<uint16_t>(&echoed[echoed.size() - sizeof(uint16_t)], kEndSize);
+  echoed += genuine.substr(genuine.size() - kEndSize);
+  PutFile("echoed.zip", echoed);
+  EXPECT_EQ(::ExtrFileFromZip("echoed.zip", "out", "a", "secret"), VRK_OK);
+  EXPECT_EQ(GetFile("out/a"), "genuine text");
+}
+
 TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {
   WriteZipArchive("a.zip", {{"a", "text"}}, "secret");
   constexpr size_t kFlagsInDirectory = 8;

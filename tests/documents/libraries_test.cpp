@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "documents/libraries/arj.h"
 #include "documents/libraries/component_library.h"
 #include "documents/libraries/explode.h"
 #include "documents/libraries/implode.h"
@@ -215,6 +216,24 @@ TEST(ComponentLibrary, ExtractsTextsAndRefusesWhatIsDamaged) {
     EXPECT_EQ(text, code == 0 ? "the text" : "") << what;
     EXPECT_THAT(ListFolder(""), ElementsAre("lib")) << what;
   }
+}
+
+TEST(ComponentLibrary, ArjUnpacksNoFurtherThanItsLimitNorPastACancel) {
+  ScratchFolder scratch;
+  const std::string large(16 << 20, 'z');
+  PutFile("a.arj", ArjOf("a.txt", large));
+  const File archive = File::Open("a.arj").value();
+  const auto unpacked_size = [&](const ArjBounds& bounds) {
+    const std::optional<File> file = UnpackArj({archive}, "a.txt", bounds);
+    return file ? file->Size() : 0;
+  };
+  EXPECT_EQ(unpacked_size({}), large.size());
+  EXPECT_EQ(unpacked_size({.unpack_limit = large.size()}), large.size());
+  EXPECT_EQ(unpacked_size({.unpack_limit = 1 << 20}), 0u);
+  CancelFlag cancel;
+  cancel.Set();
+  EXPECT_EQ(unpacked_size({.cancel = &cancel}), 0u);
+  EXPECT_THAT(ListFolder(""), ElementsAre("a.arj"));
 }
 
 }  // namespace

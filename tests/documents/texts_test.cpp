@@ -1,8 +1,15 @@
 // Texts as a host asks for them, from both kinds of store.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "builder/error.h"
+#include "builder/text_volume.h"
+#include "documents/archives/zip_archive.h"
 #include "documents/texts/dated_versions.h"
+#include "platform/bytes.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/text.h"
@@ -228,6 +235,88 @@ TEST(TextArchives, HeadersThatDisagreeOnTheSizesGiveNoText) {
   }
   PutFile(volume, sound);
   EXPECT_EQ(get(), whole);
+}
+
+TEST(TextArchives, AVolumeWithAForgedSecondDirectoryGivesNoText) {
+  Installation site{Acts(TextStore::kZipArchives)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  const std::string volume = site.Paths(0).text_folder + "b000.1";
+  const std::string password =
+      TIniFile::Read(site.main_ini()).ReadString("KEYS", "ArchivePassword");
+  // The forged directory lists the same entries in the same order, as the builder writes them,
+  // and a text of the same sizes.
+  builder::Files entries;
+  const std::optional<ZipArchive> genuine = ZipArchive::Open(volume);
+  ASSERT_TRUE(genuine);
+  for (uint64_t index = 0; index < genuine->Count(); ++index) {
+    std::string& bytes = entries[genuine->NameAt(index)];
+    ASSERT_TRUE(genuine->Extract(index, password, AppendTo(bytes)));
+  }
+  entries["plain"][0] ^= 0x20;  // a letter of the other case, which packs to the same size
+  // libzip takes the first directory unless the other spans more data, and a stored entry of
+  // ZIP files at the end makes sure that it does not.
+  entries["~padding.zip"] = std::string(GetFile(volume).size(), 'p');
+  builder::WriteZipArchive("forged.zip", entries, password);
+  PutFile(volume, WithTwoDirectories(GetFile("forged.zip"), GetFile(volume)));
+  PutFile("text", "old");
+  uint16_t format = 32, flag = 0;
+  EXPECT_EQ(VrkGetText({0, kPlain}, "text", &format, &flag), VRK_NO_TEXT);
+  EXPECT_EQ(GetFile("text"), "old");
+}
+
+/// Puts a program of that name first on the search path while it lives.
+class StandIn {
+ public:
+  StandIn(const std::string& name, std::string_view script)
+      : folder_(std::filesystem::current_path() / "stand-ins"), path_(getenv("PATH")) {
+    PutFile("stand-ins/" + name, Concat("#!/bin/sh\n", script, "\n"));
+    std::filesystem::permissions(folder_ / name, std::filesystem::perms::owner_all);
+    setenv("PATH", Concat(folder_.string(), ":", path_).c_str(), 1);
+  }
+  ~StandIn() { setenv("PATH", path_.c_str(), 1); }
+
+ private:
+  std::filesystem::path folder_;
+  std::string path_;
+};
+
+/// Marks the entry of a component library whose component name is `name` as kept in arj.
+void MarkAsArj(const std::string& library, std::string_view name) {
+  EditFile(library, [&](std::string& bytes) {
+    constexpr size_t kHeader = 124, kEntryHeader = 90, kSizeAt = 14, kArjAt = 26, kNamesAt = 30;
+    for (size_t at = kHeader; at + kEntryHeader <= bytes.size();
+         at += kEntryHeader + Load<uint32_t>(&bytes[at + kSizeAt])) {
+      if (FieldText(std::string_view(bytes).substr(at + kNamesAt, 60)) == name) {
+        Store<uint32_t>(&bytes[at + kArjAt], 1);
+      }
+    }
+  });
+}
+
+TEST(TextLibraries, StopPEndsAnUnpackingByArj) {
+  Installation site{Acts(TextStore::kComponentLibraries)};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  MarkAsArj(site.Paths(0).text_folder + "b000.1", "plain");
+  const auto get = [](uint32_t record) {
+    uint16_t format = 32, flag = 0;
+    return VrkGetText({0, record}, "text", &format, &flag);
+  };
+  const StandIn arj("arj", "exec sleep 60");
+  const auto start = std::chrono::steady_clock::now();
+  std::thread stop([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    StopP();
+  });
+  EXPECT_EQ(get(kPlain), VRK_CANCELLED);
+  stop.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  // A cancel stops only the call that runs when it comes.
+  EXPECT_EQ(get(kHidden), VRK_OK);
+  EXPECT_EQ(GetFile("text"),
+            "a\xBA"
+            "b\xBA"
+            "c\xBA"
+            "d\n");
 }
 
 TEST(TextArchives, OpenWithThePasswordOfTheMainIniFileOnly) {

@@ -1,5 +1,7 @@
 // The record store, read from bytes written by hand so that no writer of ours is involved.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include "engine/db_npa_n.h"
 #include "platform/bytes.h"
@@ -148,6 +150,58 @@ TEST(Packing, RoundTripsAndTellsTheRoomItNeeds) {
   EXPECT_EQ(MemoryUnPack(packed.data(), packed_size, unpacked.data(), &size), VRK_OK);
   EXPECT_TRUE(unpacked == text);
   EXPECT_EQ(MemoryUnPack(packed.data(), packed_size - 1, unpacked.data(), &size), VRK_FAILED);
+}
+
+/// A zlib stream of `size` zero bytes, made without holding them.
+std::string PackedZeros(uint64_t size) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit(&stream, Z_BEST_COMPRESSION), Z_OK);
+  std::string zeros(1 << 20, '\0'), packed, block(1 << 16, '\0');
+  for (int flush = Z_NO_FLUSH; flush != Z_FINISH;) {
+    const uint64_t piece = std::min<uint64_t>(size, zeros.size());
+    size -= piece;
+    flush = size == 0 ? Z_FINISH : Z_NO_FLUSH;
+    stream.next_in = reinterpret_cast<Bytef*>(zeros.data());
+    stream.avail_in = piece;
+    do {
+      stream.next_out = reinterpret_cast<Bytef*>(block.data());
+      stream.avail_out = block.size();
+      deflate(&stream, flush);
+      packed.append(block, 0, block.size() - stream.avail_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+  return packed;
+}
+
+uint64_t PeakResidentBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<uint64_t>(usage.ru_maxrss) * 1024;
+}
+
+TEST(Packing, InflatesNoFurtherThanTheRoomAndTheLimitOfMeasuring) {
+  constexpr size_t kLimit = VRK_UNPACK_MEASURE_LIMIT;
+  const std::string at_limit = PackedZeros(kLimit), past_limit = PackedZeros(kLimit + 1);
+  std::string out(1024, 'o');
+  const auto unpack = [&](const std::string& packed, size_t room) {
+    size_t size = room;
+    const Code code = MemoryUnPack(packed.data(), packed.size(), out.data(), &size);
+    return std::pair(code, size);
+  };
+  const uint64_t resident = PeakResidentBytes();
+  EXPECT_EQ(unpack(at_limit, out.size()), std::pair(VRK_BUFFER_TOO_SMALL, kLimit));
+  EXPECT_EQ(unpack(past_limit, out.size()), std::pair(VRK_BUFFER_TOO_SMALL, SIZE_MAX));
+  EXPECT_EQ(out.find_first_not_of('\0'), std::string::npos);
+  EXPECT_EQ(unpack(past_limit, 0), std::pair(VRK_BUFFER_TOO_SMALL, SIZE_MAX));
+  // What does not fit is measured and dropped, never held.
+  EXPECT_LT(PeakResidentBytes() - resident, kLimit / 4);
+
+  out.assign(kLimit + 1, 'o');
+  EXPECT_EQ(unpack(past_limit, out.size()), std::pair(VRK_OK, kLimit + 1));
+  EXPECT_EQ(out.find_first_not_of('\0'), std::string::npos);
+  const std::string cut = past_limit.substr(0, past_limit.size() / 2);
+  EXPECT_EQ(unpack(cut, out.size()).first, VRK_FAILED);
 }
 
 }  // namespace

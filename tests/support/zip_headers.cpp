@@ -83,4 +83,54 @@ Spoilt SpoilZipHeader(std::string& archive, std::string_view entry, const ZipHea
   return left_out ? Spoilt::kAllowed : Spoilt::kDamaged;
 }
 
+void StateZipSize(std::string& archive, std::string_view entry, uint32_t size) {
+  for (const ZipHeaderField& field : ZipSizeFields()) {
+    if (field.checksum || field.name.find("compressed") != std::string_view::npos) continue;
+    if (field.header == ZipHeaderField::kDescriptor && !HasDescriptor(archive, entry)) continue;
+    const size_t at = field.header == ZipHeaderField::kLocal ? FindHeader(archive, entry, kLocal)
+                      : field.header == ZipHeaderField::kCentral
+                          ? FindHeader(archive, entry, kCentral)
+                          : FindDescriptor(archive, entry);
+    Store<uint32_t>(&archive[at + field.offset], size);
+  }
+}
+
+namespace {
+
+constexpr size_t kEndSize = 22, kDirectoryOffsetAt = 16, kLocalOffsetAt = 42;
+
+struct Parts {
+  std::string data, directory, end;
+};
+
+Parts PartsOf(std::string_view archive) {
+  const size_t end = archive.size() - kEndSize;
+  const size_t directory = Load<uint32_t>(&archive[end + kDirectoryOffsetAt]);
+  return {std::string(archive.substr(0, directory)),
+          std::string(archive.substr(directory, end - directory)),
+          std::string(archive.substr(end))};
+}
+
+/// Moves every entry that the directory names by `shift` bytes.
+void MoveEntries(std::string& directory, uint32_t shift) {
+  for (size_t at = 0; at < directory.size();) {
+    const size_t local_offset_at = at + kLocalOffsetAt;
+    Store(&directory[local_offset_at], Load<uint32_t>(&directory[local_offset_at]) + shift);
+    at += kCentral.fixed_size + Load<uint16_t>(&directory[at + kCentral.name_size_at]) +
+          Load<uint16_t>(&directory[at + 30]) + Load<uint16_t>(&directory[at + 32]);
+  }
+}
+
+}  // namespace
+
+std::string WithTwoDirectories(std::string_view first, std::string_view last) {
+  Parts early = PartsOf(first), late = PartsOf(last);
+  MoveEntries(early.directory, late.data.size());
+  const uint32_t early_at = late.data.size() + early.data.size();
+  Store(&early.end[kDirectoryOffsetAt], early_at);
+  const uint32_t late_at = early_at + early.directory.size() + early.end.size();
+  Store(&late.end[kDirectoryOffsetAt], late_at);
+  return late.data + early.data + early.directory + early.end + late.directory + late.end;
+}
+
 }  // namespace vrk::test

@@ -34,4 +34,11 @@ enum class Spoilt {
 /// Changes `field` in the headers of the entry `entry` of the archive's bytes.
 Spoilt SpoilZipHeader(std::string& archive, std::string_view entry, const ZipHeaderField& field);
 
+/// Makes every header of the entry `entry` state `size` as its size, and leaves the rest alone.
+void StateZipSize(std::string& archive, std::string_view entry, uint32_t size);
+
+/// An archive with the entries of both and both their central directories: that of `first` ends
+/// first, and that of `last` at the end of the file. Neither may use zip64 or have a comment.
+std::string WithTwoDirectories(std::string_view first, std::string_view last);
+
 }  // namespace vrk::test

@@ -7,6 +7,7 @@
 
 #include "documents/archives/zip_headers.h"
 #include "platform/cp1251.h"
+#include "platform/file.h"
 #include "platform/path.h"
 
 namespace vrk {
@@ -46,22 +47,33 @@ bool HasKnownCipher(const zip_stat_t& status) {
   return zip_encryption_method_supported(status.encryption_method, /*encode=*/0);
 }
 
-constexpr zip_uint64_t kSizesKnown = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+constexpr zip_uint64_t kStatedKnown =
+    ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD;
 
-/// Counts what an entry yields, to compare it with what the archive states.
+/// Holds what an entry yields to what the archive states of it. libzip inflates for as long as the
+/// compressed stream lasts, whatever size the headers state, and takes an entry that it is told
+/// holds no compressed bytes for an empty one.
 class Yield {
  public:
-  void Add(std::string_view block) {
+  explicit Yield(const zip_stat_t& status) : status_(status) {}
+
+  /// How much to ask for next: one byte more than the stated size leaves shows that it is passed.
+  size_t Room(size_t block_size) const {
+    const uint64_t left = status_.size - size_;
+    return left < block_size ? static_cast<size_t>(left) + 1 : block_size;
+  }
+
+  /// Whether the entry stays within its stated size with `block`.
+  bool Add(std::string_view block) {
     size_ += block.size();
     crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(block.data()), block.size());
+    return size_ <= status_.size;
   }
 
-  /// libzip takes an entry that it is told holds no compressed bytes for an empty one, unchecked.
-  bool Matches(const zip_stat_t& status) const {
-    return size_ == status.size && (!(status.valid & ZIP_STAT_CRC) || crc_ == status.crc);
-  }
+  bool Matches() const { return size_ == status_.size && crc_ == status_.crc; }
 
  private:
+  const zip_stat_t& status_;
   uint64_t size_ = 0;
   uLong crc_ = crc32_z(0, nullptr, 0);
 };
@@ -74,7 +86,14 @@ std::optional<ZipArchive> ZipArchive::Open(std::string_view path, Mode mode, std
   int code = ZIP_ER_OK;
   const int flags = mode == Mode::kRead ? ZIP_RDONLY : ZIP_CREATE;
   if (zip* archive = zip_open(NativePath(path).c_str(), flags, &code)) {
-    return ZipArchive(archive, path);
+    ZipArchive opened(archive, path);
+    const std::optional<File> file = File::Open(path);
+    if (!file || file->Size() == 0) return opened;  // a new archive
+    if (std::optional<std::string> directory = ReadCentralDirectory(path)) {
+      opened.directory_ = std::move(*directory);
+      return opened;
+    }
+    code = ZIP_ER_INCONS;
   }
   if (error != nullptr) *error = ErrorText(code);
   return std::nullopt;
@@ -101,23 +120,27 @@ std::optional<uint64_t> ZipArchive::Find(std::string_view name) const {
 bool ZipArchive::Extract(uint64_t index, const std::string& password, const ByteSink& sink) const {
   zip_stat_t status;
   if (zip_stat_index(archive_.get(), index, 0, &status) != 0 || !HasKnownCipher(status) ||
-      (status.valid & kSizesKnown) != kSizesKnown) {
+      (status.valid & kStatedKnown) != kStatedKnown) {
     return false;
   }
   const char* const name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_RAW);
-  if (!name || !HeadersAgree(path_, index, {name, status.comp_size, status.size})) return false;
+  const CentralEntry central = {.name = name ? name : "",
+                                .method = status.comp_method,
+                                .crc = status.crc,
+                                .compressed_size = status.comp_size,
+                                .size = status.size};
+  if (!name || !HeadersAgree(path_, directory_, index, central)) return false;
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
       zip_fopen_index_encrypted(archive_.get(), index, 0, PasswordOrNull(password)), zip_fclose);
   if (!entry) return false;
   std::string block(kStreamBlockSize, '\0');
-  Yield yield;
+  Yield yield(status);
   for (;;) {
-    const zip_int64_t size = zip_fread(entry.get(), block.data(), block.size());
+    const zip_int64_t size = zip_fread(entry.get(), block.data(), yield.Room(block.size()));
     if (size < 0) return false;
-    if (size == 0) return yield.Matches(status);
+    if (size == 0) return yield.Matches();
     const std::string_view read(block.data(), static_cast<size_t>(size));
-    yield.Add(read);
-    if (!sink(read)) return false;
+    if (!yield.Add(read) || !sink(read)) return false;
   }
 }
 

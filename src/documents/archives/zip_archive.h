@@ -28,7 +28,8 @@ class ZipArchive {
     std::string comment;
   };
 
-  /// When the archive does not open, `error` receives the reason.
+  /// When the archive does not open, `error` receives the reason. An archive whose tail holds
+  /// central directories that disagree does not open, for readers would differ on what it holds.
   static std::optional<ZipArchive> Open(std::string_view path, Mode mode = Mode::kRead,
                                         std::string* error = nullptr);
 
@@ -41,7 +42,8 @@ class ZipArchive {
   std::optional<uint64_t> Find(std::string_view name) const;
 
   /// Fails for a wrong password and for damage, which may show only after the last block: data
-  /// that does not match its checksum or size, or headers that disagree on them.
+  /// that does not match its checksum or size, or headers that disagree on them. The sink never
+  /// gets more than the stated size: data that would pass it fails there.
   [[nodiscard]] bool Extract(uint64_t index, const std::string& password,
                              const ByteSink& sink) const;
 
@@ -69,6 +71,7 @@ class ZipArchive {
 
   std::unique_ptr<zip, Discard> archive_;
   std::string path_;
+  std::string directory_;  ///< the records of the central directory as stored, when it was read
 };
 
 }  // namespace vrk

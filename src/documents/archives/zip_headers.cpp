@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "documents/archives/zip_format.h"
 #include "platform/bytes.h"
@@ -56,25 +57,24 @@ class Archive {
   uint64_t size_;
 };
 
-/// The place and length of the central directory.
+/// The place, length and number of records of a central directory, as an end record states them.
 struct Directory {
-  uint64_t offset = 0, size = 0;
+  uint64_t offset = 0, size = 0, entries = 0;
 };
 
-/// The end record that leaves no bytes after its comment, or else the last one.
-std::optional<uint64_t> FindEnd(const Archive& archive) {
-  const uint64_t tail_size = std::min<uint64_t>(archive.size(), sizeof(ZipEnd) + kMaxCommentSize);
+/// The end records where libzip looks for them: in the tail that can hold the longest comment
+/// after one, and a zip64 locator before it.
+std::vector<uint64_t> FindEnds(const Archive& archive) {
+  constexpr uint64_t kTailSize = sizeof(Zip64Locator) + sizeof(ZipEnd) + kMaxCommentSize;
+  const uint64_t tail_size = std::min<uint64_t>(archive.size(), kTailSize);
   const uint64_t tail_start = archive.size() - tail_size;
   const std::optional<std::string> tail = archive.Read(tail_start, tail_size);
-  if (!tail || tail->size() < sizeof(ZipEnd)) return std::nullopt;
-  std::optional<uint64_t> last;
-  for (size_t at = tail->size() - sizeof(ZipEnd) + 1; at-- > 0;) {
-    const ZipEnd end = At<ZipEnd>(*tail, at);
-    if (end.signature != kZipEndSignature) continue;
-    if (at + sizeof end + end.comment_size == tail->size()) return tail_start + at;
-    if (!last) last = tail_start + at;
+  std::vector<uint64_t> ends;
+  if (!tail || tail->size() < sizeof(ZipEnd)) return ends;
+  for (size_t at = 0; at + sizeof(ZipEnd) <= tail->size(); ++at) {
+    if (At<uint32_t>(*tail, at) == kZipEndSignature) ends.push_back(tail_start + at);
   }
-  return last;
+  return ends;
 }
 
 /// A directory that lies before the end record.
@@ -83,20 +83,49 @@ std::optional<Directory> Before(uint64_t end_at, Directory directory) {
   return before ? std::optional(directory) : std::nullopt;
 }
 
-std::optional<Directory> FindDirectory(const Archive& archive) {
-  const std::optional<uint64_t> end_at = FindEnd(archive);
-  const auto end = end_at ? archive.ReadRecord<ZipEnd>(*end_at, kZipEndSignature) : std::nullopt;
-  if (!end) return std::nullopt;
+/// The directories that an end record leads to: by its own fields, and by the zip64 end record
+/// that a locator before it names. A reader may follow either.
+std::vector<Directory> DirectoriesOf(const Archive& archive, uint64_t end_at) {
+  std::vector<Directory> directories;
+  const auto end = archive.ReadRecord<ZipEnd>(end_at, kZipEndSignature);
+  if (!end) return directories;
   if (end->directory_offset != kInZip64 && end->directory_size != kInZip64) {
-    return Before(*end_at, {end->directory_offset, end->directory_size});
+    const Directory stated = {end->directory_offset, end->directory_size, end->entries};
+    if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
   }
-  if (*end_at < sizeof(Zip64Locator)) return std::nullopt;
+  if (end_at < sizeof(Zip64Locator)) return directories;
   const auto locator =
-      archive.ReadRecord<Zip64Locator>(*end_at - sizeof(Zip64Locator), kZip64LocatorSignature);
+      archive.ReadRecord<Zip64Locator>(end_at - sizeof(Zip64Locator), kZip64LocatorSignature);
   const auto end64 = locator ? archive.ReadRecord<Zip64End>(locator->end_offset, kZip64EndSignature)
                              : std::nullopt;
-  if (!end64) return std::nullopt;
-  return Before(*end_at, {end64->directory_offset, end64->directory_size});
+  if (end64) {
+    const Directory stated = {end64->directory_offset, end64->directory_size, end64->entries};
+    if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
+  }
+  return directories;
+}
+
+/// The size of the central record at the start of `bytes`, when a whole one is there.
+std::optional<size_t> RecordSize(std::string_view bytes) {
+  if (bytes.size() < sizeof(ZipCentralHeader)) return std::nullopt;
+  const ZipCentralHeader header = At<ZipCentralHeader>(bytes);
+  const size_t size = sizeof header + header.name_size + header.extra_size + header.comment_size;
+  if (header.signature != kZipCentralSignature || size > bytes.size()) return std::nullopt;
+  return size;
+}
+
+/// The bytes of the directory's records, when they are all whole.
+std::optional<std::string> ReadRecords(const Archive& archive, const Directory& directory) {
+  std::optional<std::string> bytes = archive.Read(directory.offset, directory.size);
+  if (!bytes) return std::nullopt;
+  std::string_view rest = *bytes;
+  for (uint64_t i = 0; i < directory.entries; ++i) {
+    const std::optional<size_t> size = RecordSize(rest);
+    if (!size) return std::nullopt;
+    rest.remove_prefix(*size);
+  }
+  bytes->resize(bytes->size() - rest.size());
+  return bytes;
 }
 
 /// The data of the zip64 extra field, when there is one.
@@ -128,35 +157,28 @@ struct CentralRecord {
   uint64_t local_offset = 0;
 };
 
-std::optional<CentralRecord> ReadCentralRecord(const Archive& archive, uint64_t index) {
-  const std::optional<Directory> directory = FindDirectory(archive);
-  const auto bytes = directory ? archive.Read(directory->offset, directory->size) : std::nullopt;
-  if (!bytes) return std::nullopt;
-  std::string_view rest = *bytes;
-  for (uint64_t i = 0;; ++i) {
-    if (rest.size() < sizeof(ZipCentralHeader)) return std::nullopt;
-    const ZipCentralHeader header = At<ZipCentralHeader>(rest);
-    const size_t record_size =
-        sizeof header + header.name_size + header.extra_size + header.comment_size;
-    if (header.signature != kZipCentralSignature || record_size > rest.size()) return std::nullopt;
-    if (i < index) {
-      rest.remove_prefix(record_size);
-      continue;
-    }
-    CentralRecord record = {
-        .stated = {.name = std::string(rest.substr(sizeof header, header.name_size)),
-                   .method = header.method,
-                   .crc = header.crc,
-                   .compressed_size = header.compressed_size,
-                   .size = header.size},
-        .local_offset = header.local_offset};
-    const std::string_view extra = rest.substr(sizeof header + header.name_size, header.extra_size);
-    Stated& stated = record.stated;
-    if (!Widen(extra, {&stated.size, &stated.compressed_size, &record.local_offset})) {
-      return std::nullopt;
-    }
-    return record;
+std::optional<CentralRecord> ReadCentralRecord(std::string_view directory, uint64_t index) {
+  for (uint64_t i = 0; i < index; ++i) {
+    const std::optional<size_t> size = RecordSize(directory);
+    if (!size) return std::nullopt;
+    directory.remove_prefix(*size);
   }
+  if (!RecordSize(directory)) return std::nullopt;
+  const ZipCentralHeader header = At<ZipCentralHeader>(directory);
+  CentralRecord record = {
+      .stated = {.name = std::string(directory.substr(sizeof header, header.name_size)),
+                 .method = header.method,
+                 .crc = header.crc,
+                 .compressed_size = header.compressed_size,
+                 .size = header.size},
+      .local_offset = header.local_offset};
+  const std::string_view extra =
+      directory.substr(sizeof header + header.name_size, header.extra_size);
+  Stated& stated = record.stated;
+  if (!Widen(extra, {&stated.size, &stated.compressed_size, &record.local_offset})) {
+    return std::nullopt;
+  }
+  return record;
 }
 
 struct LocalRecord {
@@ -226,12 +248,30 @@ bool LocalHeaderAgrees(const Archive& archive, const CentralRecord& record) {
 
 }  // namespace
 
-bool HeadersAgree(std::string_view path, uint64_t index, const CentralEntry& central) {
+std::optional<std::string> ReadCentralDirectory(std::string_view path) {
+  const std::optional<File> file = File::Open(path);
+  if (!file) return std::nullopt;
+  const Archive archive(*file);
+  std::optional<std::string> agreed;
+  for (const uint64_t end_at : FindEnds(archive)) {
+    for (const Directory& directory : DirectoriesOf(archive, end_at)) {
+      std::optional<std::string> records = ReadRecords(archive, directory);
+      if (!records) continue;
+      if (agreed && *agreed != *records) return std::nullopt;
+      agreed = std::move(records);
+    }
+  }
+  return agreed;
+}
+
+bool HeadersAgree(std::string_view path, std::string_view directory, uint64_t index,
+                  const CentralEntry& central) {
   const std::optional<File> file = File::Open(path);
   if (!file) return false;
   const Archive archive(*file);
-  const std::optional<CentralRecord> record = ReadCentralRecord(archive, index);
-  return record && record->stated.name == central.name &&
+  const std::optional<CentralRecord> record = ReadCentralRecord(directory, index);
+  return record && record->stated.name == central.name && record->stated.method == central.method &&
+         record->stated.crc == central.crc &&
          record->stated.compressed_size == central.compressed_size &&
          record->stated.size == central.size && LocalHeaderAgrees(archive, *record);
 }

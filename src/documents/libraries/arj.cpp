@@ -14,6 +14,17 @@ namespace {
 constexpr char kArchiveName[] = "@@@@@.@@@";
 constexpr char kUnpackedFolder[] = "unpacked";
 
+/// arj lists each member in a few lines; this leaves room for a hundred thousand of them.
+constexpr uint64_t kListingLimit = 64 << 20;
+
+uint64_t BytesIn(std::string_view folder) {
+  uint64_t bytes = 0;
+  for (const std::string& name : ListFolder(folder)) {
+    bytes += FileSize(JoinPath(folder, name)).value_or(0);
+  }
+  return bytes;
+}
+
 bool IsPlainName(std::string_view name) {
   return name.find_first_not_of('.') != std::string_view::npos &&
          name.find_first_of(kSeparators) == std::string_view::npos && !name.starts_with('-') &&
@@ -25,9 +36,10 @@ bool IsPlainName(std::string_view name) {
 /// differs from it only in letter case. arj's verbose listing starts each member's line with its
 /// number and ")", and arj unpacks a file without its folders.
 std::optional<std::string> StoredName(const std::string& archive, std::string_view folder,
-                                      std::string_view name) {
+                                      std::string_view name, const GiveUp& give_up) {
   const std::optional<std::string> listing =
-      RunProgram({"arj", "v", "-y", archive}, {.folder = folder});
+      RunProgram({"arj", "v", "-y", archive},
+                 {.folder = folder, .give_up = give_up, .output_limit = kListingLimit});
   if (!listing) return std::nullopt;
   std::optional<std::string> found;
   for (const std::string_view line : SplitLines(*listing)) {
@@ -45,7 +57,7 @@ std::optional<std::string> StoredName(const std::string& archive, std::string_vi
 
 }  // namespace
 
-std::optional<File> UnpackArj(FileRange archive, std::string_view name) {
+std::optional<File> UnpackArj(FileRange archive, std::string_view name, const ArjBounds& bounds) {
   if (!IsPlainName(name)) return std::nullopt;
   const std::optional<TemporaryFolder> folder = TemporaryFolder::Create();
   if (!folder) return std::nullopt;
@@ -60,11 +72,13 @@ std::optional<File> UnpackArj(FileRange archive, std::string_view name) {
   // arj matches names by letter case here, so the member is looked up in the archive's listing
   // and then unpacked alone, under the name that the archive gives it: a damaged neighbour does
   // not cost this text.
+  const auto cancelled = [&] { return bounds.cancel != nullptr && bounds.cancel->IsSet(); };
   const std::string archive_path = Concat("../", kArchiveName);
-  const std::optional<std::string> stored = StoredName(archive_path, unpacked, name);
+  const std::optional<std::string> stored = StoredName(archive_path, unpacked, name, cancelled);
   if (!stored) return std::nullopt;
   const Command command = {"arj", "e", "-y", archive_path, *stored};
-  if (!RunProgram(command, {.folder = unpacked})) return std::nullopt;
+  const auto give_up = [&] { return cancelled() || BytesIn(unpacked) > bounds.unpack_limit; };
+  if (!RunProgram(command, {.folder = unpacked, .give_up = give_up})) return std::nullopt;
   const std::string file = JoinPath(unpacked, FromUtf8(FileNameOf(*stored)));
   if (IsLink(file)) return std::nullopt;
   return File::Open(file);

@@ -75,13 +75,13 @@ std::vector<std::string> ComponentLibrary::ComponentNames() const {
   return names;
 }
 
-bool ComponentLibrary::Read(const Entry& entry,
-                            const std::function<bool(FileRange)>& reader) const {
+bool ComponentLibrary::Read(const Entry& entry, const std::function<bool(FileRange)>& reader,
+                            const ArjBounds& bounds) const {
   const FileRange data{file_, entry.data_offset, entry.header.size};
   if (data.offset + data.size > file_.Size()) return false;
   if (entry.header.in_arj != 1) return reader(data);
   const std::optional<File> unpacked =
-      UnpackArj(data, WithoutBlanks(FieldText(entry.header.file_name)));
+      UnpackArj(data, WithoutBlanks(FieldText(entry.header.file_name)), bounds);
   return unpacked && reader({*unpacked});
 }
 
@@ -105,14 +105,14 @@ Code LibGetFile(std::string_view library_path, std::string_view tag, const Compo
   return delivery == Delivery::kSourceFailed ? kLibraryDamaged : kLibraryOutputFailed;
 }
 
-Code LibExtractFile(std::string_view library_path, std::string_view component,
-                    const ByteSink& sink) {
+Code LibExtractFile(std::string_view library_path, std::string_view component, const ByteSink& sink,
+                    const ArjBounds& bounds) {
   const auto opened = ComponentLibrary::Open(library_path, kTextLibraryTag);
   if (!opened.ok()) return kLibraryUnopenable;
   const std::optional<Entry> entry = opened.value->FindComponent(component);
   if (!entry) return kLibraryLacksText;
   const auto explode = [&](FileRange packed) { return ExplodeFile(packed, sink); };
-  return opened.value->Read(*entry, explode) ? VRK_OK : kLibraryDamaged;
+  return opened.value->Read(*entry, explode, bounds) ? VRK_OK : kLibraryDamaged;
 }
 
 }  // namespace vrk

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "documents/libraries/arj.h"
 #include "documents/libraries/library_format.h"
 #include "documents/streams.h"
 #include "engine/result.h"
@@ -46,7 +47,8 @@ class ComponentLibrary {
 
   /// Hands the entry's stored file to `reader`, out of its arj archive where it lies in one, and
   /// answers whether there was such a file and the reader succeeded.
-  bool Read(const Entry& entry, const std::function<bool(FileRange)>& reader) const;
+  bool Read(const Entry& entry, const std::function<bool(FileRange)>& reader,
+            const ArjBounds& bounds = {}) const;
 
  private:
   explicit ComponentLibrary(File file) : file_(std::move(file)) {}
@@ -70,7 +72,7 @@ Code LibGetFile(std::string_view library_path, std::string_view tag, const Compo
 
 /// Decompresses a component of a text library into `sink`. kLibraryUnopenable for any file that is
 /// no such library, kLibraryLacksText, or kLibraryDamaged when the text did not arrive whole.
-Code LibExtractFile(std::string_view library_path, std::string_view component,
-                    const ByteSink& sink);
+Code LibExtractFile(std::string_view library_path, std::string_view component, const ByteSink& sink,
+                    const ArjBounds& bounds = {});
 
 }  // namespace vrk

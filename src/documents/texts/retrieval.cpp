@@ -13,6 +13,9 @@
 namespace vrk {
 namespace {
 
+/// A list of versions takes a few lines; this leaves room for tens of thousands of them.
+constexpr size_t kVersionListLimit = 16 << 20;
+
 Code CodeOf(Delivery failure) {
   return failure == Delivery::kSourceFailed ? VRK_NO_TEXT : VRK_TEXT_NOT_WRITTEN;
 }
@@ -24,7 +27,7 @@ class Retrieval {
       : request_(request),
         card_(database.card()),
         marks_(MarksOf(card_)),
-        store_(database, engine.main_ini) {}
+        store_(database, engine.main_ini, engine.cancel) {}
 
   Code GetTextPlain() const {
     const std::optional<VrkTextFormat> format = StoredFormat(marks_, TextKind::kPlain);
@@ -82,7 +85,12 @@ class Retrieval {
     if (marks_.dated != FormatMarks::kDated || marks_.text != FormatMarks::kDated)
       return std::nullopt;
     std::string list;
-    if (!store_.Source(TextEntry::kVersionList)(AppendTo(list))) return std::nullopt;
+    const auto append = [&list](std::string_view block) {
+      if (block.size() > kVersionListLimit - list.size()) return false;
+      list += block;
+      return true;
+    };
+    if (!store_.Source(TextEntry::kVersionList)(append)) return std::nullopt;
     const std::optional<std::string> version = GetTextVersionToday(list, Today());
     const std::string_view stored_date = FieldText(card_.D_updT[kDatedTextUpdate]);
     return version && IsVersionOf(*version, stored_date) ? std::optional(list) : std::nullopt;
@@ -102,14 +110,17 @@ class Retrieval {
   StoredTexts store_;
 };
 
-/// Selects the document's database, clears the flag word, reads the card and runs `serve`.
+/// Selects the document's database, clears the flag word, reads the card and runs `serve`. A text
+/// that did not arrive because StopP came while it was unpacked answers VRK_CANCELLED.
 template <typename Serve>
 Code Retrieve(Engine& engine, const TextRequest& request, Serve serve) {
   Db_NPA* const database = engine.databases.Select(request.document.database);
   if (database == nullptr) return VRK_NOT_OPEN;
   request.flag = 0;
   if (database->GetRec(request.document.record) != VRK_OK) return VRK_NO_TEXT;
-  return std::invoke(serve, Retrieval(engine, *database, request));
+  engine.cancel.Clear();
+  const Code code = std::invoke(serve, Retrieval(engine, *database, request));
+  return code == VRK_NO_TEXT && engine.cancel.IsSet() ? VRK_CANCELLED : code;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "documents/streams.h"
+#include "engine/cancel_flag.h"
 #include "engine/db_npa_n.h"
 #include "platform/ini_file.h"
 
@@ -17,8 +18,9 @@ std::string TextEntryName(std::string_view reg_num, TextEntry entry, bool in_zip
 
 class StoredTexts {
  public:
-  /// For the record whose card `database` has just read.
-  StoredTexts(const Db_NPA& database, const TIniFile& main_ini);
+  /// For the record whose card `database` has just read. Setting `cancel` ends an unpacking by
+  /// arj, and then the source fails.
+  StoredTexts(const Db_NPA& database, const TIniFile& main_ini, const CancelFlag& cancel);
 
   /// Fails for an entry that is missing or damaged. This object must outlive the source.
   ByteSource Source(TextEntry entry) const;
@@ -28,6 +30,7 @@ class StoredTexts {
   std::string reg_num_;
   bool in_zip_;
   std::string password_;
+  const CancelFlag& cancel_;
 };
 
 }  // namespace vrk
