@@ -7,6 +7,7 @@
 #include <random>
 
 #include "fulltext/ipklotunit.h"
+#include "language/lines.h"
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
@@ -144,6 +145,48 @@ TEST_F(Libraries, WriteAFileWholeAndPadded) {
   test::PutFile("in.txt", text);
   ASSERT_EQ(libraries.TranslateFile("in.txt", "out.txt", folder), VRK_OK);
   EXPECT_EQ(test::GetFile("out.txt"), translation + '\0');
+}
+
+/// Translates a text through the engine's loader in a buffer with room to spare.
+std::string TranslatedBuffer(LanguageLibraries& libraries, std::string_view text, int32_t direction,
+                             const std::string& folder) {
+  std::string buffer(text.size() * 3 + 1024, '\0');
+  std::ranges::copy(text, buffer.begin());
+  EXPECT_EQ(libraries.TranslateBuffer(buffer, direction, folder), VRK_OK);
+  return std::string(FieldText(buffer));
+}
+
+// A line break ends a sentence as a host's text has it: the first noun after it is no genitive of
+// the line before ("Суд." over "Решения суда" is "Рашэнні", not "Рашэння"), whatever the line ends.
+TEST_F(Libraries, TranslateATextWholeAsItsLinesAlone) {
+  std::vector<std::string> russian = {
+      "Суд.", "Решения суда обжалуются.", "",
+      "  ",   "Статья 12. Сроки",         "Жалоба подается в течение месяца."};
+  for (const std::string& line : language::LinesOf(VRK_THIRD_LEGAL_SENTENCES)) {
+    russian.push_back(line);
+  }
+  std::vector<std::string> alone;
+  for (const std::string& line : russian) {
+    alone.push_back(TranslatedBuffer(libraries, FromUtf8(line), 0, folder));
+  }
+  EXPECT_TRUE(ToUtf8(alone[1]).starts_with("Рашэнні суда ")) << ToUtf8(alone[1]);
+  std::vector<std::string> belarusian_alone;
+  for (const std::string& line : alone) {
+    belarusian_alone.push_back(TranslatedBuffer(libraries, line, 1, folder));
+  }
+  for (const std::string_view end : {"\n", "\r\n"}) {
+    for (const auto& [lines, translations, direction] :
+         {std::tuple{std::vector<std::string>(), &alone, 0}, {alone, &belarusian_alone, 1}}) {
+      std::string text, expected;
+      for (size_t i = 0; i < russian.size(); ++i) {
+        text += Concat(direction == 0 ? FromUtf8(russian[i]) : lines[i], end);
+        expected += Concat((*translations)[i], end);
+      }
+      const std::string whole = TranslatedBuffer(libraries, text, direction, folder);
+      EXPECT_EQ(ToUtf8(whole), ToUtf8(expected))
+          << direction << (end.size() == 2 ? " CRLF" : " LF");
+    }
+  }
 }
 
 /// Bytes drawn from a fixed seed, mostly letters of both languages with their signs.
