@@ -1,10 +1,15 @@
 // The language libraries as the engine loads and calls them.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <algorithm>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 
 #include "fulltext/ipklotunit.h"
 #include "language/lines.h"
@@ -187,6 +192,40 @@ TEST_F(Libraries, TranslateATextWholeAsItsLinesAlone) {
           << direction << (end.size() == 2 ? " CRLF" : " LF");
     }
   }
+}
+
+/// The processes that this one has started and not yet reaped.
+std::vector<pid_t> Children() {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string stat;
+    std::getline(std::ifstream(entry.path() / "stat"), stat);
+    // "pid (name) state ppid ...", where the name may hold blanks and brackets of its own.
+    std::istringstream after_name(stat.substr(stat.rfind(')') + 1));
+    std::string state;
+    pid_t parent = 0;
+    if (after_name >> state >> parent && parent == ::getpid()) {
+      children.push_back(std::stoi(entry.path().filename().string()));
+    }
+  }
+  return children;
+}
+
+// The translator's programs start with the first text, serve the texts after it, start again
+// when they are killed, and end when the engine lets go of the library.
+TEST_F(Libraries, KeepTheTranslatorRunningFromTextToTextUntilTheRelease) {
+  ASSERT_TRUE(Children().empty());
+  const std::string first = TranslatedBuffer(libraries, "Решения суда обжалуются."_cp, 0, folder);
+  const std::vector<pid_t> running = Children();
+  EXPECT_GT(running.size(), 5u);
+  EXPECT_EQ(TranslatedBuffer(libraries, "налог"_cp, 0, folder), "падатак"_cp);
+  EXPECT_EQ(Children(), running);
+  for (const pid_t child : running) ::kill(child, SIGKILL);
+  EXPECT_EQ(TranslatedBuffer(libraries, "Решения суда обжалуются."_cp, 0, folder), first);
+  EXPECT_EQ(TranslatedBuffer(libraries, "аб падатках"_cp, 1, folder), "о налогах"_cp);
+  EXPECT_FALSE(Children().empty());
+  libraries.Release();
+  EXPECT_TRUE(Children().empty());
 }
 
 /// Bytes drawn from a fixed seed, mostly letters of both languages with their signs.

@@ -1,5 +1,6 @@
 // Translation of running text by the programs of Apertium.
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/participles.h"
 #include "companions/language/phrases.h"
+#include "companions/language/pipeline.h"
 #include "companions/language/respelling.h"
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
@@ -314,6 +316,10 @@ class MaskedSegment {
     }
     gap.append(done, text.data() + text.size());
     AddGap(gap);
+    // The stage of the bilingual dictionary reads a character past the end of a word before it
+    // hands on a segment, so a segment that ended in a word would wait there for the next one.
+    stream_ += "[]";
+    held_.push_back({});
   }
 
   const std::string& stream() const { return stream_; }
@@ -405,6 +411,25 @@ std::string WithCyrillicIInWords(std::string text) {
   return text;
 }
 
+/// The stages from a language, started at the first translation from it and kept running. The two
+/// outlive every other object of the process, so that a library that ends them on its way out
+/// finds them whatever the order in which the libraries go; the stages themselves end with the
+/// process.
+StandingPipeline& PipelineFrom(Language from) {
+  static auto& russian = *new StandingPipeline([] { return Stages(Language::kRussian); });
+  static auto& belarusian = *new StandingPipeline([] { return Stages(Language::kBelarusian); });
+  return from == Language::kRussian ? russian : belarusian;
+}
+
+/// How long the stages may take over a text before they count as hung. They translate some
+/// 100 KB a second; the allowance covers their start and a machine that other work loads. As they
+/// stay running, a stage that takes in text and never answers is seen by this alone.
+std::chrono::seconds TimeLimitFor(std::string_view input) {
+  constexpr size_t kBytesASecond = 2'000;
+  return std::min(std::chrono::seconds(10 + input.size() / kBytesASecond),
+                  std::chrono::seconds(120));
+}
+
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
@@ -418,7 +443,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const std::string_view segment : segments) {
     input += ToUtf8(masked.emplace_back(segment, known, from).stream()) + '\0';
   }
-  const std::optional<std::string> output = RunPipeline(Stages(from), {.input = input});
+  const std::optional<std::string> output = PipelineFrom(from).Run(input, TimeLimitFor(input));
   if (!output || (HoldsText(input) && !HoldsText(*output))) return std::nullopt;
 
   std::vector<std::string> translations;
@@ -436,6 +461,11 @@ std::optional<std::vector<std::string>> TranslateSegments(
     rest.remove_prefix(end + 1);
   }
   return translations;
+}
+
+void EndTranslation() {
+  PipelineFrom(Language::kRussian).End();
+  PipelineFrom(Language::kBelarusian).End();
 }
 
 }  // namespace vrk::language

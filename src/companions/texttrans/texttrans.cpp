@@ -42,6 +42,11 @@ std::optional<std::string> TranslateLines(std::string_view text, Language from) 
   return whole;
 }
 
+/// The translator's programs end when the engine lets go of this library.
+const struct EndOfTranslation {
+  ~EndOfTranslation() { vrk::language::EndTranslation(); }
+} kEndOfTranslation;
+
 /// The translation lasts until the next one is made. Null on a failure.
 const char* Translate(const char* text, Language from) try {
   static std::string translation;
