@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_map>
 
 #include "companions/language/glossary.h"
@@ -154,16 +155,14 @@ std::optional<std::string> AdverbFor(std::string_view source, Language from) {
 /// The glossary's verb for a form of a verb that the stages take in, a participle above all, with
 /// the tags of the translation that the dictionaries gave: "будет произведён" is "будзе
 /// ажыццёўлены", not "выраблены".
-std::optional<std::string> VerbFor(std::string_view source, std::string_view target,
-                                   Language from) {
+std::optional<std::string> VerbAs(std::string_view source, std::string_view target,
+                                  const std::string& term, Language from) {
   const std::string headword = FromDictionary(Before(source, "<"));
   const size_t tags = target.find("<vblex>");
   if (!Contains(source, "<vblex>") || tags == target.npos || headword.empty()) {
     return std::nullopt;
   }
-  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
-  if (!term) return std::nullopt;
-  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(term)) {
     if (Contains(reading.output, "<vblex>") && Contains(reading.output, "<inf>")) {
       const std::string_view lemma = Before(reading.output, "<");
       return Concat(CapitalisedLike(headword, reading.headword, std::string(lemma)),
@@ -171,6 +170,13 @@ std::optional<std::string> VerbFor(std::string_view source, std::string_view tar
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> VerbFor(std::string_view source, std::string_view target,
+                                   Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  return term ? VerbAs(source, target, *term, from) : std::nullopt;
 }
 
 /// The feminine suffixes of Belarusian nouns of persons, and the masculine ones that they replace.
@@ -286,6 +292,27 @@ std::string WithLikelyReadings(std::string word, Language from) {
       return Contains(reading, "<adj>") && Contains(reading, "<short><nt>");
     });
   }
+  // A soft-stem adjective's feminine forms are spelt as its comparative, "окружающей среде",
+  // which the law hardly ever means; the grammar would take the comparative before a noun that it
+  // does not know.
+  const auto agreeing = [](std::string_view reading) {
+    return Contains(reading, "<adj>") && !Contains(reading, "<comp>") &&
+           Agreement(reading) != reading.npos;
+  };
+  if (std::any_of(parts.begin() + 1, parts.end(), agreeing)) {
+    std::erase_if(parts, [](std::string_view reading) {
+      return Contains(reading, "<adj>") && Contains(reading, "<comp>");
+    });
+  }
+  // Nor is a word the one that the glossary says legislation never means: "плату" is no kerchief's.
+  const auto never_meant = [](std::string_view reading) {
+    const std::string_view part = PartOfSpeech(reading);
+    return !part.empty() &&
+           Glossary::Shipped().IsNeverMeant(FromDictionary(Before(reading, "<")), part.substr(1));
+  };
+  if (std::any_of(parts.begin() + 1, parts.end(), std::not_fn(never_meant))) {
+    parts.erase(std::remove_if(parts.begin() + 1, parts.end(), never_meant), parts.end());
+  }
   std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
     return IsGlossarysReading(reading, from);
   });
@@ -355,11 +382,13 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
-/// Each word that the glossary translates otherwise before a word of its company, in that
+/// Each word that the glossary translates otherwise before or after a word of its company, in that
 /// translation: "настоящего Кодекса" is "гэтага Кодэкса", and "гэтага Кодэкса" "настоящего
-/// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives may come between,
-/// "настоящего Федерального закона". The stages then make the word agree with its noun, as they do
-/// "этой статье", "гэтым артыкуле".
+/// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives or determiners may
+/// come between, "настоящего Федерального закона". The stages then make the word agree with its
+/// noun, as they do "этой статье", "гэтым артыкуле". A verb takes its object for company:
+/// "содержать своих детей" is "утрымліваць", where "содержать сведения" is "змяшчаць". A word of
+/// a row that holds after its company looks back over the same: "в отношении" is "у дачыненні".
 std::string WithTheirCompany(std::string_view stream, Language from) {
   constexpr size_t kMaxAdjectivesBetween = 2;
   const Glossary& glossary = Glossary::Shipped();
@@ -372,13 +401,23 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     const std::string_view source = Before(unit, "/");
     const std::string headword = HeadwordOf(source);
     if (!glossary.HasCompany(headword, from)) continue;
+    const auto may_come_between = [](std::string_view word) {
+      return Contains(word, "<adj>") || Contains(word, "<det>");
+    };
     std::optional<std::string> term;
     for (size_t next = i + 1; next < units.size() && next <= i + 1 + kMaxAdjectivesBetween &&
                               NextToEachOther(stream, units[next - 1], units[next]);
          ++next) {
       const std::string_view follower = Before(units[next].Inside(stream), "/");
       term = glossary.TranslateBefore(headword, std::array{HeadwordOf(follower)}, from);
-      if (term || !Contains(follower, "<adj>")) break;
+      if (term || !may_come_between(follower)) break;
+    }
+    for (size_t back = i; !term && back > 0 && i - back <= kMaxAdjectivesBetween &&
+                          NextToEachOther(stream, units[back - 1], units[back]);
+         --back) {
+      const std::string_view before = Before(units[back - 1].Inside(stream), "/");
+      term = glossary.TranslateAfter(headword, std::array{HeadwordOf(before)}, from);
+      if (!may_come_between(before)) break;
     }
     if (!term) continue;
     // The first of the dictionaries' translations has the tags that they all have.
@@ -386,6 +425,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
     std::optional<std::string> rendering = NounAs(source, *term, from);
     if (!rendering && !target.empty()) rendering = AdjectiveAs(source, target, *term, from);
+    if (!rendering && !target.empty()) rendering = VerbAs(source, target, *term, from);
     if (!rendering) continue;
     result += Concat(stream.substr(copied, units[i].begin + 1 - copied), source, "/", *rendering);
     copied = units[i].end;
@@ -453,10 +493,14 @@ std::string WithoutLocativesAlone(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
-/// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word.
+/// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word. The
+/// filter serves text after text, and forgets its words when it holds many, so as not to grow
+/// without end.
 Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) {
   using Rewritten = std::unordered_map<std::string, std::string>;
+  constexpr size_t kMostWords = 100'000;
   return [=, rewritten = Rewritten()](std::string_view stream) mutable {
+    if (rewritten.size() > kMostWords) rewritten.clear();
     std::string result;
     for (size_t start; (start = stream.find('^')) != stream.npos;) {
       const std::string word(Before(stream.substr(start + 1), "$"));

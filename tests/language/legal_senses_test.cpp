@@ -1,0 +1,66 @@
+// A word of several senses takes the one that legislation means where its neighbours show it, and
+// keeps its usual one elsewhere. The sentences are none of the measured sets'.
+#include <gtest/gtest.h>
+
+#include "language/translated.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+struct Sense {
+  std::string sentence;
+  std::string meant;      ///< what the translation holds, in lower case ("у" may be "ў")
+  std::string not_meant;  ///< what it must not hold
+};
+
+void ExpectSenses(std::span<const Sense> cases, Language from) {
+  std::vector<std::string> sentences;
+  for (const Sense& sense : cases) sentences.push_back(sense.sentence);
+  const std::vector<std::string> translations = Translated(sentences, from);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string translation = ToUtf8(ToLower(FromUtf8(translations[i])));
+    EXPECT_TRUE(Contains(translation, cases[i].meant) && !Contains(translation, cases[i].not_meant))
+        << cases[i].sentence << " -> " << translations[i];
+  }
+}
+
+TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
+  const Sense cases[] = {
+      // A reading that the law never means gives way: no kerchief, no guards.
+      {"Арендатор обязан вносить плату ежемесячно.", "ўносіць плату", "хуст"},
+      {"Плату за услуги вносят до десятого числа.", "плату", "хуст"},
+      {"Содержание под стражей продлевается судом.", "утрыманне пад вартай", "змест"},
+      // An open list stays open.
+      {"В частности, к ним относятся налоги и сборы.", "у прыватнасці", "выключнасц"},
+      // A soft-stem adjective is no comparative.
+      {"Вред причинен окружающей среде.", "навакольн", "больш"},
+      {"Решение принято на последней сессии.", "апошн", "больш"},
+      // Maintenance before those who are kept, content elsewhere.
+      {"Средства на содержание детей взыскиваются судом.", "трыманне дзяцей", "змест"},
+      {"Собственник несет расходы на содержание жилого помещения.", "трыманне", "змест"},
+      {"Содержание договора определяется сторонами.", "змест дагавору", "утрыманне"},
+      {"Родители обязаны содержать своих несовершеннолетних детей.", "трымліваць", "змяшч"},
+      {"Заявление должно содержать сведения о заявителе.", "змяшчаць звесткі", "утрымлів"},
+      // "в отношении" and "иметь отношение", where "отношения" alone are "адносіны".
+      {"Лицо, в отношении которого ведется процесс, вправе защищаться.", "у дачыненні", "адносін"},
+      {"Отношения между сторонами регулируются договором.", "адносіны", "дачынен"},
+      // A time limit, an addition, a threat.
+      {"Жалоба подается не позднее десяти дней.", "не пазней", "больш"},
+      {"Изменения вносятся дополнительным соглашением.", "дадатков", "дапаўняльн"},
+      {"Действия создают угрозу жизни людей.", "пагрозу", "пострах"},
+      {"Сведения, порочащие честь гражданина, опровергаются.", "ганьбяць", "пярэч"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(LegalSenses, ComeBackIntoRussian) {
+  const Sense cases[] = {
+      {"Скарга падаецца не пазней дзесяці дзён.", "не позднее", "позже"},
+      {"Меры, уключаючы меры прымусу, ужываюцца судом.", "включая", "включи"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+}  // namespace
+}  // namespace vrk::language
