@@ -79,6 +79,23 @@ TEST_F(Libraries, ReadAWordThatBothLanguagesSpellAsBelarusianInABelarusianQuery)
   EXPECT_EQ(AnswerFor("бок"), "бок_\r\n бок_");
 }
 
+// A Belarusian term of the law is searched in Russian texts by the Russian term, in whatever query:
+// "пазоўная заява" finds "исковое заявление", and "шкода" "вред", though Russian has a rare
+// "шкода" of its own.
+TEST_F(Libraries, SearchABelarusianLegalTermByItsRussianTerm) {
+  const QueryWord cases[] = {
+      {"пазоўная", "исковой", "пазоўны"}, {"пазоўнай", "исковой", "пазоўны"},
+      {"заява", "заявление", "заява"},    {"пазбаўленне", "лишение", "пазбаўленне"},
+      {"шкода", "вред", "шкода"},         {"шкоды", "вред", "шкода"},
+      {"исковое", "исковой", "іскавы"},
+  };
+  for (const DetectedLanguage query : {DetectedLanguage::kNone, DetectedLanguage::kBelarusian}) {
+    for (const QueryWord& expected : cases) {
+      EXPECT_EQ(AnswerFor(expected.word, query), expected.Answer()) << expected.word;
+    }
+  }
+}
+
 TEST_F(Libraries, StartTheQueryTranslatorOnlyWithItsFolderAndAgainAfterARelease) {
   EXPECT_EQ(libraries.RQCreateQuery("missing", "налог"_cp), "");
   EXPECT_NE(libraries.RQCreateQuery(folder, "налог"_cp), "");
