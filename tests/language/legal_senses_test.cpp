@@ -58,6 +58,20 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+// "к" with the dative is "да" with the genitive, and "по" with the dative "па" with the locative.
+TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
+  const Sense cases[] = {
+      {"Он привлечен к административной ответственности.", "да адміністрацыйнай адказнасці", " к "},
+      {"Приступить к выполнению работ.", "да выканання", "выкананню"},
+      {"Он обратился к нему с жалобой.", "да яго", " к "},
+      {"Это относится к его форме.", "да яго формы", "форме"},
+      {"Решение принято по основаниям, указанным в статье.", "па падставах, указаных", "падставам"},
+      {"По требованию прокурора дело передается в суд.", "па патрабаванні", "патрабаванню"},
+      {"По их заявлению суд принял решение.", "па іх заяве", "заяву"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(LegalSenses, ComeBackIntoRussian) {
   const Sense cases[] = {
       {"Скарга падаецца не пазней дзесяці дзён.", "не позднее", "позже"},

@@ -382,6 +382,50 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
+/// A participle or adjective right after a noun and its comma is in the noun's number and case
+/// where one of its readings is: "делам, указанным" is a plural dative, not a singular
+/// instrumental.
+std::string WithAgreeingParticiples(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  const auto agreeing = [](std::string_view reading) {
+    return Contains(reading, "<pp>") || IsAdjectiveReading(reading);
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun + 2 < units.size(); ++noun) {
+    const Unit &comma = units[noun + 1], &word = units[noun + 2];
+    if (comma.begin != units[noun].end + 1 || !Contains(comma.Inside(stream), "<cm>") ||
+        !NextToEachOther(stream, comma, word)) {
+      continue;
+    }
+    std::vector<std::string> agreements;
+    for (const std::string_view reading : readings(units[noun])) {
+      if (IsNounReading(reading) && !IsAdjectiveReading(reading)) {
+        agreements.push_back(AgreementOf(reading));
+      }
+    }
+    const std::vector<std::string_view> own = readings(word);
+    const auto agrees = [&](std::string_view reading) {
+      return agreeing(reading) && std::ranges::count(agreements, AgreementOf(reading)) > 0;
+    };
+    const size_t matching = std::ranges::count_if(own, agrees);
+    if (matching == 0 || matching == own.size() || !std::ranges::all_of(own, agreeing)) continue;
+    const std::string_view inside = word.Inside(stream);
+    std::string kept(Before(inside, "/"));
+    for (const std::string_view reading : own) {
+      if (agrees(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, word.begin + 1 - copied), kept);
+    copied = word.end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
 /// Each word that the glossary translates otherwise before or after a word of its company, in that
 /// translation: "настоящего Кодекса" is "гэтага Кодэкса", and "гэтага Кодэкса" "настоящего
 /// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives or determiners may
@@ -493,6 +537,110 @@ std::string WithoutLocativesAlone(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
+/// A Russian preposition with the case that it governs, and its Belarusian one, which governs
+/// another: "к" with the dative is "да" with the genitive, "к ответственности" "да адказнасці",
+/// and "по" with the dative "па" with the locative, "по контролю" "па кантролі".
+struct Government {
+  std::string_view russian, russian_case, belarusian, belarusian_case;
+};
+
+constexpr Government kGovernments[] = {
+    {"к"_cp, "<dat>", "да"_cp, "<gen>"},
+    {"по"_cp, "<dat>", "па"_cp, "<loc>"},
+};
+
+/// The translations of a unit, less the source, with one case tag for another.
+std::string WithCase(std::string_view unit, std::string_view from_case, std::string_view to_case) {
+  const std::string_view source = Before(unit, "/");
+  std::string translations(unit.substr(source.size()));
+  ReplaceAll(translations, from_case, to_case);
+  return Concat(source, translations);
+}
+
+/// The number tag of a unit's first translation: "<sg>", "<pl>" or empty.
+std::string_view NumberOf(std::string_view word) {
+  const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+  if (Contains(target, "<sg>")) return "<sg>";
+  return Contains(target, "<pl>") ? "<pl>" : "";
+}
+
+/// A participle or adjective after the noun at `noun` and its comma, in the noun's case and
+/// number, which then takes the case that the noun takes: "по делам, указанным" is "па справах,
+/// указаных".
+std::optional<std::pair<size_t, std::string>> AgreeingAfterComma(std::string_view stream,
+                                                                 const std::vector<Unit>& units,
+                                                                 size_t noun,
+                                                                 const Government& rule) {
+  const size_t comma = noun + 1, word = noun + 2;
+  if (word >= units.size() || units[comma].begin != units[noun].end + 1 ||
+      !units[comma].Inside(stream).starts_with(",<cm>") ||
+      !NextToEachOther(stream, units[comma], units[word])) {
+    return std::nullopt;
+  }
+  const std::string_view inside = units[word].Inside(stream);
+  const std::string_view target =
+      inside.substr(std::min(inside.size(), Before(inside, "/").size()));
+  const bool agrees = (Contains(target, "<pp>") || Contains(target, "<adj>")) &&
+                      Contains(target, rule.russian_case) &&
+                      NumberOf(inside) == NumberOf(units[noun].Inside(stream));
+  if (!agrees) return std::nullopt;
+  return std::pair(word, WithCase(inside, rule.russian_case, rule.belarusian_case));
+}
+
+/// The nouns after a preposition of kGovernments, and the adjectives, determiners, numerals and
+/// participles before them, take the case that the Belarusian preposition governs; the first noun
+/// or pronoun ends the phrase. A preposition whose Belarusian counterpart the dictionary lacks
+/// stays as it is.
+std::string WithBelarusianGovernment(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  std::string result;
+  size_t copied = 0;
+  const auto replace = [&](const Unit& unit, const std::string& inside) {
+    result += Concat(stream.substr(copied, unit.begin + 1 - copied), inside);
+    copied = unit.end;
+  };
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    const std::string_view preposition = units[i].Inside(stream);
+    const std::string_view source = Before(preposition, "/");
+    if (!Contains(source, "<pr>")) continue;
+    const std::string headword = HeadwordOf(source);
+    const auto rule = std::ranges::find_if(kGovernments, [&](const Government& government) {
+      return PlainSpelling(government.russian) == headword;
+    });
+    if (rule == std::end(kGovernments)) continue;
+    const std::vector<std::string_view> translations = Split(preposition, "/");
+    const auto own = std::find_if(translations.begin() + 1, translations.end(), [&](auto reading) {
+      return HeadwordOf(reading) == PlainSpelling(rule->belarusian) && Contains(reading, "<pr>");
+    });
+    if (own == translations.end()) continue;
+    std::vector<std::pair<size_t, std::string>> phrase;
+    for (size_t next = i + 1;
+         next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
+      const std::string_view word = units[next].Inside(stream);
+      const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+      // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да
+      // іх вядзення".
+      const bool possessive = Contains(target, "<det><pos>") ||
+                              (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
+      if (possessive && !Contains(target, rule->russian_case)) continue;
+      const bool ends = Contains(target, "<n>") || Contains(target, "<prn>");
+      const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
+                           Contains(target, "<num>") || Contains(target, "<pp>");
+      if (!Contains(target, rule->russian_case) || !(ends || between)) break;
+      phrase.emplace_back(next, WithCase(word, rule->russian_case, rule->belarusian_case));
+      if (ends) break;
+    }
+    if (phrase.empty()) continue;
+    if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, *rule)) {
+      phrase.push_back(*clause);
+    }
+    replace(units[i], Concat(source, "/", *own));
+    for (const auto& [at, inside] : phrase) replace(units[at], inside);
+    i = phrase.back().first;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
 /// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word. The
 /// filter serves text after text, and forgets its words when it holds many, so as not to grow
 /// without end.
@@ -517,13 +665,14 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
-    return WithoutLocativesAlone(WithAgreeingAdjectives(words(stream)));
+    return WithoutLocativesAlone(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream))));
   };
 }
 
 Filter Correction(Language from) {
   return [from, words = WordFilter(from, CorrectedWord)](std::string_view stream) mutable {
-    return WithTheirCompany(words(stream), from);
+    std::string corrected = WithTheirCompany(words(stream), from);
+    return from == Language::kRussian ? WithBelarusianGovernment(corrected) : corrected;
   };
 }
 
