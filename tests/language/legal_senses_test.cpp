@@ -58,7 +58,8 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
   ExpectSenses(cases, Language::kRussian);
 }
 
-// "к" with the dative is "да" with the genitive, and "по" with the dative "па" with the locative.
+// "к" with the dative is "да" with the genitive, and "по" with the dative "па" with the locative;
+// an object is in the accusative.
 TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
   const Sense cases[] = {
       {"Он привлечен к административной ответственности.", "да адміністрацыйнай адказнасці", " к "},
@@ -68,6 +69,9 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
       {"Решение принято по основаниям, указанным в статье.", "па падставах, указаных", "падставам"},
       {"По требованию прокурора дело передается в суд.", "па патрабаванні", "патрабаванню"},
       {"По их заявлению суд принял решение.", "па іх заяве", "заяву"},
+      // The object of a transitive verb is no nominative.
+      {"Суд выносит постановление.", "вынасіць пастанову", "пастанова."},
+      {"Орган выдает лицензию.", "ліцэнзію", "ліцэнзія"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

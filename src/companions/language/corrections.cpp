@@ -426,6 +426,45 @@ std::string WithAgreeingParticiples(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
+/// The object of a transitive verb that follows it is read first as an accusative where the same
+/// form is also a nominative, as over the adjectives before the noun: "суд выносит постановление"
+/// is "вынасіць пастанову", not "пастанова". The grammar still decides where it can tell.
+std::string WithObjectsOfVerbs(std::string_view stream) {
+  constexpr size_t kMaxWordsOfObject = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  const auto transitive = [](std::string_view reading) {
+    return Contains(reading, "<vblex>") && Contains(reading, "<tv>") && !Contains(reading, "<pp") &&
+           !Contains(reading, "<gpr") && !Contains(reading, "<gna");
+  };
+  const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
+  std::string result;
+  size_t copied = 0;
+  for (size_t verb = 0; verb + 1 < units.size(); ++verb) {
+    const std::vector<std::string_view> own = readings(units[verb]);
+    if (own.empty() || !std::ranges::all_of(own, transitive)) continue;
+    for (size_t at = verb + 1; at < units.size() && at <= verb + kMaxWordsOfObject &&
+                               NextToEachOther(stream, units[at - 1], units[at]);
+         ++at) {
+      std::vector<std::string_view> word = readings(units[at]);
+      const bool both = std::ranges::any_of(word, accusative) &&
+                        std::ranges::any_of(word, [](auto r) { return Contains(r, "<nom>"); });
+      if (!both) break;
+      std::ranges::stable_partition(word, accusative);
+      std::string kept(Before(units[at].Inside(stream), "/"));
+      for (const std::string_view reading : word) kept += Concat("/", reading);
+      result += Concat(stream.substr(copied, units[at].begin + 1 - copied), kept);
+      copied = units[at].end;
+      if (std::ranges::any_of(word, IsNounReading)) break;
+    }
+  }
+  return Concat(result, stream.substr(copied));
+}
+
 /// Each word that the glossary translates otherwise before or after a word of its company, in that
 /// translation: "настоящего Кодекса" is "гэтага Кодэкса", and "гэтага Кодэкса" "настоящего
 /// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives or determiners may
@@ -665,7 +704,8 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
-    return WithoutLocativesAlone(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream))));
+    return WithoutLocativesAlone(
+        WithObjectsOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream)))));
   };
 }
 
