@@ -59,7 +59,7 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
 }
 
 // "к" with the dative is "да" with the genitive, and "по" with the dative "па" with the locative;
-// an object is in the accusative.
+// an object is in the accusative, and an article by its number in the singular.
 TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
   const Sense cases[] = {
       {"Он привлечен к административной ответственности.", "да адміністрацыйнай адказнасці", " к "},
@@ -72,6 +72,12 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
       // The object of a transitive verb is no nominative.
       {"Суд выносит постановление.", "вынасіць пастанову", "пастанова."},
       {"Орган выдает лицензию.", "ліцэнзію", "ліцэнзія"},
+      // One article by its number is a singular; a list or a range of them is not.
+      {"Согласно части 2 статьи 284 настоящего Кодекса.", "артыкула 284", "артыкулы"},
+      {"Нормы статьи 5 применяются.", "артыкула 5", "артыкулы"},
+      {"Согласно статьи 7.", "артыкула 7.", "артыкулы"},
+      {"Статьи 284 и 285 утратили силу.", "артыкулы 284 і 285", "артыкула"},
+      {"Статьи 1 - 5 применяются.", "артыкулы 1 - 5", "артыкула"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <functional>
 #include <unordered_map>
 
@@ -465,6 +466,49 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
+/// A noun before one number is a singular where it may be one: "части 2 статьи 284" is the
+/// genitive of one article, "артыкула 284", not the plural "артыкулы". A number that a range, a
+/// comma or a conjunction continues, "статьи 284 и 285", leaves the noun as it is.
+std::string WithSingularBeforeANumber(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  const auto number = [&](size_t at) {
+    const std::string_view inside = units[at].Inside(stream);
+    return inside.ends_with("<num>") && !Contains(inside, '-') &&
+           std::isdigit(static_cast<unsigned char>(inside.front()));
+  };
+  const auto continued = [&](size_t at) {
+    if (at + 1 >= units.size()) return false;
+    const std::string_view next = units[at + 1].Inside(stream);
+    return Contains(next, "<cnjcoo>") || Contains(next, "<cm>") || Contains(next, "<guio>");
+  };
+  const auto singular = [](std::string_view reading) { return Contains(reading, "<sg>"); };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun + 1 < units.size(); ++noun) {
+    if (!NextToEachOther(stream, units[noun], units[noun + 1]) || !number(noun + 1) ||
+        continued(noun + 1)) {
+      continue;
+    }
+    const std::vector<std::string_view> own = readings(units[noun]);
+    if (own.empty() || !std::ranges::all_of(own, IsNounReading) ||
+        std::ranges::none_of(own, singular) || std::ranges::all_of(own, singular)) {
+      continue;
+    }
+    std::string kept(Before(units[noun].Inside(stream), "/"));
+    for (const std::string_view reading : own) {
+      if (singular(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[noun].begin + 1 - copied), kept);
+    copied = units[noun].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
 /// Each word that the glossary translates otherwise before or after a word of its company, in that
 /// translation: "настоящего Кодекса" is "гэтага Кодэкса", and "гэтага Кодэкса" "настоящего
 /// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives or determiners may
@@ -704,8 +748,8 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
-    return WithoutLocativesAlone(
-        WithObjectsOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream)))));
+    return WithoutLocativesAlone(WithSingularBeforeANumber(
+        WithObjectsOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream))))));
   };
 }
 

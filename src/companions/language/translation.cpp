@@ -364,14 +364,35 @@ class MaskedSegment {
     });
   }
 
-  void AddGap(const std::string& gap) {
+  void AddGap(std::string_view gap) {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
-    if (std::ranges::count(kPlainGaps, gap) > 0) {
+    const size_t number = NumberAtStart(gap);
+    if (number > 0 && number < gap.size()) {
+      stream_ += gap.substr(0, number);
+      gap.remove_prefix(number);
+    }
+    if (std::ranges::count(kPlainGaps, gap) > 0 || NumberAtStart(gap) == gap.size()) {
       stream_ += gap;
     } else {
       stream_ += "[]";
-      held_.push_back({.text = gap});
+      held_.push_back({.text = std::string(gap)});
     }
+  }
+
+  /// The length of a number between blanks at the start of a gap, with its blanks; 0 for none. The
+  /// stages read it as a numeral: "статьи 284 Кодекса" is the genitive of one article. A number
+  /// that a dash continues into a range, "статьи 1 - 5", stays held with it.
+  static size_t NumberAtStart(std::string_view gap) {
+    const auto digit = [](char sign) { return sign >= '0' && sign <= '9'; };
+    if (!gap.starts_with(' ')) return 0;
+    const size_t end = std::find_if_not(gap.begin() + 1, gap.end(), digit) - gap.begin();
+    if (end <= 1 || end >= gap.size()) return 0;
+    if (gap[end] == '.') return end;  // the end of a sentence: "согласно статье 7."
+    if (gap[end] != ' ') return 0;
+    const std::string_view rest = gap.substr(end + 1);
+    const bool range =
+        rest.starts_with('-') || rest.starts_with("\x96") || rest.starts_with("\x97");
+    return range ? 0 : end + 1;
   }
 
   /// What a "[]" of the stream stands for, and whether the letter that follows it is a capital.
