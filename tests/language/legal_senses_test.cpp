@@ -59,7 +59,8 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
 }
 
 // "к" with the dative is "да" with the genitive, and "по" with the dative "па" with the locative;
-// an object is in the accusative, and an article by its number in the singular.
+// an object is in the accusative, an adjective in the gender of its Belarusian noun, and an article
+// by its number in the singular.
 TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
   const Sense cases[] = {
       {"Он привлечен к административной ответственности.", "да адміністрацыйнай адказнасці", " к "},
@@ -72,6 +73,9 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
       // The object of a transitive verb is no nominative.
       {"Суд выносит постановление.", "вынасіць пастанову", "пастанова."},
       {"Орган выдает лицензию.", "ліцэнзію", "ліцэнзія"},
+      // An adjective over another takes the gender of their noun.
+      {"Любое физическое лицо вправе обратиться в суд.", "любая фізічная асоба", "любае"},
+      {"Каждое юридическое лицо обязано.", "кожная юрыдычная асоба", "кожнае"},
       // One article by its number is a singular; a list or a range of them is not.
       {"Согласно части 2 статьи 284 настоящего Кодекса.", "артыкула 284", "артыкулы"},
       {"Нормы статьи 5 применяются.", "артыкула 5", "артыкулы"},
