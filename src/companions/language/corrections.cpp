@@ -429,7 +429,9 @@ std::string WithAgreeingParticiples(std::string_view stream) {
 
 /// The object of a transitive verb that follows it is read first as an accusative where the same
 /// form is also a nominative, as over the adjectives before the noun: "суд выносит постановление"
-/// is "вынасіць пастанову", not "пастанова". The grammar still decides where it can tell.
+/// is "вынасіць пастанову", not "пастанова"; the grammar still decides where it can tell. After a
+/// verb that the stages do not see, and so neither does their grammar, the object is the
+/// accusative: "суд рассматривает дело" is "разглядае справу".
 std::string WithObjectsOfVerbs(std::string_view stream) {
   constexpr size_t kMaxWordsOfObject = 3;
   const std::vector<Unit> units = UnitsOf(stream);
@@ -443,23 +445,34 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
            !Contains(reading, "<gpr") && !Contains(reading, "<gna");
   };
   const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
+  const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
+  const auto after_unseen_verb = [&](size_t at) {
+    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+    return std::string_view(stream.data() + after, units[at].begin - after)
+        .ends_with(kBeforeObject);
+  };
+  const auto after_seen_verb = [&](size_t at) {
+    if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return false;
+    const std::vector<std::string_view> verb = readings(units[at - 1]);
+    return !verb.empty() && std::ranges::all_of(verb, transitive);
+  };
   std::string result;
   size_t copied = 0;
-  for (size_t verb = 0; verb + 1 < units.size(); ++verb) {
-    const std::vector<std::string_view> own = readings(units[verb]);
-    if (own.empty() || !std::ranges::all_of(own, transitive)) continue;
-    for (size_t at = verb + 1; at < units.size() && at <= verb + kMaxWordsOfObject &&
-                               NextToEachOther(stream, units[at - 1], units[at]);
+  for (size_t first = 0; first < units.size(); ++first) {
+    const bool unseen = after_unseen_verb(first);
+    if (!unseen && !after_seen_verb(first)) continue;
+    for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
+                            (at == first || NextToEachOther(stream, units[at - 1], units[at]));
          ++at) {
       std::vector<std::string_view> word = readings(units[at]);
-      const bool both = std::ranges::any_of(word, accusative) &&
-                        std::ranges::any_of(word, [](auto r) { return Contains(r, "<nom>"); });
-      if (!both) break;
+      if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
+      if (unseen) std::erase_if(word, std::not_fn(accusative));
       std::ranges::stable_partition(word, accusative);
       std::string kept(Before(units[at].Inside(stream), "/"));
       for (const std::string_view reading : word) kept += Concat("/", reading);
       result += Concat(stream.substr(copied, units[at].begin + 1 - copied), kept);
       copied = units[at].end;
+      first = at;
       if (std::ranges::any_of(word, IsNounReading)) break;
     }
   }

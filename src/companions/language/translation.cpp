@@ -122,6 +122,17 @@ class KnownWords {
   std::unordered_map<std::string, std::optional<std::string>> held_back_;
 };
 
+/// Whether a Russian word is a form of verbs without "-ся" alone, whose object, where one follows,
+/// is an accusative: "рассматривает", "возместить", but neither "применяется" nor "указанным".
+bool TakesAnObject(const std::string& word) {
+  constexpr std::string_view kInfinitives[] = {"ть"_cp, "ти"_cp, "чь"_cp};
+  const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
+  return !forms.empty() && std::ranges::all_of(forms, [&](const std::string& form) {
+    return std::ranges::any_of(kInfinitives,
+                               [&](std::string_view end) { return form.ends_with(end); });
+  });
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -211,6 +222,7 @@ class MaskedSegment {
     std::optional<SplitClause> split;
     std::optional<ClauseMatch> back;  // a clause that reads back as a participle
     std::optional<OpenClause> open;
+    size_t verb_end = std::string::npos;  // in `gap`, after a verb held back that takes an object
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -299,9 +311,13 @@ class MaskedSegment {
         gap += clause      ? *clause
                : predicate ? *predicate
                            : AgreeingWithSubject(sentences, i, *rendering);
+        if (!clause && from == Language::kRussian && TakesAnObject(word)) verb_end = gap.size();
       } else {
-        AddGap(gap);
+        // The stages see where a verb that they do not know stands before a word: its object is
+        // an accusative, "суд рассматривает дело" is "разглядае справу".
+        AddGap(gap, verb_end + 1 == gap.size() && gap.back() == ' ');
         gap.clear();
+        verb_end = std::string::npos;
         if (OnlyForTheSentence(sentences, i, word, from)) {
           // The stages read a word otherwise in capitals: their grammar takes "Кассационной
           // жалобы" for a dative and a plural, "Касацыйным скаргі". They see it in lower case,
@@ -364,7 +380,7 @@ class MaskedSegment {
     });
   }
 
-  void AddGap(std::string_view gap) {
+  void AddGap(std::string_view gap, bool before_object = false) {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
     const size_t number = NumberAtStart(gap);
     if (number > 0 && number < gap.size()) {
@@ -374,7 +390,7 @@ class MaskedSegment {
     if (std::ranges::count(kPlainGaps, gap) > 0 || NumberAtStart(gap) == gap.size()) {
       stream_ += gap;
     } else {
-      stream_ += "[]";
+      stream_ += before_object ? kBeforeObject : "[]";
       held_.push_back({.text = std::string(gap)});
     }
   }
