@@ -3,6 +3,8 @@
 #include "companions/language/pipeline.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cctype>
@@ -75,6 +77,20 @@ TEST(StandingPipeline, EndsStagesThatOutlastTheTimeLimit) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(pipeline.Run("a\0"s, std::chrono::seconds(1)), std::nullopt);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+}
+
+// A forked copy of the host starts stages of its own, and the parent's go on answering the parent.
+TEST(StandingPipeline, LeavesItsStagesToTheProcessThatStartedThem) {
+  const Counted counted{{Command{"cat"}}};
+  StandingPipeline pipeline(counted.Maker());
+  ASSERT_EQ(pipeline.Run("a\0"s), "a\0"s);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(pipeline.Run("b\0"s) == "b\0"s && *counted.starts == 2 ? 0 : 1);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(pipeline.Run("c\0"s), "c\0"s);
+  EXPECT_EQ(*counted.starts, 1);
 }
 
 }  // namespace

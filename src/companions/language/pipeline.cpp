@@ -111,6 +111,8 @@ class StandingPipeline::Running {
   }
 
   Running() = default;
+
+  bool OwnedHere() const { return ::getpid() == owner_; }
   Running(const Running&) = delete;
   Running& operator=(const Running&) = delete;
 
@@ -118,7 +120,7 @@ class StandingPipeline::Running {
   ~Running() {
     feed_.Close();
     output_.Close();
-    if (::getpid() != owner_) {
+    if (!OwnedHere()) {
       // A forked copy of the host owns neither the processes nor the threads.
       for (std::thread& thread : filters_) thread.detach();
       return;
@@ -208,6 +210,8 @@ std::optional<std::string> StandingPipeline::Run(std::string_view input,
                                                  std::chrono::seconds time_limit) {
   if (input.empty()) return "";
   const std::lock_guard lock(mutex_);
+  // A forked copy of the host leaves the stages to the process that started them.
+  if (running_ && !running_->OwnedHere()) static_cast<void>(running_.release());
   for (int attempt = 0; attempt < 2; ++attempt) {
     const bool fresh = running_ == nullptr;
     if (fresh) running_ = Running::Start(stages_());
