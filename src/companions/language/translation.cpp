@@ -315,7 +315,8 @@ class MaskedSegment {
       } else {
         // The stages see where a verb that they do not know stands before a word: its object is
         // an accusative, "суд рассматривает дело" is "разглядае справу".
-        AddGap(gap, verb_end + 1 == gap.size() && gap.back() == ' ');
+        AddGap(gap,
+               verb_end != std::string::npos && verb_end + 1 == gap.size() && gap.back() == ' ');
         gap.clear();
         verb_end = std::string::npos;
         if (OnlyForTheSentence(sentences, i, word, from)) {
