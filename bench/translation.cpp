@@ -1,7 +1,10 @@
-// A page of 100 KB through VrkTranslateHTML, against Apertium alone on the page's text.
+// A page of 100 KB through VrkTranslateHTML, against Apertium alone on the page's text; and one
+// sentence a call through VrkTranslateBuf, as a host translates what its reader points at.
+#include <algorithm>
 #include <regex>
 
 #include "builder/source.h"
+#include "frame/measure.h"
 #include "frame/part.h"
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
@@ -15,6 +18,8 @@ namespace {
 
 constexpr size_t kPageSize = 100'000;
 constexpr double kGoal = 1.5;
+constexpr size_t kSentences = 300;
+constexpr double kSentenceGoal = 5;  // milliseconds at the median, after the first
 
 struct Direction {
   std::string_view name;
@@ -50,6 +55,50 @@ Page MakePage(const builder::Database& database, std::string_view language_code)
   return page;
 }
 
+/// kSentences lines of the sample's acts in one language, the headings left out.
+std::vector<std::string> SentencesOf(const builder::Database& database,
+                                     std::string_view language_code) {
+  std::vector<std::string> sentences;
+  for (const builder::Act& act : database.acts) {
+    if (act.Value("Lang") != language_code) continue;
+    for (const builder::TextLine& line : builder::LinesOf(act.text)) {
+      if (!line.heading) sentences.emplace_back(line.text);
+    }
+  }
+  Require(!sentences.empty(), "sentences in the sample acts");
+  // Over and over, as a reader goes through acts that share much of their wording.
+  for (size_t i = 0; sentences.size() < kSentences; ++i) sentences.push_back(sentences[i]);
+  return sentences;
+}
+
+double TranslateOne(const std::string& sentence, VrkDirection way) {
+  std::string buffer(sentence.size() * 3 + 1024, '\0');
+  std::ranges::copy(sentence, buffer.begin());
+  char* text = buffer.data();
+  int32_t direction = way;
+  return Milliseconds([&] {
+    Require(VrkTranslateBuf(&text, static_cast<int32_t>(buffer.size()), &direction) == VRK_OK &&
+                buffer.front() != '\0',
+            "a translated sentence");
+  });
+}
+
+/// Each sentence in a call of its own: the first, which may start the translator, apart.
+void TimeSentences(Bench& bench, const builder::Database& acts, const Direction& way) {
+  const std::vector<std::string> sentences = SentencesOf(acts, way.language_code);
+  std::vector<double> times;
+  for (const std::string& sentence : sentences)
+    times.push_back(TranslateOne(sentence, way.direction));
+  const double first = times.front();
+  times.erase(times.begin());
+  double all = first;
+  for (const double time : times) all += time;
+  bench.Note(Concat(way.name, ": the first sentence, ms"), first);
+  bench.AtMost(Concat(way.name, ": a sentence after the first, median ms"), Quantile(times, 0.5),
+               kSentenceGoal);
+  bench.Note(Concat(way.name, ": ", std::to_string(sentences.size()), " sentences, ms"), all);
+}
+
 /// The pair's own pipeline, in which the constraint grammar does the work of the tagger, as in
 /// ours: the tagger crashes on Russian.
 Command ApertiumAlone(std::string_view mode) {
@@ -63,6 +112,7 @@ Command ApertiumAlone(std::string_view mode) {
 void Run(Bench& bench) {
   const builder::Database acts = builder::ReadSource(VRK_SAMPLE_ACTS).databases.front();
   const std::string path = JoinPath(bench.folder(), "page.htm");
+  for (const Direction& way : kDirections) TimeSentences(bench, acts, way);
   for (const Direction& way : kDirections) {
     const Page page = MakePage(acts, way.language_code);
     Require(ReplaceWholeFile(path, page.html), "room for the page");
@@ -80,7 +130,8 @@ void Run(Bench& bench) {
   }
 }
 
-const Part kPart("translation", "Translation of a 100 KB page, against Apertium alone", Run);
+const Part kPart("translation",
+                 "Translation of sentences, and of a 100 KB page against Apertium alone", Run);
 
 }  // namespace
 }  // namespace vrk::bench

@@ -1,12 +1,18 @@
 // The language libraries as the engine loads and calls them.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <algorithm>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <sstream>
 
 #include "fulltext/ipklotunit.h"
+#include "language/lines.h"
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
@@ -71,6 +77,23 @@ TEST_F(Libraries, ReadAWordThatBothLanguagesSpellAsBelarusianInABelarusianQuery)
     EXPECT_EQ(AnswerFor(expected.word, DetectedLanguage::kBelarusian), expected.Answer());
   }
   EXPECT_EQ(AnswerFor("бок"), "бок_\r\n бок_");
+}
+
+// A Belarusian term of the law is searched in Russian texts by the Russian term, in whatever query:
+// "пазоўная заява" finds "исковое заявление", and "шкода" "вред", though Russian has a rare
+// "шкода" of its own.
+TEST_F(Libraries, SearchABelarusianLegalTermByItsRussianTerm) {
+  const QueryWord cases[] = {
+      {"пазоўная", "исковой", "пазоўны"}, {"пазоўнай", "исковой", "пазоўны"},
+      {"заява", "заявление", "заява"},    {"пазбаўленне", "лишение", "пазбаўленне"},
+      {"шкода", "вред", "шкода"},         {"шкоды", "вред", "шкода"},
+      {"исковое", "исковой", "іскавы"},
+  };
+  for (const DetectedLanguage query : {DetectedLanguage::kNone, DetectedLanguage::kBelarusian}) {
+    for (const QueryWord& expected : cases) {
+      EXPECT_EQ(AnswerFor(expected.word, query), expected.Answer()) << expected.word;
+    }
+  }
 }
 
 TEST_F(Libraries, StartTheQueryTranslatorOnlyWithItsFolderAndAgainAfterARelease) {
@@ -144,6 +167,82 @@ TEST_F(Libraries, WriteAFileWholeAndPadded) {
   test::PutFile("in.txt", text);
   ASSERT_EQ(libraries.TranslateFile("in.txt", "out.txt", folder), VRK_OK);
   EXPECT_EQ(test::GetFile("out.txt"), translation + '\0');
+}
+
+/// Translates a text through the engine's loader in a buffer with room to spare.
+std::string TranslatedBuffer(LanguageLibraries& libraries, std::string_view text, int32_t direction,
+                             const std::string& folder) {
+  std::string buffer(text.size() * 3 + 1024, '\0');
+  std::ranges::copy(text, buffer.begin());
+  EXPECT_EQ(libraries.TranslateBuffer(buffer, direction, folder), VRK_OK);
+  return std::string(FieldText(buffer));
+}
+
+// A line break ends a sentence as a host's text has it: the first noun after it is no genitive of
+// the line before ("Суд." over "Решения суда" is "Рашэнні", not "Рашэння"), whatever the line ends.
+TEST_F(Libraries, TranslateATextWholeAsItsLinesAlone) {
+  std::vector<std::string> russian = {
+      "Суд.", "Решения суда обжалуются.", "",
+      "  ",   "Статья 12. Сроки",         "Жалоба подается в течение месяца."};
+  for (const std::string& line : language::LinesOf(VRK_THIRD_LEGAL_SENTENCES)) {
+    russian.push_back(line);
+  }
+  std::vector<std::string> alone;
+  for (const std::string& line : russian) {
+    alone.push_back(TranslatedBuffer(libraries, FromUtf8(line), 0, folder));
+  }
+  EXPECT_TRUE(ToUtf8(alone[1]).starts_with("Рашэнні суда ")) << ToUtf8(alone[1]);
+  std::vector<std::string> belarusian_alone;
+  for (const std::string& line : alone) {
+    belarusian_alone.push_back(TranslatedBuffer(libraries, line, 1, folder));
+  }
+  for (const std::string_view end : {"\n", "\r\n"}) {
+    for (const auto& [lines, translations, direction] :
+         {std::tuple{std::vector<std::string>(), &alone, 0}, {alone, &belarusian_alone, 1}}) {
+      std::string text, expected;
+      for (size_t i = 0; i < russian.size(); ++i) {
+        text += Concat(direction == 0 ? FromUtf8(russian[i]) : lines[i], end);
+        expected += Concat((*translations)[i], end);
+      }
+      const std::string whole = TranslatedBuffer(libraries, text, direction, folder);
+      EXPECT_EQ(ToUtf8(whole), ToUtf8(expected))
+          << direction << (end.size() == 2 ? " CRLF" : " LF");
+    }
+  }
+}
+
+/// The processes that this one has started and not yet reaped.
+std::vector<pid_t> Children() {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::string stat;
+    std::getline(std::ifstream(entry.path() / "stat"), stat);
+    // "pid (name) state ppid ...", where the name may hold blanks and brackets of its own.
+    std::istringstream after_name(stat.substr(stat.rfind(')') + 1));
+    std::string state;
+    pid_t parent = 0;
+    if (after_name >> state >> parent && parent == ::getpid()) {
+      children.push_back(std::stoi(entry.path().filename().string()));
+    }
+  }
+  return children;
+}
+
+// The translator's programs start with the first text, serve the texts after it, start again
+// when they are killed, and end when the engine lets go of the library.
+TEST_F(Libraries, KeepTheTranslatorRunningFromTextToTextUntilTheRelease) {
+  ASSERT_TRUE(Children().empty());
+  const std::string first = TranslatedBuffer(libraries, "Решения суда обжалуются."_cp, 0, folder);
+  const std::vector<pid_t> running = Children();
+  EXPECT_GT(running.size(), 5u);
+  EXPECT_EQ(TranslatedBuffer(libraries, "налог"_cp, 0, folder), "падатак"_cp);
+  EXPECT_EQ(Children(), running);
+  for (const pid_t child : running) ::kill(child, SIGKILL);
+  EXPECT_EQ(TranslatedBuffer(libraries, "Решения суда обжалуются."_cp, 0, folder), first);
+  EXPECT_EQ(TranslatedBuffer(libraries, "аб падатках"_cp, 1, folder), "о налогах"_cp);
+  EXPECT_FALSE(Children().empty());
+  libraries.Release();
+  EXPECT_TRUE(Children().empty());
 }
 
 /// Bytes drawn from a fixed seed, mostly letters of both languages with their signs.

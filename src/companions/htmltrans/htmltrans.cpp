@@ -18,6 +18,11 @@ using language::Language;
 constexpr int32_t kDone = 0;
 constexpr int32_t kFailed = 1;
 
+/// The translator's programs end when the engine lets go of this library.
+const struct EndOfTranslation {
+  ~EndOfTranslation() { vrk::language::EndTranslation(); }
+} kEndOfTranslation;
+
 Language SourceLanguage(int32_t direction, const std::vector<std::string_view>& runs) {
   const auto given = static_cast<Language>(direction);
   if (given == Language::kRussian || given == Language::kBelarusian) return given;

@@ -319,6 +319,11 @@ std::string InTheGenderOfTheirNouns(std::string text, Language language) {
     std::optional<std::string> changed;
     if (next && !(language == Language::kRussian && IsActiveParticiple(lower, *own))) {
       changed = InGenderOf(words[i], words[i + 1], language);
+      // Over another adjective to its noun: "Любое физическое лицо" is "Любая фізічная асоба".
+      const bool over_adjective = !changed && i + 2 < words.size() &&
+                                  OwnEndingOf(ToLower(words[i + 1]), language) &&
+                                  Between(words[i + 1], words[i + 2]) == " ";
+      if (over_adjective) changed = InGenderOf(words[i], words[i + 2], language);
     }
     if (!changed && after_comma && !before_infinitive() && !EndsAClause(words, i - 1, language)) {
       changed = InGenderOf(words[i], words[i - 1], language);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <functional>
 #include <unordered_map>
 
 #include "companions/language/glossary.h"
@@ -154,16 +156,14 @@ std::optional<std::string> AdverbFor(std::string_view source, Language from) {
 /// The glossary's verb for a form of a verb that the stages take in, a participle above all, with
 /// the tags of the translation that the dictionaries gave: "будет произведён" is "будзе
 /// ажыццёўлены", not "выраблены".
-std::optional<std::string> VerbFor(std::string_view source, std::string_view target,
-                                   Language from) {
+std::optional<std::string> VerbAs(std::string_view source, std::string_view target,
+                                  const std::string& term, Language from) {
   const std::string headword = FromDictionary(Before(source, "<"));
   const size_t tags = target.find("<vblex>");
   if (!Contains(source, "<vblex>") || tags == target.npos || headword.empty()) {
     return std::nullopt;
   }
-  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
-  if (!term) return std::nullopt;
-  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(*term)) {
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(term)) {
     if (Contains(reading.output, "<vblex>") && Contains(reading.output, "<inf>")) {
       const std::string_view lemma = Before(reading.output, "<");
       return Concat(CapitalisedLike(headword, reading.headword, std::string(lemma)),
@@ -171,6 +171,13 @@ std::optional<std::string> VerbFor(std::string_view source, std::string_view tar
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> VerbFor(std::string_view source, std::string_view target,
+                                   Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  const std::optional<std::string> term = Glossary::Shipped().Translate(headword, from);
+  return term ? VerbAs(source, target, *term, from) : std::nullopt;
 }
 
 /// The feminine suffixes of Belarusian nouns of persons, and the masculine ones that they replace.
@@ -286,6 +293,27 @@ std::string WithLikelyReadings(std::string word, Language from) {
       return Contains(reading, "<adj>") && Contains(reading, "<short><nt>");
     });
   }
+  // A soft-stem adjective's feminine forms are spelt as its comparative, "окружающей среде",
+  // which the law hardly ever means; the grammar would take the comparative before a noun that it
+  // does not know.
+  const auto agreeing = [](std::string_view reading) {
+    return Contains(reading, "<adj>") && !Contains(reading, "<comp>") &&
+           Agreement(reading) != reading.npos;
+  };
+  if (std::any_of(parts.begin() + 1, parts.end(), agreeing)) {
+    std::erase_if(parts, [](std::string_view reading) {
+      return Contains(reading, "<adj>") && Contains(reading, "<comp>");
+    });
+  }
+  // Nor is a word the one that the glossary says legislation never means: "плату" is no kerchief's.
+  const auto never_meant = [](std::string_view reading) {
+    const std::string_view part = PartOfSpeech(reading);
+    return !part.empty() &&
+           Glossary::Shipped().IsNeverMeant(FromDictionary(Before(reading, "<")), part.substr(1));
+  };
+  if (std::any_of(parts.begin() + 1, parts.end(), std::not_fn(never_meant))) {
+    parts.erase(std::remove_if(parts.begin() + 1, parts.end(), never_meant), parts.end());
+  }
   std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
     return IsGlossarysReading(reading, from);
   });
@@ -355,11 +383,152 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
-/// Each word that the glossary translates otherwise before a word of its company, in that
+/// A participle or adjective right after a noun and its comma is in the noun's number and case
+/// where one of its readings is: "делам, указанным" is a plural dative, not a singular
+/// instrumental.
+std::string WithAgreeingParticiples(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  const auto agreeing = [](std::string_view reading) {
+    return Contains(reading, "<pp>") || IsAdjectiveReading(reading);
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun + 2 < units.size(); ++noun) {
+    const Unit &comma = units[noun + 1], &word = units[noun + 2];
+    if (comma.begin != units[noun].end + 1 || !Contains(comma.Inside(stream), "<cm>") ||
+        !NextToEachOther(stream, comma, word)) {
+      continue;
+    }
+    std::vector<std::string> agreements;
+    for (const std::string_view reading : readings(units[noun])) {
+      if (IsNounReading(reading) && !IsAdjectiveReading(reading)) {
+        agreements.push_back(AgreementOf(reading));
+      }
+    }
+    const std::vector<std::string_view> own = readings(word);
+    const auto agrees = [&](std::string_view reading) {
+      return agreeing(reading) && std::ranges::count(agreements, AgreementOf(reading)) > 0;
+    };
+    const size_t matching = std::ranges::count_if(own, agrees);
+    if (matching == 0 || matching == own.size() || !std::ranges::all_of(own, agreeing)) continue;
+    const std::string_view inside = word.Inside(stream);
+    std::string kept(Before(inside, "/"));
+    for (const std::string_view reading : own) {
+      if (agrees(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, word.begin + 1 - copied), kept);
+    copied = word.end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+/// The object of a transitive verb that follows it is read first as an accusative where the same
+/// form is also a nominative, as over the adjectives before the noun: "суд выносит постановление"
+/// is "вынасіць пастанову", not "пастанова"; the grammar still decides where it can tell. After a
+/// verb that the stages do not see, and so neither does their grammar, the object is the
+/// accusative: "суд рассматривает дело" is "разглядае справу".
+std::string WithObjectsOfVerbs(std::string_view stream) {
+  constexpr size_t kMaxWordsOfObject = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  const auto transitive = [](std::string_view reading) {
+    return Contains(reading, "<vblex>") && Contains(reading, "<tv>") && !Contains(reading, "<pp") &&
+           !Contains(reading, "<gpr") && !Contains(reading, "<gna");
+  };
+  const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
+  const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
+  const auto after_unseen_verb = [&](size_t at) {
+    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+    return std::string_view(stream.data() + after, units[at].begin - after)
+        .ends_with(kBeforeObject);
+  };
+  const auto after_seen_verb = [&](size_t at) {
+    if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return false;
+    const std::vector<std::string_view> verb = readings(units[at - 1]);
+    return !verb.empty() && std::ranges::all_of(verb, transitive);
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t first = 0; first < units.size(); ++first) {
+    const bool unseen = after_unseen_verb(first);
+    if (!unseen && !after_seen_verb(first)) continue;
+    for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
+                            (at == first || NextToEachOther(stream, units[at - 1], units[at]));
+         ++at) {
+      std::vector<std::string_view> word = readings(units[at]);
+      if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
+      if (unseen) std::erase_if(word, std::not_fn(accusative));
+      std::ranges::stable_partition(word, accusative);
+      std::string kept(Before(units[at].Inside(stream), "/"));
+      for (const std::string_view reading : word) kept += Concat("/", reading);
+      result += Concat(stream.substr(copied, units[at].begin + 1 - copied), kept);
+      copied = units[at].end;
+      first = at;
+      if (std::ranges::any_of(word, IsNounReading)) break;
+    }
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+/// A noun before one number is a singular where it may be one: "части 2 статьи 284" is the
+/// genitive of one article, "артыкула 284", not the plural "артыкулы". A number that a range, a
+/// comma or a conjunction continues, "статьи 284 и 285", leaves the noun as it is.
+std::string WithSingularBeforeANumber(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) {
+    std::vector<std::string_view> parts = Split(unit.Inside(stream), "/");
+    if (!parts.empty()) parts.erase(parts.begin());  // the word as written
+    return parts;
+  };
+  const auto number = [&](size_t at) {
+    const std::string_view inside = units[at].Inside(stream);
+    return inside.ends_with("<num>") && !Contains(inside, '-') &&
+           std::isdigit(static_cast<unsigned char>(inside.front()));
+  };
+  const auto continued = [&](size_t at) {
+    if (at + 1 >= units.size()) return false;
+    const std::string_view next = units[at + 1].Inside(stream);
+    return Contains(next, "<cnjcoo>") || Contains(next, "<cm>") || Contains(next, "<guio>");
+  };
+  const auto singular = [](std::string_view reading) { return Contains(reading, "<sg>"); };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun + 1 < units.size(); ++noun) {
+    if (!NextToEachOther(stream, units[noun], units[noun + 1]) || !number(noun + 1) ||
+        continued(noun + 1)) {
+      continue;
+    }
+    const std::vector<std::string_view> own = readings(units[noun]);
+    if (own.empty() || !std::ranges::all_of(own, IsNounReading) ||
+        std::ranges::none_of(own, singular) || std::ranges::all_of(own, singular)) {
+      continue;
+    }
+    std::string kept(Before(units[noun].Inside(stream), "/"));
+    for (const std::string_view reading : own) {
+      if (singular(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[noun].begin + 1 - copied), kept);
+    copied = units[noun].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+/// Each word that the glossary translates otherwise before or after a word of its company, in that
 /// translation: "настоящего Кодекса" is "гэтага Кодэкса", and "гэтага Кодэкса" "настоящего
-/// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives may come between,
-/// "настоящего Федерального закона". The stages then make the word agree with its noun, as they do
-/// "этой статье", "гэтым артыкуле".
+/// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives or determiners may
+/// come between, "настоящего Федерального закона". The stages then make the word agree with its
+/// noun, as they do "этой статье", "гэтым артыкуле". A verb takes its object for company:
+/// "содержать своих детей" is "утрымліваць", where "содержать сведения" is "змяшчаць". A word of
+/// a row that holds after its company looks back over the same: "в отношении" is "у дачыненні".
 std::string WithTheirCompany(std::string_view stream, Language from) {
   constexpr size_t kMaxAdjectivesBetween = 2;
   const Glossary& glossary = Glossary::Shipped();
@@ -372,13 +541,23 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     const std::string_view source = Before(unit, "/");
     const std::string headword = HeadwordOf(source);
     if (!glossary.HasCompany(headword, from)) continue;
+    const auto may_come_between = [](std::string_view word) {
+      return Contains(word, "<adj>") || Contains(word, "<det>");
+    };
     std::optional<std::string> term;
     for (size_t next = i + 1; next < units.size() && next <= i + 1 + kMaxAdjectivesBetween &&
                               NextToEachOther(stream, units[next - 1], units[next]);
          ++next) {
       const std::string_view follower = Before(units[next].Inside(stream), "/");
       term = glossary.TranslateBefore(headword, std::array{HeadwordOf(follower)}, from);
-      if (term || !Contains(follower, "<adj>")) break;
+      if (term || !may_come_between(follower)) break;
+    }
+    for (size_t back = i; !term && back > 0 && i - back <= kMaxAdjectivesBetween &&
+                          NextToEachOther(stream, units[back - 1], units[back]);
+         --back) {
+      const std::string_view before = Before(units[back - 1].Inside(stream), "/");
+      term = glossary.TranslateAfter(headword, std::array{HeadwordOf(before)}, from);
+      if (!may_come_between(before)) break;
     }
     if (!term) continue;
     // The first of the dictionaries' translations has the tags that they all have.
@@ -386,6 +565,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
     std::optional<std::string> rendering = NounAs(source, *term, from);
     if (!rendering && !target.empty()) rendering = AdjectiveAs(source, target, *term, from);
+    if (!rendering && !target.empty()) rendering = VerbAs(source, target, *term, from);
     if (!rendering) continue;
     result += Concat(stream.substr(copied, units[i].begin + 1 - copied), source, "/", *rendering);
     copied = units[i].end;
@@ -453,10 +633,118 @@ std::string WithoutLocativesAlone(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
-/// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word.
+/// A Russian preposition with the case that it governs, and its Belarusian one, which governs
+/// another: "к" with the dative is "да" with the genitive, "к ответственности" "да адказнасці",
+/// and "по" with the dative "па" with the locative, "по контролю" "па кантролі".
+struct Government {
+  std::string_view russian, russian_case, belarusian, belarusian_case;
+};
+
+constexpr Government kGovernments[] = {
+    {"к"_cp, "<dat>", "да"_cp, "<gen>"},
+    {"по"_cp, "<dat>", "па"_cp, "<loc>"},
+};
+
+/// The translations of a unit, less the source, with one case tag for another.
+std::string WithCase(std::string_view unit, std::string_view from_case, std::string_view to_case) {
+  const std::string_view source = Before(unit, "/");
+  std::string translations(unit.substr(source.size()));
+  ReplaceAll(translations, from_case, to_case);
+  return Concat(source, translations);
+}
+
+/// The number tag of a unit's first translation: "<sg>", "<pl>" or empty.
+std::string_view NumberOf(std::string_view word) {
+  const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+  if (Contains(target, "<sg>")) return "<sg>";
+  return Contains(target, "<pl>") ? "<pl>" : "";
+}
+
+/// A participle or adjective after the noun at `noun` and its comma, in the noun's case and
+/// number, which then takes the case that the noun takes: "по делам, указанным" is "па справах,
+/// указаных".
+std::optional<std::pair<size_t, std::string>> AgreeingAfterComma(std::string_view stream,
+                                                                 const std::vector<Unit>& units,
+                                                                 size_t noun,
+                                                                 const Government& rule) {
+  const size_t comma = noun + 1, word = noun + 2;
+  if (word >= units.size() || units[comma].begin != units[noun].end + 1 ||
+      !units[comma].Inside(stream).starts_with(",<cm>") ||
+      !NextToEachOther(stream, units[comma], units[word])) {
+    return std::nullopt;
+  }
+  const std::string_view inside = units[word].Inside(stream);
+  const std::string_view target =
+      inside.substr(std::min(inside.size(), Before(inside, "/").size()));
+  const bool agrees = (Contains(target, "<pp>") || Contains(target, "<adj>")) &&
+                      Contains(target, rule.russian_case) &&
+                      NumberOf(inside) == NumberOf(units[noun].Inside(stream));
+  if (!agrees) return std::nullopt;
+  return std::pair(word, WithCase(inside, rule.russian_case, rule.belarusian_case));
+}
+
+/// The nouns after a preposition of kGovernments, and the adjectives, determiners, numerals and
+/// participles before them, take the case that the Belarusian preposition governs; the first noun
+/// or pronoun ends the phrase. A preposition whose Belarusian counterpart the dictionary lacks
+/// stays as it is.
+std::string WithBelarusianGovernment(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  std::string result;
+  size_t copied = 0;
+  const auto replace = [&](const Unit& unit, const std::string& inside) {
+    result += Concat(stream.substr(copied, unit.begin + 1 - copied), inside);
+    copied = unit.end;
+  };
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    const std::string_view preposition = units[i].Inside(stream);
+    const std::string_view source = Before(preposition, "/");
+    if (!Contains(source, "<pr>")) continue;
+    const std::string headword = HeadwordOf(source);
+    const auto rule = std::ranges::find_if(kGovernments, [&](const Government& government) {
+      return PlainSpelling(government.russian) == headword;
+    });
+    if (rule == std::end(kGovernments)) continue;
+    const std::vector<std::string_view> translations = Split(preposition, "/");
+    const auto own = std::find_if(translations.begin() + 1, translations.end(), [&](auto reading) {
+      return HeadwordOf(reading) == PlainSpelling(rule->belarusian) && Contains(reading, "<pr>");
+    });
+    if (own == translations.end()) continue;
+    std::vector<std::pair<size_t, std::string>> phrase;
+    for (size_t next = i + 1;
+         next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
+      const std::string_view word = units[next].Inside(stream);
+      const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+      // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да
+      // іх вядзення".
+      const bool possessive = Contains(target, "<det><pos>") ||
+                              (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
+      if (possessive && !Contains(target, rule->russian_case)) continue;
+      const bool ends = Contains(target, "<n>") || Contains(target, "<prn>");
+      const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
+                           Contains(target, "<num>") || Contains(target, "<pp>");
+      if (!Contains(target, rule->russian_case) || !(ends || between)) break;
+      phrase.emplace_back(next, WithCase(word, rule->russian_case, rule->belarusian_case));
+      if (ends) break;
+    }
+    if (phrase.empty()) continue;
+    if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, *rule)) {
+      phrase.push_back(*clause);
+    }
+    replace(units[i], Concat(source, "/", *own));
+    for (const auto& [at, inside] : phrase) replace(units[at], inside);
+    i = phrase.back().first;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+/// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word. The
+/// filter serves text after text, and forgets its words when it holds many, so as not to grow
+/// without end.
 Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) {
   using Rewritten = std::unordered_map<std::string, std::string>;
+  constexpr size_t kMostWords = 100'000;
   return [=, rewritten = Rewritten()](std::string_view stream) mutable {
+    if (rewritten.size() > kMostWords) rewritten.clear();
     std::string result;
     for (size_t start; (start = stream.find('^')) != stream.npos;) {
       const std::string word(Before(stream.substr(start + 1), "$"));
@@ -473,13 +761,15 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
-    return WithoutLocativesAlone(WithAgreeingAdjectives(words(stream)));
+    return WithoutLocativesAlone(WithSingularBeforeANumber(
+        WithObjectsOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream))))));
   };
 }
 
 Filter Correction(Language from) {
   return [from, words = WordFilter(from, CorrectedWord)](std::string_view stream) mutable {
-    return WithTheirCompany(words(stream), from);
+    std::string corrected = WithTheirCompany(words(stream), from);
+    return from == Language::kRussian ? WithBelarusianGovernment(corrected) : corrected;
   };
 }
 

@@ -6,6 +6,10 @@
 
 namespace vrk::language {
 
+/// What stands in the stream for held back text that ends in a verb whose object follows, in place
+/// of the plain "[]" that the stages pass on untouched.
+inline constexpr std::string_view kBeforeObject = "[v]";
+
 /// Reads the UTF-8 output of the analyser, in which a word reads "^word/reading/reading$".
 /// Drops the idle readings and puts the likelier ones first, since the first one wins where the
 /// grammar cannot decide.

@@ -28,10 +28,15 @@ std::string Phrase(std::string_view joined) {
 Glossary::Glossary(std::string_view text) {
   for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
-    if (words.size() > 4 && words[3] == "@") {
+    if (words.size() > 4 && (words[3] == "@" || words[3] == "@after")) {
       AddCompany(words);
     } else if (words.size() == 2) {
       AddPair(words[0], words[1]);
+    } else if (words.size() > 2 && words[1] == "!") {
+      for (size_t i = 2; i < words.size(); ++i) {
+        const std::string_view part = words[i];
+        never_meant_.insert(Concat(PlainSpelling(words[0]), "<", part));
+      }
     } else if (words.size() > 2 && words[1] == "=") {
       AddHeadword(words);
     } else if (words.size() == 3) {
@@ -91,13 +96,16 @@ void Glossary::AddCompany(std::span<const std::string_view> words) {
   // Russian alone, whose company needs no Belarusian word.
   const std::string_view direction = words[1];
   const bool both = direction == "<>";
+  const bool after = words[3] == "@after";
   if (!both && direction != ">") return;
   Company& russian =
-      companies_[0].emplace(PlainSpelling(words[0]), Company{PlainSpelling(words[2]), {}})->second;
+      companies_[0]
+          .emplace(PlainSpelling(words[0]), Company{PlainSpelling(words[2]), {}, after})
+          ->second;
   Company* belarusian = nullptr;
   if (both) {
     belarusian = &companies_[1]
-                      .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}})
+                      .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}, after})
                       ->second;
   }
   for (const std::string_view pair : words.subspan(4)) {
@@ -112,12 +120,25 @@ void Glossary::AddCompany(std::span<const std::string_view> words) {
 std::optional<std::string> Glossary::TranslateBefore(std::string_view form,
                                                      std::span<const std::string> next,
                                                      Language from) const {
+  return InCompany(form, next, false, from);
+}
+
+std::optional<std::string> Glossary::TranslateAfter(std::string_view form,
+                                                    std::span<const std::string> previous,
+                                                    Language from) const {
+  return InCompany(form, previous, true, from);
+}
+
+std::optional<std::string> Glossary::InCompany(std::string_view form,
+                                               std::span<const std::string> company, bool after,
+                                               Language from) const {
   const auto [begin, end] = companies_[static_cast<int>(from)].equal_range(PlainSpelling(form));
   for (auto entry = begin; entry != end; ++entry) {
-    const Company& company = entry->second;
-    if (std::ranges::any_of(
-            next, [&](const std::string& word) { return company.company.contains(word); })) {
-      return company.translation;
+    const Company& row = entry->second;
+    if (row.after == after && std::ranges::any_of(company, [&](const std::string& word) {
+          return row.company.contains(word);
+        })) {
+      return row.translation;
     }
   }
   return std::nullopt;

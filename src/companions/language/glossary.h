@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "companions/language/language.h"
+#include "companions/language/spelling.h"
+#include "platform/text.h"
 
 namespace vrk::language {
 
@@ -61,10 +63,22 @@ class Glossary {
                                              std::span<const std::string> next,
                                              Language from) const;
 
-  /// Whether any word has a translation of `TranslateBefore` in the language.
+  /// Whether legislation never means a dictionary form as that part of speech, given as the tag's
+  /// name, "n" for a noun: "плату" is no form of "плат", a kerchief, but of "плата".
+  bool IsNeverMeant(std::string_view form, std::string_view part_of_speech) const {
+    return never_meant_.contains(Concat(PlainSpelling(form), "<", part_of_speech));
+  }
+
+  /// The same for a translation that holds only after a word of its company, given as its
+  /// dictionary forms: "отношение" is "дачыненне" after "в" and "иметь", elsewhere "адносіны".
+  std::optional<std::string> TranslateAfter(std::string_view form,
+                                            std::span<const std::string> previous,
+                                            Language from) const;
+
+  /// Whether any word has a translation of `TranslateBefore` or `TranslateAfter` in the language.
   bool HasCompanies(Language from) const { return !companies_[static_cast<int>(from)].empty(); }
 
-  /// Whether a dictionary form, in its plain spelling, has a translation of `TranslateBefore`.
+  /// Whether a dictionary form, in its plain spelling, has a translation in company.
   bool HasCompany(const std::string& plain_form, Language from) const {
     return companies_[static_cast<int>(from)].contains(plain_form);
   }
@@ -95,8 +109,12 @@ class Glossary {
   struct Company {
     std::string translation;
     std::set<std::string> company;
+    bool after = false;  ///< whether the word follows its company rather than goes before it
   };
+  std::optional<std::string> InCompany(std::string_view form, std::span<const std::string> company,
+                                       bool after, Language from) const;
   std::multimap<std::string, Company> companies_[2];  ///< by language, by plain spelling
+  std::set<std::string> never_meant_;                 ///< as "плат<n"
   size_t max_phrase_words_ = 0;
 };
 

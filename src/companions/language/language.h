@@ -51,6 +51,10 @@ Language LikelyLanguage(std::string_view text);
 std::optional<std::vector<std::string>> TranslateSegments(
     std::span<const std::string_view> segments, Language from);
 
+/// Ends the translator's programs, which stay running from one translation to the next; the next
+/// translation starts them again.
+void EndTranslation();
+
 }  // namespace vrk::language
 
 #pragma GCC visibility pop

@@ -1,5 +1,6 @@
 // Translation of running text by the programs of Apertium.
 #include <algorithm>
+#include <chrono>
 #include <span>
 #include <unordered_map>
 
@@ -11,6 +12,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/participles.h"
 #include "companions/language/phrases.h"
+#include "companions/language/pipeline.h"
 #include "companions/language/respelling.h"
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
@@ -120,6 +122,17 @@ class KnownWords {
   std::unordered_map<std::string, std::optional<std::string>> held_back_;
 };
 
+/// Whether a Russian word is a form of verbs without "-ся" alone, whose object, where one follows,
+/// is an accusative: "рассматривает", "возместить", but neither "применяется" nor "указанным".
+bool TakesAnObject(const std::string& word) {
+  constexpr std::string_view kInfinitives[] = {"ть"_cp, "ти"_cp, "чь"_cp};
+  const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
+  return !forms.empty() && std::ranges::all_of(forms, [&](const std::string& form) {
+    return std::ranges::any_of(kInfinitives,
+                               [&](std::string_view end) { return form.ends_with(end); });
+  });
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -209,6 +222,7 @@ class MaskedSegment {
     std::optional<SplitClause> split;
     std::optional<ClauseMatch> back;  // a clause that reads back as a participle
     std::optional<OpenClause> open;
+    size_t verb_end = std::string::npos;  // in `gap`, after a verb held back that takes an object
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -297,9 +311,14 @@ class MaskedSegment {
         gap += clause      ? *clause
                : predicate ? *predicate
                            : AgreeingWithSubject(sentences, i, *rendering);
+        if (!clause && from == Language::kRussian && TakesAnObject(word)) verb_end = gap.size();
       } else {
-        AddGap(gap);
+        // The stages see where a verb that they do not know stands before a word: its object is
+        // an accusative, "суд рассматривает дело" is "разглядае справу".
+        AddGap(gap,
+               verb_end != std::string::npos && verb_end + 1 == gap.size() && gap.back() == ' ');
         gap.clear();
+        verb_end = std::string::npos;
         if (OnlyForTheSentence(sentences, i, word, from)) {
           // The stages read a word otherwise in capitals: their grammar takes "Кассационной
           // жалобы" for a dative and a plural, "Касацыйным скаргі". They see it in lower case,
@@ -314,6 +333,10 @@ class MaskedSegment {
     }
     gap.append(done, text.data() + text.size());
     AddGap(gap);
+    // The stage of the bilingual dictionary reads a character past the end of a word before it
+    // hands on a segment, so a segment that ended in a word would wait there for the next one.
+    stream_ += "[]";
+    held_.push_back({});
   }
 
   const std::string& stream() const { return stream_; }
@@ -358,14 +381,35 @@ class MaskedSegment {
     });
   }
 
-  void AddGap(const std::string& gap) {
+  void AddGap(std::string_view gap, bool before_object = false) {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
-    if (std::ranges::count(kPlainGaps, gap) > 0) {
+    const size_t number = NumberAtStart(gap);
+    if (number > 0 && number < gap.size()) {
+      stream_ += gap.substr(0, number);
+      gap.remove_prefix(number);
+    }
+    if (std::ranges::count(kPlainGaps, gap) > 0 || NumberAtStart(gap) == gap.size()) {
       stream_ += gap;
     } else {
-      stream_ += "[]";
-      held_.push_back({.text = gap});
+      stream_ += before_object ? kBeforeObject : "[]";
+      held_.push_back({.text = std::string(gap)});
     }
+  }
+
+  /// The length of a number between blanks at the start of a gap, with its blanks; 0 for none. The
+  /// stages read it as a numeral: "статьи 284 Кодекса" is the genitive of one article. A number
+  /// that a dash continues into a range, "статьи 1 - 5", stays held with it.
+  static size_t NumberAtStart(std::string_view gap) {
+    const auto digit = [](char sign) { return sign >= '0' && sign <= '9'; };
+    if (!gap.starts_with(' ')) return 0;
+    const size_t end = std::find_if_not(gap.begin() + 1, gap.end(), digit) - gap.begin();
+    if (end <= 1 || end >= gap.size()) return 0;
+    if (gap[end] == '.') return end;  // the end of a sentence: "согласно статье 7."
+    if (gap[end] != ' ') return 0;
+    const std::string_view rest = gap.substr(end + 1);
+    const bool range =
+        rest.starts_with('-') || rest.starts_with("\x96") || rest.starts_with("\x97");
+    return range ? 0 : end + 1;
   }
 
   /// What a "[]" of the stream stands for, and whether the letter that follows it is a capital.
@@ -405,6 +449,25 @@ std::string WithCyrillicIInWords(std::string text) {
   return text;
 }
 
+/// The stages from a language, started at the first translation from it and kept running. The two
+/// outlive every other object of the process, so that a library that ends them on its way out
+/// finds them whatever the order in which the libraries go; the stages themselves end with the
+/// process.
+StandingPipeline& PipelineFrom(Language from) {
+  static auto& russian = *new StandingPipeline([] { return Stages(Language::kRussian); });
+  static auto& belarusian = *new StandingPipeline([] { return Stages(Language::kBelarusian); });
+  return from == Language::kRussian ? russian : belarusian;
+}
+
+/// How long the stages may take over a text before they count as hung. They translate some
+/// 100 KB a second; the allowance covers their start and a machine that other work loads. As they
+/// stay running, a stage that takes in text and never answers is seen by this alone.
+std::chrono::seconds TimeLimitFor(std::string_view input) {
+  constexpr size_t kBytesASecond = 2'000;
+  return std::min(std::chrono::seconds(10 + input.size() / kBytesASecond),
+                  std::chrono::seconds(120));
+}
+
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
@@ -418,7 +481,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const std::string_view segment : segments) {
     input += ToUtf8(masked.emplace_back(segment, known, from).stream()) + '\0';
   }
-  const std::optional<std::string> output = RunPipeline(Stages(from), {.input = input});
+  const std::optional<std::string> output = PipelineFrom(from).Run(input, TimeLimitFor(input));
   if (!output || (HoldsText(input) && !HoldsText(*output))) return std::nullopt;
 
   std::vector<std::string> translations;
@@ -436,6 +499,11 @@ std::optional<std::vector<std::string>> TranslateSegments(
     rest.remove_prefix(end + 1);
   }
   return translations;
+}
+
+void EndTranslation() {
+  PipelineFrom(Language::kRussian).End();
+  PipelineFrom(Language::kBelarusian).End();
 }
 
 }  // namespace vrk::language

@@ -36,11 +36,17 @@ bool IsKnown(std::string_view word, Language language) {
 }
 
 /// A Russian term of legislation is not taken for a Belarusian word that is spelt like it, nor an
-/// everyday Russian word for a rare one: "язык" is to find "мова", and "налог" "падатак".
+/// everyday Russian word for a rare one: "язык" is to find "мова", and "налог" "падатак". Nor is a
+/// Belarusian term taken for a rare Russian word: "шкода" is to find "вред", not mischief, where
+/// "справа", which Russian uses every day, stays itself.
 bool MayBelongTo(std::string_view word, Language language) {
-  if (language == Language::kBelarusian) {
-    if (IsLegalTerm(word, Language::kRussian)) return IsLegalTerm(word, language);
-    if (IsCommonWord(word, Language::kRussian)) return IsCommonWord(word, language);
+  const Language other = Other(language);
+  if (IsLegalTerm(word, other) && !IsLegalTerm(word, language)) {
+    const bool everyday = IsCommonWord(word, language);
+    if (language == Language::kBelarusian || !everyday) return false;
+  }
+  if (language == Language::kBelarusian && IsCommonWord(word, other)) {
+    return IsCommonWord(word, language);
   }
   return IsKnown(word, language);
 }
