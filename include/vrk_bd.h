@@ -48,6 +48,7 @@ extern "C" {
 #define VRK_TEXT_INDEX_MISSING 11  /* the text index is missing, damaged or out of reach */
 #define VRK_TEXT_SEARCH_FAILED 16  /* the full-text library cannot serve the request */
 #define VRK_WRITE_FAILED 22        /* a file cannot be written */
+#define VRK_FILE_BUSY 23           /* other processes kept changing the file for 5 s; not written */
 #define VRK_NO_MEMORY 40           /* out of memory */
 #define VRK_TEMP_INDEX_FAILED 41   /* a temporary index cannot be built */
 #define VRK_NO_CURRENT_DATABASE 78 /* the call needs a current database and there is none */
@@ -829,10 +830,14 @@ VRK_API int32_t VrkGetNumZap_8To80(uint32_t record, uint32_t* out);
  * registration number, so it survives updates of the databases; a read lists the documents that are
  * gone in Vib_err.err in the current folder. A put changes a file as a whole or not at all.
  *
- * VRK_FILE_MISSING: the file does not open, cannot be created, is no selection, or holds another
- * kind of record. VRK_INDEX_MISSING: a database cannot look registration numbers up.
- * VRK_WRITE_FAILED: a write failed, or a database's number is 20000 or more. A put over several
- * databases answers the first failure, and a read the code of the last database. */
+ * VRK_FILE_MISSING: the file does not open, cannot be created, is no selection, holds another
+ * kind of record, or is write-protected. VRK_INDEX_MISSING: a database cannot look registration
+ * numbers up. VRK_WRITE_FAILED: a write failed, or a database's number is 20000 or more. A put over
+ * several databases answers the first failure, and a read the code of the last database.
+ *
+ * Workstations may share the files. A put, a merge, a new title and a deletion wait for the other
+ * processes' changes to the same file to end, and answer VRK_FILE_BUSY, writing nothing, after
+ * 5 s; reads never wait and see a file whole. */
 
 #pragma pack(push, 1)
 typedef struct vib_name {

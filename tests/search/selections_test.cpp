@@ -276,7 +276,8 @@ TEST_F(SelectionFiles, AFailedWriteLeavesEveryFileAsItWas) {
   }
 
   // The index by which a put finds what a file holds is built where no user looks.
-  EXPECT_THAT(CreatedBy([&] { Put(more, VRK_PUT_APPEND_NEW); }), ElementsAre("vib1.###"));
+  EXPECT_THAT(CreatedBy([&] { Put(more, VRK_PUT_APPEND_NEW); }),
+              ElementsAre(TemporaryFile::kStagedName));
 }
 
 TEST_F(SelectionFiles, AWorkingListKeepsItsOrderAcrossDatabases) {

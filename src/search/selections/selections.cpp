@@ -70,12 +70,15 @@ Result<DocumentList> Selections::GetUpdateList(std::string_view path, uint16_t m
 
 Code Selections::MergeUpdateLists(std::string_view into, std::string_view from) {
   if (!FileExists(into) || !FileExists(from)) return VRK_OK;
+  // Held from the first read on, so that what another process adds or removes meanwhile stays so.
+  WriteLock lock = WriteLock::Take(into);
+  if (!lock.permits_writing()) return CodeOf(lock);
   const Result<DocumentList> ours = GetUpdateList(into, VRK_SIDE_DATES);
   Result<DocumentList> theirs = GetUpdateList(from, VRK_SIDE_DATES);
   if (!theirs.ok()) return theirs.code;
   if (!ours.value.empty()) theirs.value = CombSps(engine_, VRK_OR, ours.value, theirs.value);
   const PutRequest request{
-      .path = into, .mode = VRK_PUT_APPEND_NEW, .format = VibFormat::kExtended};
+      .path = into, .mode = VRK_PUT_APPEND_NEW, .format = VibFormat::kExtended, .held = &lock};
   return PutSelection(engine_, request,
                       BatchesByDatabase(engine_.databases, theirs.value, WithBase::kNo))
       .code;
@@ -102,6 +105,8 @@ Code Selections::Rename(vib_name& name) {
 }
 
 void Selections::Delete(vib_name name) {
+  // A deletion never fails, but it waits for a change in progress, which would bring the file back.
+  const WriteLock lock = WriteLock::Take(FieldText(name.path));
   RemoveFile(FieldText(name.path));
   FavorUpdate(favourites_, name, FavouriteChange::kRemove);
 }
