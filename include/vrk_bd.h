@@ -832,8 +832,10 @@ VRK_API int32_t VrkGetNumZap_8To80(uint32_t record, uint32_t* out);
  *
  * VRK_FILE_MISSING: the file does not open, cannot be created, is no selection, holds another
  * kind of record, or is write-protected. VRK_INDEX_MISSING: a database cannot look registration
- * numbers up. VRK_WRITE_FAILED: a write failed, or a database's number is 20000 or more. A put over
- * several databases answers the first failure, and a read the code of the last database.
+ * numbers up. VRK_WRITE_FAILED: a write failed, or the list names a database numbered 20000 or
+ * more, which a record cannot hold (but for VRK_PUT_CREATE_SHORT, whose records name none); then
+ * nothing is written. A put over several databases answers the first failure, and a read the code
+ * of the last database.
  *
  * Workstations may share the files. A put, a merge, a new title and a deletion wait for the other
  * processes' changes to the same file to end, and answer VRK_FILE_BUSY, writing nothing, after

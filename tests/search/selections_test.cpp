@@ -221,6 +221,26 @@ TEST_F(SelectionFiles, NoFailureCostsTheUserASelection) {
   EXPECT_THAT(ListFolder(""), ElementsAre("root", "vib1", "vib1.###", "vib1.id1"));
 }
 
+TEST_F(SelectionFiles, ADatabaseThatNoRecordCanNameFailsThePutWhole) {
+  ASSERT_EQ(Put({{0, 1}}, VRK_PUT_CREATE), VRK_OK);
+  const auto before = FolderContent();
+  using PutCall = decltype(Vrk_VibPut);
+  for (PutCall* put : {Vrk_VibPut, Vrk_DKPut, Vrk_RabPut}) {
+    for (const uint16_t mode : {0, 1, 2, 4, 5}) {
+      for (const DocumentList& list :
+           {DocumentList{{20000, 1}}, {{0, 2}, {20000, 1}}, {{30000, 1}}}) {
+        vib_name name = Name(mode == VRK_PUT_CREATE ? "" : "vib1");
+        const Code code = put(&name, Documents(list), mode);
+        EXPECT_EQ(code, put == Vrk_RabPut && mode > VRK_PUT_REPLACE ? VRK_OK : VRK_WRITE_FAILED)
+            << "mode " << mode << ", " << list.size() << " documents";
+      }
+    }
+  }
+  EXPECT_TRUE(FolderContent() == before);
+  // Bare numbers name no database.
+  EXPECT_EQ(Put({{20000, 1}}, VRK_PUT_CREATE_SHORT), VRK_OK);
+}
+
 TEST_F(SelectionFiles, AnEarlyFailureIsReportedAndOtherFilesAreLeftAlone) {
   RemoveFile(site_.File(0, "Reg_num"));
   EXPECT_EQ(Put({{0, 1}}, VRK_PUT_CREATE), VRK_INDEX_MISSING);
