@@ -730,7 +730,8 @@ enum VrkCanonicalMode {
 VRK_API int32_t LoadDictDataDll(void);
 
 /* Unloads it, and writes the words that had several forms to canon_2.txt, canon_3.txt, canon_4.txt
- * and canon_many.txt in the current folder. VrkEnd does the same once a search has used it. */
+ * and canon_many.txt in the current folder. VrkEnd does the same once a search has used it.
+ * VRK_WRITE_FAILED when one of them cannot be written, write-protected say; the others are. */
 VRK_API int32_t FreeDictDataDll(void);
 
 /* Puts every Russian or Belarusian word of a text into its dictionary form, ends every line with
@@ -739,7 +740,9 @@ VRK_API int32_t FreeDictDataDll(void);
  * In memory, the result goes to the buffer *out. At most 2 * strlen(text) + 1024 bytes are written,
  * the terminator included; a longer result is cut. Otherwise text and *out name the input and the
  * output file, and the log, which is the input's name with the extension ".log", gathers the
- * unknown words of every run.
+ * unknown words of every run, also of runs at once. A log too long to read keeps its lines, and the
+ * new words follow them; one that cannot be read or written is left as it is. Nothing is written
+ * when other processes keep the log for 5 s, nor over a write-protected output.
  *
  * With expand 1, abbreviations are expanded and a word of several forms gets them all, joined by
  * "|". A null linguistic_folder, and a language that is no VrkLanguage, keep the last one. */
