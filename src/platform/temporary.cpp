@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -18,10 +19,23 @@
 namespace vrk {
 namespace {
 
+constexpr std::string_view kStagedExtension = ".tmp";
+constexpr size_t kHashDigits = 8;
+
+bool IsDigits(std::string_view text, bool hexadecimal) {
+  return std::ranges::all_of(text, [&](char c) {
+    return (c >= '0' && c <= '9') || (hexadecimal && c >= 'a' && c <= 'f');
+  });
+}
+
+/// The prefix, the hash, the extension and an optional number.
 bool IsStagedName(std::string_view name) {
-  if (!name.starts_with(TemporaryFile::kStagedName)) return false;
-  name.remove_prefix(TemporaryFile::kStagedName.size());
-  return std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+  if (!name.starts_with(TemporaryFile::kStagedPrefix)) return false;
+  name.remove_prefix(TemporaryFile::kStagedPrefix.size());
+  if (name.size() < kHashDigits || !IsDigits(name.substr(0, kHashDigits), true)) return false;
+  name.remove_prefix(kHashDigits);
+  return name.starts_with(kStagedExtension) &&
+         IsDigits(name.substr(kStagedExtension.size()), false);
 }
 
 /// A staged file whose writer lives holds its lock; only the dead one's can be taken. The name is
@@ -72,14 +86,27 @@ TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) RemoveFile(path_);
 }
 
+std::string TemporaryFile::StagedNameOf(std::string_view target) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : ToLower(FileNameOf(target))) {
+    hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  }
+  char digits[kHashDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", hash);
+  return Concat(kStagedPrefix, digits, kStagedExtension);
+}
+
 std::optional<TemporaryFile> TemporaryFile::CreateBeside(std::string_view target) {
   const std::string_view folder = FolderOf(target);
   SweepOnce(folder);
-  const std::string base = JoinPath(folder, kStagedName);
+  const std::string base = JoinPath(folder, StagedNameOf(target));
+  const auto name_of = [&](int number) {
+    return Concat(base, number == 0 ? "" : std::to_string(number));
+  };
   constexpr int kNames = 1000, kAttempts = 2 * kNames;
   int number = 0;
   for (int attempt = 0; attempt < kAttempts && number < kNames; ++attempt) {
-    const std::string name = Concat(base, number == 0 ? "" : std::to_string(number));
+    const std::string name = name_of(number);
     std::optional<File> file = File::Open(name, File::Mode::kCreateNew);
     if (!file) {
       if (errno != EEXIST) return std::nullopt;
@@ -98,6 +125,10 @@ std::optional<TemporaryFile> TemporaryFile::CreateBeside(std::string_view target
          ::lstat(NativePath(name).c_str(), &named) != 0 || named.st_dev != held.st_dev ||
          named.st_ino != held.st_ino)) {
       continue;
+    }
+    // The writers before this one may have left followers too.
+    for (int next = number + 1; next < kNames && FileExists(name_of(next)); ++next) {
+      RemoveIfDead(name_of(next));
     }
     return TemporaryFile(std::move(*file), name);
   }

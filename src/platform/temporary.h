@@ -17,12 +17,15 @@ class TemporaryFile {
   static std::optional<TemporaryFile> Create(std::string_view path);
 
   /// Creates a file in the folder of `target`, hence on its file system, in which a new content
-  /// for the target grows. Such files bear a name of this engine's own, kStagedName or it followed
-  /// by a number, and are locked while their writer lives: a staged file that a crashed writer
-  /// left is removed when a later writer meets it, and when one first stages in that folder.
+  /// for the target grows. It bears StagedNameOf(target), or that followed by a number, and is
+  /// locked while its writer lives. A staged file that a crashed writer left is removed at the
+  /// next write of its target, and by this process's first write in its folder.
   static std::optional<TemporaryFile> CreateBeside(std::string_view target);
 
-  static constexpr std::string_view kStagedName = "vrk_bd_new.tmp";
+  /// A name of this engine's own: kStagedPrefix, a hash of the target's name in any letter case,
+  /// and ".tmp".
+  static std::string StagedNameOf(std::string_view target);
+  static constexpr std::string_view kStagedPrefix = "vrk_bd_new.";
 
   TemporaryFile(TemporaryFile&& other) noexcept;
   TemporaryFile& operator=(TemporaryFile other) noexcept;

@@ -222,7 +222,7 @@ TEST_F(CanonicalForms, GatherTheWordsOfRunsAtOnce) {
   const std::string log = test::GetFile("words.log");
   EXPECT_EQ(std::ranges::count(log, '\n'), kWriters * kRuns);
   for (const std::string& name : ListFolder("")) {
-    EXPECT_FALSE(name.starts_with(TemporaryFile::kStagedName)) << name;
+    EXPECT_FALSE(name.starts_with(TemporaryFile::kStagedPrefix)) << name;
   }
 }
 

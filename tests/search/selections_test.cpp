@@ -241,6 +241,27 @@ TEST_F(SelectionFiles, ADatabaseThatNoRecordCanNameFailsThePutWhole) {
   EXPECT_EQ(Put({{20000, 1}}, VRK_PUT_CREATE_SHORT), VRK_OK);
 }
 
+TEST_F(SelectionFiles, AProtectedOrBusyFileIsRefusedAndLeftAsItWas) {
+  PutFile("vib1", Header(2) + Plain("0", "gone") + Plain("0", "a2"));
+  PutFile("Vib_err.err", "kept");
+  ::chmod("Vib_err.err", 0444);
+  ::chmod("vib1", 0444);
+  const auto before = FolderContent();
+  vib_name renamed = Name("vib1", "Другой");
+  // Whoever runs this, the superuser too, as a read-only file is refused on any system.
+  EXPECT_EQ(Put({{7, 1}}, VRK_PUT_APPEND), VRK_FILE_MISSING);
+  EXPECT_EQ(Put({{7, 1}}, VRK_PUT_CREATE), VRK_FILE_MISSING);
+  EXPECT_EQ(Vrk_VibRename(&renamed), VRK_FILE_MISSING);
+  EXPECT_EQ(Get(), (DocumentList{{0, 2}})) << "a report that cannot be written keeps no one out";
+  EXPECT_TRUE(FolderContent() == before);
+
+  ::chmod("vib1", 0644);
+  const WriteLock held = WriteLock::Take("vib1");
+  ASSERT_EQ(held.status(), WriteLock::Status::kHeld);
+  EXPECT_EQ(Put({{7, 1}}, VRK_PUT_APPEND), VRK_FILE_BUSY);
+  EXPECT_TRUE(FolderContent() == before);
+}
+
 TEST_F(SelectionFiles, AnEarlyFailureIsReportedAndOtherFilesAreLeftAlone) {
   RemoveFile(site_.File(0, "Reg_num"));
   EXPECT_EQ(Put({{0, 1}}, VRK_PUT_CREATE), VRK_INDEX_MISSING);
@@ -297,7 +318,7 @@ TEST_F(SelectionFiles, AFailedWriteLeavesEveryFileAsItWas) {
 
   // The index by which a put finds what a file holds is built where no user looks.
   EXPECT_THAT(CreatedBy([&] { Put(more, VRK_PUT_APPEND_NEW); }),
-              ElementsAre(TemporaryFile::kStagedName));
+              ElementsAre(TemporaryFile::StagedNameOf("vib1")));
 }
 
 TEST_F(SelectionFiles, AWorkingListKeepsItsOrderAcrossDatabases) {
