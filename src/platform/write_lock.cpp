@@ -52,8 +52,12 @@ WriteLock WriteLock::Take(std::string_view path, IfAbsent if_absent,
                           std::chrono::milliseconds wait) {
   const Clock::time_point deadline = Clock::now() + wait;
   constexpr int kFlags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-  for (;;) {
+  for (bool first = true;; first = false) {
     WriteLock lock(Status::kHeld, std::string(path));
+    if (!first && Clock::now() >= deadline) {
+      lock.status_ = Status::kBusy;  // replaced again and again by the writers before
+      return lock;
+    }
     const std::string native = NativePath(path);
     lock.held_ = Descriptor(::open(native.c_str(), kFlags));
     if (!lock.held_ && errno == ENOENT && if_absent == IfAbsent::kCreate) {
