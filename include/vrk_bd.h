@@ -1064,7 +1064,8 @@ enum VrkPageKind { VRK_PAGE_HTML = 0, VRK_PAGE_XML = 2 };
 VRK_API int32_t VrkTranslateHTML(const char* path, int32_t direction, uint16_t kind);
 
 /* Translates a text file into the other language. Zero bytes follow the translation. Fails with a
- * message and VRK_TRANSLATION_FAILED, or VRK_FAILED when there is no translator. */
+ * message and VRK_TRANSLATION_FAILED, also over a write-protected output, or VRK_FAILED when there
+ * is no translator. */
 VRK_API int32_t VrkTranslateTxt(const char* in_path, const char* out_path);
 
 /* Replaces the text in the buffer *text, of `size` bytes, by as much of its translation as fits.
