@@ -53,9 +53,11 @@ bool RemoveIfDead(std::string_view path) {
 /// Each folder is swept once in a process, when the first file is staged in it; later writers
 /// remove the dead files that they meet.
 void SweepOnce(std::string_view folder) {
+  constexpr size_t kMostRemembered = 4096;  // a host that writes into ever new folders
   static std::mutex mutex;
   static std::set<std::string> swept;
   const std::lock_guard lock(mutex);
+  if (swept.size() == kMostRemembered) swept.clear();
   if (swept.insert(FullPath(folder)).second) RemoveDeadStagedFiles(folder);
 }
 
