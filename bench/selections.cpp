@@ -54,6 +54,26 @@ Job PutAndRead(const Bench& bench, const Kind& kind, DocumentList documents) {
   };
 }
 
+/// What a user waits for when adding a document to a selection of 100: the read, the change, the
+/// staged copy, its sync, the rename and the folder's sync.
+void TimeOneAppend(Bench& bench) {
+  constexpr int kPuts = 500;
+  vib_name name{};
+  SetFieldText(name.path, JoinPath(bench.folder(), "vib_append"));
+  DocumentList documents = SomeDocuments(VRK_DB_ACTS, 100);
+  const SchalaE first{static_cast<uint32_t>(documents.size()), documents.data()};
+  Require(Vrk_VibPut(&name, &first, VRK_PUT_CREATE) == VRK_OK, "a selection is stored");
+  std::vector<double> times;
+  for (int i = 0; i < kPuts; ++i) {
+    const SchalaE one{1, &documents[i % documents.size()]};
+    times.push_back(Milliseconds([&] {
+      Require(Vrk_VibPut(&name, &one, VRK_PUT_APPEND) == VRK_OK, "a document is added");
+    }));
+  }
+  bench.Note("one append to a selection of 100: the median, ms", Quantile(times, 0.5));
+  bench.Note("one append to a selection of 100: the 95th percentile, ms", Quantile(times, 0.95));
+}
+
 void Run(Bench& bench) {
   Bench::Open(bench.Write({{DatabaseOf(VRK_DB_ACTS, kLongList), DatabaseOf(VRK_DB_BASE, kLongList),
                             DatabaseOf(VRK_DB_ON_BASE, 1)}}));
@@ -65,6 +85,7 @@ void Run(Bench& bench) {
                     {PutAndRead(bench, kind, SomeDocuments(database, kShortList))});
     }
   }
+  TimeOneAppend(bench);
 }
 
 const Part kPart("selections", "put and read 100,000 documents against 10,000", Run);

@@ -48,6 +48,7 @@ extern "C" {
 #define VRK_TEXT_INDEX_MISSING 11  /* the text index is missing, damaged or out of reach */
 #define VRK_TEXT_SEARCH_FAILED 16  /* the full-text library cannot serve the request */
 #define VRK_WRITE_FAILED 22        /* a file cannot be written */
+#define VRK_FILE_BUSY 23           /* other processes kept changing the file for 5 s; not written */
 #define VRK_NO_MEMORY 40           /* out of memory */
 #define VRK_TEMP_INDEX_FAILED 41   /* a temporary index cannot be built */
 #define VRK_NO_CURRENT_DATABASE 78 /* the call needs a current database and there is none */
@@ -743,7 +744,8 @@ enum VrkCanonicalMode {
 VRK_API int32_t LoadDictDataDll(void);
 
 /* Unloads it, and writes the words that had several forms to canon_2.txt, canon_3.txt, canon_4.txt
- * and canon_many.txt in the current folder. VrkEnd does the same once a search has used it. */
+ * and canon_many.txt in the current folder. VrkEnd does the same once a search has used it.
+ * VRK_WRITE_FAILED when one of them cannot be written, write-protected say; the others are. */
 VRK_API int32_t FreeDictDataDll(void);
 
 /* Puts every Russian or Belarusian word of a text into its dictionary form, ends every line with
@@ -752,7 +754,9 @@ VRK_API int32_t FreeDictDataDll(void);
  * In memory, the result goes to the buffer *out. At most 2 * strlen(text) + 1024 bytes are written,
  * the terminator included; a longer result is cut. Otherwise text and *out name the input and the
  * output file, and the log, which is the input's name with the extension ".log", gathers the
- * unknown words of every run.
+ * unknown words of every run, also of runs at once. A log too long to read keeps its lines, and the
+ * new words follow them; one that cannot be read or written is left as it is. Nothing is written
+ * when other processes keep the log for 5 s, nor over a write-protected output.
  *
  * With expand 1, abbreviations are expanded and a word of several forms gets them all, joined by
  * "|". A null linguistic_folder, and a language that is no VrkLanguage, keep the last one. */
@@ -843,14 +847,19 @@ VRK_API int32_t VrkGetNumZap_8To80(uint32_t record, uint32_t* out);
  * registration number, so it survives updates of the databases; a read lists the documents that are
  * gone in Vib_err.err in the current folder. A put changes a file as a whole or not at all.
  *
- * VRK_FILE_MISSING: the file does not open, cannot be created, is no selection, or holds another
- * kind of record. VRK_NO_MEMORY: a read of a file that would give more than 16,777,216 records (its
- * header's count, or as many as the file holds where that is fewer), or a new title for a file
- * larger than any that a read takes; a put answers VRK_FILE_MISSING for such a file. Such a file
- * is left as it is.
- * VRK_INDEX_MISSING: a database cannot look registration numbers up.
- * VRK_WRITE_FAILED: a write failed, or a database's number is 20000 or more. A put over several
- * databases answers the first failure, and a read the code of the last database. */
+ * VRK_FILE_MISSING: the file does not open, cannot be created, is no selection, holds another
+ * kind of record, or is write-protected. VRK_NO_MEMORY: a read of a file that would give more than
+ * 16,777,216 records (its header's count, or as many as the file holds where that is fewer), or a
+ * new title for a file larger than any that a read takes; a put answers VRK_FILE_MISSING for such a
+ * file. Such a file is left as it is. VRK_INDEX_MISSING: a database cannot look registration
+ * numbers up. VRK_WRITE_FAILED: a write failed, or the list names a database numbered 20000 or
+ * more, which a record cannot hold (but for VRK_PUT_CREATE_SHORT, whose records name none); then
+ * nothing is written. A put over several databases answers the first failure, and a read the code
+ * of the last database.
+ *
+ * Workstations may share the files. A put, a merge, a new title and a deletion wait for the other
+ * processes' changes to the same file to end, and answer VRK_FILE_BUSY, writing nothing, after
+ * 5 s; reads never wait and see a file whole. */
 
 #pragma pack(push, 1)
 typedef struct vib_name {
@@ -1073,7 +1082,8 @@ enum VrkPageKind { VRK_PAGE_HTML = 0, VRK_PAGE_XML = 2 };
 VRK_API int32_t VrkTranslateHTML(const char* path, int32_t direction, uint16_t kind);
 
 /* Translates a text file into the other language. Zero bytes follow the translation. Fails with a
- * message and VRK_TRANSLATION_FAILED, or VRK_FAILED when there is no translator. */
+ * message and VRK_TRANSLATION_FAILED, also over a write-protected output, or VRK_FAILED when there
+ * is no translator. */
 VRK_API int32_t VrkTranslateTxt(const char* in_path, const char* out_path);
 
 /* Replaces the text in the buffer *text, of `size` bytes, by as much of its translation as fits.

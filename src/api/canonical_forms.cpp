@@ -21,8 +21,7 @@ int32_t LoadDictDataDll() {
 
 int32_t FreeDictDataDll() {
   return Guard({}, [](Library& library) {
-    library.canonic_text.FreeDictDataDll();
-    return VRK_OK;
+    return library.canonic_text.FreeDictDataDll() ? VRK_OK : VRK_WRITE_FAILED;
   });
 }
 

@@ -6,13 +6,6 @@
 #include "platform/path.h"
 
 namespace vrk {
-namespace {
-
-/// The name, in the target's folder, under which a file grows. A file that bears it already is left
-/// alone, for it may be another process's text in the making.
-constexpr std::string_view kStagingName = "$$$$$.##1";
-
-}  // namespace
 
 Delivery StagedFile::Fill(const ByteSource& source) {
   bool written = true;
@@ -23,7 +16,7 @@ Delivery StagedFile::Fill(const ByteSource& source) {
 
 bool StagedFile::Write(std::string_view block) {
   if (!staged_ && !FileNameOf(target_).empty() && !FolderExists(target_)) {
-    staged_ = TemporaryFile::Create(JoinPath(FolderOf(target_), kStagingName));
+    staged_ = TemporaryFile::CreateBeside(target_);
   }
   return staged_ && staged_->file().WriteAt(std::exchange(size_, size_ + block.size()), block);
 }

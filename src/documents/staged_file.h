@@ -12,7 +12,9 @@ namespace vrk {
 
 enum class Delivery { kDone, kSourceFailed, kWriteFailed };
 
-/// Lies beside its target, hence on the same file system, and vanishes unless it is committed.
+/// Lies beside its target, hence on the same file system, and vanishes unless it is committed. It
+/// is committed as TemporaryFile::Replace puts a file in place: synced, under the target's write
+/// lock, and never over a write-protected target.
 class StagedFile {
  public:
   explicit StagedFile(std::string_view target) : target_(target) {}

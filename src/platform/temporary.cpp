@@ -1,10 +1,15 @@
 #include "platform/temporary.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
@@ -12,6 +17,51 @@
 #include "platform/text.h"
 
 namespace vrk {
+namespace {
+
+constexpr std::string_view kStagedExtension = ".tmp";
+constexpr size_t kHashDigits = 8;
+
+bool IsDigits(std::string_view text, bool hexadecimal) {
+  return std::ranges::all_of(text, [&](char c) {
+    return (c >= '0' && c <= '9') || (hexadecimal && c >= 'a' && c <= 'f');
+  });
+}
+
+/// The prefix, the hash, the extension and an optional number.
+bool IsStagedName(std::string_view name) {
+  if (!name.starts_with(TemporaryFile::kStagedPrefix)) return false;
+  name.remove_prefix(TemporaryFile::kStagedPrefix.size());
+  if (name.size() < kHashDigits || !IsDigits(name.substr(0, kHashDigits), true)) return false;
+  name.remove_prefix(kHashDigits);
+  return name.starts_with(kStagedExtension) &&
+         IsDigits(name.substr(kStagedExtension.size()), false);
+}
+
+/// A staged file whose writer lives holds its lock; only the dead one's can be taken. The name is
+/// asked again under the lock, so that a file that took the name meanwhile stays.
+bool RemoveIfDead(std::string_view path) {
+  const std::string native = NativePath(path);
+  const Descriptor descriptor(::open(native.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  struct stat held, named;
+  return descriptor && ::fstat(descriptor.get(), &held) == 0 && S_ISREG(held.st_mode) &&
+         TryLockFile(descriptor.get()) == LockAttempt::kLocked &&
+         ::lstat(native.c_str(), &named) == 0 && named.st_dev == held.st_dev &&
+         named.st_ino == held.st_ino && ::unlink(native.c_str()) == 0;
+}
+
+/// Each folder is swept once in a process, when the first file is staged in it; later writers
+/// remove the dead files that they meet.
+void SweepOnce(std::string_view folder) {
+  constexpr size_t kMostRemembered = 4096;  // a host that writes into ever new folders
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  const std::lock_guard lock(mutex);
+  if (swept.size() == kMostRemembered) swept.clear();
+  if (swept.insert(FullPath(folder)).second) RemoveDeadStagedFiles(folder);
+}
+
+}  // namespace
 
 std::optional<TemporaryFile> TemporaryFile::Create(std::string_view path) {
   constexpr int kAttempts = 1000;
@@ -38,24 +88,101 @@ TemporaryFile::~TemporaryFile() {
   if (!path_.empty()) RemoveFile(path_);
 }
 
+std::string TemporaryFile::StagedNameOf(std::string_view target) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : ToLower(FileNameOf(target))) {
+    hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  }
+  char digits[kHashDigits + 1];
+  std::snprintf(digits, sizeof digits, "%08x", hash);
+  return Concat(kStagedPrefix, digits, kStagedExtension);
+}
+
+std::optional<TemporaryFile> TemporaryFile::CreateBeside(std::string_view target) {
+  const std::string_view folder = FolderOf(target);
+  SweepOnce(folder);
+  const std::string base = JoinPath(folder, StagedNameOf(target));
+  const auto name_of = [&](int number) {
+    return Concat(base, number == 0 ? "" : std::to_string(number));
+  };
+  constexpr int kNames = 1000, kAttempts = 2 * kNames;
+  int number = 0;
+  for (int attempt = 0; attempt < kAttempts && number < kNames; ++attempt) {
+    const std::string name = name_of(number);
+    std::optional<File> file = File::Open(name, File::Mode::kCreateNew);
+    if (!file) {
+      if (errno != EEXIST) return std::nullopt;
+      if (!RemoveIfDead(name)) ++number;
+      continue;
+    }
+    // Between the creation and the lock a sweeper may have taken the file for a dead one.
+    const LockAttempt lock = TryLockFile(file->descriptor());
+    if (lock == LockAttempt::kTaken) {
+      ++number;
+      continue;
+    }
+    struct stat held, named;
+    if (lock == LockAttempt::kLocked &&
+        (::fstat(file->descriptor(), &held) != 0 ||
+         ::lstat(NativePath(name).c_str(), &named) != 0 || named.st_dev != held.st_dev ||
+         named.st_ino != held.st_ino)) {
+      continue;
+    }
+    // The writers before this one may have left followers too.
+    for (int next = number + 1; next < kNames && FileExists(name_of(next)); ++next) {
+      RemoveIfDead(name_of(next));
+    }
+    return TemporaryFile(std::move(*file), name);
+  }
+  return std::nullopt;
+}
+
 bool TemporaryFile::Replace(std::string_view target) {
+  WriteLock lock = WriteLock::Take(target);
+  return lock.permits_writing() && Replace(lock);
+}
+
+bool TemporaryFile::Replace(WriteLock& target) {
+  if (!target.permits_writing()) return false;
   // The name is looked at, not what a link there points to: the rename puts the file in the link's
   // place and leaves the link's target as it was, whatever it is.
-  if (struct stat old; ::lstat(NativePath(target).c_str(), &old) == 0) {
+  if (struct stat old; ::lstat(NativePath(target.path()).c_str(), &old) == 0) {
     if (S_ISREG(old.st_mode)) {
       ::fchmod(file_.descriptor(), old.st_mode & 0777);
     } else if (!S_ISLNK(old.st_mode)) {
       return false;  // a folder, a pipe or a device is nobody's file to replace
     }
   }
-  if (!file_.Close() || !RenameFile(path_, target)) return false;
+  // The file stays open, and so locked, until it bears the target's name: a staged file that is
+  // closed could be taken for a crashed writer's.
+  if (!file_.Sync() || !RenameFile(path_, target.path())) return false;
   path_.clear();
+  target.Replaced();
+  SyncFolder(FolderOf(target.path()));
+  static_cast<void>(file_.Close());  // what it held is on the disk already
   return true;
 }
 
 bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {
-  std::optional<TemporaryFile> staged = TemporaryFile::Create(JoinPath(FolderOf(path), "new.tmp"));
-  return staged && staged->file().WriteAt(0, bytes) && staged->Replace(path);
+  WriteLock lock = WriteLock::Take(path);
+  return lock.permits_writing() && ReplaceWholeFile(lock, bytes);
+}
+
+bool ReplaceWholeFile(WriteLock& target, std::string_view bytes) {
+  std::optional<TemporaryFile> staged = TemporaryFile::CreateBeside(target.path());
+  return staged && staged->file().WriteAt(0, bytes) && staged->Replace(target);
+}
+
+void SyncFolder(std::string_view folder) {
+  const std::string native = NativePath(folder.empty() ? "." : folder);
+  const Descriptor descriptor(::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (descriptor) static_cast<void>(::fsync(descriptor.get()));
+}
+
+void RemoveDeadStagedFiles(std::string_view folder) {
+  for (const std::string& name : ListFolder(folder)) {
+    if (IsStagedName(name)) RemoveIfDead(JoinPath(folder, name));
+  }
 }
 
 std::optional<TemporaryFolder> TemporaryFolder::Create() {

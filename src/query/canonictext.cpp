@@ -6,6 +6,7 @@
 #include "platform/temporary.h"
 #include "platform/text.h"
 #include "query/canonical/text_converter.h"
+#include "query/canonical/word_log.h"
 
 namespace vrk {
 namespace {
@@ -37,9 +38,10 @@ bool CanonicText::LoadDictDataDll() {
   return usable();
 }
 
-void CanonicText::FreeDictDataDll() {
-  if (loaded_) loaded_->multi_forms.Save();
+bool CanonicText::FreeDictDataDll() {
+  const bool saved = !loaded_ || loaded_->multi_forms.Save();
   loaded_.reset();
+  return saved;
 }
 
 std::string CanonicText::Convert(std::string_view text, const CanonicalOptions& options,
@@ -63,13 +65,17 @@ void CanonicText::ConvertFile(std::string_view in_path, std::string_view out_pat
   const std::optional<std::string> text = ReadWholeFile(in_path, kWholeTextLimit);
   if (!text || !usable()) return;
 
-  // The log must not take the place of the text that it is about.
+  // The log must take the place neither of the text that it is about nor of the result.
   const std::string log_path = WithExtension(in_path, ".log");
-  std::optional<SortedList> unknown;
-  if (log && !EqualsIgnoringCase(log_path, in_path)) unknown = SortedList::Read(log_path);
+  std::optional<WordLog> unknown;
+  if (log && !EqualsIgnoringCase(log_path, in_path) && !EqualsIgnoringCase(log_path, out_path)) {
+    unknown = WordLog::Open(log_path);
+    if (unknown->busy()) return;  // The run would lose its words; a later one does it whole.
+  }
 
-  const std::string converted = Convert(*text, options, unknown ? &*unknown : nullptr);
-  if (ReplaceWholeFile(out_path, converted) && unknown) unknown->Save(log_path);
+  SortedList* const words = unknown && unknown->usable() ? &unknown->words() : nullptr;
+  const std::string converted = Convert(*text, options, words);
+  if (ReplaceWholeFile(out_path, converted) && unknown) static_cast<void>(unknown->Save());
 }
 
 std::string CanonicText::GetCanonicalQuery(std::string_view linguistic_folder,
@@ -90,7 +96,7 @@ std::string CanonicText::GetCanonicalQuery(std::string_view linguistic_folder,
 }
 
 void CanonicText::Release() {
-  if (loaded_ && loaded_->used_by_queries) FreeDictDataDll();
+  if (loaded_ && loaded_->used_by_queries) static_cast<void>(FreeDictDataDll());
 }
 
 }  // namespace vrk

@@ -24,15 +24,17 @@ class CanonicText {
   /// Starts afresh, and answers whether the library and all its entries were found.
   bool LoadDictDataDll();
 
-  /// Unloads the library and saves the lists of words that had several forms.
-  void FreeDictDataDll();
+  /// Unloads the library and saves the lists of words that had several forms. Answers whether
+  /// every list that was loaded could be written.
+  [[nodiscard]] bool FreeDictDataDll();
 
   /// The text with CR LF after every line. Nothing while the library is not loaded.
   std::optional<std::string> GetCanonicalForm(std::string_view text,
                                               const CanonicalOptions& options);
 
   /// The same from file to file. With `log`, the unknown words are added to the input's ".log"
-  /// file. Nothing is written when the input cannot be read or the library is not loaded.
+  /// file. Nothing is written when the input cannot be read, the library is not loaded, or other
+  /// processes keep the log for longer than a writer waits.
   void ConvertFile(std::string_view in_path, std::string_view out_path,
                    const CanonicalOptions& options, bool log);
 

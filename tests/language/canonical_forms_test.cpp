@@ -1,12 +1,19 @@
 // Texts put into dictionary forms, through the exports and the real dictionary library.
 #include <dlfcn.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "api/library.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
+#include "platform/temporary.h"
 #include "platform/text.h"
 #include "support/call_limit.h"
 #include "support/installation.h"
@@ -135,6 +142,107 @@ TEST_F(CanonicalForms, LeaveAHugeTextUnreadAndAHugeLogAsItIs) {
   ConvertFile("in.txt", VRK_CANONICAL_FILE);
   EXPECT_LT(test::PeakMemoryKb() - memory, test::kCallMemoryLimitKb);
   EXPECT_FALSE(FileExists("out.txt"));
+}
+
+TEST_F(CanonicalForms, KeepEveryOldWordOfALogTooLongToRead) {
+  std::string old;
+  for (int i = 0; old.size() <= (16 << 20); ++i)
+    old += Concat("слово"_cp, std::to_string(i), "\r\n");
+  old += "бырмыр"_cp;  // and no line end
+  test::PutFile("in.log", old);
+  test::PutFile("in.txt", "бырмыр фырмыр законов фырмыр"_cp);
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  ConvertFile("in.txt", VRK_CANONICAL_FILE_WITH_LOG);
+  EXPECT_EQ(test::GetFile("out.txt"), "бырмыр фырмыр закон фырмыр\r\n"_cp);
+  EXPECT_TRUE(test::GetFile("in.log") == Concat(old, "\r\nфырмыр\r\n"_cp));
+
+  test::PutFile("in.txt", "ящмыр"_cp);
+  ConvertFile("in.txt", VRK_CANONICAL_FILE_WITH_LOG);
+  EXPECT_TRUE(test::GetFile("in.log") == Concat(old, "\r\nфырмыр\r\nящмыр\r\n"_cp));
+  EXPECT_EQ(ListFolder("").size(), 3u) << "nothing staged stays";
+}
+
+/// Runs `body` in a child process as a user who owns nothing here, and answers its exit status;
+/// 77 when the rights cannot be dropped.
+int AsAnotherUser(const std::function<int()>& body) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+      ::_exit(77);
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(CanonicalForms, AreNeverWrittenOverAWriteProtectedFile) {
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  EXPECT_EQ(Canonical("стали", 1), "сталь|стать\r\n");
+  test::PutFile("in.txt", "законов фырмыр"_cp);
+  for (const char* name : {"canon_3.txt", "out.txt", "translated.txt"}) {
+    test::PutFile(name, "protected");
+    ::chmod(name, 0444);
+  }
+  ConvertFile("in.txt", VRK_CANONICAL_FILE);
+  EXPECT_EQ(VrkTranslateTxt("in.txt", "translated.txt"), VRK_TRANSLATION_FAILED);
+  EXPECT_EQ(FreeDictDataDll(), VRK_WRITE_FAILED);
+  EXPECT_EQ(test::GetFile("canon_2.txt"), "сталь|стать\r\n"_cp) << "the others are written";
+  for (const char* name : {"canon_3.txt", "out.txt", "translated.txt"}) {
+    EXPECT_EQ(test::GetFile(name), "protected") << name;
+  }
+
+  // A folder that the user may not write, which the kernel enforces for other users only.
+  ASSERT_TRUE(MakeFolders("shelf"));
+  ::chmod(scratch.path().c_str(), 0755);
+  ::chmod("shelf", 0555);
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  const int status = AsAnotherUser([] {
+    if (::chdir("shelf") != 0) return 1;
+    Canonical("стали", 1);
+    return FreeDictDataDll() == VRK_WRITE_FAILED ? 0 : 2;
+  });
+  if (status == 77) GTEST_SKIP() << "cannot drop the rights";
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(ListFolder("shelf").empty());
+}
+
+/// Forks `writers` processes that each run `runs` conversions at once, each with a word of its own
+/// that the dictionary does not know. The inputs differ in their extension only, so that all have
+/// one log.
+void ConvertAtOnce(int writers, int runs) {
+  const std::string_view letters = "бвгджзклмнпрстфхцчшщ"_cp;
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < writers; ++writer) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const std::string in = Concat("words.", std::to_string(writer));
+      std::string out = Concat("out", std::to_string(writer));
+      for (int run = 0; run < runs; ++run) {
+        test::PutFile(in, Concat("ыы"_cp, letters.substr(writer, 1), letters.substr(run, 1)));
+        char* name = out.data();
+        GetCanonicalForm(nullptr, VRK_CANONICAL_FILE_WITH_LOG, 0, VRK_RUSSIAN, in.c_str(), &name);
+      }
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (const pid_t child : children) ::waitpid(child, nullptr, 0);
+}
+
+TEST_F(CanonicalForms, GatherTheWordsOfRunsAtOnce) {
+  ASSERT_EQ(LoadDictDataDll(), VRK_OK);
+  test::PutFile("words.log", "");
+  constexpr int kWriters = 8, kRuns = 10;
+  ConvertAtOnce(kWriters, kRuns);
+  const std::string log = test::GetFile("words.log");
+  EXPECT_EQ(std::ranges::count(log, '\n'), kWriters * kRuns);
+  for (const std::string& name : ListFolder("")) {
+    EXPECT_FALSE(name.starts_with(TemporaryFile::kStagedPrefix)) << name;
+  }
 }
 
 TEST_F(CanonicalForms, MakeTermsOfFormNames) {

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
 #include "platform/program.h"
+#include "platform/temporary.h"
 #include "support/scratch.h"
 
 namespace vrk {
@@ -65,6 +69,77 @@ TEST_F(Files, ATemporaryFileTakesNoOthersPlaceAndLeavesNothing) {
   EXPECT_THAT(ListFolder(""), ElementsAre("a.tmp", "target"));
   EXPECT_EQ(GetFile("a.tmp"), "someone's");
   EXPECT_EQ(GetFile("target"), "new");
+}
+
+/// A process that stages a file beside `target` and waits, or is killed while it writes.
+pid_t StageInAnotherProcess(std::string_view target) {
+  int ready[2];
+  EXPECT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::optional<TemporaryFile> staged = TemporaryFile::CreateBeside(target);
+    static_cast<void>(staged && staged->file().Append("half of a"));
+    static_cast<void>(::write(ready[1], "!", 1));
+    ::pause();
+    ::_exit(0);
+  }
+  char byte;
+  EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  return child;
+}
+
+void Kill(pid_t child) {
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+}
+
+TEST_F(Files, AStagedFileThatACrashLeftGoesAndALivingWritersStays) {
+  const std::string staged = TemporaryFile::StagedNameOf("target");
+  const std::string other = TemporaryFile::StagedNameOf("other");
+  EXPECT_EQ(TemporaryFile::StagedNameOf("TARGET"), staged);
+  PutFile("new.tmp", "a user's own");
+  const pid_t crashed = StageInAnotherProcess("target");
+  const pid_t living = StageInAnotherProcess("target");
+  Kill(crashed);
+  EXPECT_THAT(ListFolder(""), ElementsAre("new.tmp", staged, staged + "1"));
+
+  ASSERT_TRUE(ReplaceWholeFile("target", "whole"));
+  EXPECT_THAT(ListFolder(""), ElementsAre("new.tmp", "target", staged + "1"));
+  Kill(living);
+  ASSERT_TRUE(ReplaceWholeFile("target", "whole again"));
+  EXPECT_THAT(ListFolder(""), ElementsAre("new.tmp", "target"));
+
+  // What no write of its target meets goes when a process first writes in the folder.
+  const pid_t alive = StageInAnotherProcess("other");
+  PutFile(other + "7", "left by a crash long ago");
+  PutFile(staged + "3", "left by a crash long ago");
+  RemoveDeadStagedFiles("");
+  EXPECT_THAT(ListFolder(""), ElementsAre("new.tmp", "target", other));
+  Kill(alive);
+  EXPECT_EQ(GetFile("new.tmp") + GetFile("target"), "a user's ownwhole again");
+}
+
+TEST_F(Files, AWriteProtectedOrLockedFileIsNotReplaced) {
+  PutFile("protected", "old");
+  ::chmod("protected", 0444);
+  EXPECT_FALSE(ReplaceWholeFile("protected", "new"));
+  EXPECT_EQ(WriteLock::Take("protected").status(), WriteLock::Status::kRefused);
+
+  PutFile("held", "old");
+  const WriteLock held = WriteLock::Take("held");
+  ASSERT_EQ(held.status(), WriteLock::Status::kHeld);
+  EXPECT_EQ(
+      WriteLock::Take("held", WriteLock::IfAbsent::kLeave, std::chrono::milliseconds(50)).status(),
+      WriteLock::Status::kBusy);
+  EXPECT_EQ(WriteLock::Take("absent").status(), WriteLock::Status::kAbsent);
+  {
+    const WriteLock created = WriteLock::Take("made", WriteLock::IfAbsent::kCreate);
+    EXPECT_TRUE(FileExists("made"));
+  }
+  EXPECT_THAT(ListFolder(""), ElementsAre("held", "protected")) << "nothing is left";
+  EXPECT_EQ(GetFile("held") + GetFile("protected"), "oldold");
 }
 
 TEST(Program, APipelineFailsWhenAnyStageDoes) {

@@ -223,6 +223,47 @@ TEST_F(SelectionFiles, NoFailureCostsTheUserASelection) {
   EXPECT_THAT(ListFolder(""), ElementsAre("root", "vib1", "vib1.###", "vib1.id1"));
 }
 
+TEST_F(SelectionFiles, ADatabaseThatNoRecordCanNameFailsThePutWhole) {
+  ASSERT_EQ(Put({{0, 1}}, VRK_PUT_CREATE), VRK_OK);
+  const auto before = FolderContent();
+  using PutCall = decltype(Vrk_VibPut);
+  for (PutCall* put : {Vrk_VibPut, Vrk_DKPut, Vrk_RabPut}) {
+    for (const uint16_t mode : {0, 1, 2, 4, 5}) {
+      for (const DocumentList& list :
+           {DocumentList{{20000, 1}}, {{0, 2}, {20000, 1}}, {{30000, 1}}}) {
+        vib_name name = Name(mode == VRK_PUT_CREATE ? "" : "vib1");
+        const Code code = put(&name, Documents(list), mode);
+        EXPECT_EQ(code, put == Vrk_RabPut && mode > VRK_PUT_REPLACE ? VRK_OK : VRK_WRITE_FAILED)
+            << "mode " << mode << ", " << list.size() << " documents";
+      }
+    }
+  }
+  EXPECT_TRUE(FolderContent() == before);
+  // Bare numbers name no database.
+  EXPECT_EQ(Put({{20000, 1}}, VRK_PUT_CREATE_SHORT), VRK_OK);
+}
+
+TEST_F(SelectionFiles, AProtectedOrBusyFileIsRefusedAndLeftAsItWas) {
+  PutFile("vib1", Header(2) + Plain("0", "gone") + Plain("0", "a2"));
+  PutFile("Vib_err.err", "kept");
+  ::chmod("Vib_err.err", 0444);
+  ::chmod("vib1", 0444);
+  const auto before = FolderContent();
+  vib_name renamed = Name("vib1", "Другой");
+  // Whoever runs this, the superuser too, as a read-only file is refused on any system.
+  EXPECT_EQ(Put({{7, 1}}, VRK_PUT_APPEND), VRK_FILE_MISSING);
+  EXPECT_EQ(Put({{7, 1}}, VRK_PUT_CREATE), VRK_FILE_MISSING);
+  EXPECT_EQ(Vrk_VibRename(&renamed), VRK_FILE_MISSING);
+  EXPECT_EQ(Get(), (DocumentList{{0, 2}})) << "a report that cannot be written keeps no one out";
+  EXPECT_TRUE(FolderContent() == before);
+
+  ::chmod("vib1", 0644);
+  const WriteLock held = WriteLock::Take("vib1");
+  ASSERT_EQ(held.status(), WriteLock::Status::kHeld);
+  EXPECT_EQ(Put({{7, 1}}, VRK_PUT_APPEND), VRK_FILE_BUSY);
+  EXPECT_TRUE(FolderContent() == before);
+}
+
 TEST_F(SelectionFiles, AnEarlyFailureIsReportedAndOtherFilesAreLeftAlone) {
   RemoveFile(site_.File(0, "Reg_num"));
   EXPECT_EQ(Put({{0, 1}}, VRK_PUT_CREATE), VRK_INDEX_MISSING);
@@ -306,7 +347,8 @@ TEST_F(SelectionFiles, AFailedWriteLeavesEveryFileAsItWas) {
   }
 
   // The index by which a put finds what a file holds is built where no user looks.
-  EXPECT_THAT(CreatedBy([&] { Put(more, VRK_PUT_APPEND_NEW); }), ElementsAre("vib1.###"));
+  EXPECT_THAT(CreatedBy([&] { Put(more, VRK_PUT_APPEND_NEW); }),
+              ElementsAre(TemporaryFile::StagedNameOf("vib1")));
 }
 
 TEST_F(SelectionFiles, AWorkingListKeepsItsOrderAcrossDatabases) {

@@ -8,20 +8,19 @@
 
 namespace vrk {
 
-std::optional<SortedList> SortedList::Read(std::string_view path) {
-  SortedList list;
-  if (!FileExists(path)) return list;
-  const std::optional<std::string> content = ReadWholeFile(path, kWordListLimit);
-  if (!content) return std::nullopt;
-  for (const std::string_view line : SplitLines(*content)) list.Add(line);
-  return list;
+namespace {
+
+std::string Lines(const SortedList& list) {
+  std::string content;
+  list.ForEach([&](const std::string& text) { content.append(text).append("\r\n"); });
+  return content;
 }
 
-bool SortedList::Save(std::string_view path) const {
-  std::string content;
-  for (const std::string& text : texts_) content += text + "\r\n";
-  return ReplaceWholeFile(path, content);
-}
+}  // namespace
+
+bool SortedList::Save(std::string_view path) const { return ReplaceWholeFile(path, Lines(*this)); }
+
+bool SortedList::Save(WriteLock& file) const { return ReplaceWholeFile(file, Lines(*this)); }
 
 const std::string* SortedList::FindByPrefix(const std::string& prefix) const {
   const auto found =
@@ -35,8 +34,10 @@ void MultiFormLists::Add(std::string_view forms) {
   if (bars > 0) lists_[std::min(bars, lists_.size()) - 1].Add(forms);
 }
 
-void MultiFormLists::Save() const {
-  for (size_t i = 0; i < lists_.size(); ++i) lists_[i].Save(kFiles[i]);
+bool MultiFormLists::Save() const {
+  bool saved = true;
+  for (size_t i = 0; i < lists_.size(); ++i) saved &= lists_[i].Save(kFiles[i]);
+  return saved;
 }
 
 }  // namespace vrk

@@ -3,12 +3,12 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/cp1251.h"
+#include "platform/write_lock.h"
 
 namespace vrk {
 
@@ -19,15 +19,18 @@ inline constexpr uint64_t kWordListLimit = 16 << 20;
 /// Holds each text once, letter case disregarded, as it was first added.
 class SortedList {
  public:
-  /// The lines of a file; none when there is no such file. Nothing when one is there that cannot
-  /// be read whole, as one longer than kWordListLimit, which a list saved in its place would lose.
-  static std::optional<SortedList> Read(std::string_view path);
-
   /// One text a line, each followed by CR LF.
   bool Save(std::string_view path) const;
+  bool Save(WriteLock& file) const;
 
   void Add(std::string_view text) { texts_.emplace(text); }
+  void Remove(const std::string& text) { texts_.erase(text); }
   bool Has(const std::string& text) const { return texts_.contains(text); }
+
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const std::string& text : texts_) visit(text);
+  }
 
   /// The first text that begins with exactly `prefix`; null when there is none.
   const std::string* FindByPrefix(const std::string& prefix) const;
@@ -46,8 +49,8 @@ class MultiFormLists {
   /// `forms` are joined by "|". A single form is not kept.
   void Add(std::string_view forms);
 
-  /// Replaces the four files in the current folder.
-  void Save() const;
+  /// Replaces the four files in the current folder, and answers whether all were written.
+  bool Save() const;
 
  private:
   static constexpr std::array kFiles = {"canon_2.txt", "canon_3.txt", "canon_4.txt",

@@ -33,12 +33,18 @@ std::optional<Db_Viborka> StartSelection(const PutRequest& request, const Db_NPA
   return held;
 }
 
+/// Whether the put writes a file under a name that nothing bears yet.
+bool NamesNewFile(const PutRequest& request) {
+  return request.mode == VRK_PUT_CREATE_SHORT ||
+         (request.mode == VRK_PUT_CREATE && request.path.empty());
+}
+
 Result<std::string> Save(const Db_Viborka& selection, const PutRequest& request,
-                         const Db_NPA& first) {
-  if (request.mode == VRK_PUT_CREATE_SHORT || request.path.empty()) {
+                         const Db_NPA& first, WriteLock* lock) {
+  if (NamesNewFile(request)) {
     return selection.SaveUnderNewName(request.folder, first.header().update_number);
   }
-  const Code code = selection.Save(request.path);
+  const Code code = selection.Save(*lock);
   return {code, std::string(code == VRK_OK ? request.path : "")};
 }
 
@@ -70,6 +76,13 @@ std::vector<Batch> BatchesInReverse(const OpenSet& databases, const DocumentList
 Result<std::string> PutSelection(Engine& engine, const PutRequest& request,
                                  const std::vector<Batch>& batches) {
   if (batches.empty() || request.mode > VRK_PUT_REMOVE) return {};
+  // The file is held from before it is read until it is replaced, so that no other process's
+  // change comes in between and is lost.
+  std::optional<WriteLock> own;
+  WriteLock* lock = request.held;
+  if (lock == nullptr && !NamesNewFile(request)) lock = &own.emplace(WriteLock::Take(request.path));
+  if (lock != nullptr && !lock->permits_writing()) return {CodeOf(*lock)};
+
   const Db_NPA& first = SelectSource(engine.databases, batches.front());
   std::optional<Db_Viborka> selection = StartSelection(request, first);
   if (!selection) return {VRK_FILE_MISSING};
@@ -81,7 +94,7 @@ Result<std::string> PutSelection(Engine& engine, const PutRequest& request,
     if (code != VRK_OK) return {code};
     mode = FollowingMode(mode);
   }
-  return Save(*selection, request, first);
+  return Save(*selection, request, first, lock);
 }
 
 }  // namespace vrk

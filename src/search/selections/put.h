@@ -35,12 +35,13 @@ struct PutRequest {
   uint16_t mode;            ///< a VrkPutMode
   VibFormat format;
   bool keeps_on_base = false;  ///< VRK_DB_ON_BASE is stored as itself in every mode
+  WriteLock* held = nullptr;   ///< the file's lock, when the caller holds it already
 };
 
 /// Applies the mode to the first batch, adds or removes the others likewise, and saves the file
-/// once. A failure of any batch ends the put with its code, and no file is written: a put changes
-/// a file as a whole or not at all. The value is the path of the file written, and empty when none
-/// was.
+/// once, holding its write lock from before the file is read. A failure of any batch ends the put
+/// with its code, and no file is written: a put changes a file as a whole or not at all. The value
+/// is the path of the file written, and empty when none was.
 Result<std::string> PutSelection(Engine& engine, const PutRequest& request,
                                  const std::vector<Batch>& batches);
 

@@ -8,11 +8,22 @@
 #include "search/selections/resolution.h"
 
 namespace vrk {
+namespace {
+
+std::string DatabaseDigits(int32_t number) {
+  return std::to_string(number < kDatabaseNumberWrap ? number : number - kDatabaseNumberWrap);
+}
+
+}  // namespace
+
+bool FitsDatabaseField(uint16_t number) {
+  return DatabaseDigits(number).size() <= VibRecord::kDatabaseSize;
+}
 
 Result<std::optional<RecordWriter>> RecordWriter::For(Engine& engine, Db_NPA& database,
                                                       VibFormat format) {
   RecordWriter writer(database, format);
-  if (format != VibFormat::kShort && writer.DatabaseField({}).size() > VibRecord::kDatabaseSize) {
+  if (format != VibFormat::kShort && !FitsDatabaseField(database.number())) {
     return {VRK_WRITE_FAILED};
   }
   if (&database == engine.databases.base()) {
@@ -30,7 +41,7 @@ std::string RecordWriter::DatabaseField(WriterStyle style) const {
   if (number == VRK_DB_ON_BASE && style.on_base_as_base && format_ == VibFormat::kPlain) {
     return std::to_string(VRK_DB_BASE);
   }
-  return std::to_string(number < kDatabaseNumberWrap ? number : number - kDatabaseNumberWrap);
+  return DatabaseDigits(number);
 }
 
 VibRecord RecordWriter::Describe(uint32_t record, WriterStyle style) {

@@ -18,6 +18,9 @@ struct WriterStyle {
   bool on_base_as_base;  ///< VRK_DB_ON_BASE is stored as VRK_DB_BASE
 };
 
+/// Whether a record's database field can hold the database's number.
+bool FitsDatabaseField(uint16_t number);
+
 /// Describes documents of one database, from their cards or, for the base database, its index.
 class RecordWriter {
  public:

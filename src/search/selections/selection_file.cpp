@@ -60,11 +60,11 @@ std::vector<std::string> CandidateNames(uint32_t update_number) {
 }
 
 /// Puts a complete copy in the file's place, so that a failure leaves the file as it was.
-Code ReplaceWith(std::string_view path, std::string_view bytes) {
-  std::optional<TemporaryFile> beside = TemporaryFile::Create(WithExtension(path, ".###"));
+Code ReplaceWith(WriteLock& lock, std::string_view bytes) {
+  std::optional<TemporaryFile> beside = TemporaryFile::CreateBeside(lock.path());
   if (!beside) return VRK_FILE_MISSING;
-  if (!beside->file().WriteAt(0, bytes) || !beside->file().Sync()) return VRK_WRITE_FAILED;
-  return beside->Replace(path) ? VRK_OK : VRK_FILE_MISSING;
+  if (!beside->file().WriteAt(0, bytes)) return VRK_WRITE_FAILED;
+  return beside->Replace(lock) ? VRK_OK : VRK_WRITE_FAILED;
 }
 
 }  // namespace
@@ -73,16 +73,30 @@ std::optional<VibHeader> ReadVibHeader(std::string_view path) {
   return ReadHeader(File::Open(path));
 }
 
+Code CodeOf(const WriteLock& lock) {
+  switch (lock.status()) {
+    case WriteLock::Status::kHeld:
+    case WriteLock::Status::kAbsent:
+      return VRK_OK;
+    case WriteLock::Status::kBusy:
+      return VRK_FILE_BUSY;
+    case WriteLock::Status::kRefused:
+      return VRK_FILE_MISSING;
+  }
+  return VRK_FILE_MISSING;
+}
+
 Code VibSetTitle(std::string_view path, std::string_view title) {
-  // Opening it for writing honours the file's own write protection, which a rename does not ask.
-  const std::optional<File> file = File::Open(path, File::Mode::kReadWrite);
+  WriteLock lock = WriteLock::Take(path);
+  if (!lock.permits_writing()) return CodeOf(lock);
+  const std::optional<File> file = File::Open(path);
   std::optional<VibHeader> header = ReadHeader(file);
   if (!header) return VRK_FILE_MISSING;
   if (file->Size() > kLargestSelection) return VRK_NO_MEMORY;
   std::string bytes(file->Size(), '\0');
   if (!file->ReadAt(0, bytes)) return VRK_WRITE_FAILED;
   SetFieldText(header->title, title);
-  return ReplaceWith(path, bytes.replace(0, sizeof(VibHeader), BytesOf(*header)));
+  return ReplaceWith(lock, bytes.replace(0, sizeof(VibHeader), BytesOf(*header)));
 }
 
 Db_Viborka Db_Viborka::VibCreate(std::string_view title, std::string_view database_path,
@@ -139,10 +153,10 @@ std::string Db_Viborka::Bytes() const {
   return Concat(BytesOf(header), records_);
 }
 
-Code Db_Viborka::Save(std::string_view path) const {
-  // A rename asks only the folder, so the file's own write protection is honoured here.
-  if (FileExists(path) && !File::Open(path, File::Mode::kReadWrite)) return VRK_FILE_MISSING;
-  return ReplaceWith(path, Bytes());
+Code Db_Viborka::Save(WriteLock& lock) const {
+  // A rename asks only the folder; the lock has asked the file's own write protection.
+  const Code code = CodeOf(lock);
+  return code == VRK_OK ? ReplaceWith(lock, Bytes()) : code;
 }
 
 Result<std::string> Db_Viborka::SaveUnderNewName(std::string_view folder,
@@ -152,7 +166,10 @@ Result<std::string> Db_Viborka::SaveUnderNewName(std::string_view folder,
     if (path.size() >= sizeof(vib_name::path)) break;  // The host could not be told the name.
     std::optional<File> file = File::Open(path, File::Mode::kCreateNew);
     if (!file) continue;
-    if (file->WriteAt(0, Bytes()) && file->Sync()) return {VRK_OK, std::move(path)};
+    if (file->WriteAt(0, Bytes()) && file->Sync()) {
+      SyncFolder(folder);
+      return {VRK_OK, std::move(path)};
+    }
     RemoveFile(path);
     return {VRK_WRITE_FAILED};
   }

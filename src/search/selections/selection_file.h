@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/result.h"
+#include "platform/write_lock.h"
 
 namespace vrk {
 
@@ -45,8 +46,12 @@ struct VibRecord {
 /// The header of a selection file; nothing for a file that does not open or is of another kind.
 std::optional<VibHeader> ReadVibHeader(std::string_view path);
 
+/// What a put answers for a lock that does not let it write.
+Code CodeOf(const WriteLock& lock);
+
 /// Changes the title, in a complete copy that takes the file's place, so that a failure leaves the
-/// file as it was. VRK_FILE_MISSING for a file that is no writable selection.
+/// file as it was. VRK_FILE_MISSING for a file that is no writable selection, VRK_FILE_BUSY when
+/// other writers keep it.
 Code VibSetTitle(std::string_view path, std::string_view title);
 
 /// A selection in memory. Changes reach the disk all at once or not at all, so that no failure
@@ -83,8 +88,9 @@ class Db_Viborka {
     records_ = std::move(kept);
   }
 
-  /// Creates or replaces the file: VRK_FILE_MISSING or VRK_WRITE_FAILED leave it as it was.
-  Code Save(std::string_view path) const;
+  /// Creates or replaces the file of the lock, which the caller holds from before it read the
+  /// file. A failure (CodeOf the lock, VRK_FILE_MISSING, VRK_WRITE_FAILED) leaves it as it was.
+  Code Save(WriteLock& lock) const;
 
   /// Creates a file in `folder` under a name that nothing bears yet, and answers its path.
   /// `update_number` goes into the name when no random one is free.

@@ -8,6 +8,7 @@
 #include "search/combsps.h"
 #include "search/selections/get.h"
 #include "search/selections/put.h"
+#include "search/selections/record_writer.h"
 
 namespace vrk {
 namespace {
@@ -25,6 +26,13 @@ Result<std::string> PutAndName(Engine& engine, vib_name& name, const PutRequest&
   return put;
 }
 
+/// A record cannot name such a database, so the put writes nothing rather than drop them.
+bool NamesUnstorableDatabase(const DocumentList& list, uint16_t mode) {
+  return mode <= VRK_PUT_REMOVE && mode != VRK_PUT_CREATE_SHORT &&
+         std::ranges::any_of(list,
+                             [](ENRec document) { return !FitsDatabaseField(document.database); });
+}
+
 bool IsFavouritesFolder(std::string_view folder) {
   std::string path = ToLower(folder);
   std::ranges::replace(path, '/', '\\');
@@ -34,6 +42,7 @@ bool IsFavouritesFolder(std::string_view folder) {
 }  // namespace
 
 Code Selections::Put(vib_name& name, const DocumentList& list, uint16_t mode) {
+  if (NamesUnstorableDatabase(list, mode)) return VRK_WRITE_FAILED;
   PutRequest request = RequestOf(name, mode, VibFormat::kPlain);
   if (mode == VRK_PUT_CREATE && FolderExists(request.path)) std::swap(request.path, request.folder);
   const Result<std::string> put = PutAndName(
@@ -49,6 +58,7 @@ Code Selections::Put(vib_name& name, const DocumentList& list, uint16_t mode) {
 }
 
 Code Selections::PutUpdateList(vib_name& name, const DocumentList& list, uint16_t mode) {
+  if (NamesUnstorableDatabase(list, mode)) return VRK_WRITE_FAILED;
   side_table_ = std::string();
   const std::vector<Batch> batches = BatchesByDatabase(engine_.databases, list, WithBase::kNo);
   return PutAndName(engine_, name, RequestOf(name, mode, VibFormat::kExtended), batches).code;
@@ -56,6 +66,7 @@ Code Selections::PutUpdateList(vib_name& name, const DocumentList& list, uint16_
 
 Code Selections::PutWorkingList(vib_name& name, const DocumentList& list, uint16_t mode) {
   if (mode > VRK_PUT_REPLACE) return VRK_OK;
+  if (NamesUnstorableDatabase(list, mode)) return VRK_WRITE_FAILED;
   const std::vector<Batch> batches =
       mode == VRK_PUT_REPLACE ? BatchesInReverse(engine_.databases, list)
                               : BatchesByDatabase(engine_.databases, list, WithBase::kYes);
@@ -70,12 +81,15 @@ Result<DocumentList> Selections::GetUpdateList(std::string_view path, uint16_t m
 
 Code Selections::MergeUpdateLists(std::string_view into, std::string_view from) {
   if (!FileExists(into) || !FileExists(from)) return VRK_OK;
+  // Held from the first read on, so that what another process adds or removes meanwhile stays so.
+  WriteLock lock = WriteLock::Take(into);
+  if (!lock.permits_writing()) return CodeOf(lock);
   const Result<DocumentList> ours = GetUpdateList(into, VRK_SIDE_DATES);
   Result<DocumentList> theirs = GetUpdateList(from, VRK_SIDE_DATES);
   if (!theirs.ok()) return theirs.code;
   if (!ours.value.empty()) theirs.value = CombSps(engine_, VRK_OR, ours.value, theirs.value);
   const PutRequest request{
-      .path = into, .mode = VRK_PUT_APPEND_NEW, .format = VibFormat::kExtended};
+      .path = into, .mode = VRK_PUT_APPEND_NEW, .format = VibFormat::kExtended, .held = &lock};
   return PutSelection(engine_, request,
                       BatchesByDatabase(engine_.databases, theirs.value, WithBase::kNo))
       .code;
@@ -102,6 +116,8 @@ Code Selections::Rename(vib_name& name) {
 }
 
 void Selections::Delete(vib_name name) {
+  // A deletion never fails, but it waits for a change in progress, which would bring the file back.
+  const WriteLock lock = WriteLock::Take(FieldText(name.path));
   RemoveFile(FieldText(name.path));
   FavorUpdate(favourites_, name, FavouriteChange::kRemove);
 }

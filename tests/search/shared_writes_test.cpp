@@ -1,0 +1,116 @@
+// Several processes that change the same stored list at once.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <map>
+
+#include "platform/path.h"
+#include "platform/text.h"
+#include "support/installation.h"
+
+namespace vrk {
+namespace {
+
+using test::Documents;
+using test::GetFile;
+
+constexpr size_t kHeaderSize = 414;
+constexpr int kAppendsEach = 60;
+
+vib_name Name(std::string_view path) {
+  vib_name name{};
+  SetFieldText(name.path, path);
+  return name;
+}
+
+/// How often each registration number stands in a selection file.
+std::map<std::string, int> CountRecords(std::string_view path, size_t record_size) {
+  const std::string bytes = GetFile(path);
+  std::map<std::string, int> counts;
+  for (size_t at = kHeaderSize; at + record_size <= bytes.size(); at += record_size) {
+    ++counts[std::string(FieldText(std::string_view(bytes).substr(at + record_size - 13, 13)))];
+  }
+  return counts;
+}
+
+using Put = decltype(Vrk_VibPut);
+
+/// Forks `writers` processes, which start together and each append their own document
+/// kAppendsEach times. Answers how many puts did not answer VRK_OK.
+int AppendAtOnce(Put put, std::string_view path, int writers) {
+  int start[2];
+  EXPECT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int writer = 0; writer < writers; ++writer) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go;
+      static_cast<void>(::read(start[0], &go, 1));
+      vib_name name = Name(path);
+      int failures = 0;
+      for (int i = 0; i < kAppendsEach; ++i) {
+        const auto record = static_cast<uint32_t>(writer + 1);
+        failures += put(&name, Documents({{0, record}}), VRK_PUT_APPEND) != VRK_OK;
+      }
+      ::_exit(failures);
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);  // every child starts now
+  int failures = 0;
+  for (const pid_t child : children) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    failures += WEXITSTATUS(status);
+  }
+  return failures;
+}
+
+class SharedWrites : public testing::TestWithParam<int> {
+ protected:
+  SharedWrites() { EXPECT_EQ(site_.Open(), VRK_OK); }
+
+  static std::vector<std::string> Acts() {
+    std::vector<std::string> acts;
+    for (int i = 1; i <= 9; ++i) acts.push_back(Concat("Reg_num: r", std::to_string(i)));
+    return acts;
+  }
+
+  test::Installation site_{test::Db(0, Acts(), {.index_type = 2})};
+};
+
+TEST_P(SharedWrites, NoAppendIsLost) {
+  const int writers = GetParam();
+  const struct {
+    Put* put;
+    const char* path;
+    size_t record_size;
+  } kinds[] = {{Vrk_VibPut, "vib1", 17}, {Vrk_DKPut, "dk1", 32}};
+  for (const auto& [put, path, record_size] : kinds) {
+    vib_name name = Name(path);
+    ASSERT_EQ(put(&name, Documents({{0, 9}}), VRK_PUT_CREATE), VRK_OK);
+
+    EXPECT_EQ(AppendAtOnce(put, path, writers), 0) << path;
+    const std::map<std::string, int> counts = CountRecords(path, record_size);
+    int kept = 0;
+    for (int writer = 0; writer < writers; ++writer) {
+      const auto found = counts.find(Concat("r", std::to_string(writer + 1)));
+      kept += found == counts.end() ? 0 : found->second;
+    }
+    EXPECT_EQ(kept, writers * kAppendsEach) << path << ": appends kept";
+    const std::string header = GetFile(path).substr(0, kHeaderSize);
+    uint32_t count;
+    std::memcpy(&count, &header[159], sizeof count);
+    EXPECT_EQ(count, static_cast<uint32_t>(writers * kAppendsEach + 1)) << path;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, SharedWrites, testing::Values(2, 4, 8));
+
+}  // namespace
+}  // namespace vrk
