@@ -69,25 +69,33 @@ class Files final : public Source {
     database_ = File::Open(Concat(name_, kDatabaseExtension)).value();
     stamp_ = SettledStamp(*database_);
     Seal seal;
+    const Vouch* vouch = nullptr;
     if (!HasOurAlphabet() || !ReadExactly(Concat(name_, kSealExtension), WritableBytesOf(seal)) ||
-        !Vouches(seal)) {
+        !IsSound(seal) || !(vouch = Vouched(seal))) {
       throw std::runtime_error("damaged index");
     }
 
     // Xapian gets the very file that was checked, and closes its copy of the descriptor.
     const int descriptor = ::fcntl(database_->descriptor(), F_DUPFD_CLOEXEC, 0);
-    return Store(Xapian::Database(descriptor), FieldText(seal.remote_name));
+    return Store(Xapian::Database(descriptor), FieldText(vouch->remote_name));
   }
 
   bool IsUnchanged() const override { return stamp_ && stamp_ == SettledStamp(*database_); }
   bool NoticesChanges() const override { return true; }
 
  private:
-  /// A damaged name shows later, when the database has no index of that name.
-  bool Vouches(const Seal& seal) const {
-    const std::optional<uint32_t> checksum = RememberedChecksum(*database_, stamp_);
-    return BytesOf(seal) ==
-           BytesOf(MakeSeal(checksum.value(), database_->Size(), FieldText(seal.remote_name)));
+  /// What the seal says of the open database, if anything. The sizes are compared first, so that
+  /// a file of another size costs no reading. A damaged name shows later, when the database has
+  /// no index of that name.
+  const Vouch* Vouched(const Seal& seal) const {
+    const uint64_t size = database_->Size();
+    std::optional<uint32_t> checksum;
+    for (const Vouch* vouch : {&seal.current, &seal.previous}) {
+      if (vouch->empty() || vouch->size != size) continue;
+      if (!checksum) checksum = RememberedChecksum(*database_, stamp_);
+      if (checksum == vouch->checksum) return vouch;
+    }
+    return nullptr;
   }
 
   bool HasOurAlphabet() const {
