@@ -1,12 +1,9 @@
 // An index in files, checked against its seal once for each state of the database file.
 #include <fcntl.h>
-#include <sys/stat.h>
 
-#include <chrono>
-#include <map>
-#include <mutex>
 #include <stdexcept>
 
+#include "companions/sssind40/checksum_memory.h"
 #include "companions/sssind40/index_files.h"
 #include "companions/sssind40/source.h"
 #include "platform/bytes.h"
@@ -14,45 +11,6 @@
 
 namespace vrk::sssind {
 namespace {
-
-using namespace std::chrono_literals;
-
-/// Changes with every write to a file: no program can set the time of the last status change.
-struct Stamp {
-  using FileId = std::pair<dev_t, ino_t>;
-
-  FileId file;
-  off_t size;
-  std::chrono::nanoseconds changed;
-
-  bool operator==(const Stamp&) const = default;
-};
-
-/// Nothing while the last change is so recent that another could get the same time.
-std::optional<Stamp> SettledStamp(const File& file) {
-  constexpr auto kClockStep = 50ms;
-  struct stat status;
-  if (::fstat(file.descriptor(), &status) != 0) return std::nullopt;
-  const auto changed = status.st_ctim.tv_sec * 1s + status.st_ctim.tv_nsec * 1ns;
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  if (std::chrono::abs(now - changed) < kClockStep) return std::nullopt;
-  return Stamp{{status.st_dev, status.st_ino}, status.st_size, changed};
-}
-
-/// Reads a database only when its stamp is new, for the engine opens some for every search.
-std::optional<uint32_t> RememberedChecksum(const File& database,
-                                           const std::optional<Stamp>& stamp) {
-  if (!stamp) return ChecksumOf(database);
-  static std::mutex mutex;
-  static std::map<Stamp::FileId, std::pair<Stamp, std::optional<uint32_t>>> known;
-  const std::lock_guard lock(mutex);
-  auto& [known_stamp, checksum] = known[stamp->file];
-  if (!checksum || known_stamp != *stamp) {
-    checksum = ChecksumOf(database);
-    known_stamp = *stamp;
-  }
-  return checksum;
-}
 
 /// Whether the file is as long as the buffer, and was read into it.
 bool ReadExactly(std::string_view path, std::span<char> buffer) {
