@@ -111,9 +111,10 @@ void Run(Bench& bench) {
       continue;
     }
     // A file that grew far beyond what its seal says is refused by its size alone.
-    const std::string largest = TextIndexFiles(root).front();
-    std::filesystem::resize_file(largest, kHugeIndex);
-    bench.Note("an index grown to 64 GiB, sparse: the opening, ms", OpeningTime(main_ini));
+    for (const std::string& file : TextIndexFiles(root)) {
+      if (file.ends_with("_tcf.ti0")) std::filesystem::resize_file(file, kHugeIndex);
+    }
+    bench.Note("the text index grown to 64 GiB, sparse: the opening, ms", OpeningTime(main_ini));
     std::filesystem::remove_all(root, ignored);
   }
 }
