@@ -110,9 +110,13 @@ void Run(Bench& bench) {
       std::filesystem::remove_all(root, ignored);
       continue;
     }
-    // A file that grew far beyond what its seal says is refused by its size alone.
+    // A file that grew far beyond what its seal says is refused by its size alone. It keeps its
+    // date, or the database would take it for out of date and never open it.
     for (const std::string& file : TextIndexFiles(root)) {
-      if (file.ends_with("_tcf.ti0")) std::filesystem::resize_file(file, kHugeIndex);
+      if (!file.ends_with("_tcf.ti0")) continue;
+      const std::filesystem::file_time_type date = std::filesystem::last_write_time(file);
+      std::filesystem::resize_file(file, kHugeIndex);
+      std::filesystem::last_write_time(file, date);
     }
     bench.Note("the text index grown to 64 GiB, sparse: the opening, ms", OpeningTime(main_ini));
     std::filesystem::remove_all(root, ignored);
