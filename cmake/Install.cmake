@@ -11,7 +11,7 @@ get_property(companion_data GLOBAL PROPERTY VRK_COMPANION_DATA)
 install(TARGETS vrk_bd EXPORT vrk_bd
         LIBRARY DESTINATION ${engine_folder}
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS ${companions} LIBRARY DESTINATION ${engine_folder})
+install(TARGETS ${companions} vrk_write_failure LIBRARY DESTINATION ${engine_folder})
 install(FILES ${companion_data} DESTINATION ${engine_folder})
 install(FILES include/vrk_bd.h TYPE INCLUDE)
 

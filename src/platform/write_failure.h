@@ -1,5 +1,6 @@
 // A seam through which a test makes one file write fail, as a full disk would. Nothing in the
-// engine arms it, so outside tests every write goes through.
+// engine arms it, so outside tests every write goes through. It lies in a shared library of its
+// own, so that the writes of the engine and of every companion library count alike.
 #pragma once
 
 #include <cstdint>

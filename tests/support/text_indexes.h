@@ -16,15 +16,19 @@ namespace vrk::test {
 
 using Ids = std::vector<uint32_t>;
 
-/// The documents are in the builder's source form, and are numbered from 1.
-inline TextIndex MakeIndex(const std::string& name, const std::vector<std::string>& documents) {
+/// The documents are in the builder's source form, and are numbered from 1. Whether the writer
+/// answered success.
+inline bool WriteIndex(const std::string& name, const std::vector<std::string>& documents) {
   InitTextEngine(".");
   x_IUnknownHandler<ITextIndexWriter> writer;
   const auto read = [&](uint32_t id) {
     return builder::PassagesOfText(FromUtf8(documents[id - 1]));
   };
-  EXPECT_TRUE(tsCreateWriter(writer.Receive()) &&
-              writer->Write(name, name, documents.size(), read));
+  return tsCreateWriter(writer.Receive()) && writer->Write(name, name, documents.size(), read);
+}
+
+inline TextIndex MakeIndex(const std::string& name, const std::vector<std::string>& documents) {
+  EXPECT_TRUE(WriteIndex(name, documents));
   return OpenLocalTextIndex(name, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "companions/sssind40/writer.h"
 
+#include "companions/sssind40/file_switch.h"
 #include "companions/sssind40/index_files.h"
 #include "companions/sssind40/indexer.h"
 #include "companions/sssind40/terms.h"
@@ -20,27 +21,56 @@ constexpr int kDraftFlags = Xapian::DB_CREATE | Xapian::DB_BACKEND_GLASS | Xapia
 
 constexpr uint32_t kAnchoredDocuments = 2;
 
+/// What the seal in place says of the database in place, which the new seal vouches for as the
+/// previous one; empty when they do not agree.
+Vouch VouchOfOldIndex(std::string_view name) {
+  Seal seal;
+  const std::optional<std::string> bytes = ReadWholeFile(Concat(name, kSealExtension), sizeof seal);
+  const std::optional<File> database = File::Open(Concat(name, kDatabaseExtension));
+  if (!bytes || bytes->size() != sizeof seal || !database) return {};
+  std::copy(bytes->begin(), bytes->end(), WritableBytesOf(seal).begin());
+  if (!IsSound(seal)) return {};
+  const uint64_t size = database->Size();
+  std::optional<uint32_t> checksum;
+  for (const Vouch& vouch : {seal.current, seal.previous}) {
+    if (vouch.empty() || vouch.size != size) continue;
+    if (!checksum) checksum = ChecksumOf(*database);
+    if (checksum == vouch.checksum) return vouch;
+  }
+  return {};
+}
+
 class Writer final : public ITextIndexWriter {
  public:
   explicit Writer(std::shared_ptr<const Alphabet> alphabet) : alphabet_(std::move(alphabet)) {}
 
   bool Write(std::string_view name, std::string_view remote_name, uint32_t count,
              const DocumentReader& read) override try {
-    if (remote_name.size() >= sizeof(Seal::remote_name)) return false;
+    if (remote_name.size() >= sizeof(Vouch::remote_name)) return false;
     const TemporaryFolder folder = TemporaryFolder::Create().value();
     Xapian::WritableDatabase draft(NativePath(folder.path()), kDraftFlags, kBlockSize);
     Fill(draft, remote_name, count, read);
 
-    // Written beside the old database, which a running engine or server may still be reading.
+    // Everything is written beside the old index, which a running engine or server may still be
+    // reading, and which answers as before until the new one is whole.
     const std::string path = Concat(name, kDatabaseExtension);
     TemporaryFile database = TemporaryFile::Create(path + ".new").value();
     draft.compact(NativePath(database.path()),
                   Xapian::DBCOMPACT_SINGLE_FILE | Xapian::DBCOMPACT_NO_RENUMBER, kBlockSize);
     const File& file = database.file();
-    const Seal seal = MakeSeal(ChecksumOf(file).value(), file.Size(), remote_name);
-    return database.Replace(path) &&
-           ReplaceWholeFile(Concat(name, kSealExtension), BytesOf(seal)) &&
-           ReplaceWholeFile(Concat(name, kAlphabetExtension), alphabet_->Description());
+    const std::string seal_path = Concat(name, kSealExtension);
+    const Seal seal = MakeSeal(MakeVouch(ChecksumOf(file).value(), file.Size(), remote_name),
+                               VouchOfOldIndex(name));
+
+    // The alphabet first, when it changes at all, and the database last: its seal vouches for the
+    // old database too, so a reader finds a sound index at every moment.
+    FileSwitch files;
+    const std::string alphabet_path = Concat(name, kAlphabetExtension);
+    const std::string alphabet = alphabet_->Description();
+    return (ReadWholeFile(alphabet_path, alphabet.size()) == alphabet ||
+            files.Stage(alphabet_path, alphabet)) &&
+           files.Stage(seal_path, BytesOf(seal)) && files.Stage(path, std::move(database)) &&
+           files.Commit();
   } catch (...) {
     return false;
   }
