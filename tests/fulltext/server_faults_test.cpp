@@ -236,6 +236,21 @@ TEST(ServerFaults, StopPEndsANameLookUp) {
   EXPECT_LT(stopper.Delay(), milliseconds(500));
 }
 
+/// A StopP that came after the last search ended stops nothing later: the dictionary still opens
+/// the server's index, and the server does not rest.
+TEST(ServerFaults, AStopBetweenCallsLeavesTheServerToTheNextDictionary) {
+  if (RerunAs("client")) return;
+  const Installation served = Served();
+  const TextServer server(ServedIndexes(served));
+  const Installation site = Local();
+  ChooseServer(OwnLoopbackAddress());
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_THAT(AskNumber({0}).value, ElementsAreArray(Found({{0, 2}})));
+  StopP();
+  EXPECT_EQ(VrkOpenWd("Num_pr", Numbers({0})), VRK_OK);
+  EXPECT_THAT(AskNumber().value, ElementsAreArray(kFromServer));
+}
+
 /// A host may unload the engine after VrkEnd, so no thread of it runs on; a search after the next
 /// opening reaches the server again.
 TEST(ServerFaults, VrkEndLeavesNoThreadOfTheEngineRunning) {
