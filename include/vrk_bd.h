@@ -173,7 +173,7 @@ typedef struct MASKA_Code {
 
 /* A date, dd.mm.yyyy with any separators. An empty date ends a list. An entry whose date names no
  * day selects nothing, also as an end of a range: a day above 31, a month above 12, or a part that
- * is no number. */
+ * is no number. A part left blank is 0, so "  .  .1999" bounds a range at the start of 1999. */
 typedef struct MASKA_Date {
   uint16_t op;
   uint16_t comparison;

@@ -52,6 +52,8 @@ int32_t OpenTxtSearch(int32_t) {
 int32_t VrkOpenWd(const char* field, const Schala* databases) {
   return Guard({field, databases}, [&](Library& library) {
     FullText& full_text = library.full_text;
+    // It may wait for the server, and a StopP meant for an earlier call must not end that wait.
+    library.engine.cancel.Clear();
     if (!full_text.dictionary) full_text.dictionary.emplace(full_text);
     return full_text.dictionary->Open(field, CopyOf(databases));
   });

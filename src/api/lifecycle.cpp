@@ -87,6 +87,8 @@ int32_t VrkEnd() {
     CloseDatabases(library);
     library.engine.results = {};
     library.full_text.dictionary.reset();
+    // No thread of the engine outlives VrkEnd: a host may unload it next.
+    library.full_text.indexes.EndServerLinks();
     library.engine.btree.BtRelease();
     library.selections.FreeVibSpsTable();
     library.selections.FreeFavorTable();

@@ -25,10 +25,11 @@ DateFields FieldsOf(std::string_view text) {
   return {field(0, 2), field(3, 2), field(6, 4)};
 }
 
-/// The number that a field holds, when it holds nothing else but blanks around it.
+/// The number that a field holds, when it holds nothing else but blanks around it. A field left
+/// blank is 0, as PackDate reads it, so that a date without its day or month still bounds a range.
 std::optional<uint32_t> NumberIn(std::string_view field) {
   const size_t first = field.find_first_not_of(' ');
-  if (first == std::string_view::npos) return std::nullopt;
+  if (first == std::string_view::npos) return 0;
   const std::string_view digits = field.substr(first, field.find_last_not_of(' ') + 1 - first);
   if (!std::ranges::all_of(digits, IsDigit)) return std::nullopt;
   return AsciiToInt(digits);

@@ -18,8 +18,8 @@ inline constexpr std::string_view kNoEndDate = "01/01/1800";
 PackedDate PackDate(std::string_view text);
 
 /// PackDate for a text that names a day: its day, month and year are numbers, blanks aside, with
-/// the day at most 31 and the month at most 12. Nothing for any other text, which PackDate
-/// might take for another day: 41.02.1998 packs as 09.03.1998.
+/// the day at most 31 and the month at most 12; a part left blank is 0. Nothing for any other
+/// text, which PackDate might take for another day: 41.02.1998 packs as 09.03.1998.
 std::optional<PackedDate> ReadDate(std::string_view text);
 
 /// dd/mm/yyyy.

@@ -49,6 +49,10 @@ class ServerLink {
   /// one does.
   void Failed(const std::string& address) { StartRest(address); }
 
+  /// Ends every relay and its thread; the next index that the link opens starts one afresh. No
+  /// index of a server may be in use.
+  void EndRelays() { relays_.clear(); }
+
  private:
   struct Rest {
     std::string address;

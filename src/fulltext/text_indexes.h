@@ -65,6 +65,9 @@ class TextIndexes {
   void Release(const Db_NPA& database) { kept_.erase(database.paths().base); }
   void ReleaseAll() { kept_.clear(); }
 
+  /// Ends the threads that the way to the server keeps. Nothing that a server opened may be kept.
+  void EndServerLinks() { server_.EndRelays(); }
+
  private:
   TextIndex OpenLocal(const Db_NPA& database, std::string_view suffix) const;
 

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <thread>
 
 #include "engine/field_index.h"
@@ -82,6 +84,10 @@ const DocumentList kFromHere = Found({{0, 1}, {0, 2}, {2, 1}, {2, 2}, {7, 1}, {7
 
 Result<DocumentList> AskNumber(const NumberList& databases = kDatabases) {
   return Ask(TextQuery(&ZAPROS1::Num_pr, kNumber, 0), databases);
+}
+
+std::ptrdiff_t ThreadsOfThisProcess() {
+  return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
 double SecondsSince(Clock::time_point start) {
@@ -228,6 +234,40 @@ TEST(ServerFaults, StopPEndsANameLookUp) {
   Schala hits;
   EXPECT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_CANCELLED);
   EXPECT_LT(stopper.Delay(), milliseconds(500));
+}
+
+/// A StopP that came after the last search ended stops nothing later: the dictionary still opens
+/// the server's index, and the server does not rest.
+TEST(ServerFaults, AStopBetweenCallsLeavesTheServerToTheNextDictionary) {
+  if (RerunAs("client")) return;
+  const Installation served = Served();
+  const TextServer server(ServedIndexes(served));
+  const Installation site = Local();
+  ChooseServer(OwnLoopbackAddress());
+  ASSERT_EQ(site.Open(), VRK_OK);
+  EXPECT_THAT(AskNumber({0}).value, ElementsAreArray(Found({{0, 2}})));
+  StopP();
+  EXPECT_EQ(VrkOpenWd("Num_pr", Numbers({0})), VRK_OK);
+  EXPECT_THAT(AskNumber().value, ElementsAreArray(kFromServer));
+}
+
+/// A host may unload the engine after VrkEnd, so no thread of it runs on; a search after the next
+/// opening reaches the server again.
+TEST(ServerFaults, VrkEndLeavesNoThreadOfTheEngineRunning) {
+  if (RerunAs("client")) return;
+  const Installation served = Served();
+  const TextServer server(ServedIndexes(served));
+  const Installation site = Local();
+  ChooseServer(OwnLoopbackAddress());
+  const std::ptrdiff_t threads = ThreadsOfThisProcess();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_EQ(site.Open(), VRK_OK);
+    EXPECT_THAT(AskNumber().value, ElementsAreArray(kFromServer));
+    EXPECT_GT(ThreadsOfThisProcess(), threads) << "the way to the server keeps a thread";
+    EXPECT_EQ(VrkEnd(), VRK_OK);
+    EXPECT_EQ(ThreadsOfThisProcess(), threads);
+  }
 }
 
 }  // namespace

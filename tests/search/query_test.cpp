@@ -145,6 +145,9 @@ TEST_F(Query, ADateOrRubricThatNoCardCanHoldFindsNoOther) {
       {{{VRK_AND, VRK_GREATER_OR_EQUAL, "41.02.1998"}}, ""},
       {{{VRK_AND, VRK_GREATER_OR_EQUAL, "ab.cd.efgh"}}, ""},
       {{{VRK_AND, VRK_GREATER_OR_EQUAL, "00.00.0000"}}, "1 2"},
+      // A part left blank is 0, as in a date whose day or month a form left out.
+      {{{VRK_AND, VRK_GREATER_OR_EQUAL, "  .  .1999"}}, "2"},
+      {{{VRK_AND, VRK_GREATER_OR_EQUAL, "  .03.1998"}}, "1 2"},
       {{{VRK_AND, VRK_GREATER, "01.01.1990"}, {VRK_AND, VRK_LESS_OR_EQUAL, "41.12.1999"}}, ""},
       {{{VRK_AND, VRK_EQUAL, "01.01.2000"}, {VRK_OR, VRK_EQUAL, "41.02.1998"}}, "2"},
   };
