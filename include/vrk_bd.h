@@ -181,7 +181,8 @@ typedef struct MASKA_Date {
 } MASKA_Date;
 
 /* A rubric of up to five parts, such as 12.3.1. An empty rubric ends a list. An entry whose rubric
- * no card can hold selects nothing: a part above 65535, a sixth part, or no part but 0. */
+ * no card can hold selects nothing: a part above 65535, or no part but 0. A sixth part is left
+ * out. */
 typedef struct MASKA_IdxRub {
   uint16_t op;
   uint16_t comparison;

@@ -20,7 +20,7 @@ std::optional<RubricNumber> RubricOf(const MASKA_IdxRub& entry) {
   size_t part = 0;
   for (const char c : FieldText(entry.rubric)) {
     if (IsDigit(c)) {
-      if (part == parts.size()) return std::nullopt;
+      if (part == parts.size()) break;  // a sixth part is read no more than the rest of the text
       const uint32_t value = parts[part] * 10u + (c - '0');
       if (value > std::numeric_limits<uint16_t>::max()) return std::nullopt;
       parts[part] = value;

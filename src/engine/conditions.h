@@ -35,8 +35,9 @@ inline std::optional<PackedDate> DateOf(const MASKA_Date& entry) {
 }
 
 /// The rubric that an entry names, read as ParseRubricNumber reads it. Nothing when no card can
-/// hold it, so that it is not taken for another one: a part above 65535 or a sixth part, or no
-/// part but 0, such as in "-1". An entry that names none selects nothing.
+/// hold it, so that it is not taken for another one: a part above 65535, or no part but 0, such
+/// as in "-1". A sixth part is left out, as ParseRubricNumber leaves it. An entry that names none
+/// selects nothing.
 std::optional<RubricNumber> RubricOf(const MASKA_IdxRub& entry);
 
 inline MASKA_Date DateEntry(uint16_t op, uint16_t comparison, std::string_view date) {
