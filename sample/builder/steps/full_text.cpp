@@ -1,4 +1,6 @@
 // The files that text conditions are answered from.
+#include <cstdlib>
+
 #include "builder/error.h"
 #include "builder/index_writer.h"
 #include "builder/output.h"
@@ -16,8 +18,14 @@ namespace {
 
 using PassagesOf = std::vector<Passage> (*)(const Act&);
 
+/// Xapian keeps the changes to a draft in memory until it holds this many documents. So few keep
+/// the builder's memory flat however large the database, and cost no time. The environment may
+/// give another number.
+constexpr char kFlushThreshold[] = "1000";
+
 ITextIndexWriter& TextWriter(InstallationJob& job) {
   InitTextEngine(job.root);
+  ::setenv("XAPIAN_FLUSH_THRESHOLD", kFlushThreshold, /*overwrite=*/0);
   if (!job.text_writer) CheckWritten(tsCreateWriter(job.text_writer.Receive()), job.root);
   return *job.text_writer;
 }
@@ -47,14 +55,15 @@ void WriteFullTextIndexes(DatabaseJob& job) {
   const std::string& base = job.paths.base;
   const auto name = [&](std::string_view suffix) { return TextIndexName(base, suffix); };
 
-  WriteIndex(job, "Text", {name("tcf"), name("t00"), WithExtension(base, ".t00")}, PassagesOfAct);
+  WriteIndex(job, "Text", {name("tcf"), name("t00"), WithExtension(base, ".t00")},
+             [](const Act& act) { return PassagesOfAct(*WithBody(act)); });
   WriteIndex(job, "Code_akt", {name("6cf"), name("id6")},
              [](const Act& act) { return PassagesOfField(act, "Code_akt"); });
   WriteIndex(job, "Num_pr", {name("id8")},
              [](const Act& act) { return PassagesOfField(act, "Num_pr"); });
   if (options.additional_text_index) {
     WriteIndex(job, "Text_Dop", {name("tcfdop")},
-               [](const Act& act) { return PassagesOfText(act.additional_text); });
+               [](const Act& act) { return PassagesOfText(WithBody(act)->additional_text); });
   }
 }
 
