@@ -30,21 +30,21 @@ ITextIndexWriter& TextWriter(InstallationJob& job) {
   return *job.text_writer;
 }
 
-void CopyIndex(std::string_view from, std::string_view to) {
+/// Every file of the index, so that no name is left with a part of an older one.
+void AddIndexName(std::string_view from, std::string_view to) {
   for (const std::string_view extension : kTextIndexExtensions) {
-    const std::optional<std::string> bytes = ReadWholeFile(Concat(from, extension));
-    CheckWritten(bytes && ReplaceWholeFile(Concat(to, extension), *bytes), to);
+    AddName(Concat(from, extension), Concat(to, extension));
   }
 }
 
-/// The searches of one field look for its index under different names.
+/// The searches of one field look for its index under different names, which share its files.
 void WriteIndex(DatabaseJob& job, std::string_view field, const std::vector<std::string>& names,
                 PassagesOf passages_of) {
   const std::vector<Act>& acts = job.database.acts;
   const std::string remote_name = Concat(field, std::to_string(job.database.number));
   const auto read = [&](uint32_t record) { return passages_of(acts[record - 1]); };
   CheckWritten(TextWriter(job.whole).Write(names[0], remote_name, acts.size(), read), names[0]);
-  for (size_t i = 1; i < names.size(); ++i) CopyIndex(names[0], names[i]);
+  for (size_t i = 1; i < names.size(); ++i) AddIndexName(names[0], names[i]);
 }
 
 }  // namespace
