@@ -51,24 +51,33 @@ void Indexer::AddWord(std::string_view word, bool in_heading) {
   }
 }
 
+const std::vector<std::string>& Indexer::FormsOfWord(std::string_view word) {
+  if (const auto known = known_forms_.find(word); known != known_forms_.end()) return known->second;
+  return known_forms_.emplace(word, FormsOf(word, alphabet_)).first->second;
+}
+
 void Indexer::AddAtThisPlace(std::string_view word, bool in_heading) {
   word = word.substr(0, kMaxWordLength);
-  const auto [entry, is_new] = known_forms_.try_emplace(std::string(word));
-  std::vector<std::string>& forms = entry->second;
-  if (is_new) forms = FormsOf(word, alphabet_);
+  const std::vector<std::string>& forms = FormsOfWord(word);
   const bool is_new_here = spelt_.insert(&forms).second;
 
-  AddTerm(MakeTerm(TermKind::kWritten, word), last_place_);
-  if (in_heading) AddTerm(MakeTerm(TermKind::kHeadingWritten, word), last_place_);
+  AddTerm(TermKind::kWritten, word, last_place_);
+  if (in_heading) AddTerm(TermKind::kHeadingWritten, word, last_place_);
   for (const std::string& form : forms) {
-    AddTerm(MakeTerm(TermKind::kForm, form), last_place_);
-    if (in_heading) AddTerm(MakeTerm(TermKind::kHeadingForm, form), last_place_);
+    AddTerm(TermKind::kForm, form, last_place_);
+    if (in_heading) AddTerm(TermKind::kHeadingForm, form, last_place_);
     if (is_new_here) document_.add_boolean_term(prefix_ + SpellingTerm(form, word));
   }
 }
 
 void Indexer::AddTerm(std::string_view term, Xapian::termpos place) {
-  document_.add_posting(Concat(prefix_, term), place);
+  term_.assign(prefix_).append(term);
+  document_.add_posting(term_, place);
+}
+
+void Indexer::AddTerm(TermKind kind, std::string_view word, Xapian::termpos place) {
+  term_.assign(prefix_).append(1, static_cast<char>(kind)).append(word.substr(0, kMaxWordLength));
+  document_.add_posting(term_, place);
 }
 
 }  // namespace vrk::sssind
