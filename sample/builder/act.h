@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +52,31 @@ class Act {
   /// Further forms of the text, as they are to be stored, by their extension with its dot.
   Files attachments;
 
+  /// For an act whose text and files stay where the source keeps them, so that memory holds the
+  /// cards alone: reads them into an act that has nothing else. Empty when they are in memory.
+  std::function<Act()> read_body;
+
  private:
   /// For each value a FieldId, its text and a zero byte: 300,000 cards take a few tens of MB.
   std::string values_;
+};
+
+/// An act with its text and attached files in memory for as long as this lives: the act itself,
+/// or what its `read_body` reads. The steps hold one at a time.
+class WithBody {
+ public:
+  explicit WithBody(const Act& act)
+      : read_(act.read_body ? std::optional(act.read_body()) : std::nullopt),
+        act_(read_ ? &*read_ : &act) {}
+  WithBody(const WithBody&) = delete;
+  WithBody& operator=(const WithBody&) = delete;
+
+  const Act& operator*() const { return *act_; }
+  const Act* operator->() const { return act_; }
+
+ private:
+  std::optional<Act> read_;
+  const Act* act_;
 };
 
 struct TextLine {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -39,7 +40,27 @@ std::vector<std::string> NamesIn(const fs::path& folder) {
   return names;
 }
 
-/// Gathers the files of one database's folder.
+/// The files of an act, which are read again whenever a step needs its text.
+struct BodyFiles {
+  fs::path act;
+  std::optional<fs::path> additional_text;
+  std::vector<fs::path> attachments;
+
+  Act Read() const {
+    Act body;
+    body.text = ParseAct(ReadFile(act), Shown(act)).text;
+    if (additional_text) {
+      body.additional_text = ParseText(ReadFile(*additional_text), Shown(*additional_text));
+    }
+    for (const fs::path& path : attachments) {
+      body.attachments[Shown(path.extension())] = ReadFile(path);
+    }
+    return body;
+  }
+};
+
+/// Gathers the files of one database's folder. The acts keep their cards in memory; their texts
+/// and files are checked here and read again one act at a time by the steps that need them.
 class DatabaseReader {
  public:
   DatabaseReader(fs::path folder, uint16_t number)
@@ -71,6 +92,11 @@ class DatabaseReader {
       throw BuildError(PlaceOfKey(Shown(path), source, "Reg_num"), ": ",
                        fresh ? "an act needs a Reg_num" : holder->second + " has this Reg_num too");
     }
+    const auto files = std::make_shared<BodyFiles>(BodyFiles{.act = path});
+    act.text.clear();
+    act.text.shrink_to_fit();
+    act.read_body = [files] { return files->Read(); };
+    files_of_act_.push_back(files);
     act_of_stem_.emplace(path.stem(), database_.acts.size());
     database_.acts.push_back(std::move(act));
   }
@@ -78,11 +104,13 @@ class DatabaseReader {
   void ReadAttachment(const fs::path& path) {
     const auto owner = act_of_stem_.find(path.stem());
     if (owner == act_of_stem_.end()) throw BuildError(Shown(path), ": belongs to no act");
-    Act& act = database_.acts[owner->second];
+    BodyFiles& files = *files_of_act_[owner->second];
+    const std::string contents = ReadFile(path);
     if (path.extension() == kAdditionalTextExtension) {
-      act.additional_text = ParseText(ReadFile(path), Shown(path));
+      ParseText(contents, Shown(path));
+      files.additional_text = path;
     } else {
-      act.attachments[Shown(path.extension())] = ReadFile(path);
+      files.attachments.push_back(path);
     }
   }
 
@@ -90,6 +118,7 @@ class DatabaseReader {
   Database database_;
   std::unordered_map<std::string, std::string> file_of_reg_num_;
   std::unordered_map<std::string, size_t> act_of_stem_;
+  std::vector<std::shared_ptr<BodyFiles>> files_of_act_;  ///< by the acts' places
 };
 
 Files ReadCommonFiles(const fs::path& folder) {

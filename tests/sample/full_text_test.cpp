@@ -1,5 +1,10 @@
 // The full-text files that the builder writes.
+#include <sys/stat.h>
+
+#include <set>
+
 #include "engine/field_index.h"
+#include "platform/path.h"
 #include "support/installation.h"
 #include "support/text_indexes.h"
 
@@ -29,6 +34,41 @@ TEST(FullTextFiles, EveryNameHoldsItsField) {
   EXPECT_EQ(hits(TextIndexName(base, "id6"), "title"), Ids{1});
   EXPECT_EQ(hits(TextIndexName(base, "id8"), "12 34"), (Ids{1, 2}));
   EXPECT_EQ(hits(TextIndexName(base, "id8"), "12 34 $999"), Ids{2});
+}
+
+TEST(FullTextFiles, TheNamesOfAnIndexShareItsFiles) {
+  Installation site{Db(0, {"Code_akt: title || body"})};
+  const std::string base = site.Paths(0).base;
+  // The distinct files under the names, each of which has all of them.
+  const auto inodes = [&](const std::vector<std::string>& names) {
+    std::set<ino_t> files;
+    for (const std::string& name : names) {
+      for (const std::string_view extension : kTextIndexExtensions) {
+        struct stat file {};
+        EXPECT_EQ(::stat(NativePath(Concat(name, extension)).c_str(), &file), 0) << name;
+        EXPECT_EQ(file.st_nlink, names.size()) << name;
+        files.insert(file.st_ino);
+      }
+    }
+    return files.size();
+  };
+  const std::vector<std::string> text = {TextIndexName(base, "tcf"), TextIndexName(base, "t00"),
+                                         base + ".t00"};
+  const std::vector<std::string> title = {TextIndexName(base, "6cf"), TextIndexName(base, "id6")};
+  EXPECT_EQ(inodes(text), std::size(kTextIndexExtensions));
+  EXPECT_EQ(inodes(title), std::size(kTextIndexExtensions));
+
+  // Written again over the old files, every name holds the new index.
+  builder::Installation changed = site.model();
+  changed.databases[0].acts[0].text = "other";
+  builder::WriteInstallation(std::move(changed), site.root());
+  EXPECT_EQ(inodes(text), std::size(kTextIndexExtensions));
+  for (const std::string& name : text) {
+    const TextIndex index = OpenLocalTextIndex(name, 1);
+    ASSERT_TRUE(index) << name;
+    EXPECT_EQ(Hits(index, "other"), Ids{1}) << name;
+    EXPECT_EQ(Hits(index, "body"), Ids{}) << name;
+  }
 }
 
 TEST(FullTextFiles, AWindowIncrementReachesTheSearch) {

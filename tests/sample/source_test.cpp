@@ -10,6 +10,7 @@ namespace vrk::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 using testing::StartsWith;
 using testing::ThrowsMessage;
@@ -44,9 +45,13 @@ TEST(Source, ReadsActsInNameOrderWithTheirFilesAndSettings) {
   EXPECT_EQ(act.Value("Reg_num"), "a2");
   EXPECT_EQ(act.Value("Code_akt"), "Аб: працы"_cp);
   EXPECT_THAT(act.Values("Org_pr"), ElementsAre("5", "7"));
-  EXPECT_EQ(act.text, "# Глава 1\n\nVid_akt: 3\n"_cp);
-  EXPECT_EQ(act.additional_text, "ещё\n"_cp);
-  EXPECT_THAT(act.attachments, ElementsAre(Pair(".bi", "\xFF\r\n")));
+  // The card alone stays in memory; the text and the files are read when a step asks for them.
+  EXPECT_THAT(act.text, IsEmpty());
+  EXPECT_THAT(act.attachments, IsEmpty());
+  const builder::WithBody body(act);
+  EXPECT_EQ(body->text, "# Глава 1\n\nVid_akt: 3\n"_cp);
+  EXPECT_EQ(body->additional_text, "ещё\n"_cp);
+  EXPECT_THAT(body->attachments, ElementsAre(Pair(".bi", "\xFF\r\n")));
 }
 
 TEST(Source, NamesTheFileAndLineOfBadSource) {

@@ -78,7 +78,7 @@ void WriteTextWordVolumes(DatabaseJob& job) {
   for (uint32_t volume = 1; volume <= WordVolumeCount(acts.size()); ++volume) {
     IndexWriter index(Field("Text").key);
     for (; record <= acts.size() && record <= volume * kRecordsPerWordVolume; ++record) {
-      index.AddRecord(WordKeys(acts[record - 1].text), record);
+      index.AddRecord(WordKeys(WithBody(acts[record - 1])->text), record);
     }
     index.Write(WordVolumePath(job.paths.base, volume));
   }

@@ -1,4 +1,6 @@
 // The files that text conditions are answered from.
+#include <cstdlib>
+
 #include "builder/error.h"
 #include "builder/index_writer.h"
 #include "builder/output.h"
@@ -14,34 +16,35 @@
 namespace vrk::builder {
 namespace {
 
-/// An index is copied whole through memory. Those of the installations that tests and the
-/// benchmark build are far smaller; a larger one fails the build loudly.
-constexpr uint64_t kIndexCopyLimit = uint64_t{4} << 30;
-
 using PassagesOf = std::vector<Passage> (*)(const Act&);
+
+/// Xapian keeps the changes to a draft in memory until it holds this many documents. So few keep
+/// the builder's memory flat however large the database, and cost no time. The environment may
+/// give another number.
+constexpr char kFlushThreshold[] = "1000";
 
 ITextIndexWriter& TextWriter(InstallationJob& job) {
   InitTextEngine(job.root);
+  ::setenv("XAPIAN_FLUSH_THRESHOLD", kFlushThreshold, /*overwrite=*/0);
   if (!job.text_writer) CheckWritten(tsCreateWriter(job.text_writer.Receive()), job.root);
   return *job.text_writer;
 }
 
-void CopyIndex(std::string_view from, std::string_view to) {
+/// Every file of the index, so that no name is left with a part of an older one.
+void AddIndexName(std::string_view from, std::string_view to) {
   for (const std::string_view extension : kTextIndexExtensions) {
-    const std::optional<std::string> bytes =
-        ReadWholeFile(Concat(from, extension), kIndexCopyLimit);
-    CheckWritten(bytes && ReplaceWholeFile(Concat(to, extension), *bytes), to);
+    AddName(Concat(from, extension), Concat(to, extension));
   }
 }
 
-/// The searches of one field look for its index under different names.
+/// The searches of one field look for its index under different names, which share its files.
 void WriteIndex(DatabaseJob& job, std::string_view field, const std::vector<std::string>& names,
                 PassagesOf passages_of) {
   const std::vector<Act>& acts = job.database.acts;
   const std::string remote_name = Concat(field, std::to_string(job.database.number));
   const auto read = [&](uint32_t record) { return passages_of(acts[record - 1]); };
   CheckWritten(TextWriter(job.whole).Write(names[0], remote_name, acts.size(), read), names[0]);
-  for (size_t i = 1; i < names.size(); ++i) CopyIndex(names[0], names[i]);
+  for (size_t i = 1; i < names.size(); ++i) AddIndexName(names[0], names[i]);
 }
 
 }  // namespace
@@ -52,14 +55,15 @@ void WriteFullTextIndexes(DatabaseJob& job) {
   const std::string& base = job.paths.base;
   const auto name = [&](std::string_view suffix) { return TextIndexName(base, suffix); };
 
-  WriteIndex(job, "Text", {name("tcf"), name("t00"), WithExtension(base, ".t00")}, PassagesOfAct);
+  WriteIndex(job, "Text", {name("tcf"), name("t00"), WithExtension(base, ".t00")},
+             [](const Act& act) { return PassagesOfAct(*WithBody(act)); });
   WriteIndex(job, "Code_akt", {name("6cf"), name("id6")},
              [](const Act& act) { return PassagesOfField(act, "Code_akt"); });
   WriteIndex(job, "Num_pr", {name("id8")},
              [](const Act& act) { return PassagesOfField(act, "Num_pr"); });
   if (options.additional_text_index) {
     WriteIndex(job, "Text_Dop", {name("tcfdop")},
-               [](const Act& act) { return PassagesOfText(act.additional_text); });
+               [](const Act& act) { return PassagesOfText(WithBody(act)->additional_text); });
   }
 }
 

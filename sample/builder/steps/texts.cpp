@@ -58,18 +58,17 @@ void DateVersion(Act& act, std::string_view list) {
     act.AddVerbatim("D_updT", DateOfVersion(*version));
 }
 
-void MarkFormats(Act& act, const Entries& entries) {
+void MarkFormats(Act& act, const Entries& entries, bool has_xml) {
   const auto mark = [&](TextEntry entry, char value) {
     return entries.contains(entry) ? value : kNoMark;
   };
-  const FormatMarks marks = {
-      .valid = FormatMarks::kValid,
-      .dated = mark(kVersionList, FormatMarks::kDated),
-      .text = mark(kText, act.attachments.contains(kXmlExtension) ? kXmlMark : kPlainMark),
-      .unused1 = kNoMark,
-      .binary = mark(kBinaryForm, kFormMark),
-      .unused2 = kNoMark,
-      .calculation = mark(kCalculationForm, kFormMark)};
+  const FormatMarks marks = {.valid = FormatMarks::kValid,
+                             .dated = mark(kVersionList, FormatMarks::kDated),
+                             .text = mark(kText, has_xml ? kXmlMark : kPlainMark),
+                             .unused1 = kNoMark,
+                             .binary = mark(kBinaryForm, kFormMark),
+                             .unused2 = kNoMark,
+                             .calculation = mark(kCalculationForm, kFormMark)};
   if (entries.contains(kVersionList)) {
     if (marks.text != kXmlMark || !entries.contains(kDatedText)) {
       throw BuildError("dated versions need the files .xml, .sdt and .ks");
@@ -82,8 +81,9 @@ void MarkFormats(Act& act, const Entries& entries) {
 void AddToVolume(Act& act, bool in_zip, Files& volume) {
   const std::string reg_num(act.Value("Reg_num"));
   try {
-    Entries entries = EntriesOf(act, in_zip);
-    if (!entries.empty()) MarkFormats(act, entries);
+    const WithBody body(act);
+    Entries entries = EntriesOf(*body, in_zip);
+    if (!entries.empty()) MarkFormats(act, entries, body->attachments.contains(kXmlExtension));
     for (auto& [entry, bytes] : entries) {
       const std::string name = TextEntryName(reg_num, entry, in_zip);
       if (!volume.emplace(name, std::move(bytes)).second)

@@ -1,23 +1,64 @@
 #include "companions/sssind40/indexer.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include "companions/forms/form_list.h"
-#include "companions/sssind40/terms.h"
 #include "companions/sssind40/word_forms.h"
 #include "platform/cp1251.h"
 
 namespace vrk::sssind {
+namespace {
 
-Indexer::Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name)
-    : alphabet_(alphabet), known_forms_(known_forms), prefix_(TermPrefix(remote_name)) {}
+/// Documents made at once; two batches lie in memory, the one written and the one made.
+constexpr uint32_t kBatchDocuments = 128;
 
-Xapian::Document Indexer::Index(std::span<const Passage> passages) {
-  document_ = Xapian::Document();
-  last_place_ = 0;
-  for (const Passage& passage : passages) AddPassage(passage);
-  return document_;
+/// Of the words that a thread remembers, so that each holds a few MB at most.
+constexpr size_t kSeenWords = 1 << 13;
+
+using Batch = std::vector<std::vector<Passage>>;
+
+/// The machine's cores, each of which makes the terms of every so many documents of a batch.
+std::vector<DocumentTerms> MakeBatch(std::vector<TermMaker>& makers, const Batch& batch) {
+  std::vector<DocumentTerms> made(batch.size());
+  std::vector<std::future<void>> workers;
+  for (size_t worker = 0; worker < makers.size(); ++worker) {
+    workers.push_back(std::async(std::launch::async, [&, worker] {
+      for (size_t i = worker; i < batch.size(); i += makers.size()) {
+        made[i] = makers[worker].Make(batch[i]);
+      }
+    }));
+  }
+  for (std::future<void>& worker : workers) worker.get();
+  return made;
 }
 
-void Indexer::AddPassage(const Passage& passage) {
+}  // namespace
+
+const KnownForms::Entry& KnownForms::Of(std::string_view word, const Alphabet& alphabet) {
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto known = forms_.find(word); known != forms_.end()) return *known;
+  }
+  // Looked up without the lock, so that the threads ask the dictionaries side by side.
+  Forms forms = FormsOf(word, alphabet);
+  const std::lock_guard lock(mutex_);
+  return *forms_.emplace(word, std::move(forms)).first;
+}
+
+TermMaker::TermMaker(const Alphabet& alphabet, KnownForms& known_forms, std::string_view prefix)
+    : alphabet_(alphabet), known_forms_(known_forms), prefix_(prefix) {}
+
+DocumentTerms TermMaker::Make(std::span<const Passage> passages) {
+  terms_ = {};
+  in_document_.clear();
+  last_place_ = 0;
+  for (const Passage& passage : passages) AddPassage(passage);
+  return std::move(terms_);
+}
+
+void TermMaker::AddPassage(const Passage& passage) {
   const bool in_heading = passage.kind == Passage::Kind::kHeading;
   const Xapian::termpos place_before = last_place_;
   const std::string folded = alphabet_.Fold(passage.text);
@@ -39,7 +80,7 @@ void Indexer::AddPassage(const Passage& passage) {
   if (passage.kind == Passage::Kind::kValue) last_place_ += kMaxWindow + 1;
 }
 
-void Indexer::AddWord(std::string_view word, bool in_heading) {
+void TermMaker::AddWord(std::string_view word, bool in_heading) {
   if (alphabet_.IsStopWord(word)) return;
   std::vector<std::string_view> parts = alphabet_.Parts(word);
   std::erase_if(parts, [&](std::string_view part) { return alphabet_.IsStopWord(part); });
@@ -51,24 +92,82 @@ void Indexer::AddWord(std::string_view word, bool in_heading) {
   }
 }
 
-void Indexer::AddAtThisPlace(std::string_view word, bool in_heading) {
-  word = word.substr(0, kMaxWordLength);
-  const auto [entry, is_new] = known_forms_.try_emplace(std::string(word));
-  std::vector<std::string>& forms = entry->second;
-  if (is_new) forms = FormsOf(word, alphabet_);
-  const bool is_new_here = spelt_.insert(&forms).second;
+const KnownForms::Entry& TermMaker::EntryOf(std::string_view word) {
+  if (const auto seen = seen_.find(word); seen != seen_.end()) return *seen->second;
+  if (seen_.size() >= kSeenWords) seen_.clear();
+  const KnownForms::Entry& entry = known_forms_.Of(word, alphabet_);
+  seen_.emplace(entry.first, &entry);  // the word as `known_forms_` keeps it
+  return entry;
+}
 
-  AddTerm(MakeTerm(TermKind::kWritten, word), last_place_);
-  if (in_heading) AddTerm(MakeTerm(TermKind::kHeadingWritten, word), last_place_);
+void TermMaker::AddAtThisPlace(std::string_view word, bool in_heading) {
+  word = word.substr(0, kMaxWordLength);
+  const KnownForms::Entry& entry = EntryOf(word);
+  const Forms& forms = entry.second;
+  if (in_document_.insert(&entry).second) terms_.words.push_back(&entry);
+
+  AddTerm(TermKind::kWritten, word, last_place_);
+  if (in_heading) AddTerm(TermKind::kHeadingWritten, word, last_place_);
   for (const std::string& form : forms) {
-    AddTerm(MakeTerm(TermKind::kForm, form), last_place_);
-    if (in_heading) AddTerm(MakeTerm(TermKind::kHeadingForm, form), last_place_);
-    if (is_new_here) document_.add_boolean_term(prefix_ + SpellingTerm(form, word));
+    AddTerm(TermKind::kForm, form, last_place_);
+    if (in_heading) AddTerm(TermKind::kHeadingForm, form, last_place_);
   }
 }
 
-void Indexer::AddTerm(std::string_view term, Xapian::termpos place) {
-  document_.add_posting(Concat(prefix_, term), place);
+void TermMaker::AddTerm(std::string_view term, Xapian::termpos place) {
+  term_.assign(prefix_).append(term);
+  terms_.document.add_posting(term_, place);
+}
+
+void TermMaker::AddTerm(TermKind kind, std::string_view word, Xapian::termpos place) {
+  term_.assign(prefix_).append(1, static_cast<char>(kind)).append(word.substr(0, kMaxWordLength));
+  terms_.document.add_posting(term_, place);
+}
+
+Indexer::Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name)
+    : alphabet_(alphabet),
+      known_forms_(known_forms),
+      prefix_(TermPrefix(remote_name)),
+      maker_(alphabet, known_forms, prefix_) {}
+
+Xapian::Document Indexer::Index(std::span<const Passage> passages) {
+  return Spell(maker_.Make(passages));
+}
+
+Xapian::Document Indexer::Spell(DocumentTerms terms) {
+  for (const KnownForms::Entry* const entry : terms.words) {
+    if (!spelt_.insert(entry).second) continue;
+    const auto& [word, forms] = *entry;
+    for (const std::string& form : forms) {
+      terms.document.add_boolean_term(prefix_ + SpellingTerm(form, word));
+    }
+  }
+  return std::move(terms.document);
+}
+
+void Indexer::IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read,
+                       const Take& take) {
+  std::vector<TermMaker> makers(std::max(1u, std::thread::hardware_concurrency()),
+                                TermMaker(alphabet_, known_forms_, prefix_));
+  const auto read_batch = [&](uint32_t first) {
+    Batch batch;
+    for (uint32_t id = first; id <= count && id < first + kBatchDocuments; ++id) {
+      batch.push_back(read(id));
+    }
+    return batch;
+  };
+  Batch next = read_batch(1);
+  std::future<std::vector<DocumentTerms>> making =
+      std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next));
+  for (uint32_t first = 1; first <= count; first += kBatchDocuments) {
+    std::vector<DocumentTerms> made = making.get();
+    Batch batch = read_batch(first + kBatchDocuments);
+    // The makers go on with the next batch while this one is written.
+    std::swap(next, batch);
+    making = std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next));
+    for (uint32_t i = 0; i < made.size(); ++i) take(first + i, Spell(std::move(made[i])));
+  }
+  making.get();
 }
 
 }  // namespace vrk::sssind

@@ -3,6 +3,9 @@
 
 #include <xapian.h>
 
+#include <cstdint>
+#include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,32 +14,91 @@
 #include <vector>
 
 #include "companions/sssind40/alphabet.h"
+#include "companions/sssind40/terms.h"
 #include "companions/sssind40/writing.h"
 
 namespace vrk::sssind {
 
-/// The dictionary forms of the words met so far.
-using KnownForms = std::unordered_map<std::string, std::vector<std::string>>;
+/// Hashes a word however it is held, so that a look-up copies nothing.
+struct WordHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view word) const { return std::hash<std::string_view>()(word); }
+};
 
-class Indexer {
+template <typename Value>
+using WordMap = std::unordered_map<std::string, Value, WordHash, std::equal_to<>>;
+
+using Forms = std::vector<std::string>;
+
+/// The dictionary forms of the words met so far, for all the threads that make terms: each
+/// distinct word is looked up once in a build. An entry stays where it is while the map grows.
+class KnownForms {
  public:
-  Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name);
+  using Entry = std::pair<const std::string, Forms>;
 
-  /// The document has no terms when there is nothing to find in it.
-  Xapian::Document Index(std::span<const Passage> passages);
+  const Entry& Of(std::string_view word, const Alphabet& alphabet);
+
+ private:
+  std::mutex mutex_;
+  WordMap<Forms> forms_;
+};
+
+/// The terms of one document but its spellings, which depend on the documents before it.
+struct DocumentTerms {
+  Xapian::Document document;
+  /// Each distinct word of the document, in the order met.
+  std::vector<const KnownForms::Entry*> words;
+};
+
+/// Makes the terms of documents one after the other; one for each thread.
+class TermMaker {
+ public:
+  TermMaker(const Alphabet& alphabet, KnownForms& known_forms, std::string_view prefix);
+
+  DocumentTerms Make(std::span<const Passage> passages);
 
  private:
   void AddPassage(const Passage& passage);
   void AddWord(std::string_view word, bool in_heading);
   void AddAtThisPlace(std::string_view word, bool in_heading);
   void AddTerm(std::string_view term, Xapian::termpos place);
+  void AddTerm(TermKind kind, std::string_view word, Xapian::termpos place);
+  const KnownForms::Entry& EntryOf(std::string_view word);
+
+  const Alphabet& alphabet_;
+  KnownForms& known_forms_;
+  std::string_view prefix_;
+  /// The words that this thread met last, which it reads without taking a lock.
+  std::unordered_map<std::string_view, const KnownForms::Entry*> seen_;
+  DocumentTerms terms_;
+  std::unordered_set<const KnownForms::Entry*> in_document_;
+  Xapian::termpos last_place_ = 0;
+  std::string term_;  ///< the one being added, kept to spare an allocation for each
+};
+
+class Indexer {
+ public:
+  using Take = std::function<void(uint32_t id, Xapian::Document document)>;
+
+  Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name);
+
+  /// The document has no terms when there is nothing to find in it.
+  Xapian::Document Index(std::span<const Passage> passages);
+
+  /// Indexes the documents 1 to `count` as Index does, on the machine's cores a batch at a time,
+  /// and hands them to `take` on the caller's thread in the order of their numbers, while the
+  /// next batch is made. `read` too is called on the caller's thread, in order.
+  void IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read, const Take& take);
+
+ private:
+  /// Adds to each word its spellings if this is the first document of the index to hold it.
+  Xapian::Document Spell(DocumentTerms terms);
 
   const Alphabet& alphabet_;
   KnownForms& known_forms_;
   std::string prefix_;
-  std::unordered_set<const void*> spelt_;  ///< the entries of `known_forms_` that this index holds
-  Xapian::Document document_;
-  Xapian::termpos last_place_ = 0;
+  TermMaker maker_;
+  std::unordered_set<const KnownForms::Entry*> spelt_;  ///< the words that this index holds
 };
 
 }  // namespace vrk::sssind
