@@ -156,6 +156,20 @@ TEST_F(Zip, AnArchiveWhoseDirectoriesDisagreeIsRefused) {
   PutFile("echoed.zip", echoed);
   EXPECT_EQ(::ExtrFileFromZip("echoed.zip", "out", "a", "secret"), VRK_OK);
   EXPECT_EQ(GetFile("out/a"), "genuine text");
+
+  // An end record that names no records, of an empty ZIP file kept in the archive or in its
+  // comment, names no entry to forge, whichever directory a reader takes.
+  const std::string empty_zip = Concat("PK\5\6", std::string(18, '\0'));
+  const std::string keeps_empty = ZipBytes({{"a", "genuine text"}, {"e.zip", empty_zip}}, "");
+  std::string commented = genuine;
+  Store<uint16_t>(&commented[commented.size() - sizeof(uint16_t)], empty_zip.size());
+  commented += empty_zip;
+  for (const auto& [archive, password] : {std::pair(keeps_empty, ""), {commented, "secret"}}) {
+    PutFile("empty.zip", archive);
+    RemoveFile("out/a");
+    EXPECT_EQ(::ExtrFileFromZip("empty.zip", "out", "a", password), VRK_OK);
+    EXPECT_EQ(GetFile("out/a"), "genuine text");
+  }
 }
 
 TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {

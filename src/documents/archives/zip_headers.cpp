@@ -252,16 +252,22 @@ std::optional<std::string> ReadCentralDirectory(std::string_view path) {
   const std::optional<File> file = File::Open(path);
   if (!file) return std::nullopt;
   const Archive archive(*file);
-  std::optional<std::string> agreed;
+  std::optional<std::string> agreed, empty;
   for (const uint64_t end_at : FindEnds(archive)) {
     for (const Directory& directory : DirectoriesOf(archive, end_at)) {
       std::optional<std::string> records = ReadRecords(archive, directory);
       if (!records) continue;
+      // A directory of no records, such as that of an empty ZIP file kept in the archive or in
+      // its comment, names no entry that a reader could take for another.
+      if (records->empty()) {
+        empty.emplace();
+        continue;
+      }
       if (agreed && *agreed != *records) return std::nullopt;
       agreed = std::move(records);
     }
   }
-  return agreed;
+  return agreed ? agreed : empty;
 }
 
 bool HeadersAgree(std::string_view path, std::string_view directory, uint64_t index,
