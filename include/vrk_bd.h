@@ -974,7 +974,7 @@ enum VrkTextFlag {
  * All functions of this section read the document's card and make its database the current one.
  * The target is replaced only by a complete text, which is also written with VRK_OTHER_FORMAT.
  * Texts in ZIP archives need [KEYS] ArchivePassword in the main ini file. A text that a library
- * keeps in an arj archive may unpack to 64 MiB; StopP ends its unpacking with VRK_CANCELLED. */
+ * keeps in an arj archive may unpack to 256 MiB; StopP ends its unpacking with VRK_CANCELLED. */
 VRK_API int32_t VrkGetText(ENRec document, const char* target, uint16_t* format, uint16_t* flag);
 
 /* Writes the text. With a dated version comes the list of all versions, as <Reg_num>_dat.txt beside
