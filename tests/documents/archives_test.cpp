@@ -172,6 +172,46 @@ TEST_F(Zip, AnArchiveWhoseDirectoriesDisagreeIsRefused) {
   }
 }
 
+/// An archive of `a` and then `count` empty entries, with a zip64 end record that counts them all
+/// and an end record that counts 0xFFFF, as writers do when there are more.
+std::string WithManyEntries(std::string_view a, uint32_t count) {
+  const std::string one = ZipBytes({{"a", std::string(a)}}, "");
+  constexpr size_t kEndSize = 22, kDirectoryAt = 16;
+  const size_t end_at = one.size() - kEndSize;
+  std::string data = one.substr(0, Load<uint32_t>(&one[end_at + kDirectoryAt]));
+  std::string directory = one.substr(data.size(), end_at - data.size());
+  const uint16_t version_needed = 20;
+  const std::string version(BytesOf(version_needed)), none(20, '\0');
+  for (uint32_t i = 0; i < count; ++i) {
+    const std::string name = std::to_string(i);
+    const uint16_t name_length = name.size();
+    const std::string name_size(BytesOf(name_length));
+    const uint32_t local_at = data.size();
+    data += Concat("PK\3\4", version, none, name_size, std::string(2, '\0'), name);
+    directory += Concat("PK\1\2", version, version, none, name_size, std::string(12, '\0'),
+                        BytesOf(local_at), name);
+  }
+  const uint64_t entries = count + 1, sizes[] = {directory.size(), data.size()};
+  const uint64_t end64_at = data.size() + directory.size();
+  const std::string end64 =
+      Concat("PK\6\6", BytesOf(uint64_t{44}), version, version, std::string(8, '\0'),
+             BytesOf(entries), BytesOf(entries), BytesOf(sizes));
+  const std::string locator =
+      Concat("PK\6\7", std::string(4, '\0'), BytesOf(end64_at), BytesOf(uint32_t{1}));
+  const std::string end = Concat("PK\5\6", std::string(4, '\0'), BytesOf(UINT32_MAX),
+                                 BytesOf(static_cast<uint32_t>(sizes[0])),
+                                 BytesOf(static_cast<uint32_t>(sizes[1])), std::string(2, '\0'));
+  return Concat(data, directory, end64, locator, end);
+}
+
+TEST_F(Zip, AnArchiveOfMoreEntriesThanItsEndRecordCanCountOpens) {
+  PutFile("many.zip", WithManyEntries("genuine text", 70'000));
+  EXPECT_EQ(::ExtrFileFromZip("many.zip", "out", "a", nullptr), VRK_OK);
+  EXPECT_EQ(GetFile("out/a"), "genuine text");
+  EXPECT_EQ(::ExtrFileFromZip("many.zip", "out", "69999", nullptr), VRK_OK);
+  EXPECT_EQ(GetFile("out/69999"), "");
+}
+
 TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {
   WriteZipArchive("a.zip", {{"a", "text"}}, "secret");
   constexpr size_t kFlagsInDirectory = 8;

@@ -89,15 +89,19 @@ std::vector<Directory> DirectoriesOf(const Archive& archive, uint64_t end_at) {
   std::vector<Directory> directories;
   const auto end = archive.ReadRecord<ZipEnd>(end_at, kZipEndSignature);
   if (!end) return directories;
-  if (end->directory_offset != kInZip64 && end->directory_size != kInZip64) {
-    const Directory stated = {end->directory_offset, end->directory_size, end->entries};
-    if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
-  }
-  if (end_at < sizeof(Zip64Locator)) return directories;
   const auto locator =
-      archive.ReadRecord<Zip64Locator>(end_at - sizeof(Zip64Locator), kZip64LocatorSignature);
+      end_at < sizeof(Zip64Locator)
+          ? std::nullopt
+          : archive.ReadRecord<Zip64Locator>(end_at - sizeof(Zip64Locator), kZip64LocatorSignature);
   const auto end64 = locator ? archive.ReadRecord<Zip64End>(locator->end_offset, kZip64EndSignature)
                              : std::nullopt;
+  if (end->directory_offset != kInZip64 && end->directory_size != kInZip64) {
+    // An archive of more entries than the end record can count leaves the count to zip64.
+    const bool counted_in_zip64 = end->entries == kCountInZip64 && end64;
+    const Directory stated = {end->directory_offset, end->directory_size,
+                              counted_in_zip64 ? end64->entries : end->entries};
+    if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
+  }
   if (end64) {
     const Directory stated = {end64->directory_offset, end64->directory_size, end64->entries};
     if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
