@@ -398,7 +398,8 @@ VRK_API int32_t VrkCheckWrite(const char* main_ini_path);
 #define VRK_BUFFER_TOO_SMALL 2
 
 /* Past the room that it is given, MemoryUnPack inflates only to measure, and no further than this
- * in all. */
+ * in all: a packed record holds one card, which is far smaller, and measuring this much takes about
+ * a tenth of a second, however much more the stream would give. */
 #define VRK_UNPACK_MEASURE_LIMIT ((size_t)64 << 20)
 
 /* Compress to a zlib stream, and inflate one. *out_size is the room in out, and receives the size
