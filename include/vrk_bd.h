@@ -400,7 +400,8 @@ VRK_API int32_t VrkCheckWrite(const char* main_ini_path);
 #define VRK_BUFFER_TOO_SMALL 2
 
 /* Past the room that it is given, MemoryUnPack inflates only to measure, and no further than this
- * in all. */
+ * in all: a packed record holds one card, which is far smaller, and measuring this much takes about
+ * a tenth of a second, however much more the stream would give. */
 #define VRK_UNPACK_MEASURE_LIMIT ((size_t)64 << 20)
 
 /* Compress to a zlib stream, and inflate one. *out_size is the room in out, and receives the size
@@ -984,7 +985,7 @@ enum VrkTextFlag {
  * All functions of this section read the document's card and make its database the current one.
  * The target is replaced only by a complete text, which is also written with VRK_OTHER_FORMAT.
  * Texts in ZIP archives need [KEYS] ArchivePassword in the main ini file. A text that a library
- * keeps in an arj archive may unpack to 64 MiB; StopP ends its unpacking with VRK_CANCELLED. */
+ * keeps in an arj archive may unpack to 256 MiB; StopP ends its unpacking with VRK_CANCELLED. */
 VRK_API int32_t VrkGetText(ENRec document, const char* target, uint16_t* format, uint16_t* flag);
 
 /* Writes the text. With a dated version comes the list of all versions, as <Reg_num>_dat.txt beside

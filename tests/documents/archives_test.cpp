@@ -156,6 +156,60 @@ TEST_F(Zip, AnArchiveWhoseDirectoriesDisagreeIsRefused) {
   PutFile("echoed.zip", echoed);
   EXPECT_EQ(::ExtrFileFromZip("echoed.zip", "out", "a", "secret"), VRK_OK);
   EXPECT_EQ(GetFile("out/a"), "genuine text");
+
+  // An end record that names no records, of an empty ZIP file kept in the archive or in its
+  // comment, names no entry to forge, whichever directory a reader takes.
+  const std::string empty_zip = Concat("PK\5\6", std::string(18, '\0'));
+  const std::string keeps_empty = ZipBytes({{"a", "genuine text"}, {"e.zip", empty_zip}}, "");
+  std::string commented = genuine;
+  Store<uint16_t>(&commented[commented.size() - sizeof(uint16_t)], empty_zip.size());
+  commented += empty_zip;
+  for (const auto& [archive, password] : {std::pair(keeps_empty, ""), {commented, "secret"}}) {
+    PutFile("empty.zip", archive);
+    RemoveFile("out/a");
+    EXPECT_EQ(::ExtrFileFromZip("empty.zip", "out", "a", password), VRK_OK);
+    EXPECT_EQ(GetFile("out/a"), "genuine text");
+  }
+}
+
+/// An archive of `a` and then `count` empty entries, with a zip64 end record that counts them all
+/// and an end record that counts 0xFFFF, as writers do when there are more.
+std::string WithManyEntries(std::string_view a, uint32_t count) {
+  const std::string one = ZipBytes({{"a", std::string(a)}}, "");
+  constexpr size_t kEndSize = 22, kDirectoryAt = 16;
+  const size_t end_at = one.size() - kEndSize;
+  std::string data = one.substr(0, Load<uint32_t>(&one[end_at + kDirectoryAt]));
+  std::string directory = one.substr(data.size(), end_at - data.size());
+  const uint16_t version_needed = 20;
+  const std::string version(BytesOf(version_needed)), none(20, '\0');
+  for (uint32_t i = 0; i < count; ++i) {
+    const std::string name = std::to_string(i);
+    const uint16_t name_length = name.size();
+    const std::string name_size(BytesOf(name_length));
+    const uint32_t local_at = data.size();
+    data += Concat("PK\3\4", version, none, name_size, std::string(2, '\0'), name);
+    directory += Concat("PK\1\2", version, version, none, name_size, std::string(12, '\0'),
+                        BytesOf(local_at), name);
+  }
+  const uint64_t entries = count + 1, sizes[] = {directory.size(), data.size()};
+  const uint64_t end64_at = data.size() + directory.size();
+  const std::string end64 =
+      Concat("PK\6\6", BytesOf(uint64_t{44}), version, version, std::string(8, '\0'),
+             BytesOf(entries), BytesOf(entries), BytesOf(sizes));
+  const std::string locator =
+      Concat("PK\6\7", std::string(4, '\0'), BytesOf(end64_at), BytesOf(uint32_t{1}));
+  const std::string end = Concat("PK\5\6", std::string(4, '\0'), BytesOf(UINT32_MAX),
+                                 BytesOf(static_cast<uint32_t>(sizes[0])),
+                                 BytesOf(static_cast<uint32_t>(sizes[1])), std::string(2, '\0'));
+  return Concat(data, directory, end64, locator, end);
+}
+
+TEST_F(Zip, AnArchiveOfMoreEntriesThanItsEndRecordCanCountOpens) {
+  PutFile("many.zip", WithManyEntries("genuine text", 70'000));
+  EXPECT_EQ(::ExtrFileFromZip("many.zip", "out", "a", nullptr), VRK_OK);
+  EXPECT_EQ(GetFile("out/a"), "genuine text");
+  EXPECT_EQ(::ExtrFileFromZip("many.zip", "out", "69999", nullptr), VRK_OK);
+  EXPECT_EQ(GetFile("out/69999"), "");
 }
 
 TEST_F(Zip, AnUnknownCipherLeavesNoFileAndLeaksNothing) {

@@ -236,5 +236,20 @@ TEST(ComponentLibrary, ArjUnpacksNoFurtherThanItsLimitNorPastACancel) {
   EXPECT_THAT(ListFolder(""), ElementsAre("a.arj"));
 }
 
+TEST(ComponentLibrary, ArjUnpacksATextOf100MBThatDoesNotCompress) {
+  ScratchFolder scratch;
+  std::mt19937_64 random(7);
+  std::string text(100'000'000, '\0');
+  for (char& byte : text) byte = static_cast<char>(random());
+  std::string packed;
+  ASSERT_TRUE(ImplodeFile([&](const ByteSink& sink) { return sink(text); }, AppendTo(packed)));
+  PutFile("a.txt", packed);
+  ASSERT_TRUE(RunProgram({"arj", "a", "-y", "-m0", "a.arj", "a.txt"}));
+  const File archive = File::Open("a.arj").value();
+  const std::optional<File> unpacked = UnpackArj({archive}, "a.txt");
+  ASSERT_TRUE(unpacked);
+  EXPECT_EQ(unpacked->Size(), packed.size());
+}
+
 }  // namespace
 }  // namespace vrk::test

@@ -15,6 +15,8 @@ inline constexpr uint32_t kZipDescriptorSignature = 0x08074b50;
 /// The id of the extra field that holds the values of 32-bit fields that are kInZip64.
 inline constexpr uint16_t kZip64ExtraId = 0x0001;
 inline constexpr uint32_t kInZip64 = UINT32_MAX;
+/// A count of the end record that is kept in the zip64 end record.
+inline constexpr uint16_t kCountInZip64 = UINT16_MAX;
 
 /// A flag of an entry: its local header may leave the checksum and sizes to a data descriptor.
 inline constexpr uint16_t kZipSizesFollowData = 1 << 3;

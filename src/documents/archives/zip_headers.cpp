@@ -89,15 +89,19 @@ std::vector<Directory> DirectoriesOf(const Archive& archive, uint64_t end_at) {
   std::vector<Directory> directories;
   const auto end = archive.ReadRecord<ZipEnd>(end_at, kZipEndSignature);
   if (!end) return directories;
-  if (end->directory_offset != kInZip64 && end->directory_size != kInZip64) {
-    const Directory stated = {end->directory_offset, end->directory_size, end->entries};
-    if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
-  }
-  if (end_at < sizeof(Zip64Locator)) return directories;
   const auto locator =
-      archive.ReadRecord<Zip64Locator>(end_at - sizeof(Zip64Locator), kZip64LocatorSignature);
+      end_at < sizeof(Zip64Locator)
+          ? std::nullopt
+          : archive.ReadRecord<Zip64Locator>(end_at - sizeof(Zip64Locator), kZip64LocatorSignature);
   const auto end64 = locator ? archive.ReadRecord<Zip64End>(locator->end_offset, kZip64EndSignature)
                              : std::nullopt;
+  if (end->directory_offset != kInZip64 && end->directory_size != kInZip64) {
+    // An archive of more entries than the end record can count leaves the count to zip64.
+    const bool counted_in_zip64 = end->entries == kCountInZip64 && end64;
+    const Directory stated = {end->directory_offset, end->directory_size,
+                              counted_in_zip64 ? end64->entries : end->entries};
+    if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
+  }
   if (end64) {
     const Directory stated = {end64->directory_offset, end64->directory_size, end64->entries};
     if (const auto directory = Before(end_at, stated)) directories.push_back(*directory);
@@ -252,16 +256,22 @@ std::optional<std::string> ReadCentralDirectory(std::string_view path) {
   const std::optional<File> file = File::Open(path);
   if (!file) return std::nullopt;
   const Archive archive(*file);
-  std::optional<std::string> agreed;
+  std::optional<std::string> agreed, empty;
   for (const uint64_t end_at : FindEnds(archive)) {
     for (const Directory& directory : DirectoriesOf(archive, end_at)) {
       std::optional<std::string> records = ReadRecords(archive, directory);
       if (!records) continue;
+      // A directory of no records, such as that of an empty ZIP file kept in the archive or in
+      // its comment, names no entry that a reader could take for another.
+      if (records->empty()) {
+        empty.emplace();
+        continue;
+      }
       if (agreed && *agreed != *records) return std::nullopt;
       agreed = std::move(records);
     }
   }
-  return agreed;
+  return agreed ? agreed : empty;
 }
 
 bool HeadersAgree(std::string_view path, std::string_view directory, uint64_t index,

@@ -21,7 +21,8 @@ struct CentralEntry {
 
 /// The records of the central directory of the archive at `path`, as stored. Every end record in
 /// the archive's tail that leads to whole records counts, for a reader may take any of them:
-/// nothing when none does, or when two lead to different records.
+/// nothing when none does, or when two lead to different records. One that leads to no records
+/// counts only when no other leads to any.
 std::optional<std::string> ReadCentralDirectory(std::string_view path);
 
 /// Whether the `index`th record of `directory` (as ReadCentralDirectory answers it) is `central`,

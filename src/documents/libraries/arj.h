@@ -11,9 +11,9 @@
 
 namespace vrk {
 
-/// What arj may unpack. An entry of a library holds one packed text: this leaves room for texts
-/// many times as long as the longest act.
-inline constexpr uint64_t kArjUnpackLimit = 64 << 20;
+/// What arj may unpack. An entry of a library holds one imploded text, and a text of 100 MB whose
+/// bytes do not compress implodes to 113 MB: this leaves room for it twice over.
+inline constexpr uint64_t kArjUnpackLimit = uint64_t{256} << 20;
 
 /// What ends a run of arj before it is done.
 struct ArjBounds {
