@@ -396,15 +396,17 @@ class MaskedSegment {
     }
   }
 
-  /// The length of a number between blanks at the start of a gap, with its blanks; 0 for none. The
+  /// The length of a number after a blank at the start of a gap, with its blanks; 0 for none. The
   /// stages read it as a numeral: "статьи 284 Кодекса" is the genitive of one article. A number
   /// that a dash continues into a range, "статьи 1 - 5", stays held with it.
   static size_t NumberAtStart(std::string_view gap) {
     const auto digit = [](char sign) { return sign >= '0' && sign <= '9'; };
     if (!gap.starts_with(' ')) return 0;
     const size_t end = std::find_if_not(gap.begin() + 1, gap.end(), digit) - gap.begin();
-    if (end <= 1 || end >= gap.size()) return 0;
-    if (gap[end] == '.') return end;  // the end of a sentence: "согласно статье 7."
+    if (end <= 1) return 0;
+    // The end of the text, a sentence, a line or a clause: "согласно статье 7.", "частью 2 статьи
+    // 284". A comma may continue a list, "статьи 284, 285", which stays held with the number.
+    if (end == gap.size() || std::string_view(".;:\r\n").find(gap[end]) != gap.npos) return end;
     if (gap[end] != ' ') return 0;
     const std::string_view rest = gap.substr(end + 1);
     const bool range =
