@@ -820,6 +820,9 @@ std::string WithCountedNouns(std::string_view stream, Language from) {
       const std::string_view source = Before(word, "/");
       const bool noun = Contains(source, "<n>");
       if (!noun && !Contains(source, "<adj>") && !Contains(source, "<pp>")) break;
+      // A genitive plural is counted alike in both languages, "трех дней" and "трох дзён", also
+      // after an accusative that is an animate one's.
+      if (noun && Contains(source, "<pl><gen>")) break;
       const std::string_view russian_form = noun ? "<sg><gen>" : "<pl><gen>";
       if (russian) {
         ReplaceAll(word, russian_form, belarusian);
