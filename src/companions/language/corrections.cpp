@@ -710,9 +710,26 @@ std::string WithBelarusianGovernment(std::string_view stream) {
       return HeadwordOf(reading) == PlainSpelling(rule->belarusian) && Contains(reading, "<pr>");
     });
     if (own == translations.end()) continue;
+    // An adjective that the stages do not see may stand between, already in the genitive.
+    const auto joined = [&](size_t next) {
+      const Unit& before = units[next - 1];
+      return NextToEachOther(stream, before, units[next]) ||
+             stream.substr(before.end + 1, units[next].begin - before.end - 1) ==
+                 kGenitiveBeforeNoun;
+    };
+    // The first half of a compound keeps its form: "к социально-экономическим правам" is "да
+    // сацыяльна-эканамічных правоў".
+    const auto first_half = [&](size_t at) {
+      return at + 2 < units.size() && units[at].end + 1 == units[at + 1].begin &&
+             units[at + 1].end + 1 == units[at + 2].begin &&
+             units[at + 1].Inside(stream).starts_with("-<guio>");
+    };
     std::vector<std::pair<size_t, std::string>> phrase;
-    for (size_t next = i + 1;
-         next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
+    for (size_t next = i + 1; next < units.size() && joined(next); ++next) {
+      if (first_half(next)) {
+        next += 2;
+        if (next >= units.size()) break;
+      }
       const std::string_view word = units[next].Inside(stream);
       const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
       // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да
