@@ -1,6 +1,7 @@
 #include "companions/language/agreement.h"
 
 #include <algorithm>
+#include <span>
 
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
@@ -266,6 +267,13 @@ std::optional<std::string> InGenderOf(std::string_view word, std::string_view no
   return std::nullopt;
 }
 
+/// Whether the language's analyser reads a word as a noun: "выдачы" ends as a gerund, and is none.
+bool IsNoun(std::string_view word, Language language) {
+  return std::ranges::any_of(Lexicon::Of(language).Readings(word), [](const Reading& reading) {
+    return Contains(reading.output, "<n>");
+  });
+}
+
 /// Whether the words from the last comma up to `last` make a clause of their own, of a relative
 /// pronoun, an active participle or a gerund: after "які атрымаў заяву," or "получивший
 /// заявление," the next word speaks of the noun before the clause.
@@ -281,13 +289,33 @@ bool EndsAClause(std::span<const std::string_view> words, size_t last, Language 
     const std::string lower = ToLower(words[at]);
     const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
     if (std::ranges::count(kPronouns, lower) > 0 ||
-        std::ranges::any_of(kGerunds, [&](std::string_view e) { return lower.ends_with(e); }) ||
+        (std::ranges::any_of(kGerunds, [&](std::string_view e) { return lower.ends_with(e); }) &&
+         !IsNoun(lower, language)) ||
         (language == Language::kRussian && own && IsActiveParticiple(lower, *own))) {
       return true;
     }
     if (at == 0 || Contains(Between(words[at - 1], words[at]), ',')) return false;
   }
   return false;
+}
+
+/// The Belarusian word after a comma in the gender of the noun that it speaks of further back in
+/// its clause, over the words that depend on that noun: "Адмова ў рэгістрацыі, абскарджаны" is
+/// "абскарджаная". The word kept the gender of its Russian noun, so the noun is the first one back
+/// whose Russian noun has that gender; a sign before it ends the search.
+std::optional<std::string> InGenderOfTheHead(std::span<const std::string_view> words, size_t at,
+                                             Gender own) {
+  constexpr size_t kMaxWordsBack = 5;
+  for (size_t back = at - 1; back > 0 && at - back < kMaxWordsBack;) {
+    if (Between(words[back - 1], words[back]) != " ") break;
+    --back;
+    const std::optional<std::string> russian = TranslateWord(words[back], Language::kBelarusian);
+    const std::optional<NounForm> form =
+        russian ? NounFormOf(*russian, Language::kRussian) : std::nullopt;
+    if (form && form->gender == own)
+      return InGenderOf(words[at], words[back], Language::kBelarusian);
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -327,6 +355,9 @@ std::string InTheGenderOfTheirNouns(std::string text, Language language) {
     }
     if (!changed && after_comma && !before_infinitive() && !EndsAClause(words, i - 1, language)) {
       changed = InGenderOf(words[i], words[i - 1], language);
+      if (!changed && language == Language::kBelarusian) {
+        changed = InGenderOfTheHead(words, i, own->row->gender);
+      }
     }
     if (changed) changes.emplace_back(i, *std::move(changed));
   }

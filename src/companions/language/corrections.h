@@ -10,6 +10,10 @@ namespace vrk::language {
 /// of the plain "[]" that the stages pass on untouched.
 inline constexpr std::string_view kBeforeObject = "[v]";
 
+/// What stands in the stream for held back text that ends in an adjective put in the genitive after
+/// "к", whose noun follows: "к юридическо-правовым вопросам" is "да юрыдычна-прававых пытанняў".
+inline constexpr std::string_view kGenitiveBeforeNoun = "[g]";
+
 /// Reads the UTF-8 output of the analyser, in which a word reads "^word/reading/reading$".
 /// Drops the idle readings and puts the likelier ones first, since the first one wins where the
 /// grammar cannot decide.

@@ -109,23 +109,24 @@ struct ParticipleEnding {
   std::string_view ending;
   bool hard;  ///< an ending of the passive, "-ый" beside the active's "-ий"
   Agreement agreement;
+  bool also_plural = false;  ///< also a dative plural, "-им": the noun then tells the number
 };
 
 inline constexpr ParticipleEnding kParticipleEndings[] = {
     // The longest first: "-ими" before "-им". A masculine and a neuter differ only in the
     // nominative; the oblique cases take the masculine.
-    {"ими"_cp, false, Agreement::kPlural},    {"ыми"_cp, true, Agreement::kPlural},
-    {"его"_cp, false, Agreement::kMasculine}, {"ого"_cp, true, Agreement::kMasculine},
-    {"ему"_cp, false, Agreement::kMasculine}, {"ому"_cp, true, Agreement::kMasculine},
-    {"ий"_cp, false, Agreement::kMasculine},  {"ый"_cp, true, Agreement::kMasculine},
-    {"им"_cp, false, Agreement::kMasculine},  {"ым"_cp, true, Agreement::kMasculine},
-    {"ем"_cp, false, Agreement::kMasculine},  {"ом"_cp, true, Agreement::kMasculine},
-    {"ая"_cp, false, Agreement::kFeminine},   {"ая"_cp, true, Agreement::kFeminine},
-    {"ей"_cp, false, Agreement::kFeminine},   {"ой"_cp, true, Agreement::kFeminine},
-    {"ую"_cp, false, Agreement::kFeminine},   {"ую"_cp, true, Agreement::kFeminine},
-    {"ее"_cp, false, Agreement::kNeuter},     {"ое"_cp, true, Agreement::kNeuter},
-    {"ие"_cp, false, Agreement::kPlural},     {"ые"_cp, true, Agreement::kPlural},
-    {"их"_cp, false, Agreement::kPlural},     {"ых"_cp, true, Agreement::kPlural},
+    {"ими"_cp, false, Agreement::kPlural},         {"ыми"_cp, true, Agreement::kPlural},
+    {"его"_cp, false, Agreement::kMasculine},      {"ого"_cp, true, Agreement::kMasculine},
+    {"ему"_cp, false, Agreement::kMasculine},      {"ому"_cp, true, Agreement::kMasculine},
+    {"ий"_cp, false, Agreement::kMasculine},       {"ый"_cp, true, Agreement::kMasculine},
+    {"им"_cp, false, Agreement::kMasculine, true}, {"ым"_cp, true, Agreement::kMasculine, true},
+    {"ем"_cp, false, Agreement::kMasculine},       {"ом"_cp, true, Agreement::kMasculine},
+    {"ая"_cp, false, Agreement::kFeminine},        {"ая"_cp, true, Agreement::kFeminine},
+    {"ей"_cp, false, Agreement::kFeminine},        {"ой"_cp, true, Agreement::kFeminine},
+    {"ую"_cp, false, Agreement::kFeminine},        {"ую"_cp, true, Agreement::kFeminine},
+    {"ее"_cp, false, Agreement::kNeuter},          {"ое"_cp, true, Agreement::kNeuter},
+    {"ие"_cp, false, Agreement::kPlural},          {"ые"_cp, true, Agreement::kPlural},
+    {"их"_cp, false, Agreement::kPlural},          {"ых"_cp, true, Agreement::kPlural},
 };
 
 /// The suffix of a participle and the endings of the Russian verb form that the clause takes.

@@ -24,12 +24,17 @@ std::string_view NthAlternative(std::string_view alternatives, size_t place) {
   return Before(alternatives, "|");
 }
 
-/// The Belarusian gender of a Russian noun in the singular; none for another word.
+/// The Belarusian gender of a Russian noun in the singular, the plural for a noun that is only a
+/// plural, "лицам"; none for another word.
 std::optional<Agreement> GenderOf(std::string_view noun) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(noun);
-  const bool singular_noun = std::ranges::any_of(readings, [](const Reading& reading) {
-    return Contains(reading.output, "<n>") && Contains(reading.output, "<sg>");
-  });
+  const auto noun_in = [&](std::string_view number) {
+    return std::ranges::any_of(readings, [&](const Reading& reading) {
+      return Contains(reading.output, "<n>") && Contains(reading.output, number);
+    });
+  };
+  const bool singular_noun = noun_in("<sg>");
+  if (!singular_noun && noun_in("<pl>")) return Agreement::kPlural;
   const std::optional<std::string> translation =
       singular_noun ? TranslateWord(noun, Language::kRussian) : std::nullopt;
   if (!translation) return std::nullopt;
@@ -44,6 +49,16 @@ std::optional<Agreement> GenderOf(std::string_view noun) {
   return std::nullopt;
 }
 
+/// The gender or number of the clause for a participle's ending after a noun of `gender`: the
+/// ending's plural, the noun's plural where the ending may be one, "лицам, совершившим", and
+/// otherwise the singular noun's Belarusian gender.
+Agreement ClauseAgreement(const ParticipleEnding& ending, std::optional<Agreement> gender) {
+  if (ending.agreement == Agreement::kPlural) return Agreement::kPlural;
+  if (gender == Agreement::kPlural)
+    return ending.also_plural ? Agreement::kPlural : ending.agreement;
+  return gender.value_or(ending.agreement);
+}
+
 /// The participle's verb in the form that the clause takes, translated, when the Russian speller
 /// knows that form. The participle is in lower case.
 std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender) {
@@ -52,9 +67,7 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
   if (reflexive) word.resize(word.size() - 2);
   for (const ParticipleEnding& ending : kParticipleEndings) {
     if (!word.ends_with(ending.ending)) continue;
-    const Agreement agreement = ending.agreement == Agreement::kPlural
-                                    ? Agreement::kPlural
-                                    : gender.value_or(ending.agreement);
+    const Agreement agreement = ClauseAgreement(ending, gender);
     const std::string_view stem_and_suffix =
         std::string_view(word).substr(0, word.size() - ending.ending.size());
     for (const ParticipleSuffix& row : kParticipleSuffixes) {

@@ -133,6 +133,32 @@ bool TakesAnObject(const std::string& word) {
   });
 }
 
+/// The genitive of a Russian word that ends as an adjective in the dative after "к" and before
+/// another word: Belarusian "да" governs the genitive, and "к юридическо-правовым вопросам" is "да
+/// юрыдычна-прававых пытанняў". Nothing for another word.
+std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> words, size_t at) {
+  constexpr std::pair<std::string_view, std::string_view> kEndings[] = {
+      {"ому"_cp, "ого"_cp}, {"ему"_cp, "его"_cp}, {"ым"_cp, "ых"_cp},
+      {"им"_cp, "их"_cp},   {"ой"_cp, "ой"_cp},   {"ей"_cp, "ей"_cp}};
+  constexpr size_t kMinStem = 3;
+  const auto blank_between = [&](size_t first) {
+    const std::string_view end = words[first].substr(words[first].size());
+    return std::string_view(end.data(), words[first + 1].data() - end.data()) == " ";
+  };
+  if (at == 0 || at + 1 >= words.size() || !blank_between(at - 1) || !blank_between(at)) {
+    return std::nullopt;
+  }
+  const std::string before = ToLower(words[at - 1]);
+  if (before != "к"_cp && before != "ко"_cp) return std::nullopt;
+  const std::string_view word = words[at];
+  for (const auto& [dative, genitive] : kEndings) {
+    if (word.ends_with(dative) && word.size() >= dative.size() + kMinStem) {
+      return Concat(word.substr(0, word.size() - dative.size()), genitive);
+    }
+  }
+  return std::nullopt;
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -223,6 +249,7 @@ class MaskedSegment {
     std::optional<ClauseMatch> back;  // a clause that reads back as a participle
     std::optional<OpenClause> open;
     size_t verb_end = std::string::npos;  // in `gap`, after a verb held back that takes an object
+    size_t genitive_end = std::string::npos;  // after an adjective held back in the genitive
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -295,7 +322,11 @@ class MaskedSegment {
           continue;
         }
       }
-      if (const auto& rendering = known.HeldBack(word)) {
+      std::optional<std::string> genitive = from == Language::kRussian && known.HeldBack(word)
+                                                ? GenitiveAfterK(words, i)
+                                                : std::nullopt;
+      if (genitive && !known.HeldBack(*genitive)) genitive.reset();
+      if (const auto& rendering = known.HeldBack(genitive ? *genitive : word)) {
         // A participle that follows its noun and comma reads as a clause where nothing else
         // renders it, and where the glossary renders it as a noun: "Обучающиеся" are
         // "Навучэнцы", but "лица, обучающиеся" are "асобы, якія навучаюцца".
@@ -312,13 +343,18 @@ class MaskedSegment {
                : predicate ? *predicate
                            : AgreeingWithSubject(sentences, i, *rendering);
         if (!clause && from == Language::kRussian && TakesAnObject(word)) verb_end = gap.size();
+        if (genitive && !clause) genitive_end = gap.size();
       } else {
         // The stages see where a verb that they do not know stands before a word: its object is
         // an accusative, "суд рассматривает дело" is "разглядае справу".
-        AddGap(gap,
-               verb_end != std::string::npos && verb_end + 1 == gap.size() && gap.back() == ' ');
+        const auto ends_at = [&](size_t end) {
+          return end != std::string::npos && end + 1 == gap.size() && gap.back() == ' ';
+        };
+        AddGap(gap, ends_at(verb_end)       ? kBeforeObject
+                    : ends_at(genitive_end) ? kGenitiveBeforeNoun
+                                            : std::string_view("[]"));
         gap.clear();
-        verb_end = std::string::npos;
+        verb_end = genitive_end = std::string::npos;
         if (OnlyForTheSentence(sentences, i, word, from)) {
           // The stages read a word otherwise in capitals: their grammar takes "Кассационной
           // жалобы" for a dative and a plural, "Касацыйным скаргі". They see it in lower case,
@@ -381,7 +417,7 @@ class MaskedSegment {
     });
   }
 
-  void AddGap(std::string_view gap, bool before_object = false) {
+  void AddGap(std::string_view gap, std::string_view mark = "[]") {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
     const size_t number = NumberAtStart(gap);
     if (number > 0 && number < gap.size()) {
@@ -391,20 +427,22 @@ class MaskedSegment {
     if (std::ranges::count(kPlainGaps, gap) > 0 || NumberAtStart(gap) == gap.size()) {
       stream_ += gap;
     } else {
-      stream_ += before_object ? kBeforeObject : "[]";
+      stream_ += mark;
       held_.push_back({.text = std::string(gap)});
     }
   }
 
-  /// The length of a number between blanks at the start of a gap, with its blanks; 0 for none. The
+  /// The length of a number after a blank at the start of a gap, with its blanks; 0 for none. The
   /// stages read it as a numeral: "статьи 284 Кодекса" is the genitive of one article. A number
   /// that a dash continues into a range, "статьи 1 - 5", stays held with it.
   static size_t NumberAtStart(std::string_view gap) {
     const auto digit = [](char sign) { return sign >= '0' && sign <= '9'; };
     if (!gap.starts_with(' ')) return 0;
     const size_t end = std::find_if_not(gap.begin() + 1, gap.end(), digit) - gap.begin();
-    if (end <= 1 || end >= gap.size()) return 0;
-    if (gap[end] == '.') return end;  // the end of a sentence: "согласно статье 7."
+    if (end <= 1) return 0;
+    // The end of the text, a sentence, a line or a clause: "согласно статье 7.", "частью 2 статьи
+    // 284". A comma may continue a list, "статьи 284, 285", which stays held with the number.
+    if (end == gap.size() || std::string_view(".;:\r\n").find(gap[end]) != gap.npos) return end;
     if (gap[end] != ' ') return 0;
     const std::string_view rest = gap.substr(end + 1);
     const bool range =
