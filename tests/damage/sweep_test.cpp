@@ -73,8 +73,13 @@ class Sweep : public testing::TestWithParam<int32_t> {
     plan.database = file.database;
     plan.watch_calls = true;
     const Findings findings = RunRound(specimen_, plan);
-    fs::remove(file.path);
-    test::PutFile(file.path, sound);
+    if (stand == Stand::kHugeFile) {
+      // Grown in place, so also under the other names that share the file: shrink it back there.
+      fs::resize_file(file.path, sound.size());
+    } else {
+      fs::remove(file.path);
+      test::PutFile(file.path, sound);
+    }
     fs::last_write_time(file.path, time);
     return findings;
   }
