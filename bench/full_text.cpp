@@ -161,6 +161,42 @@ std::vector<double> TimeEach(const std::vector<Phrase>& phrases, const Searcher&
   return milliseconds;
 }
 
+/// Each phrase's best time over rounds in processes of their own, in which every word is new: a
+/// word can be new only once in a process, and the best of several rounds weighs noise as the
+/// peers' best times do. Each child opens the installation itself and writes its times to a pipe.
+std::vector<double> BestNewTimes(const std::string& main_ini, const std::vector<Phrase>& phrases,
+                                 const Searcher& search) {
+  std::vector<double> best(phrases.size(), HUGE_VAL);
+  for (int round = 1; round < kRounds; ++round) {
+    int ends[2];
+    Require(::pipe(ends) == 0, "a pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(ends[0]);
+      Bench::Open(main_ini);
+      const std::vector<double> times = TimeEach(phrases, search);
+      const auto bytes = std::as_bytes(std::span(times));
+      const bool written =
+          ::write(ends[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+      ::_exit(written ? 0 : 1);
+    }
+    ::close(ends[1]);
+    std::vector<double> times(phrases.size());
+    const auto bytes = std::as_writable_bytes(std::span(times));
+    size_t read = 0;
+    for (ssize_t got = 1; got > 0 && read<bytes.size(); read += got> 0 ? got : 0) {
+      got = ::read(ends[0], bytes.data() + read, bytes.size() - read);
+    }
+    ::close(ends[0]);
+    int status = -1;
+    Require(
+        child > 0 && ::waitpid(child, &status, 0) == child && status == 0 && read == bytes.size(),
+        "a round of new words");
+    std::ranges::transform(times, best, best.begin(), std::ranges::min);
+  }
+  return best;
+}
+
 /// For each searcher, each phrase's best time. They take turns, so that noise weighs on all alike.
 std::vector<std::vector<double>> Race(const std::vector<Phrase>& phrases,
                                       const std::vector<Searcher>& searchers) {
@@ -186,11 +222,12 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
   const Searcher by_form = [](const Phrase& phrase) { return AskEngine(phrase, false); };
   const Searcher by_stem = [](const Phrase& phrase) { return AskEngine(phrase, true); };
 
-  std::vector<double> new_times;
+  std::vector<double> new_times = BestNewTimes(main_ini, phrases, by_form);
   double widest_time = 0;
   const double megabytes = AddedMegabytes([&] {
     Bench::Open(main_ini);
-    new_times = TimeEach(phrases, by_form);
+    std::ranges::transform(TimeEach(phrases, by_form), new_times, new_times.begin(),
+                           std::ranges::min);
     if (!has_goals) return;  // It takes ten times as long, and shows nothing new.
     const std::string vowels[] = {std::string("*а"_cp), std::string("*о"_cp)};
     const Corpus::Word widest[] = {{&vowels[0]}, {&vowels[1]}};
@@ -218,21 +255,30 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
   // show what preparing and searching cost without it.
   const std::vector<Phrase> openings = Openings(phrases);
   const std::vector<double> opening_times = TimeEach(openings, by_form);
-  const std::vector<double> opening_peer_times = Race(openings, {fts_phrase}).front();
+  const auto opening_peers = Race(openings, {fts_phrase, xapian_phrase});
+  const std::vector<double>& opening_peer_times = opening_peers[0];
+  const std::vector<double>& opening_xapian_times = opening_peers[1];
 
-  // The peers have no words to prepare: each is timed at its best, against our first time.
-  bench.Ratio("new words: the median, against FTS5's phrase query", goal(1.0), Median(new_times),
-              Median(phrase_times));
+  // Each is timed at its best: the peers over rounds in this process, new words over rounds in
+  // fresh ones. Xapian
+  // searches stems as the engine searches forms; FTS5 finds only the written form, and stays beside
+  // them for reference.
   bench.Ratio("new words: the median, against Xapian with Snowball stems", goal(1.5),
               Median(new_times), Median(xapian_times));
-  bench.Ratio("new words: the 95th percentile, against FTS5's phrase", goal(2.0),
-              Slowest(new_times), Slowest(phrase_times));
-  bench.Ratio("words met before: the median, against FTS5's phrase", goal(0.5), Median(met_times),
+  bench.Ratio("new words: the 95th percentile, against Xapian's", goal(2.0), Slowest(new_times),
+              Slowest(xapian_times));
+  bench.Ratio("new words: the median, against FTS5's phrase query", std::nullopt, Median(new_times),
               Median(phrase_times));
-  bench.Ratio("words met before: the median, against Xapian", std::nullopt, Median(met_times),
+  bench.Ratio("new words: the 95th percentile, against FTS5's phrase", std::nullopt,
+              Slowest(new_times), Slowest(phrase_times));
+  bench.Ratio("words met before: the median, against Xapian", goal(1.0), Median(met_times),
               Median(xapian_times));
-  bench.Ratio("words met before: the 95th percentile, against FTS5's", goal(2.0),
-              Slowest(met_times), Slowest(phrase_times));
+  bench.Ratio("words met before: the 95th percentile, against Xapian's", goal(2.0),
+              Slowest(met_times), Slowest(xapian_times));
+  bench.Ratio("words met before: the median, against FTS5's phrase", std::nullopt,
+              Median(met_times), Median(phrase_times));
+  bench.Ratio("met words, a phrase not asked before: the median, Xapian's", std::nullopt,
+              Median(opening_times), Median(opening_xapian_times));
   bench.Ratio("met words, a phrase not asked before: the median, FTS5's", std::nullopt,
               Median(opening_times), Median(opening_peer_times));
   bench.Ratio("new words: the median, against FTS5's NEAR over stems", std::nullopt,

@@ -28,6 +28,7 @@ constexpr void (*kInstallationSteps[])(InstallationJob&) = {
     WriteCanonicalIndex,  //
     AddStylesheet,        //
     WriteCommonFiles,     //
+    WriteQueryWords,      //
     WriteReferenceBook,   //
     WriteMainIni,         //
 };

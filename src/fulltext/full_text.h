@@ -11,6 +11,7 @@
 #include "fulltext/last_query.h"
 #include "fulltext/npa_wd.h"
 #include "fulltext/text_indexes.h"
+#include "fulltext/word_answers.h"
 #include "fulltext/word_forms.h"
 
 namespace vrk {
@@ -36,11 +37,18 @@ struct FullText {
     last_query = {};
   }
 
+  /// The libraries' answers, from the installation's query words file where it has one.
+  WordAnswers Answers() {
+    return {languages, query_words.Open(languages, engine.root_folder),
+            LinguisticFolder(engine.root_folder)};
+  }
+
   Engine& engine;
   LanguageLibraries& languages;
 
   TextIndexes indexes{engine.index_config, engine.cancel};
   CanonicalIndex canonical_index;
+  InstalledQueryWords query_words;
   LastQuery last_query;
   PerWordTexts per_word_texts;
 

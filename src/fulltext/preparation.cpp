@@ -55,16 +55,11 @@ bool IsPrepositionOfAccident(std::string_view word, std::string_view next) {
 /// Builds both texts word by word.
 class Preparation {
  public:
-  Preparation(Engine& engine, LanguageLibraries& languages, BtIndex* increments,
-              const TextCondition& condition)
-      : languages_(languages),
-        folder_(LinguisticFolder(engine.root_folder)),
-        condition_(condition),
-        increments_(increments) {}
+  Preparation(WordAnswers& answers, BtIndex* increments, const TextCondition& condition)
+      : answers_(answers), condition_(condition), increments_(increments) {}
 
   PreparedQuery Run() && {
-    if (condition_.window == 0)
-      query_.language = languages_.DetectLanguage(folder_, condition_.text);
+    if (condition_.window == 0) query_.language = answers_.DetectLanguage(condition_.text);
     const auto& words = condition_.words;
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view next = i + 1 < words.size() ? words[i + 1].text : "";
@@ -76,7 +71,7 @@ class Preparation {
 
  private:
   void Add(TextCondition::Word word) {
-    WordForms forms = FormsOfWord(languages_, folder_, condition_.text, word.text);
+    WordForms forms = FormsOfWord(answers_, condition_.text, word.text);
     std::string prefix = HasWildcard(word.text) ? "" : FlagPrefix(word.flags);
     if (forms.source == Source::kTranslator || forms.source == Source::kCorrected) {
       TakeIncrement(forms);
@@ -119,8 +114,7 @@ class Preparation {
     }
   }
 
-  LanguageLibraries& languages_;
-  std::string folder_;
+  WordAnswers& answers_;
   const TextCondition& condition_;
   BtIndex* increments_;  ///< null when the installation has none
   PreparedQuery query_;
@@ -159,9 +153,9 @@ TextCondition::TextCondition(const VrkTextBlock& block, std::string_view field_n
   }
 }
 
-PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages, BtIndex* increments,
+PreparedQuery PrepareWords(WordAnswers& answers, BtIndex* increments,
                            const TextCondition& condition) {
-  return Preparation(engine, languages, increments, condition).Run();
+  return Preparation(answers, increments, condition).Run();
 }
 
 void FitPhrases(PreparedQuery& query, const TextCondition& condition) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/engine.h"
+#include "engine/btree/toolbox.h"
 #include "fulltext/ipklotunit.h"
 #include "fulltext/word_forms.h"
 
@@ -45,7 +45,7 @@ struct PreparedQuery {
 
 /// Drops the stop words and gives every other word its forms. FitPhrases completes the query.
 /// `increments` is the canonical-form index, or null when the installation has none.
-PreparedQuery PrepareWords(Engine& engine, LanguageLibraries& languages, BtIndex* increments,
+PreparedQuery PrepareWords(WordAnswers& answers, BtIndex* increments,
                            const TextCondition& condition);
 
 /// What "#" makes of the forms of `word`: the word as it was typed, or the dictionary forms where

@@ -158,7 +158,8 @@ void Prepare(FullText& full_text, const TextCondition& condition) {
   Engine& engine = full_text.engine;
   BtIndex* increments = full_text.canonical_index.Open(engine.btree, engine.root_folder);
   if (!last.prepared || last.prepared_with != full_text.canonical_index.version()) {
-    last.prepared = PrepareWords(engine, full_text.languages, increments, condition);
+    WordAnswers answers = full_text.Answers();
+    last.prepared = PrepareWords(answers, increments, condition);
     last.prepared_with = full_text.canonical_index.version();
     last.repetition.fitted = false;
   }

@@ -37,16 +37,15 @@ WordForms FromAnswer(std::string_view text, std::string_view answer) {
 
 }  // namespace
 
-WordForms FormsOfWord(LanguageLibraries& languages, std::string_view linguistic_folder,
-                      std::string_view text, std::string_view word) {
+WordForms FormsOfWord(WordAnswers& answers, std::string_view text, std::string_view word) {
   if (HasWildcard(word)) return InBothLanguages(Source::kFixed, word);
   const std::string full_form =
       RewriteQueryText(text, word, RewriteMode::kShortForm).value_or(std::string(word));
   if (HasWildcard(full_form)) return InBothLanguages(Source::kFixed, full_form);
 
   const DetectedLanguage query =
-      text.empty() ? DetectedLanguage::kNone : languages.DetectLanguage(linguistic_folder, text);
-  const std::string answer = languages.RQCreateQuery(linguistic_folder, full_form, query);
+      text.empty() ? DetectedLanguage::kNone : answers.DetectLanguage(text);
+  const std::string answer = answers.RQCreateQuery(full_form, query);
   if (HasForms(answer)) return FromAnswer(text, answer);
   if (const auto standard = RewriteQueryText({}, word, RewriteMode::kStandard)) {
     return InBothLanguages(Source::kFixed, *standard);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "fulltext/ipklotunit.h"
+#include "fulltext/word_answers.h"
 
 namespace vrk {
 
@@ -23,7 +23,6 @@ struct WordForms {
 };
 
 /// `text` is the whole condition, for the rules that look at a word's company, or empty.
-WordForms FormsOfWord(LanguageLibraries& languages, std::string_view linguistic_folder,
-                      std::string_view text, std::string_view word);
+WordForms FormsOfWord(WordAnswers& answers, std::string_view text, std::string_view word);
 
 }  // namespace vrk

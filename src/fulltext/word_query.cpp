@@ -33,10 +33,10 @@ const std::vector<WordForms>& FormsOfEntries(FullText& full_text, std::span<cons
   if (std::ranges::equal(entries, last.words, {}, WordOf)) return last.forms;
 
   FullText::PerWordTexts fresh;
-  const std::string folder = LinguisticFolder(full_text.engine.root_folder);
+  WordAnswers answers = full_text.Answers();
   for (const MASKA& entry : entries) {
     fresh.words.emplace_back(WordOf(entry));
-    fresh.forms.push_back(FormsOfWord(full_text.languages, folder, {}, WordOf(entry)));
+    fresh.forms.push_back(FormsOfWord(answers, {}, WordOf(entry)));
   }
   last = std::move(fresh);
   return last.forms;

@@ -126,6 +126,7 @@ constexpr struct {
   std::string_view name;
   size_t share;
   const char* pattern;
+  bool speeds_only = false;
 } kKinds[] = {
     {"main ini file", 1, "main.ini"},
     {"database ini file", 1, "*.ini"},
@@ -142,6 +143,7 @@ constexpr struct {
     {"encrypted stylesheet", 1, "*.crx"},
     {"reference book", 2, "*.db"},
     {"canonical index", 1, "*.icw"},
+    {"query words", 1, "*.qwf", /*speeds_only=*/true},
     {"abbreviations", 1, "*_abr_sps.txt"},
     {"record list", 1, "@(del_c2|frm|ist_frm).id1"},
     {"sort index", 1, "*.vod"},
@@ -167,7 +169,7 @@ std::vector<FileKind> SortFilesByKind(const test::Installation& site) {
 
   std::vector<FileKind> kinds;
   for (const auto& row : kKinds) {
-    FileKind kind = {row.name, row.share};
+    FileKind kind = {row.name, row.share, {}, row.speeds_only};
     std::erase_if(paths, [&](const std::string& path) {
       if (fnmatch(row.pattern, fs::path(path).filename().c_str(), FNM_EXTMATCH) != 0) return false;
       kind.files.push_back({path, DatabaseOf(site, path)});

@@ -35,6 +35,7 @@ struct FileKind {
   std::string_view name;
   size_t share;  ///< of the cases
   std::vector<SpecimenFile> files;
+  bool speeds_only = false;  ///< the engine finds the same without it, only slower
 };
 
 class Specimen {

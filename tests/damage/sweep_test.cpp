@@ -131,7 +131,11 @@ TEST_P(Sweep, ARoundReadsEveryKindOfFile) {
       const Findings sound = RunRound(specimen_, {.database = file.database});
       return RunDamaged(file, [](std::string& bytes) { bytes.clear(); }, {}) != sound;
     };
-    EXPECT_TRUE(std::ranges::any_of(kind.files, is_missed)) << kind.name;
+    if (kind.speeds_only) {
+      EXPECT_TRUE(std::ranges::none_of(kind.files, is_missed)) << kind.name;
+    } else {
+      EXPECT_TRUE(std::ranges::any_of(kind.files, is_missed)) << kind.name;
+    }
   }
 }
 

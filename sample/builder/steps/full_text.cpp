@@ -8,6 +8,7 @@
 #include "builder/steps/steps.h"
 #include "engine/field_index.h"
 #include "fulltext/canonical_index.h"
+#include "fulltext/query_words.h"
 #include "fulltext/text_engine.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
@@ -42,7 +43,11 @@ void WriteIndex(DatabaseJob& job, std::string_view field, const std::vector<std:
                 PassagesOf passages_of) {
   const std::vector<Act>& acts = job.database.acts;
   const std::string remote_name = Concat(field, std::to_string(job.database.number));
-  const auto read = [&](uint32_t record) { return passages_of(acts[record - 1]); };
+  const auto read = [&](uint32_t record) {
+    std::vector<Passage> passages = passages_of(acts[record - 1]);
+    for (const Passage& passage : passages) job.whole.query_words.AddWordsOf(passage.text);
+    return passages;
+  };
   CheckWritten(TextWriter(job.whole).Write(names[0], remote_name, acts.size(), read), names[0]);
   for (size_t i = 1; i < names.size(); ++i) AddIndexName(names[0], names[i]);
 }
@@ -80,6 +85,10 @@ void WriteCanonicalIndex(InstallationJob& job) {
   const std::string path = CanonicalIndexPath(job.root);
   WriteFolder(FolderOf(path));
   index.Write(path);
+}
+
+void WriteQueryWords(InstallationJob& job) {
+  CheckWritten(job.query_words.Write(job.root), QueryWordsPath(job.root));
 }
 
 }  // namespace vrk::builder

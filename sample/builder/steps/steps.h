@@ -7,6 +7,7 @@
 #include "companions/sssind40/writing.h"
 #include "engine/configuration.h"
 #include "engine/store_format.h"
+#include "fulltext/query_words_writer.h"
 
 namespace vrk::builder {
 
@@ -15,6 +16,7 @@ struct InstallationJob {
   Installation& installation;
   std::string root;                                 ///< absolute
   x_IUnknownHandler<ITextIndexWriter> text_writer;  ///< one for all: it remembers word forms
+  QueryWordsWriter query_words;                     ///< the words of all full-text indexes
 };
 
 struct DatabaseJob {
@@ -54,6 +56,9 @@ void DateFiles(DatabaseJob& job);
 
 /// Takes the section [WINDOW_INCREMENTS] out of the settings and makes it the canonical-form index.
 void WriteCanonicalIndex(InstallationJob& job);
+
+/// What the language libraries answer for the words of the full-text indexes.
+void WriteQueryWords(InstallationJob& job);
 
 /// Adds the builder's own stylesheet to the common files unless they hold one, plain or encrypted.
 void AddStylesheet(InstallationJob& job);
