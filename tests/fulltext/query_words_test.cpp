@@ -87,7 +87,7 @@ class QueryWordsFile : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(site_.Open(), VRK_OK);
-    const auto bytes = ReadWholeFile(path());
+    const auto bytes = ReadWholeFile(path(), query_words::kLargestFile);
     ASSERT_TRUE(bytes);
     bytes_ = *bytes;
     const auto words = QueryWords::FromBytes(bytes_);
