@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -160,6 +161,22 @@ bool TemporaryFile::Replace(WriteLock& target) {
   target.Replaced();
   SyncFolder(FolderOf(target.path()));
   static_cast<void>(file_.Close());  // what it held is on the disk already
+  return true;
+}
+
+bool TemporaryFile::PutUnderNewName(std::string_view name) {
+  if (!file_.Sync()) return false;
+  const std::string from = NativePath(path_), to = NativePath(name);
+  // A second name never replaces a file; a file system without them may still rename so.
+  const bool linked = ::link(from.c_str(), to.c_str()) == 0;
+  if (!linked && errno == EEXIST) return false;
+  if (!linked && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+    return false;
+  }
+  if (linked) ::unlink(from.c_str());
+  path_.clear();
+  SyncFolder(FolderOf(name));
+  static_cast<void>(file_.Close());
   return true;
 }
 

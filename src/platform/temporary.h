@@ -44,6 +44,11 @@ class TemporaryFile {
   /// The same for the target of a lock that the caller holds.
   [[nodiscard]] bool Replace(WriteLock& target);
 
+  /// Gives the file, synced, the name `name` in the same folder, which nothing may bear yet: a
+  /// file that took the name meanwhile stays, and the answer is false with errno EEXIST. Readers
+  /// and a crash find the whole content under the name or nothing.
+  [[nodiscard]] bool PutUnderNewName(std::string_view name);
+
  private:
   TemporaryFile(File file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
 

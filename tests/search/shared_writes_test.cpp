@@ -1,10 +1,15 @@
 // Several processes that change the same stored list at once.
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <random>
+#include <thread>
 
 #include "platform/path.h"
 #include "platform/text.h"
@@ -108,6 +113,47 @@ TEST_P(SharedWrites, NoAppendIsLost) {
     std::memcpy(&count, &header[159], sizeof count);
     EXPECT_EQ(count, static_cast<uint32_t>(writers * kAppendsEach + 1)) << path;
   }
+}
+
+TEST(KilledWrites, ASelectionUnderANewNameIsWholeOrAbsent) {
+  test::Installation site{test::Db(0, {"Reg_num: r1"}, {.index_type = 2})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  ASSERT_TRUE(std::filesystem::create_directory("new"));
+  DocumentList many;
+  for (uint32_t record = 1; record <= 200000; ++record) many.push_back({0, record});
+  const auto create_in_child = [&] {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (;;) {
+        vib_name name = Name("new");
+        static_cast<void>(Vrk_VibPut(&name, Documents(many), VRK_PUT_CREATE));
+        vib_name empty = Name("new");
+        vib_sps listed{};
+        static_cast<void>(Vrk_VibPutEmpty(&empty, &listed));
+      }
+    }
+    return child;
+  };
+  std::minstd_rand random(20270103);
+  std::uniform_int_distribution<int> moment(0, 40);
+  for (int round = 0; round < 16; ++round) {
+    const pid_t child = create_in_child();
+    std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  }
+  int whole = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("new")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("vrk_bd_new.")) continue;  // staged, and no selection
+    const std::string bytes = GetFile(Concat("new/", name));
+    ASSERT_GE(bytes.size(), kHeaderSize) << name;
+    uint32_t count;
+    std::memcpy(&count, &bytes[159], sizeof count);
+    EXPECT_EQ(bytes.size(), kHeaderSize + 17 * size_t{count}) << name;
+    ++whole;
+  }
+  EXPECT_GT(whole, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SharedWrites, testing::Values(2, 4, 8));
