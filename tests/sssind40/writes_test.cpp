@@ -138,6 +138,7 @@ pid_t WriteInChild(int round) {
 
 TEST(TextIndexWrites, AWriterKilledAtAnyMomentLeavesAWholeIndexAndNothingAfterTheNextWrite) {
   const ScratchFolder folder;
+  InitTextEngine(".");  // the alphabet that the children write with
   int status = 0;
   const auto started = std::chrono::steady_clock::now();
   const pid_t first = WriteInChild(0);
