@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <random>
 #include <thread>
@@ -76,6 +77,33 @@ int AppendAtOnce(Put put, std::string_view path, int writers) {
   return failures;
 }
 
+/// Forks a process for each job, starts them together, and answers how many calls failed in all.
+int RunAtOnce(const std::vector<std::function<int()>>& jobs) {
+  int start[2];
+  EXPECT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (const auto& job : jobs) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go;
+      static_cast<void>(::read(start[0], &go, 1));
+      ::_exit(job());
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  int failures = 0;
+  for (const pid_t child : children) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    failures += WEXITSTATUS(status);
+  }
+  return failures;
+}
+
 class SharedWrites : public testing::TestWithParam<int> {
  protected:
   SharedWrites() { EXPECT_EQ(site_.Open(), VRK_OK); }
@@ -113,6 +141,73 @@ TEST_P(SharedWrites, NoAppendIsLost) {
     std::memcpy(&count, &header[159], sizeof count);
     EXPECT_EQ(count, static_cast<uint32_t>(writers * kAppendsEach + 1)) << path;
   }
+}
+
+TEST_P(SharedWrites, AddingAndRemovingAtOnceWithARenameAndAReaderKeepsEachLastChange) {
+  const int writers = GetParam();
+  vib_name created = Name("vib2");
+  ASSERT_EQ(Vrk_VibPut(&created, Documents({{0, 9}}), VRK_PUT_CREATE), VRK_OK);
+  std::vector<std::function<int()>> jobs;
+  for (int writer = 0; writer < writers; ++writer) {
+    jobs.push_back([writer] {
+      const auto record = static_cast<uint32_t>(writer + 1);
+      vib_name name = Name("vib2");
+      int failures = 0;
+      for (int i = 0; i < 20; ++i) {
+        failures += Vrk_VibPut(&name, Documents({{0, record}}), VRK_PUT_APPEND_NEW) != VRK_OK;
+        failures += Vrk_VibPut(&name, Documents({{0, record}}), VRK_PUT_REMOVE) != VRK_OK;
+      }
+      return failures + (Vrk_VibPut(&name, Documents({{0, record}}), VRK_PUT_APPEND_NEW) != VRK_OK);
+    });
+  }
+  jobs.push_back([] {
+    int failures = 0;
+    for (int i = 0; i < 40; ++i) {
+      vib_name name = Name("vib2");
+      SetFieldText(name.title, Concat("title ", std::to_string(i)));
+      failures += Vrk_VibRename(&name) != VRK_OK;
+    }
+    return failures;
+  });
+  jobs.push_back([] {
+    int failures = 0;
+    for (int i = 0; i < 100; ++i) {
+      const vib_name name = Name("vib2");
+      SchalaE out{};
+      failures += Vrk_VibGet(&name, &out) != VRK_OK;
+    }
+    return failures;
+  });
+  EXPECT_EQ(RunAtOnce(jobs), 0);
+  const std::map<std::string, int> counts = CountRecords("vib2", 17);
+  for (int writer = 0; writer < writers; ++writer) {
+    EXPECT_EQ(counts.count(Concat("r", std::to_string(writer + 1))), 1u) << writer;
+  }
+  EXPECT_EQ(counts.count("r9"), 1u);
+}
+
+TEST_P(SharedWrites, MergesAtOnceKeepEachMergedList) {
+  const int writers = GetParam();
+  vib_name into = Name("dk_into");
+  ASSERT_EQ(Vrk_DKPut(&into, Documents({{0, 9}}), VRK_PUT_CREATE), VRK_OK);
+  std::vector<std::function<int()>> jobs;
+  for (int writer = 0; writer < writers; ++writer) {
+    const std::string from = Concat("dk_from", std::to_string(writer));
+    vib_name name = Name(from);
+    ASSERT_EQ(Vrk_DKPut(&name, Documents({{0, static_cast<uint32_t>(writer + 1)}}), VRK_PUT_CREATE),
+              VRK_OK);
+    jobs.push_back([from] {
+      int failures = 0;
+      for (int i = 0; i < 20; ++i) failures += Vrk_DKMerge("dk_into", from.c_str()) != VRK_OK;
+      return failures;
+    });
+  }
+  EXPECT_EQ(RunAtOnce(jobs), 0);
+  const std::map<std::string, int> counts = CountRecords("dk_into", 32);
+  for (int writer = 0; writer < writers; ++writer) {
+    EXPECT_EQ(counts.count(Concat("r", std::to_string(writer + 1))), 1u) << writer;
+  }
+  EXPECT_EQ(counts.count("r9"), 1u);
 }
 
 TEST(KilledWrites, ASelectionUnderANewNameIsWholeOrAbsent) {
