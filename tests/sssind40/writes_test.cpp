@@ -1,5 +1,6 @@
 // Writing an index over an old one: the old one answers until the new one is whole.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,14 @@ TEST(TextIndexWrites, AFolderAtAnyOfTheNamesFailsTheWriteAndChangesNothing) {
     EXPECT_FALSE(WriteIndex("index", kNewTexts)) << name;
     EXPECT_EQ(Digest(FolderFiles()), Digest(before)) << name;
     EXPECT_TRUE(fs::is_directory(name)) << name;
+  }
+  // A write-protected database or seal is refused whoever asks, the superuser too.
+  for (const std::string name : {"index.ti0", "index.ti1"}) {
+    RestoreFolder(sound);
+    ::chmod(name.c_str(), 0444);
+    EXPECT_FALSE(WriteIndex("index", kNewTexts)) << name;
+    EXPECT_EQ(Digest(FolderFiles()), Digest(sound)) << name;
+    EXPECT_EQ(Answers(), kOldAnswers) << name;
   }
   RestoreFolder(sound);
   EXPECT_EQ(Answers(), kOldAnswers);
