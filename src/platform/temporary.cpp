@@ -165,19 +165,25 @@ bool TemporaryFile::Replace(WriteLock& target) {
 }
 
 bool TemporaryFile::PutUnderNewName(std::string_view name) {
-  if (!file_.Sync()) return false;
-  const std::string from = NativePath(path_), to = NativePath(name);
-  // A second name never replaces a file; a file system without them may still rename so.
-  const bool linked = ::link(from.c_str(), to.c_str()) == 0;
-  if (!linked && errno == EEXIST) return false;
-  if (!linked && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
-    return false;
-  }
-  if (linked) ::unlink(from.c_str());
+  if (!file_.Sync() || !TakeNewName(name)) return false;
   path_.clear();
   SyncFolder(FolderOf(name));
   static_cast<void>(file_.Close());
   return true;
+}
+
+bool TemporaryFile::TakeNewName(std::string_view name) {
+  const std::string from = NativePath(path_), to = NativePath(name);
+  // A second name never replaces a file; where the file system has none, a rename that replaces
+  // nothing; and where it has neither, the name is claimed first, empty, and then replaced.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  return File::Open(name, File::Mode::kCreateNew) && RenameFile(path_, name);
 }
 
 bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {

@@ -52,6 +52,8 @@ class TemporaryFile {
  private:
   TemporaryFile(File file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
 
+  bool TakeNewName(std::string_view name);
+
   File file_;
   std::string path_;  ///< empty once there is nothing to remove
 };
