@@ -74,9 +74,15 @@ void SyncFolder(std::string_view folder);
 void RemoveDeadStagedFiles(std::string_view folder);
 
 /// A new private folder in the system's folder for temporary files, removed with all it holds.
+/// A locked file beside it, of its name and kAliveExtension, shows that its owner lives, so that
+/// the folder that a crashed process left is removed by the user's next process that makes one.
 class TemporaryFolder {
  public:
   static std::optional<TemporaryFolder> Create();
+
+  /// Removes the user's folders in `parent` that a dead process left.
+  static void RemoveDeadFolders(std::string_view parent);
+  static constexpr std::string_view kAliveExtension = ".alive";
 
   TemporaryFolder(TemporaryFolder&& other) noexcept;
   TemporaryFolder& operator=(TemporaryFolder other) noexcept;
@@ -88,6 +94,7 @@ class TemporaryFolder {
   explicit TemporaryFolder(std::string path) : path_(std::move(path)) {}
 
   std::string path_;
+  std::optional<File> alive_;  ///< locked while the folder is in use
 };
 
 }  // namespace vrk

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "platform/file_system.h"
+#include "platform/path.h"
+#include "platform/temporary.h"
 #include "platform/write_failure.h"
 #include "support/text_indexes.h"
 
@@ -148,6 +150,8 @@ pid_t WriteInChild(int round) {
 TEST(TextIndexWrites, AWriterKilledAtAnyMomentLeavesAWholeIndexAndNothingAfterTheNextWrite) {
   const ScratchFolder folder;
   InitTextEngine(".");  // the alphabet that the children write with
+  const TemporaryFolder drafts = TemporaryFolder::Create().value();
+  ::setenv("TMPDIR", NativePath(drafts.path()).c_str(), 1);
   int status = 0;
   const auto started = std::chrono::steady_clock::now();
   const pid_t first = WriteInChild(0);
@@ -168,6 +172,9 @@ TEST(TextIndexWrites, AWriterKilledAtAnyMomentLeavesAWholeIndexAndNothingAfterTh
     EXPECT_TRUE((a == Ids{1} && b == Ids{}) || (a == Ids{} && b == Ids{1})) << "round " << round;
     EXPECT_EQ(Hits(index, "all").value_or(Ids()).size(), 3000u) << "round " << round;
   }
+  ::unsetenv("TMPDIR");
+  TemporaryFolder::RemoveDeadFolders(drafts.path());
+  EXPECT_THAT(ListFolder(drafts.path()), testing::IsEmpty()) << "the killed writers' drafts";
   ASSERT_TRUE(WriteIndex("index", kOldTexts));
   std::vector<std::string> names = ListFolder("");
   std::ranges::sort(names);
