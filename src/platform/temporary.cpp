@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -163,6 +164,28 @@ bool TemporaryFile::Replace(WriteLock& target) {
   return true;
 }
 
+bool TemporaryFile::PutUnderNewName(std::string_view name) {
+  if (!file_.Sync() || !TakeNewName(name)) return false;
+  path_.clear();
+  SyncFolder(FolderOf(name));
+  static_cast<void>(file_.Close());
+  return true;
+}
+
+bool TemporaryFile::TakeNewName(std::string_view name) {
+  const std::string from = NativePath(path_), to = NativePath(name);
+  // A second name never replaces a file; where the file system has none, a rename that replaces
+  // nothing; and where it has neither, the name is claimed first, empty, and then replaced.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    ::unlink(from.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+  return File::Open(name, File::Mode::kCreateNew) && RenameFile(path_, name);
+}
+
 bool ReplaceWholeFile(std::string_view path, std::string_view bytes) {
   WriteLock lock = WriteLock::Take(path);
   return lock.permits_writing() && ReplaceWholeFile(lock, bytes);
@@ -188,22 +211,70 @@ void RemoveDeadStagedFiles(std::string_view folder) {
 std::optional<TemporaryFolder> TemporaryFolder::Create() {
   std::error_code error;
   const std::string parent = std::filesystem::temp_directory_path(error);
-  std::string native = (!error && TryFromUtf8(parent) ? parent : "/tmp") + "/vrk_bd.XXXXXX";
-  if (::mkdtemp(native.data()) == nullptr) return std::nullopt;
-  return TemporaryFolder(FromUtf8(native));
+  const std::string native_parent = !error && TryFromUtf8(parent) ? parent : "/tmp";
+  static std::once_flag swept;
+  std::call_once(swept, [&] { RemoveDeadFolders(FromUtf8(native_parent)); });
+  constexpr int kAttempts = 10;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string native = native_parent + "/vrk_bd.XXXXXX";
+    if (::mkdtemp(native.data()) == nullptr) return std::nullopt;
+    TemporaryFolder folder(FromUtf8(native));
+    const std::string alive_path = Concat(folder.path_, kAliveExtension);
+    std::optional<File> alive = File::Open(alive_path, File::Mode::kCreateNew);
+    if (!alive) return std::nullopt;
+    // A sweeper may have taken the folder for a dead one before it was locked.
+    struct stat held, named;
+    if (TryLockFile(alive->descriptor()) != LockAttempt::kTaken &&
+        ::fstat(alive->descriptor(), &held) == 0 &&
+        ::lstat(NativePath(alive_path).c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino) {
+      folder.alive_ = std::move(alive);
+      return folder;
+    }
+  }
+  return std::nullopt;
+}
+
+void TemporaryFolder::RemoveDeadFolders(std::string_view parent) {
+  constexpr std::string_view kPrefix = "vrk_bd.";
+  constexpr size_t kNameSize = kPrefix.size() + 6 + kAliveExtension.size();
+  for (const std::string& name : ListFolder(parent)) {
+    if (!name.starts_with(kPrefix) || !name.ends_with(kAliveExtension) ||
+        name.size() != kNameSize) {
+      continue;
+    }
+    // Only a folder whose owner took the lock is known; one without may be about to get it.
+    const std::string alive = JoinPath(parent, name);
+    const std::string native = NativePath(alive);
+    const Descriptor held(::open(native.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status;
+    if (!held || ::fstat(held.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_uid != ::geteuid() || TryLockFile(held.get()) != LockAttempt::kLocked) {
+      continue;
+    }
+    const std::string folder = NativePath(alive.substr(0, alive.size() - kAliveExtension.size()));
+    if (struct stat inner; ::lstat(folder.c_str(), &inner) == 0 && S_ISDIR(inner.st_mode)) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+    ::unlink(native.c_str());
+  }
 }
 
 TemporaryFolder::TemporaryFolder(TemporaryFolder&& other) noexcept
-    : path_(std::exchange(other.path_, {})) {}
+    : path_(std::exchange(other.path_, {})), alive_(std::exchange(other.alive_, std::nullopt)) {}
 
 TemporaryFolder& TemporaryFolder::operator=(TemporaryFolder other) noexcept {
   std::swap(path_, other.path_);
+  std::swap(alive_, other.alive_);
   return *this;
 }
 
 TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(ToUtf8(path_), ignored);
+  if (path_.empty()) return;
+  std::filesystem::remove_all(ToUtf8(path_), ignored);
+  if (alive_) RemoveFile(Concat(path_, kAliveExtension));  // while it is still locked
 }
 
 }  // namespace vrk

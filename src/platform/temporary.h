@@ -44,8 +44,15 @@ class TemporaryFile {
   /// The same for the target of a lock that the caller holds.
   [[nodiscard]] bool Replace(WriteLock& target);
 
+  /// Gives the file, synced, the name `name` in the same folder, which nothing may bear yet: a
+  /// file that took the name meanwhile stays, and the answer is false with errno EEXIST. Readers
+  /// and a crash find the whole content under the name or nothing.
+  [[nodiscard]] bool PutUnderNewName(std::string_view name);
+
  private:
   TemporaryFile(File file, std::string path) : file_(std::move(file)), path_(std::move(path)) {}
+
+  bool TakeNewName(std::string_view name);
 
   File file_;
   std::string path_;  ///< empty once there is nothing to remove
@@ -67,9 +74,15 @@ void SyncFolder(std::string_view folder);
 void RemoveDeadStagedFiles(std::string_view folder);
 
 /// A new private folder in the system's folder for temporary files, removed with all it holds.
+/// A locked file beside it, of its name and kAliveExtension, shows that its owner lives, so that
+/// the folder that a crashed process left is removed by the user's next process that makes one.
 class TemporaryFolder {
  public:
   static std::optional<TemporaryFolder> Create();
+
+  /// Removes the user's folders in `parent` that a dead process left.
+  static void RemoveDeadFolders(std::string_view parent);
+  static constexpr std::string_view kAliveExtension = ".alive";
 
   TemporaryFolder(TemporaryFolder&& other) noexcept;
   TemporaryFolder& operator=(TemporaryFolder other) noexcept;
@@ -81,6 +94,7 @@ class TemporaryFolder {
   explicit TemporaryFolder(std::string path) : path_(std::move(path)) {}
 
   std::string path_;
+  std::optional<File> alive_;  ///< locked while the folder is in use
 };
 
 }  // namespace vrk

@@ -213,7 +213,8 @@ TEST_F(CanonicalForms, AreNeverWrittenOverAWriteProtectedFile) {
 /// Forks `writers` processes that each run `runs` conversions at once, each with a word of its own
 /// that the dictionary does not know. The inputs differ in their extension only, so that all have
 /// one log.
-void ConvertAtOnce(int writers, int runs) {
+/// Answers how many runs wrote nothing, as a run does when the others keep the log for 5 s.
+int ConvertAtOnce(int writers, int runs) {
   const std::string_view letters = "бвгджзклмнпрстфхцчшщ"_cp;
   std::vector<pid_t> children;
   for (int writer = 0; writer < writers; ++writer) {
@@ -221,25 +222,36 @@ void ConvertAtOnce(int writers, int runs) {
     if (child == 0) {
       const std::string in = Concat("words.", std::to_string(writer));
       std::string out = Concat("out", std::to_string(writer));
+      int skipped = 0;
       for (int run = 0; run < runs; ++run) {
         test::PutFile(in, Concat("ыы"_cp, letters.substr(writer, 1), letters.substr(run, 1)));
+        RemoveFile(out);
         char* name = out.data();
         GetCanonicalForm(nullptr, VRK_CANONICAL_FILE_WITH_LOG, 0, VRK_RUSSIAN, in.c_str(), &name);
+        skipped += !FileExists(out);
       }
-      ::_exit(0);
+      ::_exit(skipped);
     }
     children.push_back(child);
   }
-  for (const pid_t child : children) ::waitpid(child, nullptr, 0);
+  int skipped = 0;
+  for (const pid_t child : children) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    skipped += WIFEXITED(status) ? WEXITSTATUS(status) : runs;
+  }
+  return skipped;
 }
 
 TEST_F(CanonicalForms, GatherTheWordsOfRunsAtOnce) {
   ASSERT_EQ(LoadDictDataDll(), VRK_OK);
   test::PutFile("words.log", "");
   constexpr int kWriters = 8, kRuns = 10;
-  ConvertAtOnce(kWriters, kRuns);
+  // A machine under load may keep a run waiting for longer than the wait; it then writes nothing.
+  const int skipped = ConvertAtOnce(kWriters, kRuns);
+  EXPECT_LT(skipped, kWriters * kRuns / 2);
   const std::string log = test::GetFile("words.log");
-  EXPECT_EQ(std::ranges::count(log, '\n'), kWriters * kRuns);
+  EXPECT_EQ(std::ranges::count(log, '\n'), kWriters * kRuns - skipped);
   for (const std::string& name : ListFolder("")) {
     EXPECT_FALSE(name.starts_with(TemporaryFile::kStagedPrefix)) << name;
   }

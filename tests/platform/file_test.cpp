@@ -121,6 +121,51 @@ TEST_F(Files, AStagedFileThatACrashLeftGoesAndALivingWritersStays) {
   EXPECT_EQ(GetFile("new.tmp") + GetFile("target"), "a user's ownwhole again");
 }
 
+/// A process that makes a temporary folder in `parent` and waits; answers the folder's name.
+std::pair<pid_t, std::string> MakeFolderInAnotherProcess(const std::string& parent) {
+  int ready[2];
+  EXPECT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("TMPDIR", NativePath(parent).c_str(), 1);
+    const std::optional<TemporaryFolder> folder = TemporaryFolder::Create();
+    const std::string name(folder ? FileNameOf(folder->path()) : "");
+    static_cast<void>(::write(ready[1], name.data(), name.size()));
+    ::close(ready[1]);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char name[64] = {};
+  EXPECT_GT(::read(ready[0], name, sizeof name - 1), 0);
+  ::close(ready[0]);
+  return {child, name};
+}
+
+TEST_F(Files, ATemporaryFolderThatACrashLeftGoesAndALivingOnesStays) {
+  ASSERT_TRUE(MakeFolders("tmp"));
+  const std::string parent = FullPath("tmp");
+  const auto [crashed, dead] = MakeFolderInAnotherProcess(parent);
+  const auto [living, alive] = MakeFolderInAnotherProcess(parent);
+  ASSERT_TRUE(MakeFolders("tmp/vrk_bd.0thers"));  // no folder of ours, or one being made
+  PutFile(JoinPath(JoinPath("tmp", dead), "draft"), "left by a crash");
+  Kill(crashed);
+  TemporaryFolder::RemoveDeadFolders(parent);
+  EXPECT_THAT(ListFolder("tmp"),
+              testing::UnorderedElementsAre("vrk_bd.0thers", alive, alive + ".alive"));
+  Kill(living);
+  TemporaryFolder::RemoveDeadFolders(parent);
+  EXPECT_THAT(ListFolder("tmp"), ElementsAre("vrk_bd.0thers"));
+  {
+    ::setenv("TMPDIR", NativePath(parent).c_str(), 1);
+    const std::optional<TemporaryFolder> own = TemporaryFolder::Create();
+    ::unsetenv("TMPDIR");
+    ASSERT_TRUE(own);
+    EXPECT_EQ(ListFolder("tmp").size(), 3u);
+  }
+  EXPECT_THAT(ListFolder("tmp"), ElementsAre("vrk_bd.0thers"));
+}
+
 TEST_F(Files, AWriteProtectedOrLockedFileIsNotReplaced) {
   PutFile("protected", "old");
   ::chmod("protected", 0444);

@@ -1,10 +1,16 @@
 // Several processes that change the same stored list at once.
 #include <gmock/gmock.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <random>
+#include <thread>
 
 #include "platform/path.h"
 #include "platform/text.h"
@@ -71,6 +77,33 @@ int AppendAtOnce(Put put, std::string_view path, int writers) {
   return failures;
 }
 
+/// Forks a process for each job, starts them together, and answers how many calls failed in all.
+int RunAtOnce(const std::vector<std::function<int()>>& jobs) {
+  int start[2];
+  EXPECT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (const auto& job : jobs) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go;
+      static_cast<void>(::read(start[0], &go, 1));
+      ::_exit(job());
+    }
+    children.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  int failures = 0;
+  for (const pid_t child : children) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    failures += WEXITSTATUS(status);
+  }
+  return failures;
+}
+
 class SharedWrites : public testing::TestWithParam<int> {
  protected:
   SharedWrites() { EXPECT_EQ(site_.Open(), VRK_OK); }
@@ -108,6 +141,114 @@ TEST_P(SharedWrites, NoAppendIsLost) {
     std::memcpy(&count, &header[159], sizeof count);
     EXPECT_EQ(count, static_cast<uint32_t>(writers * kAppendsEach + 1)) << path;
   }
+}
+
+TEST_P(SharedWrites, AddingAndRemovingAtOnceWithARenameAndAReaderKeepsEachLastChange) {
+  const int writers = GetParam();
+  vib_name created = Name("vib2");
+  ASSERT_EQ(Vrk_VibPut(&created, Documents({{0, 9}}), VRK_PUT_CREATE), VRK_OK);
+  std::vector<std::function<int()>> jobs;
+  for (int writer = 0; writer < writers; ++writer) {
+    jobs.push_back([writer] {
+      const auto record = static_cast<uint32_t>(writer + 1);
+      vib_name name = Name("vib2");
+      int failures = 0;
+      for (int i = 0; i < 20; ++i) {
+        failures += Vrk_VibPut(&name, Documents({{0, record}}), VRK_PUT_APPEND_NEW) != VRK_OK;
+        failures += Vrk_VibPut(&name, Documents({{0, record}}), VRK_PUT_REMOVE) != VRK_OK;
+      }
+      return failures + (Vrk_VibPut(&name, Documents({{0, record}}), VRK_PUT_APPEND_NEW) != VRK_OK);
+    });
+  }
+  jobs.push_back([] {
+    int failures = 0;
+    for (int i = 0; i < 40; ++i) {
+      vib_name name = Name("vib2");
+      SetFieldText(name.title, Concat("title ", std::to_string(i)));
+      failures += Vrk_VibRename(&name) != VRK_OK;
+    }
+    return failures;
+  });
+  jobs.push_back([] {
+    int failures = 0;
+    for (int i = 0; i < 100; ++i) {
+      const vib_name name = Name("vib2");
+      SchalaE out{};
+      failures += Vrk_VibGet(&name, &out) != VRK_OK;
+    }
+    return failures;
+  });
+  EXPECT_EQ(RunAtOnce(jobs), 0);
+  const std::map<std::string, int> counts = CountRecords("vib2", 17);
+  for (int writer = 0; writer < writers; ++writer) {
+    EXPECT_EQ(counts.count(Concat("r", std::to_string(writer + 1))), 1u) << writer;
+  }
+  EXPECT_EQ(counts.count("r9"), 1u);
+}
+
+TEST_P(SharedWrites, MergesAtOnceKeepEachMergedList) {
+  const int writers = GetParam();
+  vib_name into = Name("dk_into");
+  ASSERT_EQ(Vrk_DKPut(&into, Documents({{0, 9}}), VRK_PUT_CREATE), VRK_OK);
+  std::vector<std::function<int()>> jobs;
+  for (int writer = 0; writer < writers; ++writer) {
+    const std::string from = Concat("dk_from", std::to_string(writer));
+    vib_name name = Name(from);
+    ASSERT_EQ(Vrk_DKPut(&name, Documents({{0, static_cast<uint32_t>(writer + 1)}}), VRK_PUT_CREATE),
+              VRK_OK);
+    jobs.push_back([from] {
+      int failures = 0;
+      for (int i = 0; i < 20; ++i) failures += Vrk_DKMerge("dk_into", from.c_str()) != VRK_OK;
+      return failures;
+    });
+  }
+  EXPECT_EQ(RunAtOnce(jobs), 0);
+  const std::map<std::string, int> counts = CountRecords("dk_into", 32);
+  for (int writer = 0; writer < writers; ++writer) {
+    EXPECT_EQ(counts.count(Concat("r", std::to_string(writer + 1))), 1u) << writer;
+  }
+  EXPECT_EQ(counts.count("r9"), 1u);
+}
+
+TEST(KilledWrites, ASelectionUnderANewNameIsWholeOrAbsent) {
+  test::Installation site{test::Db(0, {"Reg_num: r1"}, {.index_type = 2})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  ASSERT_TRUE(std::filesystem::create_directory("new"));
+  DocumentList many;
+  for (uint32_t record = 1; record <= 200000; ++record) many.push_back({0, record});
+  const auto create_in_child = [&] {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (;;) {
+        vib_name name = Name("new");
+        static_cast<void>(Vrk_VibPut(&name, Documents(many), VRK_PUT_CREATE));
+        vib_name empty = Name("new");
+        vib_sps listed{};
+        static_cast<void>(Vrk_VibPutEmpty(&empty, &listed));
+      }
+    }
+    return child;
+  };
+  std::minstd_rand random(20270103);
+  std::uniform_int_distribution<int> moment(0, 40);
+  for (int round = 0; round < 16; ++round) {
+    const pid_t child = create_in_child();
+    std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  }
+  int whole = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("new")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("vrk_bd_new.")) continue;  // staged, and no selection
+    const std::string bytes = GetFile(Concat("new/", name));
+    ASSERT_GE(bytes.size(), kHeaderSize) << name;
+    uint32_t count;
+    std::memcpy(&count, &bytes[159], sizeof count);
+    EXPECT_EQ(bytes.size(), kHeaderSize + 17 * size_t{count}) << name;
+    ++whole;
+  }
+  EXPECT_GT(whole, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SharedWrites, testing::Values(2, 4, 8));

@@ -1,9 +1,19 @@
 // Writing an index over an old one: the old one answers until the new one is whole.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
+#include <thread>
 
 #include "platform/file_system.h"
+#include "platform/path.h"
+#include "platform/temporary.h"
 #include "platform/write_failure.h"
 #include "support/text_indexes.h"
 
@@ -106,10 +116,70 @@ TEST(TextIndexWrites, AFolderAtAnyOfTheNamesFailsTheWriteAndChangesNothing) {
     EXPECT_EQ(Digest(FolderFiles()), Digest(before)) << name;
     EXPECT_TRUE(fs::is_directory(name)) << name;
   }
+  // A write-protected database or seal is refused whoever asks, the superuser too.
+  for (const std::string name : {"index.ti0", "index.ti1"}) {
+    RestoreFolder(sound);
+    ::chmod(name.c_str(), 0444);
+    EXPECT_FALSE(WriteIndex("index", kNewTexts)) << name;
+    EXPECT_EQ(Digest(FolderFiles()), Digest(sound)) << name;
+    EXPECT_EQ(Answers(), kOldAnswers) << name;
+  }
   RestoreFolder(sound);
   EXPECT_EQ(Answers(), kOldAnswers);
   EXPECT_TRUE(WriteIndex("index", kNewTexts));
   EXPECT_EQ(Answers(), kNewAnswers);
+}
+
+/// Texts in which "a1" or "b1" stands, by `round`, and "all" in every one.
+std::vector<std::string> RoundTexts(int round) {
+  std::vector<std::string> texts;
+  const char letter = round % 2 == 0 ? 'a' : 'b';
+  for (int i = 1; i <= 3000; ++i) {
+    texts.push_back(std::string(1, letter) + std::to_string(i) + " all words of text " +
+                    std::to_string(i % 97));
+  }
+  return texts;
+}
+
+pid_t WriteInChild(int round) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(WriteIndex("index", RoundTexts(round)) ? 0 : 1);
+  return child;
+}
+
+TEST(TextIndexWrites, AWriterKilledAtAnyMomentLeavesAWholeIndexAndNothingAfterTheNextWrite) {
+  const ScratchFolder folder;
+  InitTextEngine(".");  // the alphabet that the children write with
+  const TemporaryFolder drafts = TemporaryFolder::Create().value();
+  ::setenv("TMPDIR", NativePath(drafts.path()).c_str(), 1);
+  int status = 0;
+  const auto started = std::chrono::steady_clock::now();
+  const pid_t first = WriteInChild(0);
+  ASSERT_EQ(::waitpid(first, &status, 0), first);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const auto whole_write = std::chrono::steady_clock::now() - started;
+
+  std::minstd_rand random(20270103);
+  std::uniform_int_distribution<int64_t> moment(0, whole_write.count());
+  for (int round = 1; round <= 24; ++round) {
+    const pid_t child = WriteInChild(round);
+    std::this_thread::sleep_for(std::chrono::steady_clock::duration(moment(random)));
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const TextIndex index = OpenLocalTextIndex("index", 1);
+    ASSERT_TRUE(index) << "round " << round;
+    const auto a = Hits(index, "a1"), b = Hits(index, "b1");
+    EXPECT_TRUE((a == Ids{1} && b == Ids{}) || (a == Ids{} && b == Ids{1})) << "round " << round;
+    EXPECT_EQ(Hits(index, "all").value_or(Ids()).size(), 3000u) << "round " << round;
+  }
+  ::unsetenv("TMPDIR");
+  TemporaryFolder::RemoveDeadFolders(drafts.path());
+  EXPECT_THAT(ListFolder(drafts.path()), testing::IsEmpty()) << "the killed writers' drafts";
+  ASSERT_TRUE(WriteIndex("index", kOldTexts));
+  std::vector<std::string> names = ListFolder("");
+  std::ranges::sort(names);
+  EXPECT_THAT(names, testing::ElementsAre("index.ti0", "index.ti1", "index.ti2"));
+  EXPECT_EQ(Answers(), kOldAnswers);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "platform/file_system.h"
 #include "platform/path.h"
-#include "platform/text.h"
 
 namespace vrk::sssind {
 namespace {
@@ -15,7 +14,7 @@ constexpr uint64_t kMaxKeptSize = 16 << 20;
 }  // namespace
 
 bool FileSwitch::Stage(std::string_view target, std::string_view bytes) {
-  std::optional<TemporaryFile> file = TemporaryFile::Create(Concat(target, ".new"));
+  std::optional<TemporaryFile> file = TemporaryFile::CreateBeside(target);
   return file && file->file().WriteAt(0, bytes) && Stage(target, std::move(*file));
 }
 
@@ -49,7 +48,7 @@ std::optional<FileSwitch::Kept> FileSwitch::Keep(const std::string& target) {
   // Only a regular file is ever replaced (TemporaryFile::Replace), and this is the file's copy.
   const std::optional<std::string> bytes = ReadWholeFile(target, kMaxKeptSize);
   if (!S_ISREG(status.st_mode) || !bytes) return std::nullopt;
-  std::optional<TemporaryFile> copy = TemporaryFile::Create(Concat(target, ".old"));
+  std::optional<TemporaryFile> copy = TemporaryFile::CreateBeside(target);
   if (!copy || !copy->file().WriteAt(0, *bytes) || !copy->file().Sync() ||
       !CopyFileTime(target, copy->path())) {
     return std::nullopt;

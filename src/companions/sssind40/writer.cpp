@@ -54,7 +54,7 @@ class Writer final : public ITextIndexWriter {
     // Everything is written beside the old index, which a running engine or server may still be
     // reading, and which answers as before until the new one is whole.
     const std::string path = Concat(name, kDatabaseExtension);
-    TemporaryFile database = TemporaryFile::Create(path + ".new").value();
+    TemporaryFile database = TemporaryFile::CreateBeside(path).value();
     draft.compact(NativePath(database.path()),
                   Xapian::DBCOMPACT_SINGLE_FILE | Xapian::DBCOMPACT_NO_RENUMBER, kBlockSize);
     const File& file = database.file();

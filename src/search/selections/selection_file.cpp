@@ -1,6 +1,7 @@
 #include "search/selections/selection_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <random>
 #include <vector>
 
@@ -161,17 +162,17 @@ Code Db_Viborka::Save(WriteLock& lock) const {
 
 Result<std::string> Db_Viborka::SaveUnderNewName(std::string_view folder,
                                                  uint32_t update_number) const {
-  for (const std::string& name : CandidateNames(update_number)) {
+  // The content is written whole beside the names first, so that a crash leaves no part of it
+  // under one of them.
+  const std::vector<std::string> names = CandidateNames(update_number);
+  std::optional<TemporaryFile> staged = TemporaryFile::CreateBeside(JoinPath(folder, names[0]));
+  if (!staged) return {VRK_FILE_MISSING};
+  if (!staged->file().WriteAt(0, Bytes())) return {VRK_WRITE_FAILED};
+  for (const std::string& name : names) {
     std::string path = JoinPath(folder, name);
     if (path.size() >= sizeof(vib_name::path)) break;  // The host could not be told the name.
-    std::optional<File> file = File::Open(path, File::Mode::kCreateNew);
-    if (!file) continue;
-    if (file->WriteAt(0, Bytes()) && file->Sync()) {
-      SyncFolder(folder);
-      return {VRK_OK, std::move(path)};
-    }
-    RemoveFile(path);
-    return {VRK_WRITE_FAILED};
+    if (staged->PutUnderNewName(path)) return {VRK_OK, std::move(path)};
+    if (errno != EEXIST) return {VRK_WRITE_FAILED};
   }
   return {VRK_FILE_MISSING};
 }
