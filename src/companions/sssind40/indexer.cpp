@@ -14,6 +14,10 @@ namespace {
 /// Documents made at once; two batches lie in memory, the one written and the one made.
 constexpr uint32_t kBatchDocuments = 128;
 
+/// Threads that make terms. Xapian's writes on the caller's thread take longer than the terms of a
+/// batch on so many, and each further thread would only hold memory of its own.
+constexpr unsigned kMaxMakers = 4;
+
 /// Of the words that a thread remembers, so that each holds a few MB at most.
 constexpr size_t kSeenWords = 1 << 13;
 
@@ -125,14 +129,7 @@ void TermMaker::AddTerm(TermKind kind, std::string_view word, Xapian::termpos pl
 }
 
 Indexer::Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name)
-    : alphabet_(alphabet),
-      known_forms_(known_forms),
-      prefix_(TermPrefix(remote_name)),
-      maker_(alphabet, known_forms, prefix_) {}
-
-Xapian::Document Indexer::Index(std::span<const Passage> passages) {
-  return Spell(maker_.Make(passages));
-}
+    : alphabet_(alphabet), known_forms_(known_forms), prefix_(TermPrefix(remote_name)) {}
 
 Xapian::Document Indexer::Spell(DocumentTerms terms) {
   for (const KnownForms::Entry* const entry : terms.words) {
@@ -147,7 +144,7 @@ Xapian::Document Indexer::Spell(DocumentTerms terms) {
 
 void Indexer::IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read,
                        const Take& take) {
-  std::vector<TermMaker> makers(std::max(1u, std::thread::hardware_concurrency()),
+  std::vector<TermMaker> makers(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxMakers),
                                 TermMaker(alphabet_, known_forms_, prefix_));
   const auto read_batch = [&](uint32_t first) {
     Batch batch;
