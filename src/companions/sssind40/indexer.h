@@ -90,7 +90,7 @@ class Indexer {
 
  private:
   /// Adds to each word its spellings if this is the first document of the index to hold it.
-  Xapian::Document Spell(DocumentTerms terms);
+  Xapian::Document Spell(DocumentTerms& terms);
 
   const Alphabet& alphabet_;
   KnownForms& known_forms_;
