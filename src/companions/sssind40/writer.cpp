@@ -21,9 +21,10 @@ constexpr int kDraftFlags = Xapian::DB_CREATE | Xapian::DB_BACKEND_GLASS | Xapia
 
 constexpr uint32_t kAnchoredDocuments = 2;
 
-/// Xapian keeps the changes to the draft in memory until they are committed. So few keep the
-/// writer's memory flat however large the index, and cost no time.
-constexpr uint32_t kCommitDocuments = 1000;
+/// Xapian keeps the changes to the draft in memory until they are committed: for 1000 documents of
+/// laws some 75 MB more than for 500. So few keep the writer's memory flat however large the index,
+/// at a few per cent of its time. The index written is the same for any number.
+constexpr uint32_t kCommitDocuments = 500;
 
 /// What the seal in place says of the database in place, which the new seal vouches for as the
 /// previous one; empty when they do not agree.
