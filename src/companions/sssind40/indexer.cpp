@@ -14,12 +14,13 @@ namespace {
 /// Documents made at once; two batches lie in memory, the one written and the one made.
 constexpr uint32_t kBatchDocuments = 128;
 
-/// Threads that make terms. Xapian's writes on the caller's thread take longer than the terms of a
-/// batch on so many, and each further thread would only hold memory of its own.
+/// Threads that make terms. More make no batch sooner, since the dictionaries answer one new word
+/// at a time, and each would hold memory of its own.
 constexpr unsigned kMaxMakers = 4;
 
-/// Of the words that a thread remembers, so that each holds a few MB at most.
-constexpr size_t kSeenWords = 1 << 13;
+/// Of the words that a thread remembers, some 3 MB: most of the words of the laws, so that a thread
+/// seldom waits for the lock of the words known to all.
+constexpr size_t kSeenWords = 1 << 16;
 
 using Batch = std::vector<std::vector<Passage>>;
 using Made = std::vector<DocumentTerms>;
