@@ -1,6 +1,4 @@
 // The files that text conditions are answered from.
-#include <cstdlib>
-
 #include "builder/error.h"
 #include "builder/index_writer.h"
 #include "builder/output.h"
@@ -19,14 +17,8 @@ namespace {
 
 using PassagesOf = std::vector<Passage> (*)(const Act&);
 
-/// Xapian keeps the changes to a draft in memory until it holds this many documents. So few keep
-/// the builder's memory flat however large the database, and cost no time. The environment may
-/// give another number.
-constexpr char kFlushThreshold[] = "1000";
-
 ITextIndexWriter& TextWriter(InstallationJob& job) {
   InitTextEngine(job.root);
-  ::setenv("XAPIAN_FLUSH_THRESHOLD", kFlushThreshold, /*overwrite=*/0);
   if (!job.text_writer) CheckWritten(tsCreateWriter(job.text_writer.Receive()), job.root);
   return *job.text_writer;
 }

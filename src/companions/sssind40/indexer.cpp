@@ -14,17 +14,26 @@ namespace {
 /// Documents made at once; two batches lie in memory, the one written and the one made.
 constexpr uint32_t kBatchDocuments = 128;
 
-/// Of the words that a thread remembers, so that each holds a few MB at most.
-constexpr size_t kSeenWords = 1 << 13;
+/// Threads that make terms. More make no batch sooner, since the dictionaries answer one new word
+/// at a time, and each would hold memory of its own.
+constexpr unsigned kMaxMakers = 4;
+
+/// Of the words that a thread remembers, some 3 MB: most of the words of the laws, so that a thread
+/// seldom waits for the lock of the words known to all.
+constexpr size_t kSeenWords = 1 << 16;
 
 using Batch = std::vector<std::vector<Passage>>;
+using Made = std::vector<DocumentTerms>;
 
-/// The machine's cores, each of which makes the terms of every so many documents of a batch.
-std::vector<DocumentTerms> MakeBatch(std::vector<TermMaker>& makers, const Batch& batch) {
-  std::vector<DocumentTerms> made(batch.size());
+/// The makers take every so many documents of a batch each. They also free the documents of the
+/// batch before, which they made: freed on the writing thread, each would wait for the lock of the
+/// memory of the thread that made it, while that thread makes the next batch.
+Made MakeBatch(std::vector<TermMaker>& makers, const Batch& batch, Made spent) {
+  Made made(batch.size());
   std::vector<std::future<void>> workers;
   for (size_t worker = 0; worker < makers.size(); ++worker) {
     workers.push_back(std::async(std::launch::async, [&, worker] {
+      for (size_t i = worker; i < spent.size(); i += makers.size()) spent[i] = {};
       for (size_t i = worker; i < batch.size(); i += makers.size()) {
         made[i] = makers[worker].Make(batch[i]);
       }
@@ -125,16 +134,9 @@ void TermMaker::AddTerm(TermKind kind, std::string_view word, Xapian::termpos pl
 }
 
 Indexer::Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name)
-    : alphabet_(alphabet),
-      known_forms_(known_forms),
-      prefix_(TermPrefix(remote_name)),
-      maker_(alphabet, known_forms, prefix_) {}
+    : alphabet_(alphabet), known_forms_(known_forms), prefix_(TermPrefix(remote_name)) {}
 
-Xapian::Document Indexer::Index(std::span<const Passage> passages) {
-  return Spell(maker_.Make(passages));
-}
-
-Xapian::Document Indexer::Spell(DocumentTerms terms) {
+Xapian::Document Indexer::Spell(DocumentTerms& terms) {
   for (const KnownForms::Entry* const entry : terms.words) {
     if (!spelt_.insert(entry).second) continue;
     const auto& [word, forms] = *entry;
@@ -142,12 +144,12 @@ Xapian::Document Indexer::Spell(DocumentTerms terms) {
       terms.document.add_boolean_term(prefix_ + SpellingTerm(form, word));
     }
   }
-  return std::move(terms.document);
+  return terms.document;  // which shares its terms with `terms`, and frees none of them
 }
 
 void Indexer::IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read,
                        const Take& take) {
-  std::vector<TermMaker> makers(std::max(1u, std::thread::hardware_concurrency()),
+  std::vector<TermMaker> makers(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxMakers),
                                 TermMaker(alphabet_, known_forms_, prefix_));
   const auto read_batch = [&](uint32_t first) {
     Batch batch;
@@ -157,15 +159,18 @@ void Indexer::IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& r
     return batch;
   };
   Batch next = read_batch(1);
-  std::future<std::vector<DocumentTerms>> making =
-      std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next));
+  std::future<Made> making =
+      std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next), Made());
+  Made spent;
   for (uint32_t first = 1; first <= count; first += kBatchDocuments) {
-    std::vector<DocumentTerms> made = making.get();
+    Made made = making.get();
     Batch batch = read_batch(first + kBatchDocuments);
     // The makers go on with the next batch while this one is written.
     std::swap(next, batch);
-    making = std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next));
-    for (uint32_t i = 0; i < made.size(); ++i) take(first + i, Spell(std::move(made[i])));
+    making = std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next),
+                        std::move(spent));
+    for (uint32_t i = 0; i < made.size(); ++i) take(first + i, Spell(made[i]));
+    spent = std::move(made);
   }
   making.get();
 }

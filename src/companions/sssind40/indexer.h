@@ -82,22 +82,19 @@ class Indexer {
 
   Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name);
 
-  /// The document has no terms when there is nothing to find in it.
-  Xapian::Document Index(std::span<const Passage> passages);
-
-  /// Indexes the documents 1 to `count` as Index does, on the machine's cores a batch at a time,
-  /// and hands them to `take` on the caller's thread in the order of their numbers, while the
-  /// next batch is made. `read` too is called on the caller's thread, in order.
+  /// Indexes the documents 1 to `count` on a few of the machine's cores, a batch at a time, and
+  /// hands them to `take` on the caller's thread in the order of their numbers while the next batch
+  /// is made. `read` too is called on the caller's thread, in order. A document has no terms when
+  /// there is nothing to find in it.
   void IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read, const Take& take);
 
  private:
   /// Adds to each word its spellings if this is the first document of the index to hold it.
-  Xapian::Document Spell(DocumentTerms terms);
+  Xapian::Document Spell(DocumentTerms& terms);
 
   const Alphabet& alphabet_;
   KnownForms& known_forms_;
   std::string prefix_;
-  TermMaker maker_;
   std::unordered_set<const KnownForms::Entry*> spelt_;  ///< the words that this index holds
 };
 

@@ -21,6 +21,11 @@ constexpr int kDraftFlags = Xapian::DB_CREATE | Xapian::DB_BACKEND_GLASS | Xapia
 
 constexpr uint32_t kAnchoredDocuments = 2;
 
+/// Xapian keeps the changes to the draft in memory until they are committed: for 1000 documents of
+/// laws some 75 MB more than for 500. So few keep the writer's memory flat however large the index,
+/// at a few per cent of its time. The index written is the same for any number.
+constexpr uint32_t kCommitDocuments = 500;
+
 /// What the seal in place says of the database in place, which the new seal vouches for as the
 /// previous one; empty when they do not agree.
 Vouch VouchOfOldIndex(std::string_view name) {
@@ -79,13 +84,20 @@ class Writer final : public ITextIndexWriter {
   void Fill(Xapian::WritableDatabase& draft, std::string_view remote_name, uint32_t count,
             const DocumentReader& read) {
     Indexer indexer(*alphabet_, known_forms_, remote_name);
-    for (uint32_t id = 1; id <= std::max(count, kAnchoredDocuments); ++id) {
-      Xapian::Document document = id <= count ? indexer.Index(read(id)) : Xapian::Document();
+    uint32_t uncommitted = 0;
+    const auto add = [&](uint32_t id, Xapian::Document document) {
       if (id <= kAnchoredDocuments) {
         document.add_boolean_term(TermPrefix(remote_name) + MakeTerm(TermKind::kAnchor));
       }
-      if (document.termlist_count() > 0) draft.replace_document(id, document);
-    }
+      if (document.termlist_count() == 0) return;
+      draft.replace_document(id, document);
+      if (++uncommitted == kCommitDocuments) {
+        draft.commit();
+        uncommitted = 0;
+      }
+    };
+    indexer.IndexAll(count, read, add);
+    for (uint32_t id = count + 1; id <= kAnchoredDocuments; ++id) add(id, Xapian::Document());
     draft.commit();
   }
 
