@@ -66,7 +66,9 @@ TEST(TextSearch, FindsTheRussianTermOfABelarusianTermOfTwoWords) {
   Installation site{
       TextDb(0, {"Кража наказывается лишением свободы.", "Назначено ограничение свободы.",
                  "Воля сторон договора.", "Лишение права занимать должности.",
-                 "Пакаранне ў выглядзе пазбаўлення волі.", "Свобода договора."})};
+                 "Пакаранне ў выглядзе пазбаўлення волі.", "Свобода договора.",
+                 "Выдвижение кандидатов в депутаты.", "Выделение земельного участка.",
+                 "Вылучэнне кандыдатаў у дэпутаты."})};
   ASSERT_EQ(site.Open(), VRK_OK);
   for (const int32_t window : {1, -1}) {
     for (const char* term : {"пазбаўленне волі", "пазбаўлення волі", "пазбаўленнем волі"}) {
@@ -75,6 +77,10 @@ TEST(TextSearch, FindsTheRussianTermOfABelarusianTermOfTwoWords) {
     for (const char* term : {"абмежаванне волі", "абмежавання волі", "абмежаваннем волі"}) {
       EXPECT_THAT(InText(term, window), ElementsAre(2)) << term << " " << window;
     }
+    for (const char* term :
+         {"вылучэнне кандыдата", "вылучэння кандыдатаў", "вылучэннем кандыдата"}) {
+      EXPECT_THAT(InText(term, window), ElementsAre(7, 9)) << term << " " << window;
+    }
   }
   // Window 0 searches the language of the query alone, and still finds its term.
   EXPECT_THAT(InText("пазбаўленнем волі", 0), ElementsAre(5));
@@ -82,6 +88,7 @@ TEST(TextSearch, FindsTheRussianTermOfABelarusianTermOfTwoWords) {
   EXPECT_THAT(InText("волі", 1), ElementsAre(3, 5));
   EXPECT_THAT(InText("пазбаўленне", 1), ElementsAre(1, 4, 5));
   EXPECT_THAT(InText("волі пазбаўленне", -1), ElementsAre(5));
+  EXPECT_THAT(InText("вылучэнне", 1), ElementsAre(8, 9));
 }
 
 TEST(TextSearch, TheSameSearchTwiceFindsTheSameDocuments) {

@@ -22,6 +22,13 @@ constexpr std::string kTermsOfFreedom() {
   return keys;
 }
 
+/// The forms of "вылучэнне", which is the Russian "выдвижение" before "кандыдат" and
+/// "кандыдатура", as the glossary's row "выдвижение <> вылучэнне" has it, and those terms.
+constexpr std::string kFormsOfNomination() { return Keys({"вылучэнн"_cp}, kEndingsOfNouns); }
+constexpr std::string kTermsOfNomination() {
+  return Keys({"вылучэнн"_cp}, kEndingsOfNouns, " кандыдат"_cp);
+}
+
 constexpr Rule kShortForms[] = {
     {{InputHas("нормотворчеств"_cp)}, "нормотворчеств*"_cp},
     {{InputHas("плата"_cp), TextHas("оплата"_cp), TextHas("труд"_cp)}, "*плата"_cp},
@@ -71,6 +78,7 @@ constexpr Rule kShortForms[] = {
     {{InputIs("суда|суды"_cp)}, "суд"_cp},
     {{InputIs("праезд|праезда|праездзе|праездам|праезду"_cp)}, "проезд"_cp},
     {{InputIs("волі|волi"_cp), TextHas(kBuilt<kTermsOfFreedom>)}, "свобода"_cp},
+    {{InputIs(kBuilt<kFormsOfNomination>), TextHas(kBuilt<kTermsOfNomination>)}, "выдвижение"_cp},
     {{InputIs("зямля|зямлi|зямлей|зямлею|зямлю"_cp)}, "земля"_cp},
     {{InputIs("цялесныя|цялесны|цялесных|цялеснымi|цялесным"_cp)}, "телесные"_cp},
     {{InputHas("аб'яднанн"_cp)}, "объединение"_cp},
@@ -98,6 +106,7 @@ constexpr Rule kBelarusian[] = {
     {{InputIs("приграничный"_cp), TextLongerThan(30)}, "п*а*ны"_cp},
     {{InputIs("част* унитарный предприятие "_cp)}, "прыватн* унiтарны прадпрыемства "_cp},
     {{InputIs("свобода"_cp), TextHas(kBuilt<kTermsOfFreedom>)}, "воля"_cp},
+    {{InputIs("выдвижение"_cp), TextHas(kBuilt<kTermsOfNomination>)}, "вылучэнне"_cp},
 };
 
 }  // namespace
