@@ -60,6 +60,37 @@ TEST(TextSearch, FindsRussianActsByTheBelarusianTermsOfTheirWords) {
   EXPECT_THAT(InText("бок", 1), IsEmpty());  // a Russian word too, and no act has it
 }
 
+// A Belarusian term of two words finds the acts that word its Russian term, though its second word
+// alone is translated otherwise: "воля" is "воля", but "пазбаўленне волі" is "лишение свободы".
+TEST(TextSearch, FindsTheRussianTermOfABelarusianTermOfTwoWords) {
+  Installation site{
+      TextDb(0, {"Кража наказывается лишением свободы.", "Назначено ограничение свободы.",
+                 "Воля сторон договора.", "Лишение права занимать должности.",
+                 "Пакаранне ў выглядзе пазбаўлення волі.", "Свобода договора.",
+                 "Выдвижение кандидатов в депутаты.", "Выделение земельного участка.",
+                 "Вылучэнне кандыдатаў у дэпутаты."})};
+  ASSERT_EQ(site.Open(), VRK_OK);
+  for (const int32_t window : {1, -1}) {
+    for (const char* term : {"пазбаўленне волі", "пазбаўлення волі", "пазбаўленнем волі"}) {
+      EXPECT_THAT(InText(term, window), ElementsAre(1, 5)) << term << " " << window;
+    }
+    for (const char* term : {"абмежаванне волі", "абмежавання волі", "абмежаваннем волі"}) {
+      EXPECT_THAT(InText(term, window), ElementsAre(2)) << term << " " << window;
+    }
+    for (const char* term :
+         {"вылучэнне кандыдата", "вылучэння кандыдатаў", "вылучэннем кандыдата"}) {
+      EXPECT_THAT(InText(term, window), ElementsAre(7, 9)) << term << " " << window;
+    }
+  }
+  // Window 0 searches the language of the query alone, and still finds its term.
+  EXPECT_THAT(InText("пазбаўленнем волі", 0), ElementsAre(5));
+  // The words alone, or apart, keep their own translations.
+  EXPECT_THAT(InText("волі", 1), ElementsAre(3, 5));
+  EXPECT_THAT(InText("пазбаўленне", 1), ElementsAre(1, 4, 5));
+  EXPECT_THAT(InText("волі пазбаўленне", -1), ElementsAre(5));
+  EXPECT_THAT(InText("вылучэнне", 1), ElementsAre(8, 9));
+}
+
 TEST(TextSearch, TheSameSearchTwiceFindsTheSameDocuments) {
   const std::vector<std::string> far_apart = {"Трудовой альфа бета гамма дельта эпсилон договор."};
   Installation site{TextDb(0, far_apart), TextDb(1, far_apart)};

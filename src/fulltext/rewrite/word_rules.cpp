@@ -8,6 +8,27 @@ namespace {
 
 using namespace statutes;
 
+/// The endings of the Belarusian nouns in "-нне", in every case and number.
+constexpr std::string_view kEndingsOfNouns[] = {
+    "е"_cp, "я"_cp, "ю"_cp, "ем"_cp, "і"_cp, "i", "яў"_cp, "ям"_cp, "ямі"_cp, "ямi"_cp, "ях"_cp,
+};
+
+/// The Belarusian terms in which "волі" is the Russian "свобода", in all their forms: the heads of
+/// the glossary's row "свобода <> воля", before either spelling of "волі".
+constexpr std::string kTermsOfFreedom() {
+  std::string keys = Keys({"пазбаўленн"_cp, "абмежаванн"_cp}, kEndingsOfNouns, " волі "_cp);
+  build::Append(keys, kOr);
+  build::Append(keys, Keys({"пазбаўленн"_cp, "абмежаванн"_cp}, kEndingsOfNouns, " волi "_cp));
+  return keys;
+}
+
+/// The forms of "вылучэнне", which is the Russian "выдвижение" before "кандыдат" and
+/// "кандыдатура", as the glossary's row "выдвижение <> вылучэнне" has it, and those terms.
+constexpr std::string kFormsOfNomination() { return Keys({"вылучэнн"_cp}, kEndingsOfNouns); }
+constexpr std::string kTermsOfNomination() {
+  return Keys({"вылучэнн"_cp}, kEndingsOfNouns, " кандыдат"_cp);
+}
+
 constexpr Rule kShortForms[] = {
     {{InputHas("нормотворчеств"_cp)}, "нормотворчеств*"_cp},
     {{InputHas("плата"_cp), TextHas("оплата"_cp), TextHas("труд"_cp)}, "*плата"_cp},
@@ -56,6 +77,8 @@ constexpr Rule kShortForms[] = {
     {{InputIs("займ"_cp)}, "займы"_cp},
     {{InputIs("суда|суды"_cp)}, "суд"_cp},
     {{InputIs("праезд|праезда|праездзе|праездам|праезду"_cp)}, "проезд"_cp},
+    {{InputIs("волі|волi"_cp), TextHas(kBuilt<kTermsOfFreedom>)}, "свобода"_cp},
+    {{InputIs(kBuilt<kFormsOfNomination>), TextHas(kBuilt<kTermsOfNomination>)}, "выдвижение"_cp},
     {{InputIs("зямля|зямлi|зямлей|зямлею|зямлю"_cp)}, "земля"_cp},
     {{InputIs("цялесныя|цялесны|цялесных|цялеснымi|цялесным"_cp)}, "телесные"_cp},
     {{InputHas("аб'яднанн"_cp)}, "объединение"_cp},
@@ -82,6 +105,8 @@ constexpr Rule kBelarusian[] = {
     {{InputIs("посол "_cp)}, "пасол"_cp},
     {{InputIs("приграничный"_cp), TextLongerThan(30)}, "п*а*ны"_cp},
     {{InputIs("част* унитарный предприятие "_cp)}, "прыватн* унiтарны прадпрыемства "_cp},
+    {{InputIs("свобода"_cp), TextHas(kBuilt<kTermsOfFreedom>)}, "воля"_cp},
+    {{InputIs("выдвижение"_cp), TextHas(kBuilt<kTermsOfNomination>)}, "вылучэнне"_cp},
 };
 
 }  // namespace
