@@ -149,8 +149,12 @@ Xapian::Document Indexer::Spell(DocumentTerms& terms) {
 
 void Indexer::IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read,
                        const Take& take) {
-  std::vector<TermMaker> makers(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxMakers),
-                                TermMaker(alphabet_, known_forms_, prefix_));
+  // Each maker is made apart: copies of one would share its document, whose count of owners is
+  // not safe for threads.
+  std::vector<TermMaker> makers;
+  const uint32_t maker_count = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxMakers);
+  makers.reserve(maker_count);
+  for (uint32_t i = 0; i < maker_count; ++i) makers.emplace_back(alphabet_, known_forms_, prefix_);
   const auto read_batch = [&](uint32_t first) {
     Batch batch;
     for (uint32_t id = first; id <= count && id < first + kBatchDocuments; ++id) {
