@@ -21,7 +21,7 @@ bool ReadExactly(std::string_view path, std::span<char> buffer) {
 class Files final : public Source {
  public:
   Files(std::string_view name, const Alphabet& alphabet)
-      : name_(FullPath(name)), alphabet_(alphabet.Description()) {}
+      : name_(FullPath(name)), alphabet_(alphabet.Description()), letters_(alphabet) {}
 
   Store Open() override {
     database_ = File::Open(Concat(name_, kDatabaseExtension)).value();
@@ -35,7 +35,8 @@ class Files final : public Source {
 
     // Xapian gets the very file that was checked, and closes its copy of the descriptor.
     const int descriptor = ::fcntl(database_->descriptor(), F_DUPFD_CLOEXEC, 0);
-    return Store(Xapian::Database(descriptor), FieldText(vouch->remote_name));
+    return Store(Xapian::Database(descriptor), FieldText(vouch->remote_name),
+                 FormsFile::Load(Concat(name_, kFormsExtension), letters_));
   }
 
   bool IsUnchanged() const override { return stamp_ && stamp_ == SettledStamp(*database_); }
@@ -63,6 +64,7 @@ class Files final : public Source {
 
   std::string name_;
   std::string alphabet_;
+  const Alphabet& letters_;  ///< which checks the forms that the index was written with
   std::optional<File> database_;
   std::optional<Stamp> stamp_;
 };

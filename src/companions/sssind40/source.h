@@ -30,7 +30,8 @@ class Source {
   virtual void Access(const std::function<void()>& work) { work(); }
 };
 
-/// The files of the index `name`, which must have been written with this alphabet.
+/// The files of the index `name`, which must have been written with this alphabet. The alphabet
+/// must outlive the source.
 std::unique_ptr<Source> LocalSource(std::string_view name, const Alphabet& alphabet);
 
 /// Waits for the server as long as SetServerWait said when it was made.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "companions/sssind40/forms_file.h"
 #include "companions/sssind40/memo.h"
 #include "companions/sssind40/progress.h"
 #include "companions/sssind40/sets.h"
@@ -21,7 +22,8 @@ namespace vrk::sssind {
 class Store {
  public:
   /// Throws when the database does not hold the index exactly once.
-  Store(Xapian::Database database, std::string_view remote_name);
+  Store(Xapian::Database database, std::string_view remote_name,
+        std::shared_ptr<const FormsFile> forms = nullptr);
 
   bool Has(std::string_view term) const;
 
@@ -42,6 +44,9 @@ class Store {
   /// store. A store never changes, and a changed index is opened as a new store.
   const SharedMemo<Slot>::Part& memo() const { return memo_; }
 
+  /// The forms of the index's words as it was written with them; null when there are none to use.
+  const FormsFile* forms() const { return forms_.get(); }
+
  private:
   Xapian::docid ToDatabaseId(uint32_t id) const { return first_ + (id - 1) * stride_; }
   uint32_t FromDatabaseId(Xapian::docid id) const { return (id - first_) / stride_ + 1; }
@@ -54,6 +59,7 @@ class Store {
   Xapian::docid stride_ = 1;
 
   SharedMemo<Slot>::Part memo_ = WordLookUps().NewPart();
+  std::shared_ptr<const FormsFile> forms_;
 };
 
 }  // namespace vrk::sssind

@@ -68,6 +68,13 @@ Slot Vocabulary::TermsOf(const QueryWord& word) const {
   return store_.memo().Of(key, [&] { return TermsOfWord(word); });
 }
 
+std::vector<std::string> Vocabulary::FormsOfWord(const std::string& word) const {
+  if (const FormsFile* const file = store_.forms()) {
+    if (std::optional<std::vector<std::string>> forms = file->FormsOf(word)) return *forms;
+  }
+  return FormsOf(word, alphabet_);
+}
+
 Slot Vocabulary::TermsOfWord(const QueryWord& word) const {
   const std::string& text = word.text;
   Slot terms;
@@ -76,7 +83,7 @@ Slot Vocabulary::TermsOfWord(const QueryWord& word) const {
   } else {
     AddIfHeld(FormKind(word), text, terms);
     if (alphabet_.IsStopWord(text)) return terms;
-    const std::vector<std::string> forms = FormsOf(text, alphabet_);
+    const std::vector<std::string> forms = FormsOfWord(text);
     for (const std::string& form : forms) {
       if (form != text) AddIfHeld(FormKind(word), form, terms);
     }

@@ -26,6 +26,8 @@ class Vocabulary {
  private:
   Slot TermsOfWord(const QueryWord& word) const;
   Slot TermsOfPattern(const QueryWord& pattern) const;
+  /// As FormsOf answers, from the index's own file of forms where it holds the word.
+  std::vector<std::string> FormsOfWord(const std::string& word) const;
   std::vector<std::string> WrittenWordsOf(const Slot& terms) const;
 
   void AddIfHeld(TermKind kind, std::string_view word, Slot& terms) const;

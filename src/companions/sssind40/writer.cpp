@@ -1,6 +1,7 @@
 #include "companions/sssind40/writer.h"
 
 #include "companions/sssind40/file_switch.h"
+#include "companions/sssind40/forms_file.h"
 #include "companions/sssind40/index_files.h"
 #include "companions/sssind40/indexer.h"
 #include "companions/sssind40/terms.h"
@@ -55,6 +56,7 @@ class Writer final : public ITextIndexWriter {
     const TemporaryFolder folder = TemporaryFolder::Create().value();
     Xapian::WritableDatabase draft(NativePath(folder.path()), kDraftFlags, kBlockSize);
     Fill(draft, remote_name, count, read);
+    const std::string forms = FormsFile::Write(draft, TermPrefix(remote_name));
 
     // Everything is written beside the old index, which a running engine or server may still be
     // reading, and which answers as before until the new one is whole.
@@ -74,6 +76,7 @@ class Writer final : public ITextIndexWriter {
     const std::string alphabet = alphabet_->Description();
     return (ReadWholeFile(alphabet_path, alphabet.size()) == alphabet ||
             files.Stage(alphabet_path, alphabet)) &&
+           files.Stage(Concat(name, kFormsExtension), forms) &&
            files.Stage(seal_path, BytesOf(seal)) && files.Stage(path, std::move(database)) &&
            files.Commit();
   } catch (...) {

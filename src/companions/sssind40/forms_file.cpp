@@ -1,0 +1,163 @@
+#include "companions/sssind40/forms_file.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "companions/sssind40/terms.h"
+#include "companions/sssind40/word_forms.h"
+#include "platform/file_system.h"
+#include "platform/text.h"
+
+namespace vrk::sssind {
+namespace {
+
+// A header, then one line for each word in ascending byte order: the word, a tab, and its forms
+// in ascending order, a blank between two of them.
+constexpr std::string_view kSignature("vrk forms 1\n", 12);
+constexpr size_t kHeaderSize = kSignature.size() + 2 * sizeof(uint32_t);
+
+/// Far beyond the vocabulary of any index of laws, and within 32-bit offsets.
+constexpr uint64_t kMaxBytes = uint64_t{1} << 30;
+
+/// How many of its words the dictionaries are asked before the file is trusted.
+constexpr size_t kSamples = 16;
+
+uint32_t Crc(std::string_view bytes) {
+  return crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+void PutNumber(std::string& bytes, uint32_t number) {
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>(number >> shift));
+}
+
+uint32_t NumberAt(std::string_view bytes, size_t offset) {
+  uint32_t number = 0;
+  for (int i = 3; i >= 0; --i) number = number << 8 | static_cast<uint8_t>(bytes[offset + i]);
+  return number;
+}
+
+/// Whether the word may stand in a line as it is, and its terms were not cut short.
+bool IsWhole(std::string_view word) {
+  return !word.empty() && word.size() < kMaxWordLength &&
+         word.find_first_of(std::string_view("\t\n \0", 4)) == word.npos;
+}
+
+std::vector<std::string> SplitForms(std::string_view forms) {
+  std::vector<std::string> result;
+  for (const std::string_view form : Split(forms, " ")) result.emplace_back(form);
+  return result;
+}
+
+}  // namespace
+
+std::string FormsFile::Write(const Xapian::Database& database, std::string_view prefix) {
+  std::map<std::string, std::string, std::less<>> lines;
+  std::vector<std::string> cut;
+  const std::string spellings = Concat(prefix, MakeTerm(TermKind::kSpelling));
+  for (auto term = database.allterms_begin(spellings); term != database.allterms_end(spellings);
+       ++term) {
+    const std::string whole = *term;
+    const std::string_view spelling = std::string_view(whole).substr(spellings.size());
+    const size_t blank = spelling.find(' ');
+    const std::string_view form = spelling.substr(0, blank);
+    const std::string_view word = blank == spelling.npos ? "" : spelling.substr(blank + 1);
+    if (!IsWhole(form) || !IsWhole(word)) {
+      cut.emplace_back(word);
+      continue;
+    }
+    std::string& line = lines[std::string(word)];
+    line += Concat(line.empty() ? "" : " ", form);  // the terms come in ascending forms
+  }
+  for (const std::string& word : cut) lines.erase(word);
+
+  std::string body;
+  for (const auto& [word, forms] : lines) body += Concat(word, "\t", forms, "\n");
+  std::string bytes(kSignature);
+  PutNumber(bytes, Crc(body));
+  PutNumber(bytes, static_cast<uint32_t>(lines.size()));
+  return bytes + body;
+}
+
+std::shared_ptr<const FormsFile> FormsFile::Read(std::string bytes, const Alphabet& alphabet) {
+  std::shared_ptr<FormsFile> file(new FormsFile(std::move(bytes)));
+  if (!file->Parse() || !file->AgreesWithDictionaries(alphabet)) return nullptr;
+  return file;
+}
+
+std::shared_ptr<const FormsFile> FormsFile::Load(std::string_view path, const Alphabet& alphabet) {
+  std::optional<std::string> bytes = ReadWholeFile(path, kMaxBytes);
+  if (!bytes) return nullptr;
+  return Read(std::move(*bytes), alphabet);
+}
+
+bool FormsFile::Parse() {
+  const std::string_view bytes = bytes_;
+  if (bytes.size() < kHeaderSize || bytes.size() > kMaxBytes || !bytes.starts_with(kSignature) ||
+      NumberAt(bytes, kSignature.size()) != Crc(bytes.substr(kHeaderSize))) {
+    return false;
+  }
+  // Each line holds at least a letter, a tab, a letter and its end.
+  const uint32_t count = NumberAt(bytes, kSignature.size() + sizeof(uint32_t));
+  if (count > (bytes.size() - kHeaderSize) / 4) return false;
+  starts_.reserve(count + 1);
+  size_t start = kHeaderSize;
+  std::string_view previous;
+  for (uint32_t i = 0; i < count; ++i) {
+    const size_t end = bytes.find('\n', start);
+    if (end == bytes.npos) return false;
+    const std::string_view line = bytes.substr(start, end - start);
+    const size_t tab = line.find('\t');
+    if (tab == line.npos) return false;
+    const std::string_view word = line.substr(0, tab);
+    const std::vector<std::string> forms = SplitForms(line.substr(tab + 1));
+    if (!IsWhole(word) || (i > 0 && word <= previous) || forms.empty() ||
+        !std::ranges::all_of(forms, IsWhole) ||
+        !std::ranges::is_sorted(forms, std::less_equal<>()) ||
+        std::ranges::adjacent_find(forms) != forms.end()) {
+      return false;
+    }
+    starts_.push_back(static_cast<uint32_t>(start));
+    previous = word;
+    start = end + 1;
+  }
+  starts_.push_back(static_cast<uint32_t>(start));
+  return start == bytes.size();
+}
+
+bool FormsFile::AgreesWithDictionaries(const Alphabet& alphabet) const {
+  const size_t count = starts_.size() - 1;
+  const size_t samples = std::min(count, kSamples);
+  for (size_t i = 0; i < samples; ++i) {
+    const std::string_view line = Line(i * count / samples);
+    const std::string_view word = line.substr(0, line.find('\t'));
+    if (sssind::FormsOf(word, alphabet) != SplitForms(line.substr(word.size() + 1))) return false;
+  }
+  return true;
+}
+
+std::string_view FormsFile::Line(size_t index) const {
+  return std::string_view(bytes_).substr(starts_[index], starts_[index + 1] - starts_[index] - 1);
+}
+
+std::optional<std::vector<std::string>> FormsFile::FormsOf(std::string_view word) const {
+  const size_t count = starts_.size() - 1;
+  size_t low = 0;
+  size_t high = count;
+  while (low < high) {
+    const size_t middle = low + (high - low) / 2;
+    const std::string_view line = Line(middle);
+    const std::string_view held = line.substr(0, line.find('\t'));
+    if (held == word) return SplitForms(line.substr(held.size() + 1));
+    if (held < word) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace vrk::sssind

@@ -1,0 +1,137 @@
+// The file of the forms of an index's words, which saves asking the dictionaries.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/text.h"
+#include "support/text_indexes.h"
+
+namespace vrk::test {
+namespace {
+
+constexpr size_t kHeaderSize = 20;  // a signature of 12 bytes, the CRC, the count of lines
+constexpr int kWords = 40;
+
+std::string WordOf(int i) { return "zq" + std::to_string(100 + i); }
+
+/// Words that no dictionary knows, each its own form, each in a document of its own.
+std::vector<std::string> Texts() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < kWords; ++i) texts.push_back(WordOf(i) + " common");
+  return texts;
+}
+
+uint32_t Crc32(std::string_view bytes) {
+  uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<uint8_t>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return ~crc;
+}
+
+void Put(std::string_view path, std::string_view bytes) {
+  std::ofstream(std::string(path), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// The file with its lines replaced, and a checksum that fits them.
+std::string Resealed(std::string file, const std::vector<std::string>& lines) {
+  std::string body;
+  for (const std::string& line : lines) body += line + "\n";
+  const uint32_t crc = Crc32(body);
+  for (int i = 0; i < 4; ++i) file[12 + i] = static_cast<char>(crc >> (8 * i));
+  return file.substr(0, kHeaderSize) + body;
+}
+
+std::vector<std::string> LinesOf(std::string_view file) {
+  std::vector<std::string> lines;
+  for (const std::string_view line : Split(file.substr(kHeaderSize), "\n"))
+    lines.emplace_back(line);
+  return lines;
+}
+
+Ids HitsNow(std::string_view query) {
+  return Hits(OpenLocalTextIndex("index", 1), query).value_or(Ids{0});
+}
+
+std::vector<Ids> AllHits() {
+  std::vector<Ids> hits;
+  for (int i = 0; i < kWords; ++i) hits.push_back(HitsNow(WordOf(i)));
+  hits.push_back(HitsNow("common"));
+  return hits;
+}
+
+TEST(FormsFile, AnIndexAnswersTheSameWithItsFileOfFormsGoneOrDamaged) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(WriteIndex("index", Texts()));
+  const std::string file = ReadWholeFile("index.ti3", 1 << 20).value();
+  ASSERT_GT(file.size(), kHeaderSize);
+  const std::vector<Ids> expected = AllHits();
+  ASSERT_EQ(expected[0], Ids{1});
+  ASSERT_EQ(expected.back().size(), size_t{kWords});
+
+  std::vector<std::string> lines = LinesOf(file);
+  std::vector<std::string> unordered = lines;
+  std::swap(unordered.front(), unordered.back());
+  std::string flipped = file;
+  flipped[file.size() / 2] ^= 1;
+  std::string counted = file;
+  counted[16] = static_cast<char>(counted[16] + 1);
+  const std::vector<std::string> damaged = {
+      "",
+      file.substr(0, kHeaderSize),
+      file.substr(0, file.size() - 1),
+      file + "x",
+      flipped,
+      counted,
+      Resealed(file, unordered),
+      Resealed(file, {lines.begin(), lines.end() - 1}),
+      Resealed(file, {"zq100\t"}),
+      std::string(file.size(), '\xFF'),
+  };
+  for (const std::string& bytes : damaged) {
+    Put("index.ti3", bytes);
+    EXPECT_EQ(AllHits(), expected) << "a file of " << bytes.size() << " bytes";
+  }
+  std::filesystem::remove("index.ti3");
+  EXPECT_EQ(AllHits(), expected) << "no file";
+}
+
+// A file that a word's forms changed in tells which words are read from it: a few are checked
+// against the dictionaries, and the rest are taken from the file.
+TEST(FormsFile, TheFileIsReadWhenTheDictionariesAnswerItsSampleWordsAsItSays) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(WriteIndex("index", Texts()));
+  const std::string file = ReadWholeFile("index.ti3", 1 << 20).value();
+  const std::vector<std::string> lines = LinesOf(file);
+  ASSERT_EQ(lines.size(), size_t{kWords} + 1);  // "common" too
+
+  int checked = 0;
+  int taken = 0;
+  for (int i = 0; i < kWords; ++i) {
+    std::vector<std::string> changed = lines;
+    const std::string line = WordOf(i) + "\t" + WordOf(i) + " " + WordOf((i + 1) % kWords);
+    const auto held = std::ranges::find(changed, WordOf(i) + "\t" + WordOf(i));
+    ASSERT_NE(held, changed.end()) << WordOf(i);
+    *held = line;
+    Put("index.ti3", Resealed(file, changed));
+    const Ids hits = HitsNow(WordOf(i));
+    const Ids both = {static_cast<uint32_t>(std::min(i, (i + 1) % kWords) + 1),
+                      static_cast<uint32_t>(std::max(i, (i + 1) % kWords) + 1)};
+    if (hits == Ids{static_cast<uint32_t>(i + 1)}) {
+      ++checked;
+    } else {
+      EXPECT_EQ(hits, both) << WordOf(i);
+      ++taken;
+    }
+  }
+  EXPECT_GT(checked, 0);
+  EXPECT_GT(taken, 0);
+}
+
+}  // namespace
+}  // namespace vrk::test
