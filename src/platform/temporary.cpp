@@ -214,23 +214,30 @@ std::optional<TemporaryFolder> TemporaryFolder::Create() {
   const std::string native_parent = !error && TryFromUtf8(parent) ? parent : "/tmp";
   static std::once_flag swept;
   std::call_once(swept, [&] { RemoveDeadFolders(FromUtf8(native_parent)); });
+  // The marker comes first and the folder after it, so that a writer killed in between leaves no
+  // folder that a sweeper cannot tell from a living one's.
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::string native = native_parent + "/vrk_bd.XXXXXX";
-    if (::mkdtemp(native.data()) == nullptr) return std::nullopt;
-    TemporaryFolder folder(FromUtf8(native));
-    const std::string alive_path = Concat(folder.path_, kAliveExtension);
-    std::optional<File> alive = File::Open(alive_path, File::Mode::kCreateNew);
+    std::string marker = Concat(native_parent, "/vrk_bd.XXXXXX", kAliveExtension);
+    const Descriptor made(::mkstemps(marker.data(), static_cast<int>(kAliveExtension.size())));
+    if (!made) return std::nullopt;
+    std::optional<File> alive = File::OpenNative(marker.c_str(), File::Mode::kReadWrite);
     if (!alive) return std::nullopt;
-    // A sweeper may have taken the folder for a dead one before it was locked.
+    // A sweeper may have taken the marker for a dead one before it was locked.
     struct stat held, named;
-    if (TryLockFile(alive->descriptor()) != LockAttempt::kTaken &&
-        ::fstat(alive->descriptor(), &held) == 0 &&
-        ::lstat(NativePath(alive_path).c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino) {
-      folder.alive_ = std::move(alive);
-      return folder;
+    if (TryLockFile(alive->descriptor()) == LockAttempt::kTaken ||
+        ::fstat(alive->descriptor(), &held) != 0 || ::lstat(marker.c_str(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+      continue;
     }
+    const std::string native = marker.substr(0, marker.size() - kAliveExtension.size());
+    if (::mkdir(native.c_str(), 0700) != 0) {
+      ::unlink(marker.c_str());
+      continue;
+    }
+    TemporaryFolder folder(FromUtf8(native));
+    folder.alive_ = std::move(alive);
+    return folder;
   }
   return std::nullopt;
 }
