@@ -141,6 +141,8 @@ TEST_P(Sweep, ARoundReadsEveryKindOfFile) {
 
 TEST_P(Sweep, DamageDoesNoHarmAndLeavesNoTrace) {
   const Findings sound = RunRound(specimen_, {});
+  // The translator's programs keep running from one translation to the next, with their pipes.
+  RunRound(specimen_, {.translate = true});
   const size_t open_files = OpenFileCount();
   const uint32_t first = Setting("VRK_DAMAGE_SEED", 1);
   const uint32_t cases = Setting("VRK_DAMAGE_CASES", kDefaultCases);
