@@ -14,9 +14,13 @@ constexpr size_t kEntriesStart = sizeof(Header);
 
 }  // namespace
 
-uint32_t ChecksumOf(std::string_view bytes) {
-  return static_cast<uint32_t>(
-      crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+uint32_t ChecksumOf(std::string_view bytes, std::string_view more) {
+  uLong checksum = crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+  // zlib answers a null buffer with the starting value, so an empty one is left out.
+  if (!more.empty()) {
+    checksum = crc32_z(checksum, reinterpret_cast<const Bytef*>(more.data()), more.size());
+  }
+  return static_cast<uint32_t>(checksum);
 }
 
 std::optional<QueryWords> QueryWords::Read(std::string_view path) {

@@ -68,8 +68,8 @@ inline constexpr uint64_t kLargestFile = uint64_t{1} << 31;
 
 }  // namespace query_words
 
-/// CRC-32 of the bytes.
-uint32_t ChecksumOf(std::string_view bytes);
+/// CRC-32 of the bytes and of those that follow them.
+uint32_t ChecksumOf(std::string_view bytes, std::string_view more = {});
 
 /// A file read whole and checked: its size against the counts, its checksum, each entry's text
 /// within the file, the words in strictly rising order. A file that fails a check is not used.

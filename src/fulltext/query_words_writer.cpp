@@ -77,9 +77,17 @@ bool QueryWordsWriter::Write(const std::string& root_folder) const {
                    .count = static_cast<uint32_t>(words_.size()),
                    .text_size = static_cast<uint32_t>(text.size()),
                    .flags = detector_answered ? query_words::kHasEvidence : 0u,
-                   .checksum = ChecksumOf(Concat(entries, text))};
+                   .checksum = ChecksumOf(entries, text)};
   std::copy(query_words::kMagic.begin(), query_words::kMagic.end(), header.magic);
-  return ReplaceWholeFile(QueryWordsPath(root_folder), Concat(BytesOf(header), entries, text));
+  // Written piece by piece, so that the file is never held twice.
+  WriteLock target = WriteLock::Take(QueryWordsPath(root_folder));
+  if (!target.permits_writing()) return false;
+  std::optional<TemporaryFile> staged = TemporaryFile::CreateBeside(target.path());
+  if (!staged) return false;
+  File& file = staged->file();
+  const std::string_view head = BytesOf(header);
+  return file.WriteAt(0, head) && file.WriteAt(head.size(), entries) &&
+         file.WriteAt(head.size() + entries.size(), text) && staged->Replace(target);
 }
 
 }  // namespace vrk
