@@ -5,6 +5,7 @@
 
 #include "fulltext/alphabet.h"
 #include "platform/text.h"
+#include "platform/word_folding.h"
 
 namespace vrk {
 namespace {
@@ -26,17 +27,7 @@ std::string AsIndexed(std::string_view text) {
   const auto letter_at = [&](size_t i) {
     return i < text.size() ? IndexLetters()[static_cast<unsigned char>(text[i])] : '\0';
   };
-  std::string folded(text.size(), ' ');
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (const char letter = letter_at(i)) {
-      folded[i] = letter;
-    } else if (i > 0 && letter_at(i - 1) && letter_at(i + 1)) {
-      // Printed Belarusian has the typographic apostrophe where a keyboard gives the plain one.
-      const char sign = text[i] == U'’'_cp ? '\'' : text[i];
-      if (Contains(kWordJoiners, sign)) folded[i] = sign;
-    }
-  }
-  return folded;
+  return FoldWords(text, letter_at, kWordJoiners);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/text.h"
+#include "platform/word_folding.h"
 
 namespace vrk::sssind {
 
@@ -51,17 +52,7 @@ std::string Alphabet::Fold(std::string_view text, bool wildcards) const {
     if (wildcards && text[i] == kWildcard) return kWildcard;
     return letters_[static_cast<unsigned char>(text[i])];
   };
-  std::string folded(text.size(), ' ');
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (const char letter = letter_at(i)) {
-      folded[i] = letter;
-    } else if (i > 0 && letter_at(i - 1) && letter_at(i + 1)) {
-      // Printed Belarusian has the typographic apostrophe where a keyboard gives the plain one.
-      const char sign = text[i] == U'’'_cp ? '\'' : text[i];
-      if (Contains(joiners_, sign)) folded[i] = sign;
-    }
-  }
-  return folded;
+  return FoldWords(text, letter_at, joiners_);
 }
 
 std::vector<std::string_view> Alphabet::Parts(std::string_view word) const {
