@@ -13,6 +13,7 @@
 
 #include "platform/descriptor.h"
 #include "platform/path.h"
+#include "platform/spawn.h"
 
 namespace vrk {
 namespace {
@@ -35,45 +36,8 @@ std::optional<std::string> ContentOf(const Descriptor& file) {
   return content;
 }
 
-/// What a stage writes to, and where the next one reads that. `to` is closed after a failure.
-struct Channel {
-  Descriptor to, from;
-};
-
-Channel Pipe() {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return {Descriptor(), Descriptor()};
-  return {Descriptor(ends[1]), Descriptor(ends[0])};
-}
-
 Channel ChannelInto(const Descriptor& file) {
   return {Descriptor(::fcntl(file.get(), F_DUPFD_CLOEXEC, 0)), Descriptor()};
-}
-
-/// Starts the program as the leader of a process group of its own, so that whatever it starts
-/// can be ended with it.
-std::optional<pid_t> Start(const Command& command, int input, int output, std::string_view folder) {
-  std::vector<char*> arguments;
-  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-  arguments.push_back(nullptr);
-  const std::string native_folder = NativePath(folder);
-
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-  ::posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
-  ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  if (!folder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, native_folder.c_str());
-  posix_spawnattr_t attributes;
-  ::posix_spawnattr_init(&attributes);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  ::posix_spawnattr_setpgroup(&attributes, 0);
-  pid_t child = 0;
-  const int error =
-      ::posix_spawnp(&child, arguments[0], &actions, &attributes, &arguments[0], environ);
-  ::posix_spawnattr_destroy(&attributes);
-  ::posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? std::optional(child) : std::nullopt;
 }
 
 /// When to end the programs of a run.
@@ -138,7 +102,8 @@ class Running {
           std::async(std::launch::async, Pump, *filter, std::move(input), std::move(output)));
       return true;
     }
-    const auto child = Start(std::get<Command>(stage), input.get(), output.get(), folder);
+    const auto child = Spawn(std::get<Command>(stage), input.get(), output.get(),
+                             {.folder = folder, .own_group = true});
     if (child) children_.push_back(*child);
     return child.has_value();
   }

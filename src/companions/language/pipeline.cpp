@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/descriptor.h"
+#include "platform/spawn.h"
 
 namespace vrk::language {
 namespace {
@@ -25,16 +26,6 @@ void BlockSignals() {
   ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
 }
 
-struct Channel {
-  Descriptor to, from;
-};
-
-Channel Pipe() {
-  int ends[2];
-  if (::pipe2(ends, O_CLOEXEC) != 0) return {Descriptor(), Descriptor()};
-  return {Descriptor(ends[1]), Descriptor(ends[0])};
-}
-
 bool WriteAll(const Descriptor& output, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t count = ::write(output.get(), bytes.data(), bytes.size());
@@ -43,33 +34,6 @@ bool WriteAll(const Descriptor& output, std::string_view bytes) {
     bytes.remove_prefix(count);
   }
   return true;
-}
-
-std::optional<pid_t> Spawn(const Command& command, const Descriptor& input,
-                           const Descriptor& output) {
-  std::vector<char*> arguments;
-  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-  arguments.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  ::posix_spawn_file_actions_init(&actions);
-  ::posix_spawn_file_actions_adddup2(&actions, input.get(), STDIN_FILENO);
-  ::posix_spawn_file_actions_adddup2(&actions, output.get(), STDOUT_FILENO);
-  ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  // The programs start with the signals as a new process has them, whatever the host's are.
-  posix_spawnattr_t attributes;
-  ::posix_spawnattr_init(&attributes);
-  sigset_t none, all;
-  ::sigemptyset(&none);
-  ::sigfillset(&all);
-  ::posix_spawnattr_setsigmask(&attributes, &none);
-  ::posix_spawnattr_setsigdefault(&attributes, &all);
-  ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  pid_t child = 0;
-  const int error =
-      ::posix_spawnp(&child, arguments[0], &actions, &attributes, &arguments[0], environ);
-  ::posix_spawnattr_destroy(&attributes);
-  ::posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? std::optional(child) : std::nullopt;
 }
 
 /// A filter's thread: it hands on each piece that a zero byte ends, and ends with its neighbours.
@@ -151,7 +115,8 @@ class StandingPipeline::Running {
       filters_.emplace_back(Pump, *filter, std::move(input), std::move(output));
       return true;
     }
-    const auto child = Spawn(std::get<Command>(stage), input, output);
+    const auto child =
+        Spawn(std::get<Command>(stage), input.get(), output.get(), {.fresh_signals = true});
     if (child) children_.push_back(*child);
     return child.has_value();
   }
