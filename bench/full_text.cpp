@@ -7,6 +7,7 @@
 #include <set>
 
 #include "corpus/corpus.h"
+#include "corpus/installation.h"
 #include "frame/part.h"
 #include "frame/sqlite.h"
 #include "frame/xapian.h"
@@ -82,13 +83,7 @@ std::string WriteApart(const Bench& bench, const Corpus& corpus) {
   const std::string root = JoinPath(bench.folder(), "root");
   const pid_t child = ::fork();
   if (child == 0) {
-    builder::Installation installation;
-    builder::Database& database = installation.databases.emplace_back();
-    database.options.text_store = builder::TextStore::kNone;
-    for (const Corpus::Document& document : corpus.documents) {
-      builder::Act& act = database.acts.emplace_back();
-      act.Add("Reg_num", "a" + std::to_string(database.acts.size())).text = document.text;
-    }
+    builder::Installation installation = InstallationOf(corpus);
     // Nothing may unwind into the caller, which owns the folder.
     [&]() noexcept { builder::WriteInstallation(std::move(installation), root); }();
     ::_exit(0);

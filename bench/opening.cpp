@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "corpus/corpus.h"
+#include "corpus/installation.h"
 #include "frame/part.h"
 #include "platform/file_system.h"
 #include "platform/path.h"
@@ -49,13 +50,7 @@ std::string WriteInstallation(const Bench& bench, size_t factor) {
   const std::string root = JoinPath(bench.folder(), "root" + std::to_string(factor));
   InChild([&] {
     const Corpus corpus(kCorpusWords * factor);
-    builder::Installation installation;
-    builder::Database& database = installation.databases.emplace_back();
-    database.options.text_store = builder::TextStore::kNone;
-    for (const Corpus::Document& document : corpus.documents) {
-      builder::Act& act = database.acts.emplace_back();
-      act.Add("Reg_num", "a" + std::to_string(database.acts.size())).text = document.text;
-    }
+    builder::Installation installation = InstallationOf(corpus);
     builder::WriteInstallation(std::move(installation), root);
     return 0.0;
   });
