@@ -117,6 +117,14 @@ class SharedWrites : public testing::TestWithParam<int> {
   test::Installation site_{test::Db(0, Acts(), {.index_type = 2})};
 };
 
+/// Each writer's record r1, r2, … and the record r9 that the file held first, each once.
+void ExpectEachWriterAndTheFirst(const std::map<std::string, int>& counts, int writers) {
+  for (int writer = 0; writer < writers; ++writer) {
+    EXPECT_EQ(counts.count(Concat("r", std::to_string(writer + 1))), 1u) << writer;
+  }
+  EXPECT_EQ(counts.count("r9"), 1u);
+}
+
 TEST_P(SharedWrites, NoAppendIsLost) {
   const int writers = GetParam();
   const struct {
@@ -180,10 +188,7 @@ TEST_P(SharedWrites, AddingAndRemovingAtOnceWithARenameAndAReaderKeepsEachLastCh
   });
   EXPECT_EQ(RunAtOnce(jobs), 0);
   const std::map<std::string, int> counts = CountRecords("vib2", 17);
-  for (int writer = 0; writer < writers; ++writer) {
-    EXPECT_EQ(counts.count(Concat("r", std::to_string(writer + 1))), 1u) << writer;
-  }
-  EXPECT_EQ(counts.count("r9"), 1u);
+  ExpectEachWriterAndTheFirst(counts, writers);
 }
 
 TEST_P(SharedWrites, MergesAtOnceKeepEachMergedList) {
@@ -204,10 +209,7 @@ TEST_P(SharedWrites, MergesAtOnceKeepEachMergedList) {
   }
   EXPECT_EQ(RunAtOnce(jobs), 0);
   const std::map<std::string, int> counts = CountRecords("dk_into", 32);
-  for (int writer = 0; writer < writers; ++writer) {
-    EXPECT_EQ(counts.count(Concat("r", std::to_string(writer + 1))), 1u) << writer;
-  }
-  EXPECT_EQ(counts.count("r9"), 1u);
+  ExpectEachWriterAndTheFirst(counts, writers);
 }
 
 TEST(KilledWrites, ASelectionUnderANewNameIsWholeOrAbsent) {
