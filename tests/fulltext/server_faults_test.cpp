@@ -108,6 +108,17 @@ size_t BytesOfASearch(const Installation& served) {
 /// A server that stops or hangs up in the middle of an answer is one that does not answer: one
 /// wait, the local index answers, and the server rests. The faults come in the greeting, in the
 /// opening of the index and in the search.
+/// Searches for the act number while StopP comes 300 ms in, which must end the search at once
+/// with VRK_CANCELLED; answers how many hits came all the same.
+uint32_t SearchStoppedAfter300Ms() {
+  Stopper stopper(milliseconds(300));
+  ZAPROS1 query = TextQuery(&ZAPROS1::Num_pr, kNumber, 0);
+  Schala hits;
+  EXPECT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_CANCELLED);
+  EXPECT_LT(stopper.Delay(), milliseconds(500));
+  return hits.count;
+}
+
 TEST(ServerFaults, AServerThatFailsInMidAnswerCostsOneWaitAndThenRests) {
   if (RerunAs("client")) return;
   const Installation served = Served();
@@ -156,12 +167,7 @@ TEST(ServerFaults, StopPEndsAWaitInsideTheLibrary) {
     ChooseServer(OwnLoopbackAddress(), seconds(20));
     ASSERT_EQ(site.Open(), VRK_OK);
 
-    Stopper stopper(milliseconds(300));
-    ZAPROS1 query = TextQuery(&ZAPROS1::Num_pr, kNumber, 0);
-    Schala hits;
-    EXPECT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_CANCELLED);
-    EXPECT_LT(stopper.Delay(), milliseconds(500));
-    EXPECT_EQ(hits.count, 0);
+    EXPECT_EQ(SearchStoppedAfter300Ms(), 0u);
   }
 }
 
@@ -229,11 +235,7 @@ TEST(ServerFaults, StopPEndsANameLookUp) {
   ChooseServer(kUnansweredName, seconds(20));
   ASSERT_EQ(site.Open(), VRK_OK);
 
-  Stopper stopper(milliseconds(300));
-  ZAPROS1 query = TextQuery(&ZAPROS1::Num_pr, kNumber, 0);
-  Schala hits;
-  EXPECT_EQ(VrkSearchBd_One(&query, nullptr, &hits), VRK_CANCELLED);
-  EXPECT_LT(stopper.Delay(), milliseconds(500));
+  SearchStoppedAfter300Ms();
 }
 
 /// A StopP that came after the last search ended stops nothing later: the dictionary still opens
