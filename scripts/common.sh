@@ -10,7 +10,13 @@ install_packages() {
       missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || {
+      say "Missing packages: ${missing[*]}. Run this script as root, or install sudo first."
+      exit 1
+    }
+    as_root=(sudo)
+  fi
   say "Installing ${missing[*]}"
   "${as_root[@]}" apt-get update -qq >&2
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
