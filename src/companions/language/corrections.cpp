@@ -558,7 +558,9 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
          --back) {
       const std::string_view before = Before(units[back - 1].Inside(stream), "/");
       term = glossary.TranslateAfter(headword, std::array{HeadwordOf(before)}, from);
-      if (!may_come_between(before)) break;
+      // A preposition of the word's own comes between too: "опасность для общества".
+      const bool preposition = back == i && Contains(before, "<pr>");
+      if (!may_come_between(before) && !preposition) break;
     }
     if (!term) continue;
     // The first of the dictionaries' translations has the tags that they all have.
@@ -572,6 +574,13 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     copied = units[i].end;
   }
   return Concat(result, stream.substr(copied));
+}
+
+/// Whether the noun at `at` may be an instrumental after a participle, whose agent it names.
+bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_view stream) {
+  return at > 0 && Contains(units[at].Inside(stream), "<ins>") &&
+         NextToEachOther(stream, units[at - 1], units[at]) &&
+         Contains(units[at - 1].Inside(stream), "<pp>");
 }
 
 /// A noun in the locative case follows a preposition, perhaps over its adjectives, numerals,
@@ -614,6 +623,13 @@ std::string WithoutLocativesAlone(std::string_view stream) {
                                    [&](std::string_view tag) { return Contains(reading, tag); });
       });
       if (before.empty() || !may_come_between) return false;
+      // A noun in no locative parts the preposition from the nouns after it, which are its own
+      // attributes: "у выглядзе пазбаўлення волі" holds "волі" in the genitive. An instrumental,
+      // the agent of a participle, does not: "у ўстаноўленым законам парадку".
+      if (std::ranges::all_of(before, IsNounReading) && std::ranges::none_of(before, locative) &&
+          !IsAgentOfParticiple(units, back - 1, stream)) {
+        return false;
+      }
     }
     return false;
   };
