@@ -3,6 +3,7 @@
 #include <chrono>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "companions/language/agreement.h"
 #include "companions/language/clauses.h"
@@ -159,6 +160,40 @@ std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> word
   return std::nullopt;
 }
 
+/// The Russian dative endings of a noun and the genitive ones that may stand for them, the likelier
+/// first: "правоотношениям" is "правоотношений", "арендодателю" "арендодателя".
+constexpr std::pair<std::string_view, std::string_view> kNounDativeToGenitive[] = {
+    {"иям"_cp, "ий"_cp}, {"ям"_cp, "ей"_cp}, {"ям"_cp, "ь"_cp},  {"ам"_cp, "ов"_cp},
+    {"ам"_cp, "ей"_cp},  {"ам"_cp, ""},      {"ию"_cp, "ия"_cp}, {"ю"_cp, "я"_cp},
+    {"у"_cp, "а"_cp},    {"ии"_cp, "ии"_cp}, {"е"_cp, "ы"_cp},   {"е"_cp, "и"_cp}};
+
+/// Whether the blank alone stands between two words.
+bool BlankBetween(std::string_view first, std::string_view second) {
+  return std::string_view(first.data() + first.size(), second.data()) == " ";
+}
+
+/// The genitive of a Russian noun in the dative that the stages do not see, after "к": Belarusian
+/// "да" governs the genitive, and "к правоотношениям" is "да праваадносін". The genitive is the
+/// first form that the speller knows as one of the same word's. Nothing for another word.
+std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> words, size_t at) {
+  constexpr size_t kMinStem = 3;
+  if (at == 0 || at >= words.size() || !BlankBetween(words[at - 1], words[at])) return std::nullopt;
+  const std::string before = ToLower(words[at - 1]);
+  if (before != "к"_cp && before != "ко"_cp) return std::nullopt;
+  const std::string word = ToLower(words[at]);
+  const std::vector<std::string> own = DictionaryForms(word, Language::kRussian);
+  for (const auto& [dative, genitive] : kNounDativeToGenitive) {
+    if (!word.ends_with(dative) || word.size() < dative.size() + kMinStem) continue;
+    const std::string candidate = Concat(word.substr(0, word.size() - dative.size()), genitive);
+    const std::vector<std::string> forms = DictionaryForms(candidate, Language::kRussian);
+    if (std::ranges::any_of(
+            forms, [&](const std::string& form) { return std::ranges::count(own, form) > 0; })) {
+      return Concat(std::string_view(words[at]).substr(0, word.size() - dative.size()), genitive);
+    }
+  }
+  return std::nullopt;
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -249,7 +284,8 @@ class MaskedSegment {
     std::optional<ClauseMatch> back;  // a clause that reads back as a participle
     std::optional<OpenClause> open;
     size_t verb_end = std::string::npos;  // in `gap`, after a verb held back that takes an object
-    size_t genitive_end = std::string::npos;  // after an adjective held back in the genitive
+    size_t genitive_end = std::string::npos;   // after an adjective held back in the genitive
+    std::optional<std::string> noun_genitive;  // of the noun that follows a "к" held back
     for (size_t i = 0; i < words.size(); ++i) {
       const std::string_view written = words[i];
       gap.append(done, written.data());
@@ -322,10 +358,22 @@ class MaskedSegment {
           continue;
         }
       }
+      // "к" before a noun that the stages do not see is "да", and the noun is the genitive's.
+      if (from == Language::kRussian && i + 1 < words.size() && !known.HeldBack(word) &&
+          known.HeldBack(std::string(words[i + 1]))) {
+        noun_genitive = NounGenitiveAfterK(words, i + 1);
+        if (noun_genitive && known.HeldBack(*noun_genitive)) {
+          gap += written.front() == ToUpper(written.front()) ? "Да"_cp : "да"_cp;
+          continue;
+        }
+        noun_genitive.reset();
+      }
       std::optional<std::string> genitive = from == Language::kRussian && known.HeldBack(word)
                                                 ? GenitiveAfterK(words, i)
                                                 : std::nullopt;
       if (genitive && !known.HeldBack(*genitive)) genitive.reset();
+      const bool of_noun = noun_genitive.has_value();
+      if (of_noun) genitive = std::exchange(noun_genitive, std::nullopt);
       if (const auto& rendering = known.HeldBack(genitive ? *genitive : word)) {
         // A participle that follows its noun and comma reads as a clause where nothing else
         // renders it, and where the glossary renders it as a noun: "Обучающиеся" are
@@ -343,7 +391,7 @@ class MaskedSegment {
                : predicate ? *predicate
                            : AgreeingWithSubject(sentences, i, *rendering);
         if (!clause && from == Language::kRussian && TakesAnObject(word)) verb_end = gap.size();
-        if (genitive && !clause) genitive_end = gap.size();
+        if (genitive && !of_noun && !clause) genitive_end = gap.size();
       } else {
         // The stages see where a verb that they do not know stands before a word: its object is
         // an accusative, "суд рассматривает дело" is "разглядае справу".
