@@ -468,15 +468,11 @@ std::string CasedLike(std::string_view model, std::string word) {
   return word;
 }
 
-std::optional<std::string> LookUp(const std::string& plain, Language from, Sources sources) {
-  static const GlossaryByForms glossaries[] = {GlossaryByForms(Language::kRussian),
-                                               GlossaryByForms(Language::kBelarusian)};
-  const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
-  const Language to = Other(from);
-  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
-  // A word that the glossary holds is its own headword: "адпавядаць" is no third person plural.
-  // The dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the
-  // noun "вынясенне", and a case ending sounds like any other, but neither is a form of it.
+/// The dictionary forms of a written word that share its beginning, the likeliest first. A word
+/// that the glossary holds is its own headword: "адпавядаць" is no third person plural. The
+/// dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the noun
+/// "вынясенне", and a case ending sounds like any other, but neither is a form of it.
+std::vector<std::string> HeadwordsOf(const std::string& plain, Language from) {
   std::vector<std::string> forms = DictionaryForms(plain, from);
   if (from == Language::kBelarusian && forms.empty()) {
     if (const auto plain_form = BelarusianPlainForm(plain))
@@ -486,61 +482,81 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   for (std::string& form : forms) {
     if (SharesBeginning(plain, form, from)) AddOnce(headwords, std::move(form));
   }
+  if (from == Language::kRussian) return headwords;
   // A gerund that is its own headword reaches its verb; "падачы" is a case of "падача".
   const bool own_headword =
       std::ranges::all_of(headwords, [&](const std::string& form) { return form == plain; });
-  if (from == Language::kBelarusian && own_headword) {
+  if (own_headword) {
     for (std::string& verb : VerbsOfGerund(plain)) {
       if (SharesBeginning(plain, verb, from)) AddOnce(headwords, std::move(verb));
     }
   }
   // The Belarusian speller names many a verb by its first person, "пражываю", where the other
   // dictionaries name it by the infinitive, "пражываць".
-  if (from == Language::kBelarusian) {
-    for (size_t i = 0, count = headwords.size(); i < count; ++i) {
-      if (auto infinitive = InfinitiveOf(headwords[i])) AddOnce(headwords, *std::move(infinitive));
-    }
+  for (size_t i = 0, count = headwords.size(); i < count; ++i) {
+    if (auto infinitive = InfinitiveOf(headwords[i])) AddOnce(headwords, *std::move(infinitive));
   }
+  return headwords;
+}
+
+/// The written word inflected after the first of the candidate headwords that `translate` renders.
+template <typename Translate>
+std::optional<std::string> FirstInflected(const std::string& plain,
+                                          const std::vector<std::string>& candidates,
+                                          const Translate& translate, Language to) {
+  for (const std::string& headword : candidates) {
+    const std::optional<std::string> translation = translate(headword);
+    if (!translation) continue;
+    if (auto word = Inflected(plain, headword, *translation, to)) return word;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LookUp(const std::string& plain, Language from, Sources sources) {
+  static const GlossaryByForms glossaries[] = {GlossaryByForms(Language::kRussian),
+                                               GlossaryByForms(Language::kBelarusian)};
+  const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
+  const Language to = Other(from);
+  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
+  const std::vector<std::string> headwords = HeadwordsOf(plain, from);
   std::vector<std::string> glossary_headwords = {plain};
   for (const std::string& form : headwords) AddOnce(glossary_headwords, form);
   // The glossary leads for every headword, then the bilingual dictionary, then the cognates.
-  const auto first = [&](const std::vector<std::string>& candidates,
-                         const auto& translate) -> std::optional<std::string> {
-    for (const std::string& headword : candidates) {
-      const std::optional<std::string> translation = translate(headword);
-      if (!translation) continue;
-      if (auto word = Inflected(plain, headword, *translation, to)) return word;
-    }
-    return std::nullopt;
-  };
-  if (auto word = first(glossary_headwords,
-                        [&](const std::string& headword) { return glossary.Find(headword); })) {
+  if (auto word = FirstInflected(
+          plain, glossary_headwords,
+          [&](const std::string& headword) { return glossary.Find(headword); }, to)) {
     return word;
   }
   // A participle that no dictionary translates is the participle of its verb's translation.
   const auto participle = [&](Sources verbs) {
-    return first(headwords,
-                 [&](const std::string& form) { return PassiveParticiple(form, from, verbs); });
+    return FirstInflected(
+        plain, headwords,
+        [&](const std::string& form) { return PassiveParticiple(form, from, verbs); }, to);
   };
   if (auto word = participle(Sources::kGlossary)) return word;
   if (sources == Sources::kGlossary) return std::nullopt;
   // A word that is its own dictionary form keeps no ending of its own, so the dictionaries' word
   // must be of its class: "шестидесяти" is a numeral, not the ordinal "шасцідзясяты".
-  const auto of_plain_class = [&](std::optional<std::string> translation) {
-    if (translation && !OfOneClass(plain, from, *translation, to))
+  const auto of_plain_class = [&](const std::string& form, std::optional<std::string> translation) {
+    if (form == plain && translation && !OfOneClass(plain, from, *translation, to)) {
       return std::optional<std::string>();
+    }
     return translation;
   };
-  if (auto word = first(headwords, [&](const std::string& form) {
-        const auto translation = Lexicon::Of(from).Translate(form);
-        return form == plain ? of_plain_class(translation) : translation;
-      })) {
+  if (auto word = FirstInflected(
+          plain, headwords,
+          [&](const std::string& form) {
+            return of_plain_class(form, Lexicon::Of(from).Translate(form));
+          },
+          to)) {
     return word;
   }
-  if (auto word = first(headwords, [&](const std::string& form) {
-        const auto cognate = Lexicon::Of(to).FindCognate(form);
-        return form == plain ? of_plain_class(cognate) : cognate;
-      })) {
+  if (auto word = FirstInflected(
+          plain, headwords,
+          [&](const std::string& form) {
+            return of_plain_class(form, Lexicon::Of(to).FindCognate(form));
+          },
+          to)) {
     return word;
   }
   return participle(Sources::kAny);
