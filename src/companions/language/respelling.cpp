@@ -368,6 +368,86 @@ std::optional<std::string> BareGenitivePlural(const std::string& plain, const st
   return std::nullopt;
 }
 
+/// The dictionary forms that a form of `translation`, a dictionary form of `to`, may be a form
+/// of: its own, and for a verb its plain and reflexive ones.
+std::vector<std::string> FormsOfTranslation(const std::string& translation, Language to) {
+  std::vector<std::string> forms = DictionaryForms(translation, to);
+  // A noun's forms are no verb's: "правило" is also a past of "править", whose "правили" is no
+  // plural of the noun.
+  if (MayBeOf(translation, to, WordClass::kNoun)) {
+    std::erase_if(forms,
+                  [&](const std::string& form) { return MayBeOf(form, to, WordClass::kVerb); });
+  }
+  AddOnce(forms, translation);
+  if (const auto plain_verb = BelarusianPlainForm(translation);
+      to == Language::kBelarusian && plain_verb) {
+    for (std::string& form : DictionaryForms(*plain_verb, to)) AddOnce(forms, std::move(form));
+    AddOnce(forms, *plain_verb);
+  }
+  if (to == Language::kRussian) {
+    if (const auto reflexive = Reflexive(translation, to)) AddOnce(forms, *reflexive);
+  }
+  return forms;
+}
+
+/// How a candidate form of the translation fits: not at all, as a form that the speller knows (or
+/// whose plain form it knows), or as one that the glossary lists for a word that the speller lacks.
+enum class Fit { kNone, kSpelt, kListed };
+
+Fit FitOf(const std::string& candidate, const std::string& translation,
+          const std::vector<std::string>& translation_forms, Language to,
+          std::string_view verb_base) {
+  Lexicon& speller = Lexicon::Of(to);
+  if (speller.Spells(candidate)) {
+    return IsFormOf(candidate, translation_forms, to, verb_base) ? Fit::kSpelt : Fit::kNone;
+  }
+  // A form other than the word's own is never its dictionary form: "арэндадаўцы", not
+  // "арэндадаўца".
+  const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
+  if (candidate != translation && listed && std::ranges::count(translation_forms, *listed)) {
+    return Fit::kListed;
+  }
+  const auto plain_form =
+      to == Language::kBelarusian ? BelarusianPlainForm(candidate) : std::nullopt;
+  const bool spelt_plain = plain_form && speller.Spells(*plain_form) &&
+                           IsFormOf(*plain_form, translation_forms, to, verb_base);
+  return spelt_plain ? Fit::kSpelt : Fit::kNone;
+}
+
+/// The form of the translation with the endings that the rows of `plain` give it. A form that the
+/// speller lacks counts too, when its plain form is one that the speller knows as a form of the
+/// translation. The candidate that keeps most of the translation wins, since the speller holds
+/// both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is the form of
+/// "спаганяцца". A verb's candidate that only begins like the translation counts last, and a
+/// noun's dictionary form, which is seldom the form of another one, after all others:
+/// "здравоохранения" is "аховы здароўя", not "ахова".
+std::optional<std::string> FormByEndings(const std::string& plain, const std::string& headword,
+                                         const std::string& translation, Language to,
+                                         const std::vector<std::string>& translation_forms) {
+  const bool belarusian_verb =
+      to == Language::kBelarusian && MayBeOf(translation, to, WordClass::kVerb);
+  std::optional<std::string> dictionary_form;
+  for (const bool by_beginning : {false, true}) {
+    if (by_beginning && !belarusian_verb) break;
+    std::unordered_set<std::string> tried;
+    for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
+      for (const std::string& base : BasesOf(translation, to, row->word_class)) {
+        const std::string_view verb_base = by_beginning ? base : std::string_view();
+        for (const std::string_view ending : EndingsFor(plain, *row, to, translation)) {
+          std::string candidate = Concat(base, ending);
+          if (!tried.insert(candidate).second) continue;
+          const Fit fit = FitOf(candidate, translation, translation_forms, to, verb_base);
+          if (fit == Fit::kListed) return candidate;
+          if (fit == Fit::kNone) continue;
+          if (candidate != translation || row->word_class != WordClass::kNoun) return candidate;
+          if (!dictionary_form) dictionary_form = std::move(candidate);
+        }
+      }
+    }
+  }
+  return dictionary_form;
+}
+
 /// The forms of `translation`, a dictionary form of `to`, that have the endings of `plain`, a
 /// form of `headword`: the first that the speller knows as a form of the translation.
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
@@ -389,74 +469,11 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
     const auto head = Inflected(plain, headword, translation.substr(0, blank), to);
     return head ? std::optional(Concat(*head, translation.substr(blank))) : std::nullopt;
   }
-
-  std::vector<std::string> translation_forms = DictionaryForms(translation, to);
-  // A noun's forms are no verb's: "правило" is also a past of "править", whose "правили" is no
-  // plural of the noun.
-  if (MayBeOf(translation, to, WordClass::kNoun)) {
-    std::erase_if(translation_forms,
-                  [&](const std::string& form) { return MayBeOf(form, to, WordClass::kVerb); });
-  }
-  AddOnce(translation_forms, translation);
-  const bool belarusian = to == Language::kBelarusian;
-  if (const auto plain_verb = BelarusianPlainForm(translation); belarusian && plain_verb) {
-    for (std::string& form : DictionaryForms(*plain_verb, to)) {
-      AddOnce(translation_forms, std::move(form));
-    }
-    AddOnce(translation_forms, *plain_verb);
-  }
-  if (to == Language::kRussian) {
-    if (const auto reflexive = Reflexive(translation, to)) AddOnce(translation_forms, *reflexive);
-  }
-  Lexicon& speller = Lexicon::Of(to);
+  const std::vector<std::string> translation_forms = FormsOfTranslation(translation, to);
   if (auto form = BareGenitivePlural(plain, headword, translation, to, translation_forms)) {
     return form;
   }
-  const bool belarusian_verb = belarusian && MayBeOf(translation, to, WordClass::kVerb);
-  // A form that the speller lacks counts too, when its plain form is one that the speller knows as
-  // a form of the translation. The candidate that keeps most of the translation wins, since the
-  // speller holds both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is
-  // the form of "спаганяцца". A verb's candidate that only begins like the translation counts
-  // last, and a noun's dictionary form, which is seldom the form of another one, after all others:
-  // "здравоохранения" is "аховы здароўя", not "ахова".
-  std::optional<std::string> dictionary_form;
-  const auto passes = [&](std::string candidate,
-                          const FormEndings& row) -> std::optional<std::string> {
-    if (candidate != translation || row.word_class != WordClass::kNoun) return candidate;
-    if (!dictionary_form) dictionary_form = std::move(candidate);
-    return std::nullopt;
-  };
-  for (const bool by_beginning : {false, true}) {
-    if (by_beginning && !belarusian_verb) break;
-    std::unordered_set<std::string> tried;
-    for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
-      for (const std::string& base : BasesOf(translation, to, row->word_class)) {
-        const std::string_view verb_base = by_beginning ? base : std::string_view();
-        for (const std::string_view ending : EndingsFor(plain, *row, to, translation)) {
-          std::string candidate = Concat(base, ending);
-          if (!tried.insert(candidate).second) continue;
-          if (speller.Spells(candidate)) {
-            if (!IsFormOf(candidate, translation_forms, to, verb_base)) continue;
-            if (auto form = passes(std::move(candidate), *row)) return form;
-            continue;
-          }
-          // The glossary lists the forms of some words that the speller lacks. A form other than
-          // the word's own is never its dictionary form: "арэндадаўцы", not "арэндадаўца".
-          const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
-          if (candidate != translation && listed &&
-              std::ranges::count(translation_forms, *listed)) {
-            return candidate;
-          }
-          const auto plain_form = belarusian ? BelarusianPlainForm(candidate) : std::nullopt;
-          if (plain_form && speller.Spells(*plain_form) &&
-              IsFormOf(*plain_form, translation_forms, to, verb_base)) {
-            if (auto form = passes(std::move(candidate), *row)) return form;
-          }
-        }
-      }
-    }
-  }
-  return dictionary_form;
+  return FormByEndings(plain, headword, translation, to, translation_forms);
 }
 
 /// The word with capitals where `model` has them.
