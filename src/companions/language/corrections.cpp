@@ -57,6 +57,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     std::optional<std::string> rendering = NounAs(source, *term, from);
     if (!rendering && !target.empty()) rendering = AdjectiveAs(source, target, *term, from);
     if (!rendering && !target.empty()) rendering = VerbAs(source, target, *term, from);
+    if (!rendering) rendering = PrepositionAs(source, *term, from);
     if (!rendering) continue;
     result += Concat(stream.substr(copied, units[i].begin + 1 - copied), source, "/", *rendering);
     copied = units[i].end;
@@ -97,7 +98,7 @@ Filter Ranking(Language from) {
 Filter Correction(Language from) {
   return [from, words = WordFilter(from, CorrectedWord)](std::string_view stream) mutable {
     std::string corrected = WithCountedNouns(WithTheirCompany(words(stream), from), from);
-    return from == Language::kRussian ? WithBelarusianGovernment(corrected) : corrected;
+    return WithGovernment(corrected, from);
   };
 }
 

@@ -1,4 +1,4 @@
-// The cases that Belarusian prepositions govern where Russian ones govern others.
+// The cases that a preposition of one language governs where its counterpart governs another.
 #include <algorithm>
 
 #include "companions/language/corrections.h"
@@ -11,16 +11,19 @@
 namespace vrk::language {
 namespace {
 
-/// A Russian preposition with the case that it governs, and its Belarusian one, which governs
-/// another: "к" with the dative is "да" with the genitive, "к ответственности" "да адказнасці",
-/// and "по" with the dative "па" with the locative, "по контролю" "па кантролі".
+/// A preposition of the source language with the case that it governs, and its counterpart, which
+/// governs another: "к" with the dative is "да" with the genitive, "к ответственности" "да
+/// адказнасці", and "по" with the dative "па" with the locative, "по контролю" "па кантролі". The
+/// way back, "да" with the genitive is "к" with the dative, "звярнуўся да суда" "обратился к суду".
 struct Government {
-  std::string_view russian, russian_case, belarusian, belarusian_case;
+  Language from;
+  std::string_view source, source_case, target, target_case;
 };
 
 constexpr Government kGovernments[] = {
-    {"к"_cp, "<dat>", "да"_cp, "<gen>"},
-    {"по"_cp, "<dat>", "па"_cp, "<loc>"},
+    {Language::kRussian, "к"_cp, "<dat>", "да"_cp, "<gen>"},
+    {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
+    {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>"},
 };
 
 /// The translations of a unit, less the source, with one case tag for another.
@@ -55,15 +58,15 @@ std::optional<std::pair<size_t, std::string>> AgreeingAfterComma(std::string_vie
   const std::string_view target =
       inside.substr(std::min(inside.size(), Before(inside, "/").size()));
   const bool agrees = (Contains(target, "<pp>") || Contains(target, "<adj>")) &&
-                      Contains(target, rule.russian_case) &&
+                      Contains(target, rule.source_case) &&
                       NumberOf(inside) == NumberOf(units[noun].Inside(stream));
   if (!agrees) return std::nullopt;
-  return std::pair(word, WithCase(inside, rule.russian_case, rule.belarusian_case));
+  return std::pair(word, WithCase(inside, rule.source_case, rule.target_case));
 }
 
 }  // namespace
 
-std::string WithBelarusianGovernment(std::string_view stream) {
+std::string WithGovernment(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
   std::string result;
   size_t copied = 0;
@@ -77,12 +80,12 @@ std::string WithBelarusianGovernment(std::string_view stream) {
     if (!Contains(source, "<pr>")) continue;
     const std::string headword = HeadwordOf(source);
     const auto rule = std::ranges::find_if(kGovernments, [&](const Government& government) {
-      return PlainSpelling(government.russian) == headword;
+      return government.from == from && PlainSpelling(government.source) == headword;
     });
     if (rule == std::end(kGovernments)) continue;
     const std::vector<std::string_view> translations = Split(preposition, "/");
     const auto own = std::find_if(translations.begin() + 1, translations.end(), [&](auto reading) {
-      return HeadwordOf(reading) == PlainSpelling(rule->belarusian) && Contains(reading, "<pr>");
+      return HeadwordOf(reading) == PlainSpelling(rule->target) && Contains(reading, "<pr>");
     });
     if (own == translations.end()) continue;
     // An adjective that the stages do not see may stand between, already in the genitive.
@@ -111,12 +114,12 @@ std::string WithBelarusianGovernment(std::string_view stream) {
       // іх вядзення".
       const bool possessive = Contains(target, "<det><pos>") ||
                               (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
-      if (possessive && !Contains(target, rule->russian_case)) continue;
+      if (possessive && !Contains(target, rule->source_case)) continue;
       const bool ends = Contains(target, "<n>") || Contains(target, "<prn>");
       const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
                            Contains(target, "<num>") || Contains(target, "<pp>");
-      if (!Contains(target, rule->russian_case) || !(ends || between)) break;
-      phrase.emplace_back(next, WithCase(word, rule->russian_case, rule->belarusian_case));
+      if (!Contains(target, rule->source_case) || !(ends || between)) break;
+      phrase.emplace_back(next, WithCase(word, rule->source_case, rule->target_case));
       if (ends) break;
     }
     if (phrase.empty()) continue;

@@ -24,6 +24,10 @@ std::optional<std::string> AdjectiveAs(std::string_view source, std::string_view
 std::optional<std::string> VerbAs(std::string_view source, std::string_view target,
                                   const std::string& term, Language from);
 
+/// The preposition `term` for a preposition of the source: "до" for the "да" of "да трох гадоў".
+std::optional<std::string> PrepositionAs(std::string_view source, const std::string& term,
+                                         Language from);
+
 /// One word of the bilingual stage's stream, "^source<tags>/translation<tags>$", with the
 /// glossary's terms in place and the tags over which the later stages stumble rewritten.
 std::string CorrectedWord(std::string word, Language from);
@@ -63,11 +67,11 @@ std::string WithSingularBeforeANumber(std::string_view stream);
 /// no "Товаре". A word keeps its locative where it has no other reading.
 std::string WithoutLocativesAlone(std::string_view stream);
 
-/// The nouns after a preposition that governs another case in Belarusian, and the adjectives,
-/// determiners, numerals and participles before them, take the case that the Belarusian preposition
-/// governs; the first noun or pronoun ends the phrase. A preposition whose Belarusian counterpart
-/// the dictionary lacks stays as it is.
-std::string WithBelarusianGovernment(std::string_view stream);
+/// The nouns after a preposition whose counterpart governs another case, and the adjectives,
+/// determiners, numerals and participles before them, take the case that the counterpart
+/// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the
+/// dictionary does not give stays as it is.
+std::string WithGovernment(std::string_view stream, Language from);
 
 /// A noun counted by two, three or four, and the adjectives and participles between, in the form
 /// that the other language counts with, and the numeral in the gender of the noun: "три года" is

@@ -199,6 +199,18 @@ std::optional<std::string> VerbAs(std::string_view source, std::string_view targ
   return std::nullopt;
 }
 
+std::optional<std::string> PrepositionAs(std::string_view source, const std::string& term,
+                                         Language from) {
+  const std::string headword = FromDictionary(Before(source, "<"));
+  if (PartOfSpeech(source) != "<pr" || headword.empty()) return std::nullopt;
+  for (const Reading& reading : Lexicon::Of(Other(from)).Readings(term)) {
+    if (PartOfSpeech(reading.output) == "<pr") {
+      return CapitalisedLike(headword, reading.headword, reading.output);
+    }
+  }
+  return std::nullopt;
+}
+
 std::string CorrectedWord(std::string word, Language from) {
   // The generator knows nothing of a word's role in the sentence, such as "<@P←>".
   for (size_t role; (role = word.find("<@")) != word.npos;) {
