@@ -7,6 +7,7 @@
 #include "companions/language/corrections.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
+#include "platform/cp1251.h"
 #include "platform/text.h"
 
 namespace vrk::language {
@@ -26,6 +27,17 @@ std::string AgreementOf(std::string_view reading) {
     if (Contains(reading.substr(0, number), gender)) return Concat(gender, tail, number_and_case);
   }
   return {};
+}
+
+/// The prepositions of either language that govern the locative, as their plain dictionary forms.
+constexpr std::string_view kLocativePrepositions[] = {"в"_cp,   "во"_cp, "на"_cp,  "о"_cp,  "об"_cp,
+                                                      "обо"_cp, "по"_cp, "при"_cp, "у"_cp,  "ў"_cp,
+                                                      "ва"_cp,  "аб"_cp, "па"_cp,  "пры"_cp};
+
+/// Whether a preposition governs the locative: "да пачатку" holds a genitive, "у парадку" a
+/// locative.
+bool GovernsTheLocative(const std::string& preposition) {
+  return std::ranges::count(kLocativePrepositions, preposition) > 0;
 }
 
 /// Whether the noun at `at` may be an instrumental after a participle, whose agent it names.
@@ -208,8 +220,11 @@ std::string WithoutLocativesAlone(std::string_view stream) {
         return !Contains(between, '\0') && Contains(between, '[');
       }
       const std::vector<std::string_view> before = readings(units[back - 1]);
-      if (std::ranges::any_of(before, [](std::string_view r) { return Contains(r, "<pr>"); })) {
-        return true;
+      const auto preposition = [](std::string_view r) { return Contains(r, "<pr>"); };
+      if (std::ranges::any_of(before, preposition)) {
+        return std::ranges::any_of(before, [&](std::string_view reading) {
+          return preposition(reading) && GovernsTheLocative(HeadwordOf(reading));
+        });
       }
       const bool may_come_between = std::ranges::all_of(before, [&](std::string_view reading) {
         return std::ranges::any_of(kBetween,
