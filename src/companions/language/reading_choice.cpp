@@ -40,6 +40,12 @@ bool GovernsTheLocative(const std::string& preposition) {
   return std::ranges::count(kLocativePrepositions, preposition) > 0;
 }
 
+/// The prepositions of either language that govern the genitive alone, as their plain dictionary
+/// forms.
+constexpr std::string_view kGenitivePrepositions[] = {
+    "для"_cp,   "без"_cp, "до"_cp, "от"_cp,   "из"_cp,    "после"_cp,  "кроме"_cp, "около"_cp,
+    "среди"_cp, "ад"_cp,  "да"_cp, "каля"_cp, "пасля"_cp, "акрамя"_cp, "сярод"_cp};
+
 /// Whether the noun at `at` may be an instrumental after a participle, whose agent it names.
 bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_view stream) {
   return at > 0 && Contains(units[at].Inside(stream), "<ins>") &&
@@ -254,6 +260,43 @@ std::string WithoutLocativesAlone(std::string_view stream) {
     }
     result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
     copied = units[i].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
+  constexpr size_t kMaxWordsOfPhrase = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+  const auto declined = [](std::string_view reading) {
+    return IsNounReading(reading) || IsAdjectiveReading(reading);
+  };
+  const auto governs = [&](const Unit& unit) {
+    return std::ranges::any_of(ReadingsOf(stream, unit), [&](std::string_view reading) {
+      return Contains(reading, "<pr>") &&
+             std::ranges::count(kGenitivePrepositions, HeadwordOf(reading)) > 0;
+    });
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    if (!governs(units[i])) continue;
+    for (size_t next = i + 1; next < units.size() && next - i <= kMaxWordsOfPhrase &&
+                              NextToEachOther(stream, units[next - 1], units[next]);
+         ++next) {
+      const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+      if (own.empty() || !std::ranges::all_of(own, declined)) break;
+      const size_t genitives = std::ranges::count_if(own, genitive);
+      if (genitives > 0 && genitives < own.size()) {
+        std::string kept(Before(units[next].Inside(stream), "/"));
+        for (const std::string_view reading : own) {
+          if (genitive(reading)) kept += Concat("/", reading);
+        }
+        result += Concat(stream.substr(copied, units[next].begin + 1 - copied), kept);
+        copied = units[next].end;
+      }
+      if (std::ranges::any_of(own, IsNounReading)) break;
+    }
   }
   return Concat(result, stream.substr(copied));
 }

@@ -67,6 +67,10 @@ std::string WithSingularBeforeANumber(std::string_view stream);
 /// no "Товаре". A word keeps its locative where it has no other reading.
 std::string WithoutLocativesAlone(std::string_view stream);
 
+/// The nouns and adjectives after a preposition that governs the genitive alone are read as
+/// genitives where they may be: "для грамадства" holds no nominative, "для общества".
+std::string WithGenitiveAfterItsPrepositions(std::string_view stream);
+
 /// The nouns after a preposition whose counterpart governs another case, and the adjectives,
 /// determiners, numerals and participles before them, take the case that the counterpart
 /// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the
