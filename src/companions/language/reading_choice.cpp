@@ -46,11 +46,22 @@ constexpr std::string_view kGenitivePrepositions[] = {
     "для"_cp,   "без"_cp, "до"_cp, "от"_cp,   "из"_cp,    "после"_cp,  "кроме"_cp, "около"_cp,
     "среди"_cp, "ад"_cp,  "да"_cp, "каля"_cp, "пасля"_cp, "акрамя"_cp, "сярод"_cp};
 
-/// Whether the noun at `at` may be an instrumental after a participle, whose agent it names.
+/// Whether the noun at `at` may be an instrumental after a participle, whose agent it names: the
+/// participle comes just before, or stands held back, "[]", right after the preposition, as in "у
+/// ўстаноўленым законам парадку".
 bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_view stream) {
-  return at > 0 && Contains(units[at].Inside(stream), "<ins>") &&
-         NextToEachOther(stream, units[at - 1], units[at]) &&
-         Contains(units[at - 1].Inside(stream), "<pp>");
+  if (at == 0 || !Contains(units[at].Inside(stream), "<ins>")) return false;
+  const Unit& earlier = units[at - 1];
+  if (NextToEachOther(stream, earlier, units[at])) {
+    return Contains(earlier.Inside(stream), "<pp>");
+  }
+  const std::string_view between =
+      stream.substr(earlier.end + 1, units[at].begin - earlier.end - 1);
+  const auto blank = [](char sign) { return sign == ' '; };
+  const size_t first = between.find_first_not_of(' ');
+  const bool held = first != between.npos && between.substr(first).starts_with("[]") &&
+                    std::all_of(between.begin() + first + 2, between.end(), blank);
+  return held && Contains(earlier.Inside(stream), "<pr>");
 }
 
 }  // namespace
