@@ -299,21 +299,33 @@ bool EndsAClause(std::span<const std::string_view> words, size_t last, Language 
   return false;
 }
 
+/// The gender of the Russian noun of a Belarusian one, where it is known. A word after a comma
+/// that kept the Russian gender speaks of the noun before the comma only where that is its gender,
+/// and "Заява ў суд, пададзенае" speaks of "заява", not of "суд".
+std::optional<Gender> RussianGenderOf(std::string_view belarusian) {
+  const std::optional<std::string> russian = TranslateWord(belarusian, Language::kBelarusian);
+  const std::optional<NounForm> form =
+      russian ? NounFormOf(*russian, Language::kRussian) : std::nullopt;
+  return form ? std::optional(form->gender) : std::nullopt;
+}
+
 /// The Belarusian word after a comma in the gender of the noun that it speaks of further back in
 /// its clause, over the words that depend on that noun: "Адмова ў рэгістрацыі, абскарджаны" is
 /// "абскарджаная". The word kept the gender of its Russian noun, so the noun is the first one back
-/// whose Russian noun has that gender; a sign before it ends the search.
+/// whose Russian noun has that gender, and the word stays as it is where it agrees with that noun
+/// already; a sign before it ends the search.
 std::optional<std::string> InGenderOfTheHead(std::span<const std::string_view> words, size_t at,
                                              Gender own) {
   constexpr size_t kMaxWordsBack = 5;
   for (size_t back = at - 1; back > 0 && at - back < kMaxWordsBack;) {
     if (Between(words[back - 1], words[back]) != " ") break;
     --back;
-    const std::optional<std::string> russian = TranslateWord(words[back], Language::kBelarusian);
-    const std::optional<NounForm> form =
-        russian ? NounFormOf(*russian, Language::kRussian) : std::nullopt;
-    if (form && form->gender == own)
-      return InGenderOf(words[at], words[back], Language::kBelarusian);
+    // A noun in the plural is no head of a word in the singular: "спаборніцтвах".
+    if (!NounFormOf(words[back], Language::kBelarusian)) continue;
+    if (RussianGenderOf(words[back]) == own) {
+      return InGenderOf(words[at], words[back], Language::kBelarusian)
+          .value_or(std::string(words[at]));
+    }
   }
   return std::nullopt;
 }
@@ -354,10 +366,15 @@ std::string InTheGenderOfTheirNouns(std::string text, Language language) {
       if (over_adjective) changed = InGenderOf(words[i], words[i + 2], language);
     }
     if (!changed && after_comma && !before_infinitive() && !EndsAClause(words, i - 1, language)) {
-      changed = InGenderOf(words[i], words[i - 1], language);
-      if (!changed && language == Language::kBelarusian) {
+      // Where the word did not agree with that noun in Russian, a noun further back comes first.
+      const bool belarusian = language == Language::kBelarusian;
+      const std::optional<Gender> russian =
+          belarusian ? RussianGenderOf(words[i - 1]) : std::nullopt;
+      if (russian && russian != own->row->gender) {
         changed = InGenderOfTheHead(words, i, own->row->gender);
       }
+      if (!changed) changed = InGenderOf(words[i], words[i - 1], language);
+      if (!changed && belarusian) changed = InGenderOfTheHead(words, i, own->row->gender);
     }
     if (changed) changes.emplace_back(i, *std::move(changed));
   }

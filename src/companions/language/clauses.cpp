@@ -222,68 +222,95 @@ std::optional<ClauseMatch> ParticipleForClause(std::span<const std::string_view>
   return ParticipleOfVerb(words, pronoun, verb);
 }
 
-std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> words, size_t pronoun,
-                                            size_t verb) {
-  if (pronoun == 0 || verb <= pronoun || verb >= words.size()) return std::nullopt;
-  const std::string_view noun = words[pronoun - 1];
-  const auto found = std::ranges::find(kPronouns, PlainSpelling(words[pronoun]), &Pronoun::word);
-  if (found == std::end(kPronouns)) return std::nullopt;
-  // "якія могуць прывесці" keeps its modal verb.
-  if (verb + 1 < words.size() && NextToEachOther(words[verb], words[verb + 1]) &&
-      IsBelarusianInfinitive(words[verb + 1])) {
-    return std::nullopt;
-  }
-  // The glossary writes some Russian forms so only one way, as "мае" is also "мои"; where nothing
-  // else renders it in the place of a clause's verb, it is "имеет".
-  std::optional<std::string> russian =
-      Respelling(words[verb], Language::kBelarusian, Sources::kAny);
-  if (!russian) russian = Glossary::Shipped().RussianFormFor(words[verb]);
+namespace {
+
+/// The Russian finite verb, in lower case and the Russian alphabet, of a clause's Belarusian verb:
+/// "находится" of "знаходзіцца". Nothing for a phrase, for "быть" and for a word that no
+/// dictionary renders. The glossary writes some Russian forms so only one way, as "мае" is also
+/// "мои"; where nothing else renders it in the place of a clause's verb, it is "имеет".
+std::optional<std::string> RussianFiniteVerb(std::string_view belarusian) {
+  std::optional<std::string> russian = Respelling(belarusian, Language::kBelarusian, Sources::kAny);
+  if (!russian) russian = Glossary::Shipped().RussianFormFor(belarusian);
   if (!russian || Contains(*russian, ' ')) return std::nullopt;
   std::string finite = ToLower(*russian);
   if (!FitsAlphabet(finite, Language::kRussian)) return std::nullopt;
   const std::vector<std::string> verbs = DictionaryForms(finite, Language::kRussian);
   if (verbs.empty() || std::ranges::count(verbs, "быть"_cp) > 0) return std::nullopt;
+  return finite;
+}
 
-  const bool reflexive = finite.ends_with("ся"_cp) || finite.ends_with("сь"_cp);
-  if (reflexive) finite.resize(finite.size() - 2);
+/// Whether the word after `at` follows it over a blank and is a Belarusian infinitive: "якія
+/// могуць прывесці" keeps its modal verb.
+bool InfinitiveFollows(std::span<const std::string_view> words, size_t at) {
+  return at + 1 < words.size() && NextToEachOther(words[at], words[at + 1]) &&
+         IsBelarusianInfinitive(words[at + 1]);
+}
+
+/// Whether a noun in the instrumental follows the verb at `verb`, and so names its agent.
+bool AgentFollows(std::span<const std::string_view> words, size_t verb) {
+  if (verb + 1 >= words.size() || !NextToEachOther(words[verb], words[verb + 1])) return false;
+  return std::ranges::any_of(
+      Lexicon::Of(Language::kBelarusian).Readings(words[verb + 1]), [](const Reading& reading) {
+        return Contains(reading.output, "<n>") && Contains(reading.output, "<ins>");
+      });
+}
+
+/// The participle's ending for the noun before the pronoun. "арандатар участка, які": a noun just
+/// before that noun may be the one that the clause speaks of, and where its participle would read
+/// otherwise, the clause stays.
+std::optional<std::string_view> EndingOverNouns(std::span<const std::string_view> words,
+                                                size_t pronoun, const Pronoun& own_pronoun,
+                                                std::span<const CaseEndings> cases) {
+  const std::string_view noun = words[pronoun - 1];
+  const std::optional<std::string_view> own = EndingFor(noun, own_pronoun, cases);
+  if (own && pronoun >= 2 && NextToEachOther(words[pronoun - 2], noun)) {
+    const std::optional<std::string_view> other = EndingFor(words[pronoun - 2], own_pronoun, cases);
+    if (other && *other != *own) return std::nullopt;
+  }
+  return own;
+}
+
+/// The first participle of the stems with the ending and suffix that the Russian speller knows.
+std::optional<ClauseMatch> SpeltParticiple(const std::vector<std::string>& stems,
+                                           std::string_view ending, std::string_view suffix,
+                                           size_t verb) {
+  for (const std::string& stem : stems) {
+    std::string participle = Concat(stem, ending, suffix);
+    if (Lexicon::Of(Language::kRussian).Spells(participle)) {
+      return ClauseMatch{std::move(participle), verb};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> words, size_t pronoun,
+                                            size_t verb) {
+  if (pronoun == 0 || verb <= pronoun || verb >= words.size()) return std::nullopt;
+  const auto found = std::ranges::find(kPronouns, PlainSpelling(words[pronoun]), &Pronoun::word);
+  if (found == std::end(kPronouns) || InfinitiveFollows(words, verb)) return std::nullopt;
+  std::optional<std::string> finite = RussianFiniteVerb(words[verb]);
+  if (!finite) return std::nullopt;
+  const bool reflexive = finite->ends_with("ся"_cp) || finite->ends_with("сь"_cp);
+  if (reflexive) finite->resize(finite->size() - 2);
   // Belarusian "знаходзіцца" is the infinitive and the third person alike; the clause has the
   // person, "находится".
-  if (finite.ends_with("ить"_cp)) finite.pop_back();
-  // "арандатар участка, які": a noun just before the noun may be the one that the clause speaks
-  // of, and where its participle would read otherwise, the clause stays.
-  const auto ending = [&](std::span<const CaseEndings> cases) -> std::optional<std::string_view> {
-    const std::optional<std::string_view> own = EndingFor(noun, *found, cases);
-    if (own && pronoun >= 2 && NextToEachOther(words[pronoun - 2], noun)) {
-      const std::optional<std::string_view> other = EndingFor(words[pronoun - 2], *found, cases);
-      if (other && *other != *own) return std::nullopt;
-    }
-    return own;
+  if (finite->ends_with("ить"_cp)) finite->pop_back();
+  const auto active = [&]() -> std::optional<ClauseMatch> {
+    const auto soft = EndingOverNouns(words, pronoun, *found, kSoftCases);
+    if (!soft) return std::nullopt;
+    return SpeltParticiple(ParticipleStems(*finite), *soft, reflexive ? "ся"_cp : "", verb);
+  };
+  const auto passive = [&]() -> std::optional<ClauseMatch> {
+    const auto hard =
+        reflexive ? EndingOverNouns(words, pronoun, *found, kHardCases) : std::nullopt;
+    if (!hard) return std::nullopt;
+    return SpeltParticiple(PassiveStems(*finite), *hard, "", verb);
   };
   // A reflexive verb reads as the passive participle, "утверждаемым правительством", where an
   // agent in the instrumental follows, and as the active one elsewhere: "находящиеся".
-  const bool agent =
-      reflexive && verb + 1 < words.size() && NextToEachOther(words[verb], words[verb + 1]) &&
-      std::ranges::any_of(
-          Lexicon::Of(Language::kBelarusian).Readings(words[verb + 1]), [](const Reading& reading) {
-            return Contains(reading.output, "<n>") && Contains(reading.output, "<ins>");
-          });
-  Lexicon& speller = Lexicon::Of(Language::kRussian);
-  const auto active = [&]() -> std::optional<ClauseMatch> {
-    const auto soft = ending(kSoftCases);
-    for (const std::string& stem : soft ? ParticipleStems(finite) : std::vector<std::string>()) {
-      std::string participle = Concat(stem, *soft, reflexive ? "ся"_cp : "");
-      if (speller.Spells(participle)) return ClauseMatch{std::move(participle), verb};
-    }
-    return std::nullopt;
-  };
-  const auto passive = [&]() -> std::optional<ClauseMatch> {
-    const auto hard = reflexive ? ending(kHardCases) : std::nullopt;
-    for (const std::string& stem : hard ? PassiveStems(finite) : std::vector<std::string>()) {
-      std::string participle = Concat(stem, *hard);
-      if (speller.Spells(participle)) return ClauseMatch{std::move(participle), verb};
-    }
-    return std::nullopt;
-  };
+  const bool agent = reflexive && AgentFollows(words, verb);
   if (agent) {
     if (auto match = passive()) return match;
   }

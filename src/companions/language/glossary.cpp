@@ -93,10 +93,20 @@ void Glossary::AddForm(std::string_view russian, std::string_view direction,
 
 void Glossary::AddCompany(std::span<const std::string_view> words) {
   // "<>" serves both directions and takes its company as pairs, "закон:закон"; ">" serves
-  // Russian alone, whose company needs no Belarusian word.
+  // Russian alone, whose company needs no Belarusian word, and "<" Belarusian alone.
   const std::string_view direction = words[1];
   const bool both = direction == "<>";
   const bool after = words[3] == "@after";
+  if (direction == "<") {
+    // Into Russian alone, whose company is of Belarusian words.
+    Company& belarusian =
+        companies_[1]
+            .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}, after})
+            ->second;
+    for (const std::string_view word : words.subspan(4))
+      belarusian.company.insert(PlainSpelling(word));
+    return;
+  }
   if (!both && direction != ">") return;
   Company& russian =
       companies_[0]

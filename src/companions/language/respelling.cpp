@@ -368,6 +368,86 @@ std::optional<std::string> BareGenitivePlural(const std::string& plain, const st
   return std::nullopt;
 }
 
+/// The dictionary forms that a form of `translation`, a dictionary form of `to`, may be a form
+/// of: its own, and for a verb its plain and reflexive ones.
+std::vector<std::string> FormsOfTranslation(const std::string& translation, Language to) {
+  std::vector<std::string> forms = DictionaryForms(translation, to);
+  // A noun's forms are no verb's: "правило" is also a past of "править", whose "правили" is no
+  // plural of the noun.
+  if (MayBeOf(translation, to, WordClass::kNoun)) {
+    std::erase_if(forms,
+                  [&](const std::string& form) { return MayBeOf(form, to, WordClass::kVerb); });
+  }
+  AddOnce(forms, translation);
+  if (const auto plain_verb = BelarusianPlainForm(translation);
+      to == Language::kBelarusian && plain_verb) {
+    for (std::string& form : DictionaryForms(*plain_verb, to)) AddOnce(forms, std::move(form));
+    AddOnce(forms, *plain_verb);
+  }
+  if (to == Language::kRussian) {
+    if (const auto reflexive = Reflexive(translation, to)) AddOnce(forms, *reflexive);
+  }
+  return forms;
+}
+
+/// How a candidate form of the translation fits: not at all, as a form that the speller knows (or
+/// whose plain form it knows), or as one that the glossary lists for a word that the speller lacks.
+enum class Fit { kNone, kSpelt, kListed };
+
+Fit FitOf(const std::string& candidate, const std::string& translation,
+          const std::vector<std::string>& translation_forms, Language to,
+          std::string_view verb_base) {
+  Lexicon& speller = Lexicon::Of(to);
+  if (speller.Spells(candidate)) {
+    return IsFormOf(candidate, translation_forms, to, verb_base) ? Fit::kSpelt : Fit::kNone;
+  }
+  // A form other than the word's own is never its dictionary form: "арэндадаўцы", not
+  // "арэндадаўца".
+  const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
+  if (candidate != translation && listed && std::ranges::count(translation_forms, *listed)) {
+    return Fit::kListed;
+  }
+  const auto plain_form =
+      to == Language::kBelarusian ? BelarusianPlainForm(candidate) : std::nullopt;
+  const bool spelt_plain = plain_form && speller.Spells(*plain_form) &&
+                           IsFormOf(*plain_form, translation_forms, to, verb_base);
+  return spelt_plain ? Fit::kSpelt : Fit::kNone;
+}
+
+/// The form of the translation with the endings that the rows of `plain` give it. A form that the
+/// speller lacks counts too, when its plain form is one that the speller knows as a form of the
+/// translation. The candidate that keeps most of the translation wins, since the speller holds
+/// both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is the form of
+/// "спаганяцца". A verb's candidate that only begins like the translation counts last, and a
+/// noun's dictionary form, which is seldom the form of another one, after all others:
+/// "здравоохранения" is "аховы здароўя", not "ахова".
+std::optional<std::string> FormByEndings(const std::string& plain, const std::string& headword,
+                                         const std::string& translation, Language to,
+                                         const std::vector<std::string>& translation_forms) {
+  const bool belarusian_verb =
+      to == Language::kBelarusian && MayBeOf(translation, to, WordClass::kVerb);
+  std::optional<std::string> dictionary_form;
+  for (const bool by_beginning : {false, true}) {
+    if (by_beginning && !belarusian_verb) break;
+    std::unordered_set<std::string> tried;
+    for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
+      for (const std::string& base : BasesOf(translation, to, row->word_class)) {
+        const std::string_view verb_base = by_beginning ? base : std::string_view();
+        for (const std::string_view ending : EndingsFor(plain, *row, to, translation)) {
+          std::string candidate = Concat(base, ending);
+          if (!tried.insert(candidate).second) continue;
+          const Fit fit = FitOf(candidate, translation, translation_forms, to, verb_base);
+          if (fit == Fit::kListed) return candidate;
+          if (fit == Fit::kNone) continue;
+          if (candidate != translation || row->word_class != WordClass::kNoun) return candidate;
+          if (!dictionary_form) dictionary_form = std::move(candidate);
+        }
+      }
+    }
+  }
+  return dictionary_form;
+}
+
 /// The forms of `translation`, a dictionary form of `to`, that have the endings of `plain`, a
 /// form of `headword`: the first that the speller knows as a form of the translation.
 std::optional<std::string> Inflected(const std::string& plain, const std::string& headword,
@@ -389,74 +469,11 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
     const auto head = Inflected(plain, headword, translation.substr(0, blank), to);
     return head ? std::optional(Concat(*head, translation.substr(blank))) : std::nullopt;
   }
-
-  std::vector<std::string> translation_forms = DictionaryForms(translation, to);
-  // A noun's forms are no verb's: "правило" is also a past of "править", whose "правили" is no
-  // plural of the noun.
-  if (MayBeOf(translation, to, WordClass::kNoun)) {
-    std::erase_if(translation_forms,
-                  [&](const std::string& form) { return MayBeOf(form, to, WordClass::kVerb); });
-  }
-  AddOnce(translation_forms, translation);
-  const bool belarusian = to == Language::kBelarusian;
-  if (const auto plain_verb = BelarusianPlainForm(translation); belarusian && plain_verb) {
-    for (std::string& form : DictionaryForms(*plain_verb, to)) {
-      AddOnce(translation_forms, std::move(form));
-    }
-    AddOnce(translation_forms, *plain_verb);
-  }
-  if (to == Language::kRussian) {
-    if (const auto reflexive = Reflexive(translation, to)) AddOnce(translation_forms, *reflexive);
-  }
-  Lexicon& speller = Lexicon::Of(to);
+  const std::vector<std::string> translation_forms = FormsOfTranslation(translation, to);
   if (auto form = BareGenitivePlural(plain, headword, translation, to, translation_forms)) {
     return form;
   }
-  const bool belarusian_verb = belarusian && MayBeOf(translation, to, WordClass::kVerb);
-  // A form that the speller lacks counts too, when its plain form is one that the speller knows as
-  // a form of the translation. The candidate that keeps most of the translation wins, since the
-  // speller holds both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is
-  // the form of "спаганяцца". A verb's candidate that only begins like the translation counts
-  // last, and a noun's dictionary form, which is seldom the form of another one, after all others:
-  // "здравоохранения" is "аховы здароўя", not "ахова".
-  std::optional<std::string> dictionary_form;
-  const auto passes = [&](std::string candidate,
-                          const FormEndings& row) -> std::optional<std::string> {
-    if (candidate != translation || row.word_class != WordClass::kNoun) return candidate;
-    if (!dictionary_form) dictionary_form = std::move(candidate);
-    return std::nullopt;
-  };
-  for (const bool by_beginning : {false, true}) {
-    if (by_beginning && !belarusian_verb) break;
-    std::unordered_set<std::string> tried;
-    for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
-      for (const std::string& base : BasesOf(translation, to, row->word_class)) {
-        const std::string_view verb_base = by_beginning ? base : std::string_view();
-        for (const std::string_view ending : EndingsFor(plain, *row, to, translation)) {
-          std::string candidate = Concat(base, ending);
-          if (!tried.insert(candidate).second) continue;
-          if (speller.Spells(candidate)) {
-            if (!IsFormOf(candidate, translation_forms, to, verb_base)) continue;
-            if (auto form = passes(std::move(candidate), *row)) return form;
-            continue;
-          }
-          // The glossary lists the forms of some words that the speller lacks. A form other than
-          // the word's own is never its dictionary form: "арэндадаўцы", not "арэндадаўца".
-          const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
-          if (candidate != translation && listed &&
-              std::ranges::count(translation_forms, *listed)) {
-            return candidate;
-          }
-          const auto plain_form = belarusian ? BelarusianPlainForm(candidate) : std::nullopt;
-          if (plain_form && speller.Spells(*plain_form) &&
-              IsFormOf(*plain_form, translation_forms, to, verb_base)) {
-            if (auto form = passes(std::move(candidate), *row)) return form;
-          }
-        }
-      }
-    }
-  }
-  return dictionary_form;
+  return FormByEndings(plain, headword, translation, to, translation_forms);
 }
 
 /// The word with capitals where `model` has them.
@@ -468,15 +485,11 @@ std::string CasedLike(std::string_view model, std::string word) {
   return word;
 }
 
-std::optional<std::string> LookUp(const std::string& plain, Language from, Sources sources) {
-  static const GlossaryByForms glossaries[] = {GlossaryByForms(Language::kRussian),
-                                               GlossaryByForms(Language::kBelarusian)};
-  const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
-  const Language to = Other(from);
-  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
-  // A word that the glossary holds is its own headword: "адпавядаць" is no third person plural.
-  // The dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the
-  // noun "вынясенне", and a case ending sounds like any other, but neither is a form of it.
+/// The dictionary forms of a written word that share its beginning, the likeliest first. A word
+/// that the glossary holds is its own headword: "адпавядаць" is no third person plural. The
+/// dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the noun
+/// "вынясенне", and a case ending sounds like any other, but neither is a form of it.
+std::vector<std::string> HeadwordsOf(const std::string& plain, Language from) {
   std::vector<std::string> forms = DictionaryForms(plain, from);
   if (from == Language::kBelarusian && forms.empty()) {
     if (const auto plain_form = BelarusianPlainForm(plain))
@@ -486,61 +499,81 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   for (std::string& form : forms) {
     if (SharesBeginning(plain, form, from)) AddOnce(headwords, std::move(form));
   }
+  if (from == Language::kRussian) return headwords;
   // A gerund that is its own headword reaches its verb; "падачы" is a case of "падача".
   const bool own_headword =
       std::ranges::all_of(headwords, [&](const std::string& form) { return form == plain; });
-  if (from == Language::kBelarusian && own_headword) {
+  if (own_headword) {
     for (std::string& verb : VerbsOfGerund(plain)) {
       if (SharesBeginning(plain, verb, from)) AddOnce(headwords, std::move(verb));
     }
   }
   // The Belarusian speller names many a verb by its first person, "пражываю", where the other
   // dictionaries name it by the infinitive, "пражываць".
-  if (from == Language::kBelarusian) {
-    for (size_t i = 0, count = headwords.size(); i < count; ++i) {
-      if (auto infinitive = InfinitiveOf(headwords[i])) AddOnce(headwords, *std::move(infinitive));
-    }
+  for (size_t i = 0, count = headwords.size(); i < count; ++i) {
+    if (auto infinitive = InfinitiveOf(headwords[i])) AddOnce(headwords, *std::move(infinitive));
   }
+  return headwords;
+}
+
+/// The written word inflected after the first of the candidate headwords that `translate` renders.
+template <typename Translate>
+std::optional<std::string> FirstInflected(const std::string& plain,
+                                          const std::vector<std::string>& candidates,
+                                          const Translate& translate, Language to) {
+  for (const std::string& headword : candidates) {
+    const std::optional<std::string> translation = translate(headword);
+    if (!translation) continue;
+    if (auto word = Inflected(plain, headword, *translation, to)) return word;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> LookUp(const std::string& plain, Language from, Sources sources) {
+  static const GlossaryByForms glossaries[] = {GlossaryByForms(Language::kRussian),
+                                               GlossaryByForms(Language::kBelarusian)};
+  const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
+  const Language to = Other(from);
+  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
+  const std::vector<std::string> headwords = HeadwordsOf(plain, from);
   std::vector<std::string> glossary_headwords = {plain};
   for (const std::string& form : headwords) AddOnce(glossary_headwords, form);
   // The glossary leads for every headword, then the bilingual dictionary, then the cognates.
-  const auto first = [&](const std::vector<std::string>& candidates,
-                         const auto& translate) -> std::optional<std::string> {
-    for (const std::string& headword : candidates) {
-      const std::optional<std::string> translation = translate(headword);
-      if (!translation) continue;
-      if (auto word = Inflected(plain, headword, *translation, to)) return word;
-    }
-    return std::nullopt;
-  };
-  if (auto word = first(glossary_headwords,
-                        [&](const std::string& headword) { return glossary.Find(headword); })) {
+  if (auto word = FirstInflected(
+          plain, glossary_headwords,
+          [&](const std::string& headword) { return glossary.Find(headword); }, to)) {
     return word;
   }
   // A participle that no dictionary translates is the participle of its verb's translation.
   const auto participle = [&](Sources verbs) {
-    return first(headwords,
-                 [&](const std::string& form) { return PassiveParticiple(form, from, verbs); });
+    return FirstInflected(
+        plain, headwords,
+        [&](const std::string& form) { return PassiveParticiple(form, from, verbs); }, to);
   };
   if (auto word = participle(Sources::kGlossary)) return word;
   if (sources == Sources::kGlossary) return std::nullopt;
   // A word that is its own dictionary form keeps no ending of its own, so the dictionaries' word
   // must be of its class: "шестидесяти" is a numeral, not the ordinal "шасцідзясяты".
-  const auto of_plain_class = [&](std::optional<std::string> translation) {
-    if (translation && !OfOneClass(plain, from, *translation, to))
+  const auto of_plain_class = [&](const std::string& form, std::optional<std::string> translation) {
+    if (form == plain && translation && !OfOneClass(plain, from, *translation, to)) {
       return std::optional<std::string>();
+    }
     return translation;
   };
-  if (auto word = first(headwords, [&](const std::string& form) {
-        const auto translation = Lexicon::Of(from).Translate(form);
-        return form == plain ? of_plain_class(translation) : translation;
-      })) {
+  if (auto word = FirstInflected(
+          plain, headwords,
+          [&](const std::string& form) {
+            return of_plain_class(form, Lexicon::Of(from).Translate(form));
+          },
+          to)) {
     return word;
   }
-  if (auto word = first(headwords, [&](const std::string& form) {
-        const auto cognate = Lexicon::Of(to).FindCognate(form);
-        return form == plain ? of_plain_class(cognate) : cognate;
-      })) {
+  if (auto word = FirstInflected(
+          plain, headwords,
+          [&](const std::string& form) {
+            return of_plain_class(form, Lexicon::Of(to).FindCognate(form));
+          },
+          to)) {
     return word;
   }
   return participle(Sources::kAny);

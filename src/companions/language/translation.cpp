@@ -3,6 +3,7 @@
 #include <chrono>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "companions/language/agreement.h"
 #include "companions/language/clauses.h"
@@ -159,6 +160,40 @@ std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> word
   return std::nullopt;
 }
 
+/// The Russian dative endings of a noun and the genitive ones that may stand for them, the likelier
+/// first: "правоотношениям" is "правоотношений", "арендодателю" "арендодателя".
+constexpr std::pair<std::string_view, std::string_view> kNounDativeToGenitive[] = {
+    {"иям"_cp, "ий"_cp}, {"ям"_cp, "ей"_cp}, {"ям"_cp, "ь"_cp},  {"ам"_cp, "ов"_cp},
+    {"ам"_cp, "ей"_cp},  {"ам"_cp, ""},      {"ию"_cp, "ия"_cp}, {"ю"_cp, "я"_cp},
+    {"у"_cp, "а"_cp},    {"ии"_cp, "ии"_cp}, {"е"_cp, "ы"_cp},   {"е"_cp, "и"_cp}};
+
+/// Whether the blank alone stands between two words.
+bool BlankBetween(std::string_view first, std::string_view second) {
+  return std::string_view(first.data() + first.size(), second.data()) == " ";
+}
+
+/// The genitive of a Russian noun in the dative that the stages do not see, after "к": Belarusian
+/// "да" governs the genitive, and "к правоотношениям" is "да праваадносін". The genitive is the
+/// first form that the speller knows as one of the same word's. Nothing for another word.
+std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> words, size_t at) {
+  constexpr size_t kMinStem = 3;
+  if (at == 0 || at >= words.size() || !BlankBetween(words[at - 1], words[at])) return std::nullopt;
+  const std::string before = ToLower(words[at - 1]);
+  if (before != "к"_cp && before != "ко"_cp) return std::nullopt;
+  const std::string word = ToLower(words[at]);
+  const std::vector<std::string> own = DictionaryForms(word, Language::kRussian);
+  for (const auto& [dative, genitive] : kNounDativeToGenitive) {
+    if (!word.ends_with(dative) || word.size() < dative.size() + kMinStem) continue;
+    const std::string candidate = Concat(word.substr(0, word.size() - dative.size()), genitive);
+    const std::vector<std::string> forms = DictionaryForms(candidate, Language::kRussian);
+    if (std::ranges::any_of(
+            forms, [&](const std::string& form) { return std::ranges::count(own, form) > 0; })) {
+      return Concat(std::string_view(words[at]).substr(0, word.size() - dative.size()), genitive);
+    }
+  }
+  return std::nullopt;
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -241,134 +276,15 @@ bool ContinuesClause(std::span<const std::string_view> words, size_t at, size_t 
 class MaskedSegment {
  public:
   MaskedSegment(std::string_view text, KnownWords& known, Language from) {
-    const char* done = text.data();
-    std::string gap;
     const std::vector<std::string_view> words = WordsOf(text);
-    const TextWords sentences(words);
-    std::optional<SplitClause> split;
-    std::optional<ClauseMatch> back;  // a clause that reads back as a participle
-    std::optional<OpenClause> open;
-    size_t verb_end = std::string::npos;  // in `gap`, after a verb held back that takes an object
-    size_t genitive_end = std::string::npos;  // after an adjective held back in the genitive
-    for (size_t i = 0; i < words.size(); ++i) {
-      const std::string_view written = words[i];
-      gap.append(done, written.data());
-      done = written.data() + written.size();
-      if (split && split->participle == i) {
-        gap += split->verb;
-        split.reset();
-        continue;
-      }
-      if (from == Language::kRussian && !split) {
-        split = ClauseOverModifiers(words, i, known);
-        if (split) {
-          gap += Concat(split->pronoun, " ");
-          open = OpenClause{i - 1, i};
-        }
-      }
-      // A clause that Russian writes as a participle is held back but for its adverbs, and a phrase
-      // that the stages would read word by word is held back whole.
-      if (back && back->verb == i) {
-        gap += back->participle;
-        back.reset();
-        continue;
-      }
-      if (!back && from == Language::kBelarusian) {
-        back = ParticipleForClause(words, i);
-        if (back) open = OpenClause{i - 1, i};
-        if (!back && open && ContinuesClause(words, i, open->start)) {
-          if (const auto match = ParticipleOfVerb(words, open->start, i)) {
-            gap += match->participle;
-            continue;
-          }
-        }
-        if (back) {
-          // The pronoun goes with its blank.
-          done = words[i + 1].data();
-          continue;
-        }
-      }
-      // The "не" of a clause stays where it is, which the stages might not keep.
-      if ((back || split) && PlainSpelling(written) == "не"_cp) {
-        gap += written;
-        continue;
-      }
-      if (const auto phrase = from == Language::kBelarusian ? PhraseAt(words, i) : std::nullopt) {
-        i += phrase->words - 1;
-        done = words[i].data() + words[i].size();
-        gap += phrase->reading;
-        continue;
-      }
-      const std::string word =
-          from == Language::kBelarusian ? InAnalysersSpelling(written) : std::string(written);
-      const std::string spelling = WithBelarusianLetters(word);
-      const bool after_comma = i > 0 && AfterComma(words[i - 1], written);
-      // The stages make a clause of an active participle too, but of a pronoun in the noun's case
-      // and a verb without its "-ся": "асобай, якім знаходзіць". The subject is the nominative.
-      if (from == Language::kRussian && after_comma && known.IsActiveParticiple(word)) {
-        if (const auto clause = RelativeClause(word, words[i - 1])) {
-          gap += *clause;
-          open = OpenClause{i - 1, i};
-          continue;
-        }
-      }
-      if (from == Language::kRussian && open && ContinuesClause(words, i, open->start)) {
-        const auto& rendering = known.HeldBack(word);
-        const auto clause = (rendering ? *rendering == word : known.IsActiveParticiple(word))
-                                ? RelativeClause(word, words[open->noun])
-                                : std::nullopt;
-        if (clause) {
-          gap += clause->substr(clause->find(' ') + 1);
-          continue;
-        }
-      }
-      std::optional<std::string> genitive = from == Language::kRussian && known.HeldBack(word)
-                                                ? GenitiveAfterK(words, i)
-                                                : std::nullopt;
-      if (genitive && !known.HeldBack(*genitive)) genitive.reset();
-      if (const auto& rendering = known.HeldBack(genitive ? *genitive : word)) {
-        // A participle that follows its noun and comma reads as a clause where nothing else
-        // renders it, and where the glossary renders it as a noun: "Обучающиеся" are
-        // "Навучэнцы", but "лица, обучающиеся" are "асобы, якія навучаюцца".
-        const bool as_noun = Glossary::Shipped().FormOf(word, from).has_value();
-        const auto clause =
-            from == Language::kRussian && after_comma && (*rendering == word || as_noun)
-                ? RelativeClause(word, words[i - 1])
-                : std::nullopt;
-        const auto predicate = from == Language::kBelarusian
-                                   ? PredicativeForm(sentences, i, *rendering)
-                                   : std::nullopt;
-        if (clause) open = OpenClause{i - 1, i};
-        gap += clause      ? *clause
-               : predicate ? *predicate
-                           : AgreeingWithSubject(sentences, i, *rendering);
-        if (!clause && from == Language::kRussian && TakesAnObject(word)) verb_end = gap.size();
-        if (genitive && !clause) genitive_end = gap.size();
-      } else {
-        // The stages see where a verb that they do not know stands before a word: its object is
-        // an accusative, "суд рассматривает дело" is "разглядае справу".
-        const auto ends_at = [&](size_t end) {
-          return end != std::string::npos && end + 1 == gap.size() && gap.back() == ' ';
-        };
-        AddGap(gap, ends_at(verb_end)       ? kBeforeObject
-                    : ends_at(genitive_end) ? kGenitiveBeforeNoun
-                                            : std::string_view("[]"));
-        gap.clear();
-        verb_end = genitive_end = std::string::npos;
-        if (OnlyForTheSentence(sentences, i, word, from)) {
-          // The stages read a word otherwise in capitals: their grammar takes "Кассационной
-          // жалобы" for a dative and a plural, "Касацыйным скаргі". They see it in lower case,
-          // and a mark before it gives the capital back.
-          stream_ += "[]";
-          held_.push_back({.text = "", .capital_after = true});
-          stream_ += ToLower(spelling);
-        } else {
-          stream_ += spelling;
-        }
-      }
-    }
-    gap.append(done, text.data() + text.size());
-    AddGap(gap);
+    Walk walk{.words = words,
+              .sentences = TextWords(words),
+              .known = known,
+              .from = from,
+              .done = text.data()};
+    for (walk.at = 0; walk.at < words.size(); ++walk.at) Step(walk);
+    walk.gap.append(walk.done, text.data() + text.size());
+    AddGap(walk.gap);
     // The stage of the bilingual dictionary reads a character past the end of a word before it
     // hands on a segment, so a segment that ended in a word would wait there for the next one.
     stream_ += "[]";
@@ -403,6 +319,207 @@ class MaskedSegment {
   }
 
  private:
+  /// Where the walk over the words of a segment stands.
+  struct Walk {
+    std::span<const std::string_view> words;
+    TextWords sentences;
+    KnownWords& known;
+    Language from;
+    const char* done;  ///< the end of the text taken so far
+    size_t at = 0;     ///< the place of the word at hand
+    std::string gap;   ///< the text held back since the last word that the stages see
+    std::optional<SplitClause> split;
+    std::optional<ClauseMatch> back;  ///< a clause that reads back as a participle
+    std::optional<OpenClause> open;
+    size_t verb_end = std::string::npos;  ///< in `gap`, after a verb held back that takes an object
+    size_t genitive_end = std::string::npos;   ///< after an adjective held back in the genitive
+    std::optional<std::string> noun_genitive;  ///< of the noun after a "к" held back
+
+    std::string_view written() const { return words[at]; }
+    bool AfterACommaAt() const { return at > 0 && AfterComma(words[at - 1], words[at]); }
+  };
+
+  /// Takes the word at hand, the first way that fits.
+  void Step(Walk& walk) {
+    walk.gap.append(walk.done, walk.written().data());
+    walk.done = walk.written().data() + walk.written().size();
+    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) || TakePhrase(walk)) return;
+    const std::string word = walk.from == Language::kBelarusian
+                                 ? InAnalysersSpelling(walk.written())
+                                 : std::string(walk.written());
+    if (TakeActiveParticiple(walk, word) || TakeContinuedClause(walk, word) ||
+        TakeKBeforeNoun(walk, word)) {
+      return;
+    }
+    TakeWord(walk, word);
+  }
+
+  /// A Russian clause whose participle follows its noun and comma over a "не" or an adverb: the
+  /// pronoun goes before those words, and the verb in place of the participle.
+  static bool TakeSplitClause(Walk& walk) {
+    if (walk.split && walk.split->participle == walk.at) {
+      walk.gap += walk.split->verb;
+      walk.split.reset();
+      return true;
+    }
+    if (walk.from == Language::kRussian && !walk.split) {
+      walk.split = ClauseOverModifiers(walk.words, walk.at, walk.known);
+      if (walk.split) {
+        walk.gap += Concat(walk.split->pronoun, " ");
+        walk.open = OpenClause{walk.at - 1, walk.at};
+      }
+    }
+    return false;
+  }
+
+  /// A Belarusian clause that Russian writes as a participle is held back but for its adverbs.
+  static bool TakeClauseBack(Walk& walk) {
+    if (walk.back && walk.back->verb == walk.at) {
+      walk.gap += walk.back->participle;
+      walk.back.reset();
+      return true;
+    }
+    if (walk.back || walk.from != Language::kBelarusian) return false;
+    walk.back = ParticipleForClause(walk.words, walk.at);
+    if (walk.back) {
+      walk.open = OpenClause{walk.at - 1, walk.at};
+      // The pronoun goes with its blank.
+      walk.done = walk.words[walk.at + 1].data();
+      return true;
+    }
+    if (walk.open && ContinuesClause(walk.words, walk.at, walk.open->start)) {
+      if (const auto match = ParticipleOfVerb(walk.words, walk.open->start, walk.at)) {
+        walk.gap += match->participle;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  /// The "не" of a clause stays where it is, which the stages might not keep.
+  static bool TakeNot(Walk& walk) {
+    if (!(walk.back || walk.split) || PlainSpelling(walk.written()) != "не"_cp) return false;
+    walk.gap += walk.written();
+    return true;
+  }
+
+  /// A Belarusian phrase that the stages would read word by word is held back whole.
+  static bool TakePhrase(Walk& walk) {
+    if (walk.from != Language::kBelarusian) return false;
+    const auto phrase = PhraseAt(walk.words, walk.at);
+    if (!phrase) return false;
+    walk.at += phrase->words - 1;
+    walk.done = walk.written().data() + walk.written().size();
+    walk.gap += phrase->reading;
+    return true;
+  }
+
+  /// The stages make a clause of an active participle too, but of a pronoun in the noun's case
+  /// and a verb without its "-ся": "асобай, якім знаходзіць". The subject is the nominative.
+  static bool TakeActiveParticiple(Walk& walk, const std::string& word) {
+    if (walk.from != Language::kRussian || !walk.AfterACommaAt() ||
+        !walk.known.IsActiveParticiple(word)) {
+      return false;
+    }
+    const auto clause = RelativeClause(word, walk.words[walk.at - 1]);
+    if (!clause) return false;
+    walk.gap += *clause;
+    walk.open = OpenClause{walk.at - 1, walk.at};
+    return true;
+  }
+
+  /// Another participle that "и" joins to a clause's continues it.
+  static bool TakeContinuedClause(Walk& walk, const std::string& word) {
+    if (walk.from != Language::kRussian || !walk.open ||
+        !ContinuesClause(walk.words, walk.at, walk.open->start)) {
+      return false;
+    }
+    const auto& rendering = walk.known.HeldBack(word);
+    const auto clause = (rendering ? *rendering == word : walk.known.IsActiveParticiple(word))
+                            ? RelativeClause(word, walk.words[walk.open->noun])
+                            : std::nullopt;
+    if (!clause) return false;
+    walk.gap += clause->substr(clause->find(' ') + 1);
+    return true;
+  }
+
+  /// "к" before a noun that the stages do not see is "да", and the noun is the genitive's.
+  static bool TakeKBeforeNoun(Walk& walk, const std::string& word) {
+    const size_t next = walk.at + 1;
+    if (walk.from != Language::kRussian || next >= walk.words.size() || walk.known.HeldBack(word) ||
+        !walk.known.HeldBack(std::string(walk.words[next]))) {
+      return false;
+    }
+    walk.noun_genitive = NounGenitiveAfterK(walk.words, next);
+    if (walk.noun_genitive && walk.known.HeldBack(*walk.noun_genitive)) {
+      const std::string_view written = walk.written();
+      walk.gap += written.front() == ToUpper(written.front()) ? "Да"_cp : "да"_cp;
+      return true;
+    }
+    walk.noun_genitive.reset();
+    return false;
+  }
+
+  /// A word held back in its rendering, or else one that the stages see.
+  void TakeWord(Walk& walk, const std::string& word) {
+    std::optional<std::string> genitive =
+        walk.from == Language::kRussian && walk.known.HeldBack(word)
+            ? GenitiveAfterK(walk.words, walk.at)
+            : std::nullopt;
+    if (genitive && !walk.known.HeldBack(*genitive)) genitive.reset();
+    const bool of_noun = walk.noun_genitive.has_value();
+    if (of_noun) genitive = std::exchange(walk.noun_genitive, std::nullopt);
+    if (const auto& rendering = walk.known.HeldBack(genitive ? *genitive : word)) {
+      HoldBack(walk, word, *rendering, genitive && !of_noun);
+    } else {
+      StreamWord(walk, word);
+    }
+  }
+
+  /// A participle that follows its noun and comma reads as a clause where nothing else renders
+  /// it, and where the glossary renders it as a noun: "Обучающиеся" are "Навучэнцы", but "лица,
+  /// обучающиеся" are "асобы, якія навучаюцца".
+  static void HoldBack(Walk& walk, const std::string& word, const std::string& rendering,
+                       bool adjective_in_genitive) {
+    const bool russian = walk.from == Language::kRussian;
+    const bool as_noun = Glossary::Shipped().FormOf(word, walk.from).has_value();
+    const auto clause = russian && walk.AfterACommaAt() && (rendering == word || as_noun)
+                            ? RelativeClause(word, walk.words[walk.at - 1])
+                            : std::nullopt;
+    const auto predicate =
+        russian ? std::nullopt : PredicativeForm(walk.sentences, walk.at, rendering);
+    if (clause) walk.open = OpenClause{walk.at - 1, walk.at};
+    walk.gap += clause      ? *clause
+                : predicate ? *predicate
+                            : AgreeingWithSubject(walk.sentences, walk.at, rendering);
+    if (!clause && russian && TakesAnObject(word)) walk.verb_end = walk.gap.size();
+    if (adjective_in_genitive && !clause) walk.genitive_end = walk.gap.size();
+  }
+
+  /// The stages see where a verb that they do not know stands before a word: its object is an
+  /// accusative, "суд рассматривает дело" is "разглядае справу".
+  void StreamWord(Walk& walk, const std::string& word) {
+    const auto ends_at = [&](size_t end) {
+      return end != std::string::npos && end + 1 == walk.gap.size() && walk.gap.back() == ' ';
+    };
+    AddGap(walk.gap, ends_at(walk.verb_end)       ? kBeforeObject
+                     : ends_at(walk.genitive_end) ? kGenitiveBeforeNoun
+                                                  : std::string_view("[]"));
+    walk.gap.clear();
+    walk.verb_end = walk.genitive_end = std::string::npos;
+    const std::string spelling = WithBelarusianLetters(word);
+    if (OnlyForTheSentence(walk.sentences, walk.at, word, walk.from)) {
+      // The stages read a word otherwise in capitals: their grammar takes "Кассационной жалобы"
+      // for a dative and a plural, "Касацыйным скаргі". They see it in lower case, and a mark
+      // before it gives the capital back.
+      stream_ += "[]";
+      held_.push_back({.text = "", .capital_after = true});
+      stream_ += ToLower(spelling);
+    } else {
+      stream_ += spelling;
+    }
+  }
+
   /// Whether a word is an adjective capitalised only as the first of its sentence: no name, and
   /// no word in capitals. The stages read a noun there well, and sometimes better.
   static bool OnlyForTheSentence(const TextWords& sentences, size_t at, const std::string& word,

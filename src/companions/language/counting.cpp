@@ -1,0 +1,147 @@
+// Nouns counted by numerals, in the form that each language counts in.
+#include <algorithm>
+#include <functional>
+#include <span>
+
+#include "companions/language/stream_filters.h"
+#include "companions/language/stream_units.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// The numerals after which Russian puts a noun in the genitive singular and Belarusian in the
+/// nominative plural, as the analysers name their dictionary forms: "два года" is "два гады".
+constexpr std::string_view kPaucalNumerals[] = {
+    "два"_cp, "три"_cp, "четыре"_cp, "оба"_cp, "тры"_cp, "чатыры"_cp, "абодва"_cp,
+};
+
+/// The case of a numeral that a noun after it counts in the form that the languages do not share:
+/// two, three or four in the nominative or the accusative, or a number in digits that ends in one
+/// of them, "22" but not "12". Empty for another word.
+std::string_view PaucalCase(std::string_view unit) {
+  const std::string_view source = Before(unit, "/");
+  if (!Contains(source, "<num>")) return {};
+  const std::string_view digits = Before(source, "<");
+  if (!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+    const bool teen = digits.size() > 1 && digits[digits.size() - 2] == '1';
+    const char last = digits.back();
+    return !teen && last >= '2' && last <= '4' ? "<nom>" : "";
+  }
+  const std::string headword = HeadwordOf(source);
+  if (std::ranges::none_of(kPaucalNumerals,
+                           [&](std::string_view numeral) { return numeral == headword; })) {
+    return {};
+  }
+  return Contains(source, "<acc>") ? "<acc>" : Contains(source, "<nom>") ? "<nom>" : "";
+}
+
+/// The numeral's translations in the gender of the noun's first translation, and in an accusative
+/// also in its animacy: "две статьи" are "два артыкулы", and "абодва бакі" "обе стороны".
+std::string InTheGenderOf(std::string_view numeral, std::string_view noun) {
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  constexpr std::string_view kAnimacies[] = {"<an>", "<aa>", "<nn>"};
+  const std::vector<std::string_view> nouns = Split(noun, "/");
+  const auto tag_of = [](std::string_view reading, std::span<const std::string_view> tags) {
+    const auto found = std::ranges::find_if(tags, [&](auto tag) { return Contains(reading, tag); });
+    return found == tags.end() ? std::string_view() : *found;
+  };
+  if (nouns.size() < 2) return std::string(numeral);
+  const std::string_view gender = tag_of(nouns[1], kGenders);
+  const std::string_view animacy = tag_of(nouns[1], kAnimacies);
+  std::vector<std::string_view> parts = Split(numeral, "/");
+  std::string result(parts.empty() ? numeral : parts.front());
+  for (size_t i = 1; i < parts.size(); ++i) {
+    std::string reading(parts[i]);
+    const std::string_view own_gender = tag_of(reading, kGenders);
+    if (!own_gender.empty() && !gender.empty()) ReplaceFirst(reading, own_gender, gender);
+    const std::string_view own_animacy = tag_of(reading, kAnimacies);
+    if (Contains(reading, "<acc>") && !own_animacy.empty() && !animacy.empty()) {
+      ReplaceFirst(reading, own_animacy, animacy == "<aa>" ? "<aa>" : "<nn>");
+    }
+    result += Concat("/", reading);
+  }
+  return result;
+}
+
+}  // namespace
+
+std::string WithCountedNouns(std::string_view stream, Language from) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const bool russian = from == Language::kRussian;
+  std::string result;
+  size_t copied = 0;
+  const auto replace = [&](const Unit& unit, const std::string& inside) {
+    result += Concat(stream.substr(copied, unit.begin + 1 - copied), inside);
+    copied = unit.end;
+  };
+  for (size_t numeral = 0; numeral + 1 < units.size(); ++numeral) {
+    const std::string_view counted_case = PaucalCase(units[numeral].Inside(stream));
+    const bool names = numeral > 0 && NextToEachOther(stream, units[numeral - 1], units[numeral]) &&
+                       Contains(Before(units[numeral - 1].Inside(stream), "/"), "<n>");
+    if (counted_case.empty() || names) continue;
+    const std::string belarusian = Concat("<pl>", counted_case);
+    std::vector<std::pair<size_t, std::string>> phrase;
+    for (size_t at = numeral + 1;
+         at < units.size() && NextToEachOther(stream, units[at - 1], units[at]); ++at) {
+      std::string word(units[at].Inside(stream));
+      const std::string_view source = Before(word, "/");
+      const bool noun = Contains(source, "<n>");
+      if (!noun && !Contains(source, "<adj>") && !Contains(source, "<pp>")) break;
+      // A genitive plural is counted alike in both languages, "трех дней" and "трох дзён", also
+      // after an accusative that is an animate one's.
+      if (noun && Contains(source, "<pl><gen>")) break;
+      const std::string_view russian_form = noun ? "<sg><gen>" : "<pl><gen>";
+      if (russian) {
+        ReplaceAll(word, russian_form, belarusian);
+      } else {
+        ReplaceAll(word, "<pl><nom>", russian_form);
+        ReplaceAll(word, "<pl><acc>", russian_form);
+      }
+      phrase.emplace_back(at, std::move(word));
+      if (!noun) continue;
+      replace(units[numeral], InTheGenderOf(units[numeral].Inside(stream), phrase.back().second));
+      for (const auto& [place, inside] : phrase) replace(units[place], inside);
+      numeral = at;
+      break;
+    }
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithCountedPlurals(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto counted = [](std::string_view reading) {
+    return Contains(reading, "<pl><nom>") || Contains(reading, "<pl><acc>");
+  };
+  const auto paucal = [&](std::string_view inside) {
+    const std::vector<std::string_view> parts = Split(inside, "/");
+    return parts.size() > 1 && std::all_of(parts.begin() + 1, parts.end(), [](auto reading) {
+             return !PaucalCase(Concat(reading, "/")).empty();
+           });
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t numeral = 0; numeral + 1 < units.size(); ++numeral) {
+    if (!paucal(units[numeral].Inside(stream))) continue;
+    for (size_t at = numeral + 1;
+         at < units.size() && NextToEachOther(stream, units[at - 1], units[at]); ++at) {
+      std::vector<std::string_view> own = Split(units[at].Inside(stream), "/");
+      if (own.size() < 2) break;
+      const bool noun = std::all_of(own.begin() + 1, own.end(), IsNounReading);
+      const bool adjective = std::all_of(own.begin() + 1, own.end(), IsAdjectiveReading);
+      if ((!noun && !adjective) || std::none_of(own.begin() + 1, own.end(), counted)) break;
+      own.erase(std::remove_if(own.begin() + 1, own.end(), std::not_fn(counted)), own.end());
+      std::string kept(own.front());
+      for (size_t i = 1; i < own.size(); ++i) kept += Concat("/", own[i]);
+      result += Concat(stream.substr(copied, units[at].begin + 1 - copied), kept);
+      copied = units[at].end;
+      numeral = at;
+      if (noun) break;
+    }
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+}  // namespace vrk::language

@@ -1,0 +1,136 @@
+// The cases that a preposition of one language governs where its counterpart governs another.
+#include <algorithm>
+
+#include "companions/language/corrections.h"
+#include "companions/language/spelling.h"
+#include "companions/language/stream_filters.h"
+#include "companions/language/stream_units.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// A preposition of the source language with the case that it governs, and its counterpart, which
+/// governs another: "к" with the dative is "да" with the genitive, "к ответственности" "да
+/// адказнасці", and "по" with the dative "па" with the locative, "по контролю" "па кантролі". The
+/// way back, "да" with the genitive is "к" with the dative, "звярнуўся да суда" "обратился к суду".
+struct Government {
+  Language from;
+  std::string_view source, source_case, target, target_case;
+};
+
+constexpr Government kGovernments[] = {
+    {Language::kRussian, "к"_cp, "<dat>", "да"_cp, "<gen>"},
+    {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
+    {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>"},
+};
+
+/// The translations of a unit, less the source, with one case tag for another.
+std::string WithCase(std::string_view unit, std::string_view from_case, std::string_view to_case) {
+  const std::string_view source = Before(unit, "/");
+  std::string translations(unit.substr(source.size()));
+  ReplaceAll(translations, from_case, to_case);
+  return Concat(source, translations);
+}
+
+/// The number tag of a unit's first translation: "<sg>", "<pl>" or empty.
+std::string_view NumberOf(std::string_view word) {
+  const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+  if (Contains(target, "<sg>")) return "<sg>";
+  return Contains(target, "<pl>") ? "<pl>" : "";
+}
+
+/// A participle or adjective after the noun at `noun` and its comma, in the noun's case and
+/// number, which then takes the case that the noun takes: "по делам, указанным" is "па справах,
+/// указаных".
+std::optional<std::pair<size_t, std::string>> AgreeingAfterComma(std::string_view stream,
+                                                                 const std::vector<Unit>& units,
+                                                                 size_t noun,
+                                                                 const Government& rule) {
+  const size_t comma = noun + 1, word = noun + 2;
+  if (word >= units.size() || units[comma].begin != units[noun].end + 1 ||
+      !units[comma].Inside(stream).starts_with(",<cm>") ||
+      !NextToEachOther(stream, units[comma], units[word])) {
+    return std::nullopt;
+  }
+  const std::string_view inside = units[word].Inside(stream);
+  const std::string_view target =
+      inside.substr(std::min(inside.size(), Before(inside, "/").size()));
+  const bool agrees = (Contains(target, "<pp>") || Contains(target, "<adj>")) &&
+                      Contains(target, rule.source_case) &&
+                      NumberOf(inside) == NumberOf(units[noun].Inside(stream));
+  if (!agrees) return std::nullopt;
+  return std::pair(word, WithCase(inside, rule.source_case, rule.target_case));
+}
+
+}  // namespace
+
+std::string WithGovernment(std::string_view stream, Language from) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  std::string result;
+  size_t copied = 0;
+  const auto replace = [&](const Unit& unit, const std::string& inside) {
+    result += Concat(stream.substr(copied, unit.begin + 1 - copied), inside);
+    copied = unit.end;
+  };
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    const std::string_view preposition = units[i].Inside(stream);
+    const std::string_view source = Before(preposition, "/");
+    if (!Contains(source, "<pr>")) continue;
+    const std::string headword = HeadwordOf(source);
+    const auto rule = std::ranges::find_if(kGovernments, [&](const Government& government) {
+      return government.from == from && PlainSpelling(government.source) == headword;
+    });
+    if (rule == std::end(kGovernments)) continue;
+    const std::vector<std::string_view> translations = Split(preposition, "/");
+    const auto own = std::find_if(translations.begin() + 1, translations.end(), [&](auto reading) {
+      return HeadwordOf(reading) == PlainSpelling(rule->target) && Contains(reading, "<pr>");
+    });
+    if (own == translations.end()) continue;
+    // An adjective that the stages do not see may stand between, already in the genitive.
+    const auto joined = [&](size_t next) {
+      const Unit& before = units[next - 1];
+      return NextToEachOther(stream, before, units[next]) ||
+             stream.substr(before.end + 1, units[next].begin - before.end - 1) ==
+                 kGenitiveBeforeNoun;
+    };
+    // The first half of a compound keeps its form: "к социально-экономическим правам" is "да
+    // сацыяльна-эканамічных правоў".
+    const auto first_half = [&](size_t at) {
+      return at + 2 < units.size() && units[at].end + 1 == units[at + 1].begin &&
+             units[at + 1].end + 1 == units[at + 2].begin &&
+             units[at + 1].Inside(stream).starts_with("-<guio>");
+    };
+    std::vector<std::pair<size_t, std::string>> phrase;
+    for (size_t next = i + 1; next < units.size() && joined(next); ++next) {
+      if (first_half(next)) {
+        next += 2;
+        if (next >= units.size()) break;
+      }
+      const std::string_view word = units[next].Inside(stream);
+      const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+      // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да
+      // іх вядзення".
+      const bool possessive = Contains(target, "<det><pos>") ||
+                              (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
+      if (possessive && !Contains(target, rule->source_case)) continue;
+      const bool ends = Contains(target, "<n>") || Contains(target, "<prn>");
+      const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
+                           Contains(target, "<num>") || Contains(target, "<pp>");
+      if (!Contains(target, rule->source_case) || !(ends || between)) break;
+      phrase.emplace_back(next, WithCase(word, rule->source_case, rule->target_case));
+      if (ends) break;
+    }
+    if (phrase.empty()) continue;
+    if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, *rule)) {
+      phrase.push_back(*clause);
+    }
+    replace(units[i], Concat(source, "/", *own));
+    for (const auto& [at, inside] : phrase) replace(units[at], inside);
+    i = phrase.back().first;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+}  // namespace vrk::language

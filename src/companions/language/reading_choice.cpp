@@ -1,0 +1,315 @@
+// The readings that a word's neighbours choose in the stages' stream: agreement, objects, numbers
+// and locatives.
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "companions/language/corrections.h"
+#include "companions/language/stream_filters.h"
+#include "companions/language/stream_units.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// The gender, number and case of a noun's or an adjective's reading, as its tags: "<m><sg><ins>";
+/// a plural has no gender. Empty for a reading without them.
+std::string AgreementOf(std::string_view reading) {
+  size_t number = reading.find("<sg>");
+  if (number == reading.npos) number = reading.find("<pl>");
+  if (number == reading.npos) return {};
+  const std::string_view number_and_case = Before(reading.substr(number + 4), "<@");
+  const std::string_view tail = reading.substr(number, 4);
+  if (tail == "<pl>") return Concat(tail, number_and_case);
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  for (const std::string_view gender : kGenders) {
+    if (Contains(reading.substr(0, number), gender)) return Concat(gender, tail, number_and_case);
+  }
+  return {};
+}
+
+/// The prepositions of either language that govern the locative, as their plain dictionary forms.
+constexpr std::string_view kLocativePrepositions[] = {"в"_cp,   "во"_cp, "на"_cp,  "о"_cp,  "об"_cp,
+                                                      "обо"_cp, "по"_cp, "при"_cp, "у"_cp,  "ў"_cp,
+                                                      "ва"_cp,  "аб"_cp, "па"_cp,  "пры"_cp};
+
+/// Whether a preposition governs the locative: "да пачатку" holds a genitive, "у парадку" a
+/// locative.
+bool GovernsTheLocative(const std::string& preposition) {
+  return std::ranges::count(kLocativePrepositions, preposition) > 0;
+}
+
+/// The prepositions of either language that govern the genitive alone, as their plain dictionary
+/// forms.
+constexpr std::string_view kGenitivePrepositions[] = {
+    "для"_cp,   "без"_cp, "до"_cp, "от"_cp,   "из"_cp,    "после"_cp,  "кроме"_cp, "около"_cp,
+    "среди"_cp, "ад"_cp,  "да"_cp, "каля"_cp, "пасля"_cp, "акрамя"_cp, "сярод"_cp};
+
+/// Whether the noun at `at` may be an instrumental after a participle, whose agent it names: the
+/// participle comes just before, or stands held back, "[]", right after the preposition, as in "у
+/// ўстаноўленым законам парадку".
+bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_view stream) {
+  if (at == 0 || !Contains(units[at].Inside(stream), "<ins>")) return false;
+  const Unit& earlier = units[at - 1];
+  if (NextToEachOther(stream, earlier, units[at])) {
+    return Contains(earlier.Inside(stream), "<pp>");
+  }
+  const std::string_view between =
+      stream.substr(earlier.end + 1, units[at].begin - earlier.end - 1);
+  const auto blank = [](char sign) { return sign == ' '; };
+  const size_t first = between.find_first_not_of(' ');
+  const bool held = first != between.npos && between.substr(first).starts_with("[]") &&
+                    std::all_of(between.begin() + first + 2, between.end(), blank);
+  return held && Contains(earlier.Inside(stream), "<pr>");
+}
+
+}  // namespace
+
+std::string WithAgreeingAdjectives(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
+    const std::vector<std::string_view> own = readings(units[i]);
+    if (own.size() < 2 || std::ranges::none_of(own, IsAdjectiveReading)) continue;
+    std::vector<std::string> nouns;
+    for (const std::string_view next : readings(units[i + 1])) {
+      if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
+    }
+    const auto agrees = [&](std::string_view reading) {
+      const std::string agreement = AgreementOf(reading);
+      return IsAdjectiveReading(reading) && !agreement.empty() &&
+             std::ranges::count(nouns, agreement) > 0;
+    };
+    const size_t agreeing = std::ranges::count_if(own, agrees);
+    if (agreeing == 0 || agreeing == own.size()) continue;
+    const std::string_view unit = units[i].Inside(stream);
+    std::string kept(Before(unit, "/"));
+    for (const std::string_view reading : own) {
+      if (agrees(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
+    copied = units[i].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithAgreeingParticiples(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+  const auto agreeing = [](std::string_view reading) {
+    return Contains(reading, "<pp>") || IsAdjectiveReading(reading);
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun + 2 < units.size(); ++noun) {
+    const Unit &comma = units[noun + 1], &word = units[noun + 2];
+    if (comma.begin != units[noun].end + 1 || !Contains(comma.Inside(stream), "<cm>") ||
+        !NextToEachOther(stream, comma, word)) {
+      continue;
+    }
+    std::vector<std::string> agreements;
+    for (const std::string_view reading : readings(units[noun])) {
+      if (IsNounReading(reading) && !IsAdjectiveReading(reading)) {
+        agreements.push_back(AgreementOf(reading));
+      }
+    }
+    const std::vector<std::string_view> own = readings(word);
+    const auto agrees = [&](std::string_view reading) {
+      return agreeing(reading) && std::ranges::count(agreements, AgreementOf(reading)) > 0;
+    };
+    const size_t matching = std::ranges::count_if(own, agrees);
+    if (matching == 0 || matching == own.size() || !std::ranges::all_of(own, agreeing)) continue;
+    const std::string_view inside = word.Inside(stream);
+    std::string kept(Before(inside, "/"));
+    for (const std::string_view reading : own) {
+      if (agrees(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, word.begin + 1 - copied), kept);
+    copied = word.end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithObjectsOfVerbs(std::string_view stream) {
+  constexpr size_t kMaxWordsOfObject = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+  const auto transitive = [](std::string_view reading) {
+    return Contains(reading, "<vblex>") && Contains(reading, "<tv>") && !Contains(reading, "<pp") &&
+           !Contains(reading, "<gpr") && !Contains(reading, "<gna");
+  };
+  const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
+  const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
+  const auto after_unseen_verb = [&](size_t at) {
+    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+    return std::string_view(stream.data() + after, units[at].begin - after)
+        .ends_with(kBeforeObject);
+  };
+  const auto after_seen_verb = [&](size_t at) {
+    if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return false;
+    const std::vector<std::string_view> verb = readings(units[at - 1]);
+    return !verb.empty() && std::ranges::all_of(verb, transitive);
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t first = 0; first < units.size(); ++first) {
+    const bool unseen = after_unseen_verb(first);
+    if (!unseen && !after_seen_verb(first)) continue;
+    for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
+                            (at == first || NextToEachOther(stream, units[at - 1], units[at]));
+         ++at) {
+      std::vector<std::string_view> word = readings(units[at]);
+      if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
+      if (unseen) std::erase_if(word, std::not_fn(accusative));
+      std::ranges::stable_partition(word, accusative);
+      std::string kept(Before(units[at].Inside(stream), "/"));
+      for (const std::string_view reading : word) kept += Concat("/", reading);
+      result += Concat(stream.substr(copied, units[at].begin + 1 - copied), kept);
+      copied = units[at].end;
+      first = at;
+      if (std::ranges::any_of(word, IsNounReading)) break;
+    }
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithSingularBeforeANumber(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+  const auto number = [&](size_t at) {
+    const std::string_view inside = units[at].Inside(stream);
+    return inside.ends_with("<num>") && !Contains(inside, '-') &&
+           std::isdigit(static_cast<unsigned char>(inside.front()));
+  };
+  const auto continued = [&](size_t at) {
+    if (at + 1 >= units.size()) return false;
+    const std::string_view next = units[at + 1].Inside(stream);
+    return Contains(next, "<cnjcoo>") || Contains(next, "<cm>") || Contains(next, "<guio>");
+  };
+  const auto singular = [](std::string_view reading) { return Contains(reading, "<sg>"); };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun + 1 < units.size(); ++noun) {
+    if (!NextToEachOther(stream, units[noun], units[noun + 1]) || !number(noun + 1) ||
+        continued(noun + 1)) {
+      continue;
+    }
+    const std::vector<std::string_view> own = readings(units[noun]);
+    if (own.empty() || !std::ranges::all_of(own, IsNounReading) ||
+        std::ranges::none_of(own, singular) || std::ranges::all_of(own, singular)) {
+      continue;
+    }
+    std::string kept(Before(units[noun].Inside(stream), "/"));
+    for (const std::string_view reading : own) {
+      if (singular(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[noun].begin + 1 - copied), kept);
+    copied = units[noun].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithoutLocativesAlone(std::string_view stream) {
+  constexpr size_t kMaxWordsBack = 6;
+  constexpr std::string_view kLocatives[] = {"<loc>", "<prp>"};
+  constexpr std::string_view kBetween[] = {"<adj>",    "<det>", "<num>", "<adv>",
+                                           "<cnjcoo>", "<n>",   "<pp>",  "<pprs>"};
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+  const auto locative = [&](std::string_view reading) {
+    return IsNounReading(reading) && std::ranges::any_of(kLocatives, [&](std::string_view tag) {
+             return Contains(reading, tag);
+           });
+  };
+  const auto after_preposition = [&](size_t at) {
+    for (size_t back = at; back > 0 && at - back < kMaxWordsBack; --back) {
+      // A word that the stages do not see, which stands in the stream as "[]", may be anything:
+      // the reading stays. A sign or the end of a segment parts the noun from any preposition; a
+      // piece may hold several segments, each ended by a zero byte after a "[]" of its own.
+      if (!NextToEachOther(stream, units[back - 1], units[back])) {
+        const Unit& earlier = units[back - 1];
+        const std::string_view between =
+            stream.substr(earlier.end, units[back].begin - earlier.end);
+        return !Contains(between, '\0') && Contains(between, '[');
+      }
+      const std::vector<std::string_view> before = readings(units[back - 1]);
+      const auto preposition = [](std::string_view r) { return Contains(r, "<pr>"); };
+      if (std::ranges::any_of(before, preposition)) {
+        return std::ranges::any_of(before, [&](std::string_view reading) {
+          return preposition(reading) && GovernsTheLocative(HeadwordOf(reading));
+        });
+      }
+      const bool may_come_between = std::ranges::all_of(before, [&](std::string_view reading) {
+        return std::ranges::any_of(kBetween,
+                                   [&](std::string_view tag) { return Contains(reading, tag); });
+      });
+      if (before.empty() || !may_come_between) return false;
+      // A noun in no locative parts the preposition from the nouns after it, which are its own
+      // attributes: "у выглядзе пазбаўлення волі" holds "волі" in the genitive. An instrumental,
+      // the agent of a participle, does not: "у ўстаноўленым законам парадку".
+      if (std::ranges::all_of(before, IsNounReading) && std::ranges::none_of(before, locative) &&
+          !IsAgentOfParticiple(units, back - 1, stream)) {
+        return false;
+      }
+    }
+    return false;
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i < units.size(); ++i) {
+    const std::vector<std::string_view> own = readings(units[i]);
+    const size_t locatives = std::ranges::count_if(own, locative);
+    if (locatives == 0 || locatives == own.size() || after_preposition(i)) continue;
+    const std::string_view unit = units[i].Inside(stream);
+    std::string kept(Before(unit, "/"));
+    for (const std::string_view reading : own) {
+      if (!locative(reading)) kept += Concat("/", reading);
+    }
+    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
+    copied = units[i].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
+  constexpr size_t kMaxWordsOfPhrase = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+  const auto declined = [](std::string_view reading) {
+    return IsNounReading(reading) || IsAdjectiveReading(reading);
+  };
+  const auto governs = [&](const Unit& unit) {
+    return std::ranges::any_of(ReadingsOf(stream, unit), [&](std::string_view reading) {
+      return Contains(reading, "<pr>") &&
+             std::ranges::count(kGenitivePrepositions, HeadwordOf(reading)) > 0;
+    });
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    if (!governs(units[i])) continue;
+    for (size_t next = i + 1; next < units.size() && next - i <= kMaxWordsOfPhrase &&
+                              NextToEachOther(stream, units[next - 1], units[next]);
+         ++next) {
+      const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+      if (own.empty() || !std::ranges::all_of(own, declined)) break;
+      const size_t genitives = std::ranges::count_if(own, genitive);
+      if (genitives > 0 && genitives < own.size()) {
+        std::string kept(Before(units[next].Inside(stream), "/"));
+        for (const std::string_view reading : own) {
+          if (genitive(reading)) kept += Concat("/", reading);
+        }
+        result += Concat(stream.substr(copied, units[next].begin + 1 - copied), kept);
+        copied = units[next].end;
+      }
+      if (std::ranges::any_of(own, IsNounReading)) break;
+    }
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+}  // namespace vrk::language

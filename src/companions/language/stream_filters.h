@@ -1,0 +1,93 @@
+// The corrections that the filters between the translator's stages make, each over the whole
+// stream or over one word of it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "companions/language/language.h"
+
+namespace vrk::language {
+
+/// The noun `term` with its own gender, and the number and case of the source.
+std::optional<std::string> NounAs(std::string_view source, const std::string& term, Language from);
+
+/// The adjective, participle or determiner `term` in the gender, number and case of the
+/// translation that the dictionaries gave.
+std::optional<std::string> AdjectiveAs(std::string_view source, std::string_view target,
+                                       const std::string& term, Language from);
+
+/// The glossary's verb for a form of a verb that the stages take in, a participle above all, with
+/// the tags of the translation that the dictionaries gave: "будет произведён" is "будзе
+/// ажыццёўлены", not "выраблены".
+std::optional<std::string> VerbAs(std::string_view source, std::string_view target,
+                                  const std::string& term, Language from);
+
+/// The preposition `term` for a preposition of the source: "до" for the "да" of "да трох гадоў".
+std::optional<std::string> PrepositionAs(std::string_view source, const std::string& term,
+                                         Language from);
+
+/// One word of the bilingual stage's stream, "^source<tags>/translation<tags>$", with the
+/// glossary's terms in place and the tags over which the later stages stumble rewritten.
+std::string CorrectedWord(std::string word, Language from);
+
+/// A preposition or a relative pronoun is never the rare noun that is spelt like it: "при" is no
+/// form of "пря", nor "які" the yaks' "яки". And the glossary's words lead: "сілу" comes from
+/// "сіла" sooner than from "сіло".
+std::string WithLikelyReadings(std::string word, Language from);
+
+/// A word that is an adjective in the gender, number and case of the noun that follows it is that
+/// adjective in that form, not the noun made of it, nor its comparative, nor another case:
+/// "настоящим Законом" is "гэтым Законам", not the present time's "сучаснасцю", "настоящей
+/// статье" is no "more real" one, and "у іншым парадку" is "в ином порядке", not "иним". The
+/// grammar of the stages often takes another reading.
+std::string WithAgreeingAdjectives(std::string_view stream);
+
+/// A participle or adjective right after a noun and its comma is in the noun's number and case
+/// where one of its readings is: "делам, указанным" is a plural dative, not a singular
+/// instrumental.
+std::string WithAgreeingParticiples(std::string_view stream);
+
+/// The object of a transitive verb that follows it is read first as an accusative where the same
+/// form is also a nominative, as over the adjectives before the noun: "суд выносит постановление"
+/// is "вынасіць пастанову", not "пастанова"; the grammar still decides where it can tell. After a
+/// verb that the stages do not see, and so neither does their grammar, the object is the
+/// accusative: "суд рассматривает дело" is "разглядае справу".
+std::string WithObjectsOfVerbs(std::string_view stream);
+
+/// A noun before one number is a singular where it may be one: "части 2 статьи 284" is the
+/// genitive of one article, "артыкула 284", not the plural "артыкулы". A number that a range, a
+/// comma or a conjunction continues, "статьи 284 и 285", leaves the noun as it is.
+std::string WithSingularBeforeANumber(std::string_view stream);
+
+/// A noun in the locative case follows a preposition, perhaps over its adjectives, numerals,
+/// adverbs and other nouns joined by a conjunction; elsewhere the noun is in another case:
+/// "Тавары будуць выняты" begins with a plural, not the "тавары" of "у тавары", and "Товары" is
+/// no "Товаре". A word keeps its locative where it has no other reading.
+std::string WithoutLocativesAlone(std::string_view stream);
+
+/// The nouns and adjectives after a preposition that governs the genitive alone are read as
+/// genitives where they may be: "для грамадства" holds no nominative, "для общества".
+std::string WithGenitiveAfterItsPrepositions(std::string_view stream);
+
+/// The nouns after a preposition whose counterpart governs another case, and the adjectives,
+/// determiners, numerals and participles before them, take the case that the counterpart
+/// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the
+/// dictionary does not give stays as it is.
+std::string WithGovernment(std::string_view stream, Language from);
+
+/// A noun counted by two, three or four, and the adjectives and participles between, in the form
+/// that the other language counts with, and the numeral in the gender of the noun: "три года" is
+/// "тры гады", and "тры новыя законы" "три новых закона". Russian counts with a noun in the
+/// genitive singular and its adjectives in the genitive plural, Belarusian with both in the
+/// numeral's own case in the plural. A number after a noun names, and counts nothing: "части 2
+/// статьи 284" is the second part of one article.
+std::string WithCountedNouns(std::string_view stream, Language from);
+
+/// A Belarusian noun counted by two, three or four, and the adjectives between, in the plural that
+/// such a numeral counts with, where their form may also be another: "на тры месяцы" counts
+/// months, and is no locative of one month. The analyser's numeral may read as several cases.
+std::string WithCountedPlurals(std::string_view stream);
+
+}  // namespace vrk::language
