@@ -43,7 +43,8 @@ Page MakePage(const builder::Database& database, std::string_view language_code)
   Page acts;
   for (const builder::Act& act : database.acts) {
     if (act.Value("Lang") != language_code) continue;
-    for (const builder::TextLine& line : builder::LinesOf(act.text)) {
+    const builder::WithBody body(act);
+    for (const builder::TextLine& line : builder::LinesOf(body->text)) {
       const std::string_view tag = line.heading ? "h2>" : "p>";
       acts.html += Concat("<", tag, line.text, "</", tag, "\n");
       acts.text += Concat(line.text, "\n");
@@ -61,7 +62,8 @@ std::vector<std::string> SentencesOf(const builder::Database& database,
   std::vector<std::string> sentences;
   for (const builder::Act& act : database.acts) {
     if (act.Value("Lang") != language_code) continue;
-    for (const builder::TextLine& line : builder::LinesOf(act.text)) {
+    const builder::WithBody body(act);
+    for (const builder::TextLine& line : builder::LinesOf(body->text)) {
       if (!line.heading) sentences.emplace_back(line.text);
     }
   }
