@@ -233,16 +233,27 @@ TEST(KilledWrites, ASelectionUnderANewNameIsWholeOrAbsent) {
   };
   std::minstd_rand random(20270103);
   std::uniform_int_distribution<int> moment(0, 40);
+  const auto selections = [] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("new")) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with("vrk_bd_new.")) names.push_back(name);  // else staged, no selection
+    }
+    return names;
+  };
   for (int round = 0; round < 16; ++round) {
     const pid_t child = create_in_child();
     std::this_thread::sleep_for(std::chrono::milliseconds(moment(random)));
+    // The last writer lives until a selection is there, however slow the machine, so that the
+    // check below always has a finished one to read.
+    for (int wait = 0; round == 15 && selections().empty() && wait < 3000; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     ::kill(child, SIGKILL);
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
   }
   int whole = 0;
-  for (const auto& entry : std::filesystem::directory_iterator("new")) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("vrk_bd_new.")) continue;  // staged, and no selection
+  for (const std::string& name : selections()) {
     const std::string bytes = GetFile(Concat("new/", name));
     ASSERT_GE(bytes.size(), kHeaderSize) << name;
     uint32_t count;
