@@ -205,6 +205,14 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // round trip loses is mostly synonyms that fold into one Belarusian word.
       {VRK_NINTH_LEGAL_SENTENCES, 95.6, 2.2, 94.5},
       {VRK_TENTH_LEGAL_SENTENCES, 95.6, 2.2, 94.4},
+      // Guardianship and adoption, civil weapons, waste, money laundering, citizens' appeals,
+      // public associations and charity, industrial and radiation safety, electronic documents and
+      // information, narcotic drugs, building contracts, storage, gifts, annuities and sureties,
+      // sanitary welfare, and mass events and private security: 240 sentences written apart from
+      // the work and measured once. What stays Russian comes out untranslated: participles
+      // ("удостоверяющий", "загрязняющих"), verbs ("знал", "утрачивают") and nouns ("отчество",
+      // "совершеннолетия", "хостинга").
+      {VRK_ELEVENTH_LEGAL_SENTENCES, 95.5, 2.2, 95.8},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
