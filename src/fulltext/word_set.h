@@ -10,7 +10,7 @@ namespace vrk {
 
 /// The words lie one after the other in buffers of a fixed size, in the order in which they came,
 /// and an open hash table of their numbers finds one again. So a word costs its bytes and some
-/// fifteen more, where a tree of strings costs several times as much, and the set grows without
+/// twenty more, where a tree of strings costs several times as much, and the set grows without
 /// ever copying a word.
 class WordSet {
  public:

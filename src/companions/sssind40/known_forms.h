@@ -45,7 +45,7 @@ class KnownWord {
 
 /// The dictionary forms of the words met so far, for all the threads that make terms: each
 /// distinct word is looked up once in a build. A word stays where it is while the others come,
-/// and costs its bytes and those of its forms and some twenty more.
+/// and costs its bytes and those of its forms and some thirty more.
 class KnownForms {
  public:
   KnownForms() = default;
