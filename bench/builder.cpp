@@ -1,6 +1,7 @@
 // The builder against Xapian's own indexing with Snowball stems, on a source folder of 1, 4 and 16
 // times the size of a national body of articles: the time and the peak memory of each.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <utility>
 
 #include <xapian.h>
 
@@ -59,6 +62,26 @@ Cost Apart(const Job& job) {
                   .count(),
           .cpu_milliseconds = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
           .peak_megabytes = usage.ru_maxrss / 1024.0};
+}
+
+/// Of a file, or of all the files under a folder; a file that several names share counts once.
+double Megabytes(const fs::path& path) {
+  std::set<std::pair<dev_t, ino_t>> counted;
+  uintmax_t bytes = 0;
+  const auto count = [&](const fs::path& file) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        counted.emplace(status.st_dev, status.st_ino).second) {
+      bytes += status.st_size;
+    }
+  };
+  count(path);
+  if (fs::is_directory(path)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path)) {
+      count(entry.path());
+    }
+  }
+  return bytes / (1024.0 * 1024.0);
 }
 
 std::string ActFileName(size_t record) { return Concat(ZeroPadded(record, 7), ".txt"); }
@@ -113,6 +136,8 @@ void Run(Bench& bench) {
                 ours.cpu_milliseconds, xapian.cpu_milliseconds);
     bench.AtMost(size + "the builder's peak memory, MB", ours.peak_megabytes, kMemoryGoal);
     bench.Note(size + "Xapian's peak memory, MB", xapian.peak_megabytes);
+    bench.Note(size + "the installation's folder, MB", Megabytes(folder / "root"));
+    bench.Note(size + "Xapian's index, MB", Megabytes(folder / "xapian.glass"));
     fs::remove_all(folder);
   }
 }

@@ -1,5 +1,7 @@
 #include "fulltext/query_words_writer.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -19,8 +21,17 @@ using query_words::Header;
 
 /// The longest word that a condition can hold.
 constexpr size_t kLongestQueryWord = sizeof(MASKA::word) - 1;
+static_assert(kLongestQueryWord <= WordSet::kLongestWord);
+
+/// The text of the file goes out in pieces of about this size.
+constexpr size_t kWrittenPiece = 1 << 20;
 
 bool IsWordCharacter(char c) { return IsLetter(c) || IsDigit(c); }
+
+/// Whether a file of `count` entries and a text of `text_size` bytes would pass the reader's bound.
+bool PassesBound(size_t count, uint64_t text_size) {
+  return text_size + count * sizeof(Entry) > query_words::kLargestFile;
+}
 
 /// A word of letters alone is one word to the detector, which answers it by whether it belongs to
 /// one language only. Any other word stays unknown.
@@ -38,56 +49,104 @@ uint8_t EvidenceOf(LanguageLibraries& languages, const std::string& folder,
   return query_words::kUnknownEvidence;
 }
 
+/// The file's entries, each written as its word's answers come, and its text, which goes out in
+/// pieces behind them: the entries are known only when the last answer is.
+class StagedFile {
+ public:
+  StagedFile(TemporaryFile& staged, size_t count)
+      : file_(staged.file()), text_start_(sizeof(Header) + count * sizeof(Entry)) {
+    entries_.reserve(count * sizeof(Entry));
+  }
+
+  [[nodiscard]] bool Add(Entry entry, std::string_view word, std::string_view russian,
+                         std::string_view belarusian) {
+    entry.offset = static_cast<uint32_t>(text_size_);
+    entries_ += BytesOf(entry);
+    piece_.append(word).append(russian).append(belarusian);
+    text_size_ += word.size() + russian.size() + belarusian.size();
+    return piece_.size() < kWrittenPiece || Flush();
+  }
+
+  /// Writes the entries and the header, with the checksum of all that follows it.
+  [[nodiscard]] bool Finish(Header header) {
+    if (!Flush() || !file_.WriteAt(sizeof(Header), entries_)) return false;
+    const auto entries = reinterpret_cast<const Bytef*>(entries_.data());
+    header.text_size = static_cast<uint32_t>(text_size_);
+    header.checksum = static_cast<uint32_t>(crc32_combine64(
+        crc32_z(0, entries, entries_.size()), text_checksum_, static_cast<z_off64_t>(text_size_)));
+    return file_.WriteAt(0, BytesOf(header));
+  }
+
+ private:
+  bool Flush() {
+    text_checksum_ =
+        crc32_z(text_checksum_, reinterpret_cast<const Bytef*>(piece_.data()), piece_.size());
+    if (!file_.WriteAt(text_start_ + written_, piece_)) return false;
+    written_ += piece_.size();
+    piece_.clear();
+    return true;
+  }
+
+  File& file_;
+  const uint64_t text_start_;
+  std::string entries_;
+  std::string piece_;  ///< of the text, not yet written
+  uint64_t written_ = 0;
+  uint64_t text_size_ = 0;
+  uLong text_checksum_ = 0;
+};
+
 }  // namespace
 
 void QueryWordsWriter::AddWordsOf(std::string_view text) {
-  for (auto begin = text.begin(); begin != text.end();) {
+  for (auto begin = text.begin(); begin != text.end() && !too_large_;) {
     begin = std::find_if(begin, text.end(), IsWordCharacter);
     const auto end = std::find_if_not(begin, text.end(), IsWordCharacter);
     const std::string_view word(begin, end);
-    if (!word.empty() && word.size() <= kLongestQueryWord) words_.insert(ToLower(word));
     begin = end;
+    if (word.empty() || word.size() > kLongestQueryWord) continue;
+    if (words_.Insert(ToLower(word))) too_large_ = PassesBound(words_.size(), words_.bytes());
   }
 }
 
 bool QueryWordsWriter::Write(const std::string& root_folder) const {
+  // The engine does as well without the file, only slower.
+  if (too_large_) return true;
+  const std::vector<uint32_t> order = words_.InByteOrder();
+  WriteLock target = WriteLock::Take(QueryWordsPath(root_folder));
+  if (!target.permits_writing()) return false;
+  std::optional<TemporaryFile> staged = TemporaryFile::CreateBeside(target.path());
+  if (!staged) return false;
+  StagedFile file(*staged, order.size());
+
   const std::string folder = LinguisticFolder(root_folder);
   LanguageLibraries languages;
   bool detector_answered = false;
-  std::string entries;
-  std::string text;
-  for (const std::string& word : words_) {
+  uint64_t text_size = 0;
+  for (const uint32_t number : order) {
+    const std::string word(words_.WordOf(number));
     const std::string russian = languages.RQCreateQuery(folder, word);
     const std::string belarusian =
         languages.RQCreateQuery(folder, word, DetectedLanguage::kBelarusian);
     const uint8_t evidence = EvidenceOf(languages, folder, word);
     detector_answered |= evidence == 1 || evidence == 2;
-    const Entry entry = {.offset = static_cast<uint32_t>(text.size()),
+    text_size += word.size() + russian.size() + belarusian.size();
+    if (PassesBound(order.size(), text_size)) return true;
+    const Entry entry = {.offset = 0,
                          .word_size = static_cast<uint8_t>(word.size()),
                          .evidence = evidence,
                          .russian_size = static_cast<uint16_t>(russian.size()),
                          .belarusian_size = static_cast<uint16_t>(belarusian.size()),
                          .reserved = 0};
-    entries += BytesOf(entry);
-    text += Concat(word, russian, belarusian);
-    // The engine does as well without the file, only slower.
-    if (text.size() + entries.size() > query_words::kLargestFile) return true;
+    if (!file.Add(entry, word, russian, belarusian)) return false;
   }
   Header header = {.magic = {},
-                   .count = static_cast<uint32_t>(words_.size()),
-                   .text_size = static_cast<uint32_t>(text.size()),
+                   .count = static_cast<uint32_t>(order.size()),
+                   .text_size = 0,
                    .flags = detector_answered ? query_words::kHasEvidence : 0u,
-                   .checksum = ChecksumOf(entries, text)};
+                   .checksum = 0};
   std::copy(query_words::kMagic.begin(), query_words::kMagic.end(), header.magic);
-  // Written piece by piece, so that the file is never held twice.
-  WriteLock target = WriteLock::Take(QueryWordsPath(root_folder));
-  if (!target.permits_writing()) return false;
-  std::optional<TemporaryFile> staged = TemporaryFile::CreateBeside(target.path());
-  if (!staged) return false;
-  File& file = staged->file();
-  const std::string_view head = BytesOf(header);
-  return file.WriteAt(0, head) && file.WriteAt(head.size(), entries) &&
-         file.WriteAt(head.size() + entries.size(), text) && staged->Replace(target);
+  return file.Finish(header) && staged->Replace(target);
 }
 
 }  // namespace vrk

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "companions/forms/form_list.h"
-#include "companions/sssind40/word_forms.h"
 #include "platform/cp1251.h"
 
 namespace vrk::sssind {
@@ -44,17 +43,6 @@ Made MakeBatch(std::vector<TermMaker>& makers, const Batch& batch, Made spent) {
 }
 
 }  // namespace
-
-const KnownForms::Entry& KnownForms::Of(std::string_view word, const Alphabet& alphabet) {
-  {
-    const std::lock_guard lock(mutex_);
-    if (const auto known = forms_.find(word); known != forms_.end()) return *known;
-  }
-  // Looked up without the lock, so that the threads ask the dictionaries side by side.
-  Forms forms = FormsOf(word, alphabet);
-  const std::lock_guard lock(mutex_);
-  return *forms_.emplace(word, std::move(forms)).first;
-}
 
 TermMaker::TermMaker(const Alphabet& alphabet, KnownForms& known_forms, std::string_view prefix)
     : alphabet_(alphabet), known_forms_(known_forms), prefix_(prefix) {}
@@ -101,26 +89,25 @@ void TermMaker::AddWord(std::string_view word, bool in_heading) {
   }
 }
 
-const KnownForms::Entry& TermMaker::EntryOf(std::string_view word) {
+const KnownWord& TermMaker::EntryOf(std::string_view word) {
   if (const auto seen = seen_.find(word); seen != seen_.end()) return *seen->second;
   if (seen_.size() >= kSeenWords) seen_.clear();
-  const KnownForms::Entry& entry = known_forms_.Of(word, alphabet_);
-  seen_.emplace(entry.first, &entry);  // the word as `known_forms_` keeps it
+  const KnownWord& entry = known_forms_.Of(word, alphabet_);
+  seen_.emplace(entry.word(), &entry);  // the word as `known_forms_` keeps it
   return entry;
 }
 
 void TermMaker::AddAtThisPlace(std::string_view word, bool in_heading) {
   word = word.substr(0, kMaxWordLength);
-  const KnownForms::Entry& entry = EntryOf(word);
-  const Forms& forms = entry.second;
+  const KnownWord& entry = EntryOf(word);
   if (in_document_.insert(&entry).second) terms_.words.push_back(&entry);
 
   AddTerm(TermKind::kWritten, word, last_place_);
   if (in_heading) AddTerm(TermKind::kHeadingWritten, word, last_place_);
-  for (const std::string& form : forms) {
+  entry.ForEachForm([&](std::string_view form) {
     AddTerm(TermKind::kForm, form, last_place_);
     if (in_heading) AddTerm(TermKind::kHeadingForm, form, last_place_);
-  }
+  });
 }
 
 void TermMaker::AddTerm(std::string_view term, Xapian::termpos place) {
@@ -134,15 +121,18 @@ void TermMaker::AddTerm(TermKind kind, std::string_view word, Xapian::termpos pl
 }
 
 Indexer::Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name)
-    : alphabet_(alphabet), known_forms_(known_forms), prefix_(TermPrefix(remote_name)) {}
+    : alphabet_(alphabet),
+      known_forms_(known_forms),
+      prefix_(TermPrefix(remote_name)),
+      number_(known_forms.NextIndex()) {}
 
 Xapian::Document Indexer::Spell(DocumentTerms& terms) {
-  for (const KnownForms::Entry* const entry : terms.words) {
-    if (!spelt_.insert(entry).second) continue;
-    const auto& [word, forms] = *entry;
-    for (const std::string& form : forms) {
-      terms.document.add_boolean_term(prefix_ + SpellingTerm(form, word));
-    }
+  for (const KnownWord* const entry : terms.words) {
+    if (entry->spelt_by == number_) continue;
+    entry->spelt_by = number_;
+    entry->ForEachForm([&](std::string_view form) {
+      terms.document.add_boolean_term(prefix_ + SpellingTerm(form, entry->word()));
+    });
   }
   return terms.document;  // which shares its terms with `terms`, and frees none of them
 }

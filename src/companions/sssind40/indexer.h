@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,40 +13,17 @@
 #include <vector>
 
 #include "companions/sssind40/alphabet.h"
+#include "companions/sssind40/known_forms.h"
 #include "companions/sssind40/terms.h"
 #include "companions/sssind40/writing.h"
 
 namespace vrk::sssind {
 
-/// Hashes a word however it is held, so that a look-up copies nothing.
-struct WordHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view word) const { return std::hash<std::string_view>()(word); }
-};
-
-template <typename Value>
-using WordMap = std::unordered_map<std::string, Value, WordHash, std::equal_to<>>;
-
-using Forms = std::vector<std::string>;
-
-/// The dictionary forms of the words met so far, for all the threads that make terms: each
-/// distinct word is looked up once in a build. An entry stays where it is while the map grows.
-class KnownForms {
- public:
-  using Entry = std::pair<const std::string, Forms>;
-
-  const Entry& Of(std::string_view word, const Alphabet& alphabet);
-
- private:
-  std::mutex mutex_;
-  WordMap<Forms> forms_;
-};
-
 /// The terms of one document but its spellings, which depend on the documents before it.
 struct DocumentTerms {
   Xapian::Document document;
   /// Each distinct word of the document, in the order met.
-  std::vector<const KnownForms::Entry*> words;
+  std::vector<const KnownWord*> words;
 };
 
 /// Makes the terms of documents one after the other; one for each thread.
@@ -63,15 +39,15 @@ class TermMaker {
   void AddAtThisPlace(std::string_view word, bool in_heading);
   void AddTerm(std::string_view term, Xapian::termpos place);
   void AddTerm(TermKind kind, std::string_view word, Xapian::termpos place);
-  const KnownForms::Entry& EntryOf(std::string_view word);
+  const KnownWord& EntryOf(std::string_view word);
 
   const Alphabet& alphabet_;
   KnownForms& known_forms_;
   std::string_view prefix_;
   /// The words that this thread met last, which it reads without taking a lock.
-  std::unordered_map<std::string_view, const KnownForms::Entry*> seen_;
+  std::unordered_map<std::string_view, const KnownWord*> seen_;
   DocumentTerms terms_;
-  std::unordered_set<const KnownForms::Entry*> in_document_;
+  std::unordered_set<const KnownWord*> in_document_;
   Xapian::termpos last_place_ = 0;
   std::string term_;  ///< the one being added, kept to spare an allocation for each
 };
@@ -95,7 +71,7 @@ class Indexer {
   const Alphabet& alphabet_;
   KnownForms& known_forms_;
   std::string prefix_;
-  std::unordered_set<const KnownForms::Entry*> spelt_;  ///< the words that this index holds
+  const uint32_t number_;  ///< of this index, for KnownWord::spelt_by
 };
 
 }  // namespace vrk::sssind

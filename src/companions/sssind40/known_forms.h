@@ -1,0 +1,75 @@
+// The dictionary forms of every word met while an index is written, held compactly.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "companions/sssind40/alphabet.h"
+
+namespace vrk::sssind {
+
+/// A word and its forms, as KnownForms keeps them: this header, then the bytes of the word, then
+/// each form, its size first.
+class KnownWord {
+ public:
+  std::string_view word() const { return {Bytes(), word_size_}; }
+
+  /// Calls `visit` with each form, in ascending order.
+  template <typename Visit>
+  void ForEachForm(Visit visit) const {
+    const char* at = Bytes() + word_size_;
+    for (uint16_t i = 0; i < form_count_; ++i) {
+      const size_t size = static_cast<uint8_t>(at[0]) | static_cast<uint8_t>(at[1]) << 8;
+      visit(std::string_view(at + 2, size));
+      at += 2 + size;
+    }
+  }
+
+  /// The number of the last index that spelt the word; only the writing thread reads and writes it.
+  mutable uint32_t spelt_by = 0;
+
+ private:
+  friend class KnownForms;
+  KnownWord(uint16_t word_size, uint16_t form_count)
+      : word_size_(word_size), form_count_(form_count) {}
+
+  const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
+
+  uint16_t word_size_;
+  uint16_t form_count_;
+};
+
+/// The dictionary forms of the words met so far, for all the threads that make terms: each
+/// distinct word is looked up once in a build. A word stays where it is while the others come,
+/// and costs its bytes and those of its forms and some thirty more.
+class KnownForms {
+ public:
+  KnownForms() = default;
+  KnownForms(const KnownForms&) = delete;
+  KnownForms& operator=(const KnownForms&) = delete;
+
+  const KnownWord& Of(std::string_view word, const Alphabet& alphabet);
+
+  /// A number of its own for each index written, for KnownWord::spelt_by.
+  uint32_t NextIndex() { return ++indexes_; }
+
+ private:
+  const KnownWord* Find(std::string_view word) const;
+  const KnownWord& Keep(std::string_view word, const std::vector<std::string>& forms);
+  char* Space(size_t size);
+  void Grow();
+
+  std::mutex mutex_;  ///< over all below
+  std::vector<std::unique_ptr<char[]>> buffers_;
+  size_t last_size_ = 0;           ///< of the last buffer
+  size_t used_ = 0;                ///< of the last buffer
+  std::vector<KnownWord*> slots_;  ///< an open hash table; null for an empty slot
+  size_t count_ = 0;
+  uint32_t indexes_ = 0;
+};
+
+}  // namespace vrk::sssind
