@@ -5,6 +5,8 @@
 
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "companions/sssind40/window.h"
 
@@ -45,16 +47,19 @@ class Matcher {
   /// document: in "налог налоговый" it may give the first word to "налог*" and have none for
   /// "налог".
   bool SlotsCompete(const Stretch& stretch) const {
-    std::set<std::string, std::less<>> claimed;
+    std::vector<std::vector<std::string>> words_of_slots;
+    words_of_slots.reserve(stretch.slots.size());
+    std::unordered_set<std::string_view> claimed;  ///< by the slots before
+    std::vector<std::string_view> parts;           ///< of the slot at hand
     for (const Slot& slot : stretch.slots) {
-      std::vector<std::string> words = vocabulary_.WrittenWords(slot);
+      const std::vector<std::string>& words =
+          words_of_slots.emplace_back(vocabulary_.WrittenWords(slot));
       if (words.empty()) return true;  // A mark shares its place with whatever word stands there.
-      std::set<std::string, std::less<>> parts;
-      for (const std::string& word : words) {
-        for (const std::string_view part : vocabulary_.alphabet().Parts(word)) parts.emplace(part);
-      }
-      claimed.merge(parts);
-      if (!parts.empty()) return true;
+      parts.clear();
+      for (const std::string& word : words) vocabulary_.alphabet().AddParts(word, parts);
+      if (std::ranges::any_of(parts, [&](std::string_view part) { return claimed.contains(part); }))
+        return true;
+      claimed.insert(parts.begin(), parts.end());
     }
     return false;
   }
