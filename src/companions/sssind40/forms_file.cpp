@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <ranges>
 
 #include "companions/sssind40/terms.h"
 #include "companions/sssind40/word_forms.h"
@@ -103,6 +104,7 @@ bool FormsFile::Parse() {
   const uint32_t count = NumberAt(bytes, kSignature.size() + sizeof(uint32_t));
   if (count > (bytes.size() - kHeaderSize) / 4) return false;
   starts_.reserve(count + 1);
+  word_sizes_.reserve(count);
   size_t start = kHeaderSize;
   std::string_view previous;
   for (uint32_t i = 0; i < count; ++i) {
@@ -120,6 +122,7 @@ bool FormsFile::Parse() {
       return false;
     }
     starts_.push_back(static_cast<uint32_t>(start));
+    word_sizes_.push_back(static_cast<uint8_t>(word.size()));  // IsWhole keeps it below 100
     previous = word;
     start = end + 1;
   }
@@ -142,22 +145,17 @@ std::string_view FormsFile::Line(size_t index) const {
   return std::string_view(bytes_).substr(starts_[index], starts_[index + 1] - starts_[index] - 1);
 }
 
+std::string_view FormsFile::WordAt(size_t index) const {
+  return std::string_view(bytes_).substr(starts_[index], word_sizes_[index]);
+}
+
 std::optional<std::vector<std::string>> FormsFile::FormsOf(std::string_view word) const {
-  const size_t count = starts_.size() - 1;
-  size_t low = 0;
-  size_t high = count;
-  while (low < high) {
-    const size_t middle = low + (high - low) / 2;
-    const std::string_view line = Line(middle);
-    const std::string_view held = line.substr(0, line.find('\t'));
-    if (held == word) return SplitForms(line.substr(held.size() + 1));
-    if (held < word) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return std::nullopt;
+  const auto words = std::views::iota(size_t{0}, word_sizes_.size());
+  const auto found =
+      std::ranges::lower_bound(words, word, {}, [&](size_t index) { return WordAt(index); });
+  if (found == words.end() || WordAt(*found) != word) return std::nullopt;
+  const std::string_view line = Line(*found);
+  return SplitForms(line.substr(word.size() + 1));
 }
 
 }  // namespace vrk::sssind
