@@ -12,6 +12,15 @@ using query_words::Header;
 
 constexpr size_t kEntriesStart = sizeof(Header);
 
+/// The first two bytes of a word, a shorter one as if a zero byte followed it: words in ascending
+/// order have ascending beginnings.
+constexpr size_t kBeginnings = 1 << 16;
+
+size_t BeginningOf(std::string_view word) {
+  const auto byte = [&](size_t i) { return i < word.size() ? static_cast<uint8_t>(word[i]) : 0u; };
+  return size_t{byte(0)} << 8 | byte(1);
+}
+
 }  // namespace
 
 uint32_t ChecksumOf(std::string_view bytes, std::string_view more) {
@@ -61,9 +70,11 @@ std::string_view QueryWords::WordAt(uint32_t i) const {
 }
 
 /// Every entry's text lies within the file, and the words rise, so that a search can halve.
-bool QueryWords::IsSound() const {
+bool QueryWords::IsSound() {
   const size_t text_size = text().size();
   std::string_view previous;
+  starts_.assign(kBeginnings + 1, count_);
+  size_t next_beginning = 0;
   for (uint32_t i = 0; i < count_; ++i) {
     const Entry entry = EntryAt(i);
     const uint64_t end =
@@ -76,6 +87,8 @@ bool QueryWords::IsSound() const {
     const std::string_view word = WordAt(i);
     if (i > 0 && !(previous < word)) return false;
     previous = word;
+    for (const size_t beginning = BeginningOf(word); next_beginning <= beginning; ++next_beginning)
+      starts_[next_beginning] = i;
   }
   return true;
 }
@@ -93,8 +106,9 @@ QueryWordAnswers QueryWords::AnswersOf(const Entry& entry) const {
 }
 
 std::optional<QueryWordAnswers> QueryWords::Find(std::string_view word) const {
-  uint32_t low = 0;
-  uint32_t high = count_;
+  const size_t beginning = BeginningOf(word);
+  uint32_t low = starts_[beginning];
+  uint32_t high = starts_[beginning + 1];
   while (low < high) {
     const uint32_t middle = low + (high - low) / 2;
     const std::string_view here = WordAt(middle);

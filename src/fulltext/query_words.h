@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_system.h"
 #include "platform/text.h"
@@ -92,13 +93,20 @@ class QueryWords {
 
   query_words::Entry EntryAt(uint32_t i) const;
   QueryWordAnswers AnswersOf(const query_words::Entry& entry) const;
-  bool IsSound() const;
+
+  /// Also marks where each beginning of a word starts among the entries.
+  bool IsSound();
+
   std::string_view text() const { return std::string_view(bytes_).substr(text_start_); }
 
   std::string bytes_;
   uint32_t count_ = 0;
   bool has_evidence_ = false;
   size_t text_start_ = 0;  ///< an offset, since a view would not survive a move of the bytes
+
+  /// For each first two bytes of a word, the first entry whose word begins so or later; and the
+  /// count at the end. A look-up halves only among the words of its own beginning.
+  std::vector<uint32_t> starts_;
 };
 
 }  // namespace vrk
