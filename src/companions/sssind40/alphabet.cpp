@@ -56,17 +56,7 @@ std::string Alphabet::Fold(std::string_view text, bool wildcards) const {
 }
 
 std::vector<std::string_view> Alphabet::Parts(std::string_view word) const {
-  std::vector<std::string_view> parts;
-  AddParts(word, parts);
-  return parts;
-}
-
-void Alphabet::AddParts(std::string_view word, std::vector<std::string_view>& parts) const {
-  for (size_t begin = word.find_first_not_of(joiners_); begin != std::string_view::npos;) {
-    const size_t end = word.find_first_of(joiners_, begin);
-    parts.push_back(word.substr(begin, end - begin));
-    begin = word.find_first_not_of(joiners_, end);
-  }
+  return Split(word, joiners_);
 }
 
 bool Alphabet::FitsStopWord(std::string_view pattern) const {

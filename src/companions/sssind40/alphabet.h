@@ -29,9 +29,6 @@ class Alphabet {
   /// The pieces between the joiners of a folded word.
   std::vector<std::string_view> Parts(std::string_view word) const;
 
-  /// Appends the parts of `word` to `parts`, as Parts gives them.
-  void AddParts(std::string_view word, std::vector<std::string_view>& parts) const;
-
   bool IsStopWord(std::string_view word) const { return stop_words_.contains(word); }
   bool FitsStopWord(std::string_view pattern) const;
 

@@ -47,17 +47,18 @@ class Matcher {
   /// document: in "налог налоговый" it may give the first word to "налог*" and have none for
   /// "налог".
   bool SlotsCompete(const Stretch& stretch) const {
-    std::vector<std::vector<std::string>> words_of_slots;
-    words_of_slots.reserve(stretch.slots.size());
-    std::unordered_set<std::string_view> claimed;  ///< by the slots before
-    std::vector<std::string_view> parts;           ///< of the slot at hand
+    std::unordered_set<std::string> claimed;  ///< by the slots before
+    std::vector<std::string> parts;           ///< of the slot at hand
     for (const Slot& slot : stretch.slots) {
-      const std::vector<std::string>& words =
-          words_of_slots.emplace_back(vocabulary_.WrittenWords(slot));
-      if (words.empty()) return true;  // A mark shares its place with whatever word stands there.
       parts.clear();
-      for (const std::string& word : words) vocabulary_.alphabet().AddParts(word, parts);
-      if (std::ranges::any_of(parts, [&](std::string_view part) { return claimed.contains(part); }))
+      const auto take = [&](std::string_view word) {
+        for (const std::string_view part : vocabulary_.alphabet().Parts(word))
+          parts.emplace_back(part);
+      };
+      // A mark shares its place with whatever word stands there.
+      if (!vocabulary_.ForEachWrittenWord(slot, take)) return true;
+      if (std::ranges::any_of(parts,
+                              [&](const std::string& part) { return claimed.contains(part); }))
         return true;
       claimed.insert(parts.begin(), parts.end());
     }
