@@ -12,15 +12,6 @@ using query_words::Header;
 
 constexpr size_t kEntriesStart = sizeof(Header);
 
-/// The first two bytes of a word, a shorter one as if a zero byte followed it: words in ascending
-/// order have ascending beginnings.
-constexpr size_t kBeginnings = 1 << 16;
-
-size_t BeginningOf(std::string_view word) {
-  const auto byte = [&](size_t i) { return i < word.size() ? static_cast<uint8_t>(word[i]) : 0u; };
-  return size_t{byte(0)} << 8 | byte(1);
-}
-
 }  // namespace
 
 uint32_t ChecksumOf(std::string_view bytes, std::string_view more) {
@@ -50,6 +41,7 @@ std::optional<QueryWords> QueryWords::FromBytes(std::string bytes) {
     return std::nullopt;
   QueryWords words(std::move(bytes));
   if (!words.IsSound()) return std::nullopt;
+  words.entries_of_words_ = KeyTable(words.count_, [&](uint32_t i) { return words.WordAt(i); });
   return words;
 }
 
@@ -70,11 +62,9 @@ std::string_view QueryWords::WordAt(uint32_t i) const {
 }
 
 /// Every entry's text lies within the file, and the words rise, so that a search can halve.
-bool QueryWords::IsSound() {
+bool QueryWords::IsSound() const {
   const size_t text_size = text().size();
   std::string_view previous;
-  starts_.assign(kBeginnings + 1, count_);
-  size_t next_beginning = 0;
   for (uint32_t i = 0; i < count_; ++i) {
     const Entry entry = EntryAt(i);
     const uint64_t end =
@@ -87,8 +77,6 @@ bool QueryWords::IsSound() {
     const std::string_view word = WordAt(i);
     if (i > 0 && !(previous < word)) return false;
     previous = word;
-    for (const size_t beginning = BeginningOf(word); next_beginning <= beginning; ++next_beginning)
-      starts_[next_beginning] = i;
   }
   return true;
 }
@@ -106,20 +94,9 @@ QueryWordAnswers QueryWords::AnswersOf(const Entry& entry) const {
 }
 
 std::optional<QueryWordAnswers> QueryWords::Find(std::string_view word) const {
-  const size_t beginning = BeginningOf(word);
-  uint32_t low = starts_[beginning];
-  uint32_t high = starts_[beginning + 1];
-  while (low < high) {
-    const uint32_t middle = low + (high - low) / 2;
-    const std::string_view here = WordAt(middle);
-    if (here == word) return AnswersOf(EntryAt(middle));
-    if (here < word) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return std::nullopt;
+  const auto entry = entries_of_words_.Find(word, [&](uint32_t i) { return WordAt(i); });
+  if (!entry) return std::nullopt;
+  return AnswersOf(EntryAt(*entry));
 }
 
 }  // namespace vrk

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/file_system.h"
+#include "platform/key_table.h"
 #include "platform/text.h"
 
 namespace vrk {
@@ -94,8 +94,7 @@ class QueryWords {
   query_words::Entry EntryAt(uint32_t i) const;
   QueryWordAnswers AnswersOf(const query_words::Entry& entry) const;
 
-  /// Also marks where each beginning of a word starts among the entries.
-  bool IsSound();
+  bool IsSound() const;
 
   std::string_view text() const { return std::string_view(bytes_).substr(text_start_); }
 
@@ -103,10 +102,7 @@ class QueryWords {
   uint32_t count_ = 0;
   bool has_evidence_ = false;
   size_t text_start_ = 0;  ///< an offset, since a view would not survive a move of the bytes
-
-  /// For each first two bytes of a word, the first entry whose word begins so or later; and the
-  /// count at the end. A look-up halves only among the words of its own beginning.
-  std::vector<uint32_t> starts_;
+  KeyTable entries_of_words_;
 };
 
 }  // namespace vrk
