@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
-#include <ranges>
 
 #include "companions/sssind40/terms.h"
 #include "companions/sssind40/word_forms.h"
@@ -84,7 +83,10 @@ std::string FormsFile::Write(const Xapian::Database& database, std::string_view 
 
 std::shared_ptr<const FormsFile> FormsFile::Read(std::string bytes, const Alphabet& alphabet) {
   std::shared_ptr<FormsFile> file(new FormsFile(std::move(bytes)));
-  if (!file->Parse() || !file->AgreesWithDictionaries(alphabet)) return nullptr;
+  if (!file->Parse()) return nullptr;
+  file->lines_of_words_ = KeyTable(static_cast<uint32_t>(file->word_sizes_.size()),
+                                   [&](uint32_t line) { return file->WordAt(line); });
+  if (!file->AgreesWithDictionaries(alphabet)) return nullptr;
   return file;
 }
 
@@ -150,12 +152,9 @@ std::string_view FormsFile::WordAt(size_t index) const {
 }
 
 std::optional<std::vector<std::string>> FormsFile::FormsOf(std::string_view word) const {
-  const auto words = std::views::iota(size_t{0}, word_sizes_.size());
-  const auto found =
-      std::ranges::lower_bound(words, word, {}, [&](size_t index) { return WordAt(index); });
-  if (found == words.end() || WordAt(*found) != word) return std::nullopt;
-  const std::string_view line = Line(*found);
-  return SplitForms(line.substr(word.size() + 1));
+  const auto line = lines_of_words_.Find(word, [&](uint32_t index) { return WordAt(index); });
+  if (!line) return std::nullopt;
+  return SplitForms(Line(*line).substr(word.size() + 1));
 }
 
 }  // namespace vrk::sssind
