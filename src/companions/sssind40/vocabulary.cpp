@@ -1,6 +1,7 @@
 #include "companions/sssind40/vocabulary.h"
 
 #include <algorithm>
+#include <map>
 
 #include "companions/sssind40/word_forms.h"
 #include "platform/cp1251.h"
@@ -23,6 +24,11 @@ TermKind FormKind(const QueryWord& word) {
 std::string_view FixedStart(const QueryWord& pattern) {
   return std::string_view(pattern.text).substr(0, pattern.text.find(kWildcard));
 }
+
+/// As many terms as one run of the matcher takes.
+constexpr size_t kMostFormsWithSpellings = 2048;
+
+std::string SpellingsKey(std::string_view form_term) { return Concat("s", kApart, form_term); }
 
 /// One slip turns a short word, or a number, into a different one that is just as good.
 bool AllowsSlip(std::string_view word) {
@@ -116,13 +122,22 @@ Slot Vocabulary::TermsOfPattern(const QueryWord& pattern) const {
   // "экономического" too. Their own terms go, since each costs a search its own disk blocks.
   Slot forms;
   Slot covered;
+  std::map<std::string, std::vector<std::string>, std::less<>> spellings;  ///< of each form
   store_->ForEachTerm(MakeTerm(TermKind::kSpelling, FixedStart(pattern)), [&](auto term) {
     progress_->Poll();
     const std::string_view form = Before(WordOf(term), " ");
     if (!fits(form)) return;
     forms.push_back(MakeTerm(FormKind(pattern), form));
     covered.push_back(MakeTerm(WrittenKind(pattern), WordOf(term).substr(form.size() + 1)));
+    if (reads_spellings_ && spellings.size() <= kMostFormsWithSpellings)
+      spellings[std::string(form)].emplace_back(WordOf(covered.back()));
   });
+  // The matcher reads the spellings of no more forms than one of its runs takes terms.
+  if (spellings.size() > kMostFormsWithSpellings) spellings.clear();
+  // Each form that fits had all its spellings walked over, which the matcher reads next.
+  for (const auto& [form, words] : spellings) {
+    store_->memo().Keep(SpellingsKey(MakeTerm(TermKind::kForm, form)), words);
+  }
   MakeSet(forms);
   MakeSet(covered);
   return Union(forms, Difference(written, covered));
@@ -157,7 +172,7 @@ bool Vocabulary::ForEachWrittenWord(const Slot& terms,
 
 std::vector<std::string> Vocabulary::SpellingsOf(const std::string& form_term) const {
   // Only a dictionary form has its words looked up; the rest are read off their terms.
-  return store_->memo().Of(Concat("s", kApart, form_term), [&] {
+  return store_->memo().Of(SpellingsKey(form_term), [&] {
     std::vector<std::string> words;
     const std::string prefix = SpellingTerm(WordOf(form_term), "");
     store_->ForEachTerm(prefix, [&](std::string_view spelling) {
