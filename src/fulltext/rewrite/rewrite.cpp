@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <mutex>
 #include <span>
 #include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include "fulltext/rewrite/key_finder.h"
@@ -209,68 +207,6 @@ bool IsInteger(std::string_view word) {
          std::in_range<int32_t>(negative ? -int64_t{magnitude} : int64_t{magnitude});
 }
 
-/// What the rules answered lately. They answer the same question always alike, and every query
-/// asks a few of them about each of its words again.
-class Answers {
- public:
-  template <typename Rewrite>
-  std::optional<std::string> Of(int mode, std::string_view text, std::string_view input,
-                                std::string_view field, Rewrite rewrite) {
-    const std::lock_guard lock(mutex_);
-    const std::string& key = KeyOf(mode, text, input, field);
-    if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
-    std::optional<std::string> answer = rewrite();
-    // A condition may be long, and each of its words asks with the whole of it.
-    const size_t weight = kEntry + key.size() + answer.value_or("").size();
-    if (answers_.size() >= kMaxAnswers || spent_ + weight > kBudget) {
-      answers_.clear();
-      spent_ = 0;
-    }
-    spent_ += weight;
-    return answers_.emplace(key, std::move(answer)).first->second;
-  }
-
- private:
-  /// The lengths keep apart the questions whose parts join into the same letters. The key is
-  /// built in a buffer of its own, since every word of every query asks.
-  const std::string& KeyOf(int mode, std::string_view text, std::string_view input,
-                           std::string_view field) {
-    key_.clear();
-    AppendNumber(static_cast<size_t>(mode));
-    key_ += ':';
-    AppendNumber(text.size());
-    key_ += ':';
-    key_ += text;
-    AppendNumber(input.size());
-    key_ += ':';
-    key_ += input;
-    key_ += field;
-    return key_;
-  }
-
-  void AppendNumber(size_t number) {
-    char digits[20];
-    key_.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
-  }
-
-  static constexpr size_t kMaxAnswers = 20'000;
-  static constexpr size_t kBudget = 8 << 20;
-  static constexpr size_t kEntry = 128;  ///< what a map entry costs beside its letters
-
-  std::mutex mutex_;
-  std::string key_;
-  std::unordered_map<std::string, std::optional<std::string>> answers_;
-  size_t spent_ = 0;
-};
-
-Answers& RecentAnswers() {
-  static Answers answers;
-  return answers;
-}
-
-/// The number of the window rules among the modes.
-constexpr int kWindowMode = 4;
-
 std::optional<std::string> Rewrite(std::string_view text, std::string_view input, RewriteMode mode,
                                    std::string_view field) {
   static const RuleTable short_forms(kShortFormRules);
@@ -293,18 +229,16 @@ std::optional<std::string> Rewrite(std::string_view text, std::string_view input
 
 }  // namespace
 
+// The compiled tables answer about as fast as a memo of their answers would be read.
 std::optional<std::string> RewriteQueryText(std::string_view text, std::string_view input,
                                             RewriteMode mode, std::string_view field) {
-  return RecentAnswers().Of(static_cast<int>(mode), text, input, field,
-                            [&] { return Rewrite(text, input, mode, field); });
+  return Rewrite(text, input, mode, field);
 }
 
 std::optional<int32_t> RewriteWindow(std::string_view text, std::string_view input,
                                      std::string_view field) {
   static const RuleTable windows(kWindowRules);
-  const auto ruled = RecentAnswers().Of(kWindowMode, text, input, field, [&] {
-    return Rewriter(text, input, field).Apply(windows).Output();
-  });
+  const auto ruled = Rewriter(text, input, field).Apply(windows).Output();
   if (!ruled) return std::nullopt;
   int32_t window = 0;
   const auto [end, error] = std::from_chars(ruled->data(), ruled->data() + ruled->size(), window);
