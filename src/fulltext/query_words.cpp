@@ -41,6 +41,7 @@ std::optional<QueryWords> QueryWords::FromBytes(std::string bytes) {
     return std::nullopt;
   QueryWords words(std::move(bytes));
   if (!words.IsSound()) return std::nullopt;
+  words.entries_of_words_ = KeyTable(words.count_, [&](uint32_t i) { return words.WordAt(i); });
   return words;
 }
 
@@ -93,19 +94,9 @@ QueryWordAnswers QueryWords::AnswersOf(const Entry& entry) const {
 }
 
 std::optional<QueryWordAnswers> QueryWords::Find(std::string_view word) const {
-  uint32_t low = 0;
-  uint32_t high = count_;
-  while (low < high) {
-    const uint32_t middle = low + (high - low) / 2;
-    const std::string_view here = WordAt(middle);
-    if (here == word) return AnswersOf(EntryAt(middle));
-    if (here < word) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return std::nullopt;
+  const auto entry = entries_of_words_.Find(word, [&](uint32_t i) { return WordAt(i); });
+  if (!entry) return std::nullopt;
+  return AnswersOf(EntryAt(*entry));
 }
 
 }  // namespace vrk

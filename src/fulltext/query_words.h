@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/file_system.h"
+#include "platform/key_table.h"
 #include "platform/text.h"
 
 namespace vrk {
@@ -92,13 +93,16 @@ class QueryWords {
 
   query_words::Entry EntryAt(uint32_t i) const;
   QueryWordAnswers AnswersOf(const query_words::Entry& entry) const;
+
   bool IsSound() const;
+
   std::string_view text() const { return std::string_view(bytes_).substr(text_start_); }
 
   std::string bytes_;
   uint32_t count_ = 0;
   bool has_evidence_ = false;
   size_t text_start_ = 0;  ///< an offset, since a view would not survive a move of the bytes
+  KeyTable entries_of_words_;
 };
 
 }  // namespace vrk

@@ -11,10 +11,10 @@ namespace {
 
 /// A document number costs four bytes, and each answer about as much as a short plan. The key
 /// holds the query text, which may well outweigh what it found.
-size_t WeightOf(const std::string& key, const Found& found) {
+size_t WeightOf(const std::string& key, const std::shared_ptr<const Found>& found) {
   constexpr size_t kAnswer = 256;
-  size_t weight = kAnswer + sizeof key + key.size() + found.hits.size() * sizeof(uint32_t);
-  for (const Reading& reading : found.plan) {
+  size_t weight = kAnswer + sizeof key + key.size() + found->hits.size() * sizeof(uint32_t);
+  for (const Reading& reading : found->plan) {
     for (const Stretch& stretch : reading) {
       for (const Slot& slot : stretch.slots) {
         for (const std::string& term : slot) weight += sizeof term + term.size();
@@ -29,13 +29,13 @@ size_t WeightOf(const std::string& key, const Found& found) {
 /// asked for again, and go when the memo starts afresh.
 class Searches {
  public:
-  std::optional<Found> Find(const std::string& key) {
+  std::shared_ptr<const Found> Find(const std::string& key) {
     const std::lock_guard lock(mutex_);
-    const Found* known = memo_.Find(key);
-    return known ? std::optional(*known) : std::nullopt;
+    const std::shared_ptr<const Found>* known = memo_.Find(key);
+    return known ? *known : nullptr;
   }
 
-  void Keep(const std::string& key, const Found& found) {
+  void Keep(const std::string& key, const std::shared_ptr<const Found>& found) {
     const std::lock_guard lock(mutex_);
     memo_.Keep(key, found);
   }
@@ -44,7 +44,7 @@ class Searches {
   static constexpr size_t kBudget = 32 << 20;
 
   std::mutex mutex_;
-  Memo<Found> memo_{kBudget, WeightOf};
+  Memo<std::shared_ptr<const Found>> memo_{kBudget, WeightOf};
 };
 
 Searches& RememberedSearches() {
@@ -59,11 +59,13 @@ uint64_t NewStoreNumber() {
 
 }  // namespace
 
-Found Connection::Searched(const std::string& text, const std::function<Found()>& search) {
-  if (!source_->NoticesChanges()) return search();
+std::shared_ptr<const Found> Connection::Searched(const std::string& text,
+                                                  const std::function<Found()>& search) {
+  if (!source_->NoticesChanges()) return std::make_shared<const Found>(search());
   const std::string key = Concat(std::to_string(store_number_), ":", text);
-  if (std::optional<Found> known = RememberedSearches().Find(key)) return *std::move(known);
-  Found found = search();  // A search that was stopped leaves nothing behind.
+  if (std::shared_ptr<const Found> known = RememberedSearches().Find(key)) return known;
+  // A search that was stopped leaves nothing behind.
+  auto found = std::make_shared<const Found>(search());
   RememberedSearches().Keep(key, found);
   return found;
 }

@@ -26,8 +26,10 @@ class Connection {
   const Alphabet& alphabet() const { return *alphabet_; }
 
   /// What `search` finds in the open store by a query's text. A text searched before in the same
-  /// files is answered from memory, which the local indexes of the process share.
-  Found Searched(const std::string& text, const std::function<Found()>& search);
+  /// files is answered from memory, which the local indexes of the process share; what it found
+  /// then is shared, not copied.
+  std::shared_ptr<const Found> Searched(const std::string& text,
+                                        const std::function<Found()>& search);
 
  private:
   enum class Outcome {

@@ -83,7 +83,10 @@ std::string FormsFile::Write(const Xapian::Database& database, std::string_view 
 
 std::shared_ptr<const FormsFile> FormsFile::Read(std::string bytes, const Alphabet& alphabet) {
   std::shared_ptr<FormsFile> file(new FormsFile(std::move(bytes)));
-  if (!file->Parse() || !file->AgreesWithDictionaries(alphabet)) return nullptr;
+  if (!file->Parse()) return nullptr;
+  file->lines_of_words_ = KeyTable(static_cast<uint32_t>(file->word_sizes_.size()),
+                                   [&](uint32_t line) { return file->WordAt(line); });
+  if (!file->AgreesWithDictionaries(alphabet)) return nullptr;
   return file;
 }
 
@@ -103,6 +106,7 @@ bool FormsFile::Parse() {
   const uint32_t count = NumberAt(bytes, kSignature.size() + sizeof(uint32_t));
   if (count > (bytes.size() - kHeaderSize) / 4) return false;
   starts_.reserve(count + 1);
+  word_sizes_.reserve(count);
   size_t start = kHeaderSize;
   std::string_view previous;
   for (uint32_t i = 0; i < count; ++i) {
@@ -120,6 +124,7 @@ bool FormsFile::Parse() {
       return false;
     }
     starts_.push_back(static_cast<uint32_t>(start));
+    word_sizes_.push_back(static_cast<uint8_t>(word.size()));  // IsWhole keeps it below 100
     previous = word;
     start = end + 1;
   }
@@ -142,22 +147,14 @@ std::string_view FormsFile::Line(size_t index) const {
   return std::string_view(bytes_).substr(starts_[index], starts_[index + 1] - starts_[index] - 1);
 }
 
+std::string_view FormsFile::WordAt(size_t index) const {
+  return std::string_view(bytes_).substr(starts_[index], word_sizes_[index]);
+}
+
 std::optional<std::vector<std::string>> FormsFile::FormsOf(std::string_view word) const {
-  const size_t count = starts_.size() - 1;
-  size_t low = 0;
-  size_t high = count;
-  while (low < high) {
-    const size_t middle = low + (high - low) / 2;
-    const std::string_view line = Line(middle);
-    const std::string_view held = line.substr(0, line.find('\t'));
-    if (held == word) return SplitForms(line.substr(held.size() + 1));
-    if (held < word) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return std::nullopt;
+  const auto line = lines_of_words_.Find(word, [&](uint32_t index) { return WordAt(index); });
+  if (!line) return std::nullopt;
+  return SplitForms(Line(*line).substr(word.size() + 1));
 }
 
 }  // namespace vrk::sssind

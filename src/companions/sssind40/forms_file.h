@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "companions/sssind40/alphabet.h"
+#include "platform/key_table.h"
 
 namespace vrk::sssind {
 
@@ -42,9 +43,12 @@ class FormsFile {
   bool AgreesWithDictionaries(const Alphabet& alphabet) const;
 
   std::string_view Line(size_t index) const;
+  std::string_view WordAt(size_t index) const;
 
   std::string bytes_;
-  std::vector<uint32_t> starts_;  ///< of the lines, and one past the last
+  std::vector<uint32_t> starts_;     ///< of the lines, and one past the last
+  std::vector<uint8_t> word_sizes_;  ///< of the word that begins each line
+  KeyTable lines_of_words_;
 };
 
 }  // namespace vrk::sssind

@@ -5,6 +5,8 @@
 
 #include <map>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "companions/sssind40/window.h"
 
@@ -45,16 +47,20 @@ class Matcher {
   /// document: in "налог налоговый" it may give the first word to "налог*" and have none for
   /// "налог".
   bool SlotsCompete(const Stretch& stretch) const {
-    std::set<std::string, std::less<>> claimed;
+    std::unordered_set<std::string> claimed;  ///< by the slots before
+    std::vector<std::string> parts;           ///< of the slot at hand
     for (const Slot& slot : stretch.slots) {
-      std::vector<std::string> words = vocabulary_.WrittenWords(slot);
-      if (words.empty()) return true;  // A mark shares its place with whatever word stands there.
-      std::set<std::string, std::less<>> parts;
-      for (const std::string& word : words) {
-        for (const std::string_view part : vocabulary_.alphabet().Parts(word)) parts.emplace(part);
-      }
-      claimed.merge(parts);
-      if (!parts.empty()) return true;
+      parts.clear();
+      const auto take = [&](std::string_view word) {
+        for (const std::string_view part : vocabulary_.alphabet().Parts(word))
+          parts.emplace_back(part);
+      };
+      // A mark shares its place with whatever word stands there.
+      if (!vocabulary_.ForEachWrittenWord(slot, take)) return true;
+      if (std::ranges::any_of(parts,
+                              [&](const std::string& part) { return claimed.contains(part); }))
+        return true;
+      claimed.insert(parts.begin(), parts.end());
     }
     return false;
   }

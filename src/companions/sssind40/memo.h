@@ -93,6 +93,11 @@ class SharedMemo {
       return answer;
     }
 
+    /// Keeps what a look-up by `key` would answer, learnt on the way of another one.
+    void Keep(const std::string& key, const Answer& answer) const {
+      memo_->Keep(OwnKey(key), answer);
+    }
+
    private:
     friend class SharedMemo;
     Part(SharedMemo& memo, uint64_t number) : memo_(&memo), number_(number) {}

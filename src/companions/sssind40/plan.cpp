@@ -97,9 +97,12 @@ Plan MakePlan(const Query& query, const Vocabulary& vocabulary) {
   const auto is_stop_word = [](const Demand& demand) {
     return demand.role == Demand::Role::kStopWord;
   };
+  // The matcher reads the spellings of the slots of an unordered window.
+  const Vocabulary reading =
+      query.window && !query.ordered ? vocabulary.ReadingSpellings() : vocabulary;
   std::vector<Demand> demands;
   for (const QueryTerm& term : query.terms) {
-    Demand demand = DemandOf(term, vocabulary);
+    Demand demand = DemandOf(term, reading);
     if (std::ranges::none_of(demand.slots, &Slot::empty)) {
       demands.push_back(std::move(demand));
     } else if (!is_stop_word(demand)) {

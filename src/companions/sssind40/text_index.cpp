@@ -48,11 +48,11 @@ TextAnswer<IVirtualArray> ListWords(Connection& connection, const QueryTerm& ter
 
 class SearchResult final : public ITextSearchResult {
  public:
-  SearchResult(std::shared_ptr<Connection> connection, Plan plan, Documents hits)
-      : connection_(std::move(connection)), plan_(std::move(plan)), hits_(std::move(hits)) {}
+  SearchResult(std::shared_ptr<Connection> connection, std::shared_ptr<const Found> found)
+      : connection_(std::move(connection)), found_(std::move(found)) {}
 
-  size_t HitCount() const override { return hits_.size(); }
-  uint32_t DocumentId(size_t hit) const override { return hits_[hit]; }
+  size_t HitCount() const override { return found_->hits.size(); }
+  uint32_t DocumentId(size_t hit) const override { return found_->hits[hit]; }
 
   std::optional<size_t> Positions(size_t hit, std::span<uint32_t> positions) override try {
     const size_t batch = hit / kDocumentsAtOnce;
@@ -68,18 +68,17 @@ class SearchResult final : public ITextSearchResult {
  private:
   /// Callers go through the hits in order, and a term is read for many as cheaply as for one.
   bool ReadBatch(size_t batch) {
-    const auto rest = std::span(hits_).subspan(batch * kDocumentsAtOnce);
+    const auto rest = std::span(found_->hits).subspan(batch * kDocumentsAtOnce);
     const auto documents = rest.first(std::min(kDocumentsAtOnce, rest.size()));
     const auto read = [&](const Store& store) {
-      places_ = store.PlacesOf(TextTerms(plan_), documents, Progress(nullptr));
+      places_ = store.PlacesOf(TextTerms(found_->plan), documents, Progress(nullptr));
       batch_ = batch;
     };
     return connection_->Use(read) == TextStatus::kOk;
   }
 
   std::shared_ptr<Connection> connection_;
-  Plan plan_;
-  Documents hits_;
+  std::shared_ptr<const Found> found_;
   std::optional<size_t> batch_;
   std::vector<Places> places_;  ///< of the hits of that batch
 };
@@ -104,12 +103,12 @@ class Request final : public IPreparedTextRequest {
     const auto search = [&](const Store& store, const Vocabulary& vocabulary) {
       // The same text finds the same documents in the same store, and a search that was stopped
       // leaves nothing behind.
-      Found found = connection_->Searched(text_, [&] {
+      std::shared_ptr<const Found> found = connection_->Searched(text_, [&] {
         Plan plan = MakePlan(Parsed(), vocabulary);
         Documents hits = Match(plan, store, vocabulary, progress);
         return Found{std::move(plan), std::move(hits)};
       });
-      return new SearchResult(connection_, std::move(found.plan), std::move(found.hits));
+      return new SearchResult(connection_, std::move(found));
     };
     return Answer<ITextSearchResult>(*connection_, progress, search);
   }

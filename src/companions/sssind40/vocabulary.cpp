@@ -1,6 +1,7 @@
 #include "companions/sssind40/vocabulary.h"
 
 #include <algorithm>
+#include <map>
 
 #include "companions/sssind40/word_forms.h"
 #include "platform/cp1251.h"
@@ -23,6 +24,11 @@ TermKind FormKind(const QueryWord& word) {
 std::string_view FixedStart(const QueryWord& pattern) {
   return std::string_view(pattern.text).substr(0, pattern.text.find(kWildcard));
 }
+
+/// As many terms as one run of the matcher takes.
+constexpr size_t kMostFormsWithSpellings = 2048;
+
+std::string SpellingsKey(std::string_view form_term) { return Concat("s", kApart, form_term); }
 
 /// One slip turns a short word, or a number, into a different one that is just as good.
 bool AllowsSlip(std::string_view word) {
@@ -49,13 +55,20 @@ bool WithinOneSlip(std::string_view a, std::string_view b) {
 
 void Vocabulary::AddIfHeld(TermKind kind, std::string_view word, Slot& terms) const {
   std::string term = MakeTerm(kind, word);
-  if (store_.Has(term)) terms.push_back(std::move(term));
+  if (store_->Has(term)) terms.push_back(std::move(term));
+}
+
+/// Every dictionary form that the index holds has the spellings of the words that have it.
+void Vocabulary::AddFormIfHeld(const QueryWord& word, std::string_view form, Slot& terms) const {
+  if (!reads_spellings_ || word.in_heading) return AddIfHeld(FormKind(word), form, terms);
+  std::string term = MakeTerm(TermKind::kForm, form);
+  if (!SpellingsOf(term).empty()) terms.push_back(std::move(term));
 }
 
 template <typename Test>
 void Vocabulary::AddThose(TermKind kind, std::string_view prefix, Test test, Slot& terms) const {
-  store_.ForEachTerm(MakeTerm(kind, prefix), [&](std::string_view term) {
-    progress_.Poll();
+  store_->ForEachTerm(MakeTerm(kind, prefix), [&](std::string_view term) {
+    progress_->Poll();
     if (test(WordOf(term))) terms.emplace_back(term);
   });
 }
@@ -65,14 +78,14 @@ Slot Vocabulary::TermsOf(const QueryWord& word) const {
   if (word.HasWildcard()) return TermsOfPattern(word);
   const std::string key = Concat("t", word.as_written ? "#" : "", word.in_heading ? "@" : "",
                                  word.misspelt ? "~" : "", kApart, word.text);
-  return store_.memo().Of(key, [&] { return TermsOfWord(word); });
+  return store_->memo().Of(key, [&] { return TermsOfWord(word); });
 }
 
 std::vector<std::string> Vocabulary::FormsOfWord(const std::string& word) const {
-  if (const FormsFile* const file = store_.forms()) {
+  if (const FormsFile* const file = store_->forms()) {
     if (std::optional<std::vector<std::string>> forms = file->FormsOf(word)) return *forms;
   }
-  return FormsOf(word, alphabet_);
+  return FormsOf(word, *alphabet_);
 }
 
 Slot Vocabulary::TermsOfWord(const QueryWord& word) const {
@@ -81,11 +94,11 @@ Slot Vocabulary::TermsOfWord(const QueryWord& word) const {
   if (word.as_written) {
     AddIfHeld(WrittenKind(word), text, terms);
   } else {
-    AddIfHeld(FormKind(word), text, terms);
-    if (alphabet_.IsStopWord(text)) return terms;
+    AddFormIfHeld(word, text, terms);
+    if (alphabet_->IsStopWord(text)) return terms;
     const std::vector<std::string> forms = FormsOfWord(text);
     for (const std::string& form : forms) {
-      if (form != text) AddIfHeld(FormKind(word), form, terms);
+      if (form != text) AddFormIfHeld(word, form, terms);
     }
     // The index may come from other dictionaries than this machine's.
     const bool is_found = !terms.empty() && std::ranges::binary_search(forms, text);
@@ -109,44 +122,64 @@ Slot Vocabulary::TermsOfPattern(const QueryWord& pattern) const {
   // "экономического" too. Their own terms go, since each costs a search its own disk blocks.
   Slot forms;
   Slot covered;
-  store_.ForEachTerm(MakeTerm(TermKind::kSpelling, FixedStart(pattern)), [&](auto term) {
-    progress_.Poll();
+  std::map<std::string, std::vector<std::string>, std::less<>> spellings;  ///< of each form
+  store_->ForEachTerm(MakeTerm(TermKind::kSpelling, FixedStart(pattern)), [&](auto term) {
+    progress_->Poll();
     const std::string_view form = Before(WordOf(term), " ");
     if (!fits(form)) return;
     forms.push_back(MakeTerm(FormKind(pattern), form));
     covered.push_back(MakeTerm(WrittenKind(pattern), WordOf(term).substr(form.size() + 1)));
+    if (reads_spellings_ && spellings.size() <= kMostFormsWithSpellings)
+      spellings[std::string(form)].emplace_back(WordOf(covered.back()));
   });
+  // The matcher reads the spellings of no more forms than one of its runs takes terms.
+  if (spellings.size() > kMostFormsWithSpellings) spellings.clear();
+  // Each form that fits had all its spellings walked over, which the matcher reads next.
+  for (const auto& [form, words] : spellings) {
+    store_->memo().Keep(SpellingsKey(MakeTerm(TermKind::kForm, form)), words);
+  }
   MakeSet(forms);
   MakeSet(covered);
   return Union(forms, Difference(written, covered));
 }
 
 std::vector<std::string> Vocabulary::WrittenWords(const Slot& terms) const {
-  // Only a dictionary form has its words looked up; the rest are read off their terms.
-  const auto is_form = [](std::string_view term) {
-    return KindOf(term) == TermKind::kForm || KindOf(term) == TermKind::kHeadingForm;
-  };
-  if (std::ranges::none_of(terms, is_form)) return WrittenWordsOf(terms);
-  std::string key = "w";
-  for (const std::string& term : terms) key += Concat(kApart, term);
-  return store_.memo().Of(key, [&] { return WrittenWordsOf(terms); });
+  std::vector<std::string> words;
+  ForEachWrittenWord(terms, [&](std::string_view word) { words.emplace_back(word); });
+  MakeSet(words);
+  return words;
 }
 
-std::vector<std::string> Vocabulary::WrittenWordsOf(const Slot& terms) const {
-  std::vector<std::string> words;
+bool Vocabulary::ForEachWrittenWord(const Slot& terms,
+                                    const std::function<void(std::string_view)>& visit) const {
+  bool found = false;
+  const auto take = [&](std::string_view word) {
+    found = true;
+    visit(word);
+  };
   for (const std::string& term : terms) {
     const TermKind kind = KindOf(term);
     if (kind == TermKind::kWritten || kind == TermKind::kHeadingWritten) {
-      words.emplace_back(WordOf(term));
+      take(WordOf(term));
     } else if (kind == TermKind::kForm || kind == TermKind::kHeadingForm) {
-      const std::string prefix = SpellingTerm(WordOf(term), "");
-      store_.ForEachTerm(prefix, [&](std::string_view spelling) {
-        words.emplace_back(spelling.substr(prefix.size()));
-      });
+      // A form of a heading has the same spellings as that form anywhere.
+      for (const std::string& word : SpellingsOf(MakeTerm(TermKind::kForm, WordOf(term))))
+        take(word);
     }
   }
-  MakeSet(words);
-  return words;
+  return found;
+}
+
+std::vector<std::string> Vocabulary::SpellingsOf(const std::string& form_term) const {
+  // Only a dictionary form has its words looked up; the rest are read off their terms.
+  return store_->memo().Of(SpellingsKey(form_term), [&] {
+    std::vector<std::string> words;
+    const std::string prefix = SpellingTerm(WordOf(form_term), "");
+    store_->ForEachTerm(prefix, [&](std::string_view spelling) {
+      words.emplace_back(spelling.substr(prefix.size()));
+    });
+    return words;
+  });
 }
 
 }  // namespace vrk::sssind

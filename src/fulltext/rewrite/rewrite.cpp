@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <mutex>
-#include <unordered_map>
+#include <span>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
+#include "fulltext/rewrite/key_finder.h"
 #include "fulltext/rewrite/rule.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -22,15 +24,101 @@ constexpr size_t kShortestWordWithEnding = 4;
 /// Shorter words share their stems with too many others.
 constexpr size_t kShortestWordMatchedByStem = 7;
 
+/// Calls `visit` with each alternative of a test's keys, as they are separated by kOr.
+template <typename Visit>
+void ForEachKey(std::string_view keys, Visit visit) {
+  for (std::string_view rest = keys; !rest.empty();) {
+    const std::string_view key = Before(rest, kOr);
+    visit(key);
+    rest.remove_prefix(std::min(rest.size(), key.size() + kOr.size()));
+  }
+}
+
+/// Whether a compiled table answers the test: one that compares the input or the whole condition.
+bool IsLookedUp(const Test& test) {
+  return (test.subject == Subject::kInput || test.subject == Subject::kText) &&
+         (test.kind == Test::Kind::kEquals || test.kind == Test::Kind::kContains);
+}
+
+/// A table made ready for many inputs: the alternatives of all its tests on the input and on the
+/// whole condition are looked up in one walk over each, where each test would search for each of
+/// its alternatives on its own. Tests of the field and of the working text are read as written.
+template <typename Row>
+class CompiledTable {
+ public:
+  /// What the finders answered for one input and one condition.
+  struct Looks {
+    KeyFinder::Answer input;
+    KeyFinder::Answer text;
+  };
+
+  explicit CompiledTable(std::span<const Row> rows) : rows_(rows) {
+    for (const Row& row : rows) {
+      for (const Test& test : TestsOf(row)) keys_.push_back(Compile(test));
+    }
+  }
+
+  std::span<const Row> rows() const { return rows_; }
+
+  void Look(std::string_view input, std::string_view text, Looks& looks) const {
+    input_keys_.Find(input, looks.input);
+    text_keys_.Find(text, looks.text);
+  }
+
+  /// Whether the looked-up alternatives of test `test` of row `row` hold any one.
+  bool AnyKey(size_t row, size_t test, const Looks& looks) const {
+    const Compiled& compiled = keys_[row * kTestsPerRow + test];
+    const KeyFinder::Answer& answer = compiled.of_text ? looks.text : looks.input;
+    return std::ranges::any_of(compiled.keys, [&](KeyFinder::KeyId key) { return answer[key]; });
+  }
+
+  static std::span<const Test> TestsOf(const Rule& rule) { return rule.when; }
+  static std::span<const Test> TestsOf(const BodyRule& rule) { return {&rule.when, 1}; }
+
+  static constexpr size_t kTestsPerRow =
+      std::is_same_v<Row, Rule> ? std::tuple_size_v<decltype(Rule::when)> : 1;
+
+ private:
+  struct Compiled {
+    bool of_text = false;
+    std::vector<KeyFinder::KeyId> keys;
+  };
+
+  Compiled Compile(const Test& test) {
+    Compiled compiled{.of_text = test.subject == Subject::kText};
+    if (!IsLookedUp(test)) return compiled;
+    KeyFinder& keys = compiled.of_text ? text_keys_ : input_keys_;
+    ForEachKey(test.keys, [&](std::string_view key) {
+      compiled.keys.push_back(test.kind == Test::Kind::kEquals ? keys.AddEqualKey(key)
+                                                               : keys.AddContainedKey(key));
+    });
+    return compiled;
+  }
+
+  std::span<const Row> rows_;
+  std::vector<Compiled> keys_;  ///< kTestsPerRow for each row
+  KeyFinder input_keys_;
+  KeyFinder text_keys_;
+};
+
+using RuleTable = CompiledTable<Rule>;
+using BodyTable = CompiledTable<BodyRule>;
+
 /// Runs tables over one input.
 class Rewriter {
  public:
   Rewriter(std::string_view text, std::string_view input, std::string_view field)
       : text_(ToLower(text)), input_(ToLower(input)), working_(input_), field_(field) {}
 
-  Rewriter& Apply(std::span<const Rule> rules) {
-    for (const Rule& rule : rules) {
-      if (!std::ranges::all_of(rule.when, [&](const Test& test) { return Holds(test); })) continue;
+  Rewriter& Apply(const RuleTable& table) {
+    table.Look(input_, text_, looks_);
+    for (size_t row = 0; row < table.rows().size(); ++row) {
+      const Rule& rule = table.rows()[row];
+      bool holds = true;
+      for (size_t test = 0; holds && test < rule.when.size(); ++test) {
+        holds = Holds(rule.when[test], [&] { return table.AnyKey(row, test, looks_); });
+      }
+      if (!holds) continue;
       if (rule.cut.phrase.empty()) {
         output_ = rule.output;
       } else {
@@ -40,12 +128,15 @@ class Rewriter {
     return *this;
   }
 
-  Rewriter& Apply(std::span<const BodyRule> rules) {
-    for (const BodyRule& rule : rules) {
-      const std::string_view output = Holds(kInTitle)  ? rule.in_title
-                                      : Holds(kInText) ? rule.in_text
-                                                       : "";
-      if (!output.empty() && Holds(rule.when)) output_ = output;
+  Rewriter& Apply(const BodyTable& table) {
+    // A body's statute is worded apart for the titles and for the texts, and for no other field.
+    if (field_ != kInTitle.keys && field_ != kInText.keys) return *this;
+    table.Look(input_, text_, body_looks_);
+    for (size_t row = 0; row < table.rows().size(); ++row) {
+      const BodyRule& rule = table.rows()[row];
+      const std::string_view output = field_ == kInTitle.keys ? rule.in_title : rule.in_text;
+      if (!output.empty() && Holds(rule.when, [&] { return table.AnyKey(row, 0, body_looks_); }))
+        output_ = output;
     }
     return *this;
   }
@@ -60,16 +151,18 @@ class Rewriter {
     return subject == Subject::kText ? text_ : subject == Subject::kInput ? input_ : working_;
   }
 
-  bool Holds(const Test& test) const {
+  /// `any_key` answers for the tests whose keys the table looked up.
+  template <typename AnyKey>
+  bool Holds(const Test& test, AnyKey any_key) const {
     if (test.kind == Test::Kind::kAlways) return true;
+    if (IsLookedUp(test)) return any_key();
     const std::string_view subject = Read(test.subject);
     if (test.kind == Test::Kind::kLongerThan) return subject.size() > test.length;
-    for (std::string_view rest = test.keys; !rest.empty();) {
-      const std::string_view key = Before(rest, kOr);
-      if (test.kind == Test::Kind::kEquals ? subject == key : Contains(subject, key)) return true;
-      rest.remove_prefix(std::min(rest.size(), key.size() + kOr.size()));
-    }
-    return false;
+    bool holds = false;
+    ForEachKey(test.keys, [&](std::string_view key) {
+      holds = holds || (test.kind == Test::Kind::kEquals ? subject == key : Contains(subject, key));
+    });
+    return holds;
   }
 
   void Replace(const Cut& cut, std::string_view replacement) {
@@ -85,6 +178,8 @@ class Rewriter {
   std::string working_;
   std::string_view field_;
   std::string output_;
+  RuleTable::Looks looks_;
+  BodyTable::Looks body_looks_;
 };
 
 std::optional<std::string> AsStandardPrefix(std::string_view input) {
@@ -112,78 +207,20 @@ bool IsInteger(std::string_view word) {
          std::in_range<int32_t>(negative ? -int64_t{magnitude} : int64_t{magnitude});
 }
 
-/// What the rules answered lately. They answer the same question always alike, and every query
-/// asks a few of them about each of its words again.
-class Answers {
- public:
-  template <typename Rewrite>
-  std::optional<std::string> Of(int mode, std::string_view text, std::string_view input,
-                                std::string_view field, Rewrite rewrite) {
-    const std::lock_guard lock(mutex_);
-    const std::string& key = KeyOf(mode, text, input, field);
-    if (const auto found = answers_.find(key); found != answers_.end()) return found->second;
-    std::optional<std::string> answer = rewrite();
-    // A condition may be long, and each of its words asks with the whole of it.
-    const size_t weight = kEntry + key.size() + answer.value_or("").size();
-    if (answers_.size() >= kMaxAnswers || spent_ + weight > kBudget) {
-      answers_.clear();
-      spent_ = 0;
-    }
-    spent_ += weight;
-    return answers_.emplace(key, std::move(answer)).first->second;
-  }
-
- private:
-  /// The lengths keep apart the questions whose parts join into the same letters. The key is
-  /// built in a buffer of its own, since every word of every query asks.
-  const std::string& KeyOf(int mode, std::string_view text, std::string_view input,
-                           std::string_view field) {
-    key_.clear();
-    AppendNumber(static_cast<size_t>(mode));
-    key_ += ':';
-    AppendNumber(text.size());
-    key_ += ':';
-    key_ += text;
-    AppendNumber(input.size());
-    key_ += ':';
-    key_ += input;
-    key_ += field;
-    return key_;
-  }
-
-  void AppendNumber(size_t number) {
-    char digits[20];
-    key_.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
-  }
-
-  static constexpr size_t kMaxAnswers = 20'000;
-  static constexpr size_t kBudget = 8 << 20;
-  static constexpr size_t kEntry = 128;  ///< what a map entry costs beside its letters
-
-  std::mutex mutex_;
-  std::string key_;
-  std::unordered_map<std::string, std::optional<std::string>> answers_;
-  size_t spent_ = 0;
-};
-
-Answers& RecentAnswers() {
-  static Answers answers;
-  return answers;
-}
-
-/// The number of the window rules among the modes.
-constexpr int kWindowMode = 4;
-
 std::optional<std::string> Rewrite(std::string_view text, std::string_view input, RewriteMode mode,
                                    std::string_view field) {
+  static const RuleTable short_forms(kShortFormRules);
+  static const RuleTable belarusian(kBelarusianRules);
+  static const RuleTable phrases(kPhraseRules);
+  static const BodyTable bodies(kBodyRules);
   Rewriter rewriter(text, input, field);
   switch (mode) {
     case RewriteMode::kShortForm:
-      return rewriter.Apply(kShortFormRules).Output();
+      return rewriter.Apply(short_forms).Output();
     case RewriteMode::kBelarusian:
-      return rewriter.Apply(kBelarusianRules).Output();
+      return rewriter.Apply(belarusian).Output();
     case RewriteMode::kPhrase:
-      return rewriter.Apply(kPhraseRules).Apply(kBodyRules).Output();
+      return rewriter.Apply(phrases).Apply(bodies).Output();
     case RewriteMode::kStandard:
       return AsStandardPrefix(input);
   }
@@ -192,17 +229,16 @@ std::optional<std::string> Rewrite(std::string_view text, std::string_view input
 
 }  // namespace
 
+// The compiled tables answer about as fast as a memo of their answers would be read.
 std::optional<std::string> RewriteQueryText(std::string_view text, std::string_view input,
                                             RewriteMode mode, std::string_view field) {
-  return RecentAnswers().Of(static_cast<int>(mode), text, input, field,
-                            [&] { return Rewrite(text, input, mode, field); });
+  return Rewrite(text, input, mode, field);
 }
 
 std::optional<int32_t> RewriteWindow(std::string_view text, std::string_view input,
                                      std::string_view field) {
-  const auto ruled = RecentAnswers().Of(kWindowMode, text, input, field, [&] {
-    return Rewriter(text, input, field).Apply(kWindowRules).Output();
-  });
+  static const RuleTable windows(kWindowRules);
+  const auto ruled = Rewriter(text, input, field).Apply(windows).Output();
   if (!ruled) return std::nullopt;
   int32_t window = 0;
   const auto [end, error] = std::from_chars(ruled->data(), ruled->data() + ruled->size(), window);
