@@ -159,6 +159,20 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+// "са" stands before a cluster of a hissing or whistling consonant alone, and "жа" after a
+// consonant.
+TEST(LegalSenses, TakeTheShortWordsThatTheSoundCallsFor) {
+  const Sense cases[] = {
+      {"Договор заключается с заявителем.", "з заяўнікам", "са "},
+      {"Порядок определяется в соответствии с законодательством.", "з заканадаўствам", "са "},
+      {"Совет состоит из семи членов.", "з сямі", "са "},
+      {"Сделка совершается с согласия родителей.", "са згоды", "з згоды"},
+      {"Жалоба подается с жалобой на действия.", "са скаргай", "з скаргай"},
+      {"Решение вступает в силу в тот же день.", "той жа дзень", "той ж "},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(LegalSenses, ComeBackIntoRussian) {
   const Sense cases[] = {
       {"Скарга падаецца не пазней дзесяці дзён.", "не позднее", "позже"},

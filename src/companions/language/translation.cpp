@@ -8,6 +8,7 @@
 #include "companions/language/agreement.h"
 #include "companions/language/clauses.h"
 #include "companions/language/corrections.h"
+#include "companions/language/euphony.h"
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
@@ -649,7 +650,9 @@ std::optional<std::vector<std::string>> TranslateSegments(
     std::optional<std::string> translation = segment.Unmask(generated);
     if (!translation) return std::nullopt;
     translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
-    if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
+    if (from == Language::kRussian) {
+      translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
+    }
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
   }
