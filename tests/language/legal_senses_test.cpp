@@ -175,6 +175,9 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
       {"Согласно статьи 7.", "артыкула 7.", "артыкулы"},
       {"Статьи 284 и 285 утратили силу.", "артыкулы 284 і 285", "артыкула"},
       {"Статьи 1 - 5 применяются.", "артыкулы 1 - 5", "артыкула"},
+      // An ordinal after the part that it numbers is that part's, in its case.
+      {"Это указано в части второй статьи 5.", "частцы другой артыкула 5", "другога"},
+      {"Порядок установлен в части третьей настоящей статьи.", "частцы трэцяй", "трэцяга"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
