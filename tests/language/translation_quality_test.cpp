@@ -210,9 +210,9 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // information, narcotic drugs, building contracts, storage, gifts, annuities and sureties,
       // sanitary welfare, and mass events and private security: 240 sentences written apart from
       // the work and measured once. What stays Russian comes out untranslated: participles
-      // ("удостоверяющий", "загрязняющих"), verbs ("знал", "утрачивают") and nouns ("отчество",
-      // "совершеннолетия", "хостинга").
-      {VRK_ELEVENTH_LEGAL_SENTENCES, 95.5, 2.2, 95.8},
+      // ("удостоверяющий", "загрязняющих"), verbs ("знал", "утрачивают") and nouns
+      // ("совершеннолетия", "хостинга").
+      {VRK_ELEVENTH_LEGAL_SENTENCES, 96.0, 1.7, 95.8},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);

@@ -71,24 +71,31 @@ void Glossary::AddHeadword(std::span<const std::string_view> words) {
 
 void Glossary::AddForm(std::string_view russian, std::string_view direction,
                        std::string_view belarusian) {
-  // "<>" serves both directions, ">" from Russian and "<" into it.
-  if (direction == ">" || direction == "<>") {
+  // "<>" serves both directions, ">" from Russian and "<" into it. A Russian phrase into
+  // Belarusian, "в_течение > на_працягу", is read whole, as is a Belarusian one into Russian.
+  if (direction == ">" && Contains(russian, '_')) {
+    AddPhrase(Language::kRussian, russian, belarusian);
+  } else if (direction == ">" || direction == "<>") {
     russian_forms_.emplace(PlainSpelling(russian), Phrase(belarusian));
   }
   if (direction == "<" && Contains(belarusian, '_')) {
-    // A phrase, whose reading before an infinitive may follow a "|". Every text word begins a
-    // search for the longest phrase, so one of more words than a phrase of the law holds is no
-    // phrase.
-    const std::string phrase = PlainSpelling(Phrase(belarusian));
-    const size_t words = Split(phrase, " ").size();
-    const std::string usual = Phrase(Before(russian, "|"));
-    const std::string_view other = russian.substr(std::min(usual.size() + 1, russian.size()));
-    if (usual.empty() || words > kMaxPhraseWords) return;
-    belarusian_phrases_.emplace(phrase, Reading{usual, other.empty() ? usual : Phrase(other)});
-    max_phrase_words_ = std::max(max_phrase_words_, words);
+    AddPhrase(Language::kBelarusian, belarusian, russian);
   } else if (direction == "<" || direction == "<>") {
     belarusian_forms_.emplace(PlainSpelling(belarusian), Phrase(russian));
   }
+}
+
+void Glossary::AddPhrase(Language from, std::string_view joined, std::string_view reading) {
+  // The reading before an infinitive may follow a "|". Every text word begins a search for the
+  // longest phrase, so one of more words than a phrase of the law holds is no phrase.
+  const std::string phrase = PlainSpelling(Phrase(joined));
+  const size_t words = Split(phrase, " ").size();
+  const std::string usual = Phrase(Before(reading, "|"));
+  const std::string_view other = reading.substr(std::min(usual.size() + 1, reading.size()));
+  if (usual.empty() || words > kMaxPhraseWords) return;
+  const int language = static_cast<int>(from);
+  phrases_[language].emplace(phrase, Reading{usual, other.empty() ? usual : Phrase(other)});
+  max_phrase_words_[language] = std::max(max_phrase_words_[language], words);
 }
 
 void Glossary::AddCompany(std::span<const std::string_view> words) {
@@ -175,9 +182,10 @@ std::optional<std::string> Glossary::RussianFormFor(std::string_view belarusian)
   return std::nullopt;
 }
 
-std::optional<Glossary::Reading> Glossary::ReadingOf(std::string_view belarusian_phrase) const {
-  const auto found = belarusian_phrases_.find(PlainSpelling(belarusian_phrase));
-  return found == belarusian_phrases_.end() ? std::nullopt : std::optional(found->second);
+std::optional<Glossary::Reading> Glossary::ReadingOf(std::string_view phrase, Language from) const {
+  const std::map<std::string, Reading>& phrases = phrases_[static_cast<int>(from)];
+  const auto found = phrases.find(PlainSpelling(phrase));
+  return found == phrases.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<std::string> Glossary::PluralOf(std::string_view russian_form) const {

@@ -46,15 +46,15 @@ class Glossary {
   /// form: "имеет" for "мае", which is read otherwise as "мои".
   std::optional<std::string> RussianFormFor(std::string_view belarusian) const;
 
-  /// How Russian reads a Belarusian phrase that is not to be read word by word.
+  /// How the other language reads a phrase that is not to be read word by word.
   struct Reading {
     std::string usual;              ///< "имеет право"
     std::string before_infinitive;  ///< "вправе"; the usual one where the glossary gives none
   };
 
-  /// The Russian reading of a Belarusian phrase of words apart by single blanks, in any letter
-  /// case.
-  std::optional<Reading> ReadingOf(std::string_view belarusian_phrase) const;
+  /// The other language's reading of a phrase of `from` of words apart by single blanks, in any
+  /// letter case: "имеет право" of "мае права", and "на працягу" of "в течение".
+  std::optional<Reading> ReadingOf(std::string_view phrase, Language from) const;
 
   /// The translation of a dictionary form that holds only before a word of its company, given as
   /// the dictionary forms of that word: "настоящий" is "гэты" before "закон", and "разрешение" is
@@ -86,8 +86,8 @@ class Glossary {
   /// The most words that a phrase of `ReadingOf` may hold.
   static constexpr size_t kMaxPhraseWords = 8;
 
-  /// The most words that a phrase of `ReadingOf` holds; 0 when there are none.
-  size_t MaxPhraseWords() const { return max_phrase_words_; }
+  /// The most words that a phrase of `ReadingOf` holds in `from`; 0 when there are none.
+  size_t MaxPhraseWords(Language from) const { return max_phrase_words_[static_cast<int>(from)]; }
 
  private:
   explicit Glossary(std::string_view text);
@@ -104,7 +104,8 @@ class Glossary {
   Table russian_forms_;  ///< Belarusian forms by Russian ones
   Table belarusian_forms_;
   Table plurals_;  ///< Belarusian translations after a plural subject, by Russian words
-  std::map<std::string, Reading> belarusian_phrases_;
+  void AddPhrase(Language from, std::string_view phrase, std::string_view reading);
+  std::map<std::string, Reading> phrases_[2];  ///< by language, by plain spelling
   /// A translation in company and the dictionary forms of its company.
   struct Company {
     std::string translation;
@@ -115,7 +116,7 @@ class Glossary {
                                        bool after, Language from) const;
   std::multimap<std::string, Company> companies_[2];  ///< by language, by plain spelling
   std::set<std::string> never_meant_;                 ///< as "плат<n"
-  size_t max_phrase_words_ = 0;
+  size_t max_phrase_words_[2] = {};
 };
 
 }  // namespace vrk::language

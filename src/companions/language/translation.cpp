@@ -8,6 +8,7 @@
 #include "companions/language/agreement.h"
 #include "companions/language/clauses.h"
 #include "companions/language/corrections.h"
+#include "companions/language/euphony.h"
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
@@ -403,10 +404,9 @@ class MaskedSegment {
     return true;
   }
 
-  /// A Belarusian phrase that the stages would read word by word is held back whole.
+  /// A phrase that the stages would read word by word is held back whole.
   static bool TakePhrase(Walk& walk) {
-    if (walk.from != Language::kBelarusian) return false;
-    const auto phrase = PhraseAt(walk.words, walk.at);
+    const auto phrase = PhraseAt(walk.words, walk.at, walk.from);
     if (!phrase) return false;
     walk.at += phrase->words - 1;
     walk.done = walk.written().data() + walk.written().size();
@@ -649,7 +649,9 @@ std::optional<std::vector<std::string>> TranslateSegments(
     std::optional<std::string> translation = segment.Unmask(generated);
     if (!translation) return std::nullopt;
     translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
-    if (from == Language::kRussian) translation = WithShortU(WithSpellersVariants(*translation));
+    if (from == Language::kRussian) {
+      translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
+    }
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
   }

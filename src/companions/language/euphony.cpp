@@ -1,0 +1,78 @@
+#include "companions/language/euphony.h"
+
+#include <optional>
+#include <vector>
+
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// A short word, the form that it takes instead, and which neighbour decides: the next word's
+/// first two letters, or the last letter of the word before.
+struct Euphony {
+  std::string_view form, instead;
+  bool by_next;
+};
+
+// "са" stands only before a cluster that begins with a hissing or whistling consonant, "са
+// згоды", "са скаргай"; before one of those consonants and a vowel the preposition is "з". The
+// particle is "ж" after a vowel and "жа" after a consonant.
+constexpr Euphony kEuphonies[] = {{"са"_cp, "з"_cp, true}, {"ж"_cp, "жа"_cp, false}};
+
+bool IsVowel(char letter) { return Contains("аеёіоуыэюяАЕЁІОУЫЭЮЯ"_cp, letter); }
+bool IsHissing(char letter) { return Contains("сзшжчСЗШЖЧ"_cp, letter); }
+
+/// Whether the neighbour calls for the other form of `euphony`.
+bool CallsForTheOther(const Euphony& euphony, std::string_view neighbour) {
+  if (euphony.by_next) {
+    return neighbour.size() >= 2 && IsHissing(neighbour[0]) &&
+           (IsVowel(neighbour[1]) || neighbour[1] == '\'');
+  }
+  return IsLetter(neighbour.back()) && !IsVowel(neighbour.back());
+}
+
+/// The form that `word` takes beside `neighbour`, keeping its capital; none where it stays.
+std::optional<std::string> Instead(std::string_view word, std::string_view neighbour,
+                                   bool by_next) {
+  const std::string lower = ToLower(word);
+  for (const Euphony& euphony : kEuphonies) {
+    if (euphony.by_next != by_next || lower != euphony.form) continue;
+    if (!CallsForTheOther(euphony, neighbour)) return std::nullopt;
+    std::string instead(euphony.instead);
+    if (word.front() != lower.front())
+      instead = Concat(ToUpper(instead.substr(0, 1)), instead.substr(1));
+    return instead;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string WithEuphony(std::string_view text) {
+  const std::vector<std::string_view> words = WordsOf(text);
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    std::optional<std::string> instead;
+    // Only a neighbour one blank away decides.
+    if (i + 1 < words.size() && words[i + 1].data() == word.data() + word.size() + 1 &&
+        word.data()[word.size()] == ' ') {
+      instead = Instead(word, words[i + 1], true);
+    }
+    if (!instead && i > 0 && word.data() == words[i - 1].data() + words[i - 1].size() + 1 &&
+        word.data()[-1] == ' ') {
+      instead = Instead(word, words[i - 1], false);
+    }
+    if (!instead) continue;
+    const size_t begin = word.data() - text.data();
+    result += Concat(text.substr(copied, begin - copied), *instead);
+    copied = begin + word.size();
+  }
+  return Concat(result, text.substr(copied));
+}
+
+}  // namespace vrk::language
