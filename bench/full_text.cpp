@@ -26,6 +26,7 @@ constexpr size_t kPhrases = 400;
 constexpr size_t kPhraseWords = 3;
 constexpr size_t kLeastLetters = 7;
 constexpr int kRounds = 5;
+constexpr size_t kFrequentLexemes = 300;
 constexpr double kMemoryGoal = 300;
 
 using Records = std::vector<uint32_t>;
@@ -65,6 +66,33 @@ std::vector<Phrase> Quote(const Corpus& corpus) {
     asked.insert(written.begin(), written.end());
     phrases.push_back({quoted, record, std::move(written)});
   }
+  return phrases;
+}
+
+/// Quotations of three words that are each among the most frequent of the corpus, so that their
+/// lists of places are the longest: no two alike, so that none is answered from the one before.
+std::vector<Phrase> FrequentQuotes(const Corpus& corpus) {
+  std::set<const std::string*> frequent;
+  for (size_t i = 0; i < std::min(kFrequentLexemes, corpus.lexemes.size()); ++i) {
+    frequent.insert(&corpus.lexemes[i].stem);
+  }
+  const auto is_frequent = [&](const Corpus::Word& word) {
+    return frequent.contains(word.stem) && IsSearchedAsGiven(word);
+  };
+  std::mt19937 random(3);
+  std::vector<Phrase> phrases;
+  std::set<std::vector<std::string>> asked;
+  for (size_t tries = 0; phrases.size() < kPhrases && tries < 100 * kCorpusWords; ++tries) {
+    const uint32_t record = 1 + random() % corpus.documents.size();
+    const std::span words = corpus.documents[record - 1].words;
+    if (words.size() <= kPhraseWords) continue;
+    const std::span quoted = words.subspan(random() % (words.size() - kPhraseWords), kPhraseWords);
+    if (!std::ranges::all_of(quoted, is_frequent)) continue;
+    std::vector<std::string> written;
+    for (const Corpus::Word& word : quoted) written.push_back(word.Written());
+    if (asked.insert(written).second) phrases.push_back({quoted, record, std::move(written)});
+  }
+  Require(phrases.size() == kPhrases, "phrases of frequent words");
   return phrases;
 }
 
@@ -253,6 +281,11 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
   const auto opening_peers = Race(openings, {fts_phrase, xapian_phrase});
   const std::vector<double>& opening_peer_times = opening_peers[0];
   const std::vector<double>& opening_xapian_times = opening_peers[1];
+  // Frequent words, met before in phrases of two, in phrases of three not asked yet.
+  const std::vector<Phrase> frequent = FrequentQuotes(corpus);
+  static_cast<void>(TimeEach(Openings(frequent), by_form));
+  const std::vector<double> frequent_times = TimeEach(frequent, by_form);
+  const std::vector<double> frequent_xapian_times = Race(frequent, {xapian_phrase})[0];
 
   // Each is timed at its best: the peers over rounds in this process, new words over rounds in
   // fresh ones. Xapian
@@ -276,6 +309,8 @@ void Run(Bench& bench, size_t corpus_words, bool has_goals) {
               Median(opening_times), Median(opening_xapian_times));
   bench.Ratio("met words, a phrase not asked before: the median, FTS5's", std::nullopt,
               Median(opening_times), Median(opening_peer_times));
+  bench.Ratio("three frequent words met before, a phrase not asked: the median, Xapian's",
+              std::nullopt, Median(frequent_times), Median(frequent_xapian_times));
   bench.Ratio("new words: the median, against FTS5's NEAR over stems", std::nullopt,
               Median(new_times), Median(near_times));
   bench.Ratio("stems, asked once: the median, against FTS5's NEAR", goal(1.0), Median(stem_times),
