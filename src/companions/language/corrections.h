@@ -14,6 +14,11 @@ inline constexpr std::string_view kBeforeObject = "[v]";
 /// "к", whose noun follows: "к юридическо-правовым вопросам" is "да юрыдычна-прававых пытанняў".
 inline constexpr std::string_view kGenitiveBeforeNoun = "[g]";
 
+/// What stands in the stream for one word that the analyser lacks, held back alone between two
+/// words that the stages see. Its case is the source's, as it is written: "да пятнаццаці сутак"
+/// keeps the genitive, and is "до пятнадцати суток".
+inline constexpr std::string_view kUnknownWord = "[u]";
+
 /// Reads the UTF-8 output of the analyser, in which a word reads "^word/reading/reading$".
 /// Drops the idle readings and puts the likelier ones first, since the first one wins where the
 /// grammar cannot decide.

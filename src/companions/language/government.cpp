@@ -15,15 +15,20 @@ namespace {
 /// governs another: "к" with the dative is "да" with the genitive, "к ответственности" "да
 /// адказнасці", and "по" with the dative "па" with the locative, "по контролю" "па кантролі". The
 /// way back, "да" with the genitive is "к" with the dative, "звярнуўся да суда" "обратился к суду".
+/// A preposition that also sets a limit has a counterpart for it, which keeps the case: "да" is
+/// "до" before a number, in digits or in words, and at the end of a range that `range_start`
+/// opens: "да 5 гадоў" is "до 5 лет", "ад двух да сямі" "от двух до семи". It is "до" too before a
+/// word that the analyser lacks: that word stays in the genitive, which only "до" governs.
 struct Government {
   Language from;
   std::string_view source, source_case, target, target_case;
+  std::string_view limit = {}, range_start = {};
 };
 
 constexpr Government kGovernments[] = {
     {Language::kRussian, "к"_cp, "<dat>", "да"_cp, "<gen>"},
     {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
-    {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>"},
+    {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>", "до"_cp, "ад"_cp},
 };
 
 /// The translations of a unit, less the source, with one case tag for another.
@@ -64,6 +69,40 @@ std::optional<std::pair<size_t, std::string>> AgreeingAfterComma(std::string_vie
   return std::pair(word, WithCase(inside, rule.source_case, rule.target_case));
 }
 
+/// The part of a stream unit before its translations.
+std::string_view SourceOf(const Unit& unit, std::string_view stream) {
+  return Before(unit.Inside(stream), "/");
+}
+
+/// Whether the preposition at `at` sets the limit of a count or of a range: a number or a word
+/// that the analyser lacks follows it, or the start of a range comes a few words before it, over
+/// nouns, names, adjectives and numbers alone.
+bool SetsALimit(std::string_view stream, const std::vector<Unit>& units, size_t at,
+                const Government& rule) {
+  constexpr size_t kMostWordsInARange = 3;
+  if (rule.limit.empty()) return false;
+  if (at + 1 < units.size()) {
+    const Unit &preposition = units[at], &follower = units[at + 1];
+    const std::string_view between =
+        stream.substr(preposition.end + 1, follower.begin - preposition.end - 1);
+    if (between == kUnknownWord) return true;
+    const std::string_view next = SourceOf(follower, stream);
+    if (between == " " && (next.starts_with('*') || Contains(next, "<num>"))) return true;
+  }
+  for (size_t back = at; back > 0 && at - back <= kMostWordsInARange &&
+                         NextToEachOther(stream, units[back - 1], units[back]);
+       --back) {
+    const std::string_view before = SourceOf(units[back - 1], stream);
+    if (Contains(before, "<pr>")) return HeadwordOf(before) == PlainSpelling(rule.range_start);
+    constexpr std::string_view kInARange[] = {"<n>", "<np>", "<adj>", "<num>", "<det>"};
+    const bool in_range = before.starts_with('*') || std::ranges::any_of(kInARange, [&](auto tag) {
+                            return Contains(before, tag);
+                          });
+    if (!in_range) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string WithGovernment(std::string_view stream, Language from) {
@@ -88,6 +127,12 @@ std::string WithGovernment(std::string_view stream, Language from) {
       return HeadwordOf(reading) == PlainSpelling(rule->target) && Contains(reading, "<pr>");
     });
     if (own == translations.end()) continue;
+    if (SetsALimit(stream, units, i, *rule)) {
+      if (const auto limit = PrepositionAs(source, std::string(rule->limit), from)) {
+        replace(units[i], Concat(source, "/", *limit));
+      }
+      continue;
+    }
     // An adjective that the stages do not see may stand between, already in the genitive.
     const auto joined = [&](size_t next) {
       const Unit& before = units[next - 1];

@@ -59,8 +59,11 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
       stream.substr(earlier.end + 1, units[at].begin - earlier.end - 1);
   const auto blank = [](char sign) { return sign == ' '; };
   const size_t first = between.find_first_not_of(' ');
-  const bool held = first != between.npos && between.substr(first).starts_with("[]") &&
-                    std::all_of(between.begin() + first + 2, between.end(), blank);
+  const std::string_view mark = first == between.npos ? "" : between.substr(first);
+  const size_t length = mark.starts_with("[]")           ? 2
+                        : mark.starts_with(kUnknownWord) ? kUnknownWord.size()
+                                                         : 0;
+  const bool held = length > 0 && std::all_of(mark.begin() + length, mark.end(), blank);
   return held && Contains(earlier.Inside(stream), "<pr>");
 }
 

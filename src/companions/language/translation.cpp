@@ -64,6 +64,11 @@ class KnownWords {
  public:
   explicit KnownWords(Language language) : language_(language), lexicon_(Lexicon::Of(language)) {}
 
+  /// Whether the analyser lacks a word in every spelling.
+  bool Lacks(const std::string& word) {
+    return lexicon_.Readings(WithBelarusianLetters(word)).empty();
+  }
+
   /// Whether every reading of a word that the stages see is an active participle.
   bool IsActiveParticiple(const std::string& word) {
     const std::vector<Reading> readings = lexicon_.Readings(word);
@@ -333,6 +338,7 @@ class MaskedSegment {
     std::optional<OpenClause> open;
     size_t verb_end = std::string::npos;  ///< in `gap`, after a verb held back that takes an object
     size_t genitive_end = std::string::npos;   ///< after an adjective held back in the genitive
+    size_t unknown_end = std::string::npos;    ///< after a word alone that the analyser lacks
     std::optional<std::string> noun_genitive;  ///< of the noun after a "к" held back
 
     std::string_view written() const { return words[at]; }
@@ -470,7 +476,9 @@ class MaskedSegment {
     const bool of_noun = walk.noun_genitive.has_value();
     if (of_noun) genitive = std::exchange(walk.noun_genitive, std::nullopt);
     if (const auto& rendering = walk.known.HeldBack(genitive ? *genitive : word)) {
+      const bool alone = walk.gap == " " && walk.known.Lacks(word);
       HoldBack(walk, word, *rendering, genitive && !of_noun);
+      if (alone) walk.unknown_end = walk.gap.size();
     } else {
       StreamWord(walk, word);
     }
@@ -504,9 +512,10 @@ class MaskedSegment {
     };
     AddGap(walk.gap, ends_at(walk.verb_end)       ? kBeforeObject
                      : ends_at(walk.genitive_end) ? kGenitiveBeforeNoun
+                     : ends_at(walk.unknown_end)  ? kUnknownWord
                                                   : std::string_view("[]"));
     walk.gap.clear();
-    walk.verb_end = walk.genitive_end = std::string::npos;
+    walk.verb_end = walk.genitive_end = walk.unknown_end = std::string::npos;
     const std::string spelling = WithBelarusianLetters(word);
     if (OnlyForTheSentence(walk.sentences, walk.at, word, walk.from)) {
       // The stages read a word otherwise in capitals: their grammar takes "Кассационной жалобы"
