@@ -139,6 +139,12 @@ TEST(LegalSenses, ComeBackIntoRussian) {
       {"Меры, уключаючы меры прымусу, ужываюцца судом.", "включая", "включи"},
       {"Калі іншае не вызначана дагаворам, тэрмін складае год.", "если иное не", "когда"},
       {"Спор вырашаецца на працягу тэрміну.", "в течение срока", "продолжени"},
+      // Disputes are no court debate, and a decision is set aside, not dissolved.
+      {"Спрэчкі паміж бакамі вырашаюцца судом.", "споры между сторонами", "прени"},
+      {"Рашэнне суда скасоўваецца.", "решение суда отменяется", "расторга"},
+      {"Пастановы скасоўваюцца.", "постановления отменяются", "расторга"},
+      {"Дагавор куплі-продажу скасоўваецца.", "договор купли-продажи расторгается", "отменя"},
+      {"Шлюб скасоўваецца ў судовым парадку.", "брак расторгается", "отменя"},
       // A noun that follows a genitive after a preposition is that genitive's, not the
       // preposition's: no locative.
       {"Пакаранне ў выглядзе пазбаўлення волі.", "в виде лишения свободы", "свободе"},
@@ -178,6 +184,17 @@ TEST(LegalSenses, ComeBackIntoRussian) {
       {"Грашы залічваюцца на рахунак ва ўпаўнаважаным банку.", "банке", "банку"},
   };
   ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A query word takes the sense of running text: a Belarusian word that is set aside finds the
+// Russian one, never itself.
+TEST(LegalSenses, GiveAQueryWordTheRussianWordOfItsSense) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"скасоўваецца", "отменяться"}, {"скасоўваюцца", "отменяться"}, {"спрэчкі", "спор"}};
+  for (const auto& [word, russian] : cases) {
+    EXPECT_EQ(ToUtf8(TranslateWord(FromUtf8(word), Language::kBelarusian).value_or("")), russian)
+        << word;
+  }
 }
 
 // Russian counts by two, three or four with a genitive singular, Belarusian with a nominative

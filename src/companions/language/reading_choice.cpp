@@ -315,4 +315,33 @@ std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
   return Concat(result, stream.substr(copied));
 }
 
+std::string WithSubjectFirst(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
+  const auto opens_a_sentence = [&](size_t at) {
+    if (at == 0) return true;
+    const Unit& earlier = units[at - 1];
+    return Contains(earlier.Inside(stream), "<sent>") ||
+           Contains(stream.substr(earlier.end, units[at].begin - earlier.end), '\0');
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun < units.size(); ++noun) {
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[noun]);
+    if (!opens_a_sentence(noun) || own.empty() || !std::ranges::all_of(own, IsNounReading) ||
+        nominative(own.front()) || std::ranges::none_of(own, nominative)) {
+      continue;
+    }
+    std::string ranked(Before(units[noun].Inside(stream), "/"));
+    for (const bool first : {true, false}) {
+      for (const std::string_view reading : own) {
+        if (nominative(reading) == first) ranked += Concat("/", reading);
+      }
+    }
+    result += Concat(stream.substr(copied, units[noun].begin + 1 - copied), ranked);
+    copied = units[noun].end;
+  }
+  return Concat(result, stream.substr(copied));
+}
+
 }  // namespace vrk::language

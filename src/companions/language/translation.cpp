@@ -477,11 +477,35 @@ class MaskedSegment {
     if (of_noun) genitive = std::exchange(walk.noun_genitive, std::nullopt);
     if (const auto& rendering = walk.known.HeldBack(genitive ? *genitive : word)) {
       const bool alone = walk.gap == " " && walk.known.Lacks(word);
-      HoldBack(walk, word, *rendering, genitive && !of_noun);
+      HoldBack(walk, word, InCompanyBefore(walk, word).value_or(*rendering), genitive && !of_noun);
       if (alone) walk.unknown_end = walk.gap.size();
     } else {
       StreamWord(walk, word);
     }
+  }
+
+  /// The glossary's rendering of a Belarusian word that the analyser lacks, in the company of a
+  /// word a few before it in its clause: "дагавор куплі-продажу скасоўваецца" is "расторгается",
+  /// where "рашэнне скасоўваецца" is "отменяется".
+  static std::optional<std::string> InCompanyBefore(const Walk& walk, const std::string& word) {
+    constexpr size_t kMostWordsBack = 3;
+    const Glossary& glossary = Glossary::Shipped();
+    const std::string plain = PlainSpelling(word);
+    if (walk.from != Language::kBelarusian || !glossary.HasCompany(plain, walk.from)) {
+      return std::nullopt;
+    }
+    for (size_t back = walk.at; back > 0 && walk.at - back < kMostWordsBack; --back) {
+      const std::string_view earlier = walk.words[back - 1], later = walk.words[back];
+      const std::string_view between(earlier.data() + earlier.size(), later.data());
+      if (between != " " && between != "-") break;
+      const std::vector<std::string> forms = DictionaryForms(earlier, walk.from);
+      if (std::optional<std::string> term = glossary.TranslateAfter(plain, forms, walk.from)) {
+        if (!word.empty() && word.front() == ToUpper(word.front()))
+          term->front() = ToUpper(term->front());
+        return term;
+      }
+    }
+    return std::nullopt;
   }
 
   /// A participle that follows its noun and comma reads as a clause where nothing else renders
