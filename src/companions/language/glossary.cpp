@@ -72,6 +72,15 @@ void Glossary::AddHeadword(std::span<const std::string_view> words) {
 void Glossary::AddForm(std::string_view russian, std::string_view direction,
                        std::string_view belarusian) {
   // "<>" serves both directions, ">" from Russian and "<" into it.
+  if (direction == ">" && Contains(russian, '_')) {
+    // A Russian phrase, which reads so into Belarusian alone: "друг_друга > адзін_аднаго".
+    const std::string phrase = PlainSpelling(Phrase(russian));
+    const size_t words = Split(phrase, " ").size();
+    if (words > kMaxPhraseWords) return;
+    russian_phrases_.emplace(phrase, Reading{Phrase(belarusian), Phrase(belarusian)});
+    max_phrase_words_ = std::max(max_phrase_words_, words);
+    return;
+  }
   if (direction == ">" || direction == "<>") {
     russian_forms_.emplace(PlainSpelling(russian), Phrase(belarusian));
   }
@@ -178,6 +187,12 @@ std::optional<std::string> Glossary::RussianFormFor(std::string_view belarusian)
 std::optional<Glossary::Reading> Glossary::ReadingOf(std::string_view belarusian_phrase) const {
   const auto found = belarusian_phrases_.find(PlainSpelling(belarusian_phrase));
   return found == belarusian_phrases_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<Glossary::Reading> Glossary::ReadingOf(std::string_view phrase, Language from) const {
+  if (from == Language::kBelarusian) return ReadingOf(phrase);
+  const auto found = russian_phrases_.find(PlainSpelling(phrase));
+  return found == russian_phrases_.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<std::string> Glossary::PluralOf(std::string_view russian_form) const {

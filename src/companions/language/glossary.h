@@ -56,6 +56,10 @@ class Glossary {
   /// case.
   std::optional<Reading> ReadingOf(std::string_view belarusian_phrase) const;
 
+  /// The same for a phrase of `from`: a Russian one reads in Belarusian, "друг друга" "адзін
+  /// аднаго", and its two readings are one.
+  std::optional<Reading> ReadingOf(std::string_view phrase, Language from) const;
+
   /// The translation of a dictionary form that holds only before a word of its company, given as
   /// the dictionary forms of that word: "настоящий" is "гэты" before "закон", and "разрешение" is
   /// "вырашэнне" before "спор".
@@ -105,6 +109,7 @@ class Glossary {
   Table belarusian_forms_;
   Table plurals_;  ///< Belarusian translations after a plural subject, by Russian words
   std::map<std::string, Reading> belarusian_phrases_;
+  std::map<std::string, Reading> russian_phrases_;
   /// A translation in company and the dictionary forms of its company.
   struct Company {
     std::string translation;

@@ -48,7 +48,8 @@ std::string CasedLike(std::string_view first_word, std::string reading) {
 
 }  // namespace
 
-std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, size_t first) {
+std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, size_t first,
+                                    Language from) {
   const Glossary& glossary = Glossary::Shipped();
   const size_t most = std::min(glossary.MaxPhraseWords(), words.size() - first);
   for (size_t count = most; count >= 2; --count) {
@@ -59,10 +60,10 @@ std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, siz
       phrase += Concat(" ", words[i]);
     }
     if (!together) continue;
-    const std::optional<Glossary::Reading> reading = glossary.ReadingOf(phrase);
+    const std::optional<Glossary::Reading> reading = glossary.ReadingOf(phrase, from);
     if (!reading) continue;
     const size_t next = first + count;
-    const bool before_infinitive = next < words.size() &&
+    const bool before_infinitive = from == Language::kBelarusian && next < words.size() &&
                                    NextToEachOther(words[next - 1], words[next]) &&
                                    IsBelarusianInfinitive(words[next]);
     return PhraseMatch{

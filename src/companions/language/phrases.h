@@ -1,4 +1,4 @@
-// Belarusian phrases that Russian says otherwise than word by word.
+// Phrases that the other language says otherwise than word by word.
 #pragma once
 
 #include <optional>
@@ -6,17 +6,21 @@
 #include <string>
 #include <string_view>
 
+#include "companions/language/language.h"
+
 namespace vrk::language {
 
 struct PhraseMatch {
-  std::string reading;  ///< Russian, in the letter case of the phrase
+  std::string reading;  ///< in the other language, in the letter case of the phrase
   size_t words;         ///< that the phrase takes
 };
 
-/// The Russian reading of the glossary's phrase that begins with `words[first]`: "мае права"
-/// reads "вправе" before an infinitive and "имеет право" elsewhere. The words are those of one
-/// text in their order; the words of a phrase stand apart by single blanks. Code page 1251.
-std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, size_t first);
+/// The reading in the other language of the glossary's phrase of `from` that begins with
+/// `words[first]`: "мае права" reads "вправе" before an infinitive and "имеет право" elsewhere,
+/// and "друг друга" "адзін аднаго". The words are those of one text in their order; the words of a
+/// phrase stand apart by single blanks. Code page 1251.
+std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, size_t first,
+                                    Language from);
 
 /// Whether a Belarusian word is an infinitive. Where the analyser does not know it, the ending
 /// tells, unless the speller takes it for a noun in "-сць": "уласнасці" is none.

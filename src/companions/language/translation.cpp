@@ -409,10 +409,9 @@ class MaskedSegment {
     return true;
   }
 
-  /// A Belarusian phrase that the stages would read word by word is held back whole.
+  /// A phrase that the stages would read word by word is held back whole.
   static bool TakePhrase(Walk& walk) {
-    if (walk.from != Language::kBelarusian) return false;
-    const auto phrase = PhraseAt(walk.words, walk.at);
+    const auto phrase = PhraseAt(walk.words, walk.at, walk.from);
     if (!phrase) return false;
     walk.at += phrase->words - 1;
     walk.done = walk.written().data() + walk.written().size();
