@@ -448,7 +448,8 @@ class MaskedSegment {
     return true;
   }
 
-  /// "к" before a noun that the stages do not see is "да", and the noun is the genitive's.
+  /// "к" before a noun that the stages do not see is "да", and the noun is the genitive's. A noun
+  /// that nothing renders stays Russian, and keeps its "к": "к лицензиату".
   static bool TakeKBeforeNoun(Walk& walk, const std::string& word) {
     const size_t next = walk.at + 1;
     if (walk.from != Language::kRussian || next >= walk.words.size() || walk.known.HeldBack(word) ||
@@ -456,7 +457,11 @@ class MaskedSegment {
       return false;
     }
     walk.noun_genitive = NounGenitiveAfterK(walk.words, next);
-    if (walk.noun_genitive && walk.known.HeldBack(*walk.noun_genitive)) {
+    const auto rendered = [&](const std::string& genitive) {
+      const auto& rendering = walk.known.HeldBack(genitive);
+      return rendering && PlainSpelling(*rendering) != PlainSpelling(genitive);
+    };
+    if (walk.noun_genitive && rendered(*walk.noun_genitive)) {
       const std::string_view written = walk.written();
       walk.gap += written.front() == ToUpper(written.front()) ? "Да"_cp : "да"_cp;
       return true;
