@@ -105,6 +105,17 @@ bool SetsALimit(std::string_view stream, const std::vector<Unit>& units, size_t 
 
 }  // namespace
 
+std::optional<std::string_view> CounterpartCase(std::string_view headword,
+                                                std::string_view source_case, Language from) {
+  for (const Government& rule : kGovernments) {
+    if (rule.from == from && PlainSpelling(rule.source) == headword &&
+        rule.source_case == source_case) {
+      return rule.target_case;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string WithGovernment(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
   std::string result;
