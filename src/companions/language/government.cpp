@@ -1,7 +1,9 @@
 // The cases that a preposition of one language governs where its counterpart governs another.
 #include <algorithm>
+#include <array>
 
 #include "companions/language/corrections.h"
+#include "companions/language/glossary.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
@@ -29,6 +31,7 @@ constexpr Government kGovernments[] = {
     {Language::kRussian, "к"_cp, "<dat>", "да"_cp, "<gen>"},
     {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
     {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>", "до"_cp, "ад"_cp},
+    {Language::kBelarusian, "па"_cp, "<loc>", "по"_cp, "<dat>"},
 };
 
 /// The translations of a unit, less the source, with one case tag for another.
@@ -142,6 +145,13 @@ std::string WithGovernment(std::string_view stream, Language from) {
       if (const auto limit = PrepositionAs(source, std::string(rule->limit), from)) {
         replace(units[i], Concat(source, "/", *limit));
       }
+      continue;
+    }
+    // Before a noun of the glossary's company the preposition keeps its case: "па сканчэнні" is
+    // "по истечении".
+    if (i + 1 < units.size() && NextToEachOther(stream, units[i], units[i + 1]) &&
+        Glossary::Shipped().TranslateBefore(
+            headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)) {
       continue;
     }
     // An adjective that the stages do not see may stand between, already in the genitive.

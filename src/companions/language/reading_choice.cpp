@@ -77,15 +77,18 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
     const std::vector<std::string_view> own = readings(units[i]);
-    if (own.size() < 2 || std::ranges::none_of(own, IsAdjectiveReading)) continue;
+    // A participle agrees as an adjective does: "ва ўпаўнаважаным банку" is a locative.
+    const auto attributive = [](std::string_view reading) {
+      return IsAdjectiveReading(reading) || Contains(reading, "<pp>");
+    };
+    if (own.size() < 2 || std::ranges::none_of(own, attributive)) continue;
     std::vector<std::string> nouns;
     for (const std::string_view next : readings(units[i + 1])) {
       if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
     }
     const auto agrees = [&](std::string_view reading) {
       const std::string agreement = AgreementOf(reading);
-      return IsAdjectiveReading(reading) && !agreement.empty() &&
-             std::ranges::count(nouns, agreement) > 0;
+      return attributive(reading) && !agreement.empty() && std::ranges::count(nouns, agreement) > 0;
     };
     const size_t agreeing = std::ranges::count_if(own, agrees);
     if (agreeing == 0 || agreeing == own.size()) continue;

@@ -199,6 +199,32 @@ std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> 
   return std::nullopt;
 }
 
+/// The Russian locative of a Belarusian adjective or participle in "-ым" or "-ім" that the stages
+/// do not see, after a preposition that governs no instrumental and no dative: the ending is the
+/// masculine or neuter locative singular there, which Russian spells otherwise, and "ва
+/// ўпаўнаважаным банку" is "в уполномоченном банке". `rendering` is the Russian word that the rules
+/// gave. Nothing for another word.
+std::optional<std::string> LocativeAfterPreposition(std::span<const std::string_view> words,
+                                                    size_t at, const std::string& rendering) {
+  constexpr std::string_view kPrepositions[] = {"у"_cp,  "ў"_cp,  "ва"_cp,
+                                                "на"_cp, "аб"_cp, "пры"_cp};
+  constexpr std::pair<std::string_view, std::string_view> kEndings[] = {{"ым"_cp, "ом"_cp},
+                                                                        {"им"_cp, "ем"_cp}};
+  if (at == 0 || !BlankBetween(words[at - 1], words[at]) ||
+      std::ranges::count(kPrepositions, PlainSpelling(words[at - 1])) == 0) {
+    return std::nullopt;
+  }
+  const std::string word = PlainSpelling(words[at]);
+  if (!word.ends_with("ым"_cp) && !word.ends_with("ім"_cp)) return std::nullopt;
+  for (const auto& [instrumental, locative] : kEndings) {
+    if (!rendering.ends_with(instrumental)) continue;
+    const std::string candidate = Concat(
+        std::string_view(rendering).substr(0, rendering.size() - instrumental.size()), locative);
+    if (Lexicon::Of(Language::kRussian).Spells(ToLower(candidate))) return candidate;
+  }
+  return std::nullopt;
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -481,7 +507,11 @@ class MaskedSegment {
     if (of_noun) genitive = std::exchange(walk.noun_genitive, std::nullopt);
     if (const auto& rendering = walk.known.HeldBack(genitive ? *genitive : word)) {
       const bool alone = walk.gap == " " && walk.known.Lacks(word);
-      HoldBack(walk, word, InCompanyBefore(walk, word).value_or(*rendering), genitive && !of_noun);
+      std::string chosen = InCompanyBefore(walk, word).value_or(*rendering);
+      if (walk.from == Language::kBelarusian) {
+        chosen = LocativeAfterPreposition(walk.words, walk.at, chosen).value_or(chosen);
+      }
+      HoldBack(walk, word, chosen, genitive && !of_noun);
       if (alone) walk.unknown_end = walk.gap.size();
     } else {
       StreamWord(walk, word);
