@@ -169,7 +169,9 @@ std::string WithGovernment(std::string_view stream, Language from) {
              units[at + 1].Inside(stream).starts_with("-<guio>");
     };
     std::vector<std::pair<size_t, std::string>> phrase;
-    for (size_t next = i + 1; next < units.size() && joined(next); ++next) {
+    bool reaches_its_noun = false;
+    size_t next = i + 1;
+    for (; next < units.size() && joined(next); ++next) {
       if (first_half(next)) {
         next += 2;
         if (next >= units.size()) break;
@@ -181,14 +183,20 @@ std::string WithGovernment(std::string_view stream, Language from) {
       const bool possessive = Contains(target, "<det><pos>") ||
                               (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
       if (possessive && !Contains(target, rule->source_case)) continue;
-      const bool ends = Contains(target, "<n>") || Contains(target, "<prn>");
+      // "увесь" comes before its noun as an adjective does: "па ўсіх умовах".
+      const bool determiner = Contains(target, "<prn><def>");
+      const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
       const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
-                           Contains(target, "<num>") || Contains(target, "<pp>");
+                           Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
       if (!Contains(target, rule->source_case) || !(ends || between)) break;
       phrase.emplace_back(next, WithCase(word, rule->source_case, rule->target_case));
+      reaches_its_noun = ends;
       if (ends) break;
     }
-    if (phrase.empty()) continue;
+    // Words that the stages do not see part the adjectives from their noun, which keep their
+    // case with it: "па ўсіх істотных умовах" is not "по всем существенных условиях".
+    const bool parted = next < units.size() && !reaches_its_noun && !joined(next);
+    if (phrase.empty() || parted) continue;
     if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, *rule)) {
       phrase.push_back(*clause);
     }
