@@ -359,7 +359,7 @@ TEST(TranslateSegments, ReadAnAdjectiveInTheFormOfItsNounAndAnAdverbAsAnAdverb) 
                           "Сума падатку вылічаецца.", "У належным стане."},
                          Language::kBelarusian),
               ElementsAre("В ином порядке.", "Товары, перемещающиеся.", "Сумма налога исчисляется.",
-                          "В надлежащим состоянии."));
+                          "В надлежащем состоянии."));
 }
 
 // An adjective or participle takes the gender of its noun in the language that it comes out in,

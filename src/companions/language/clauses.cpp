@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "companions/language/corrections.h"
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
@@ -144,7 +145,8 @@ NounKind RussianGenderOf(std::string_view noun) {
 /// and the gender and animacy of the noun's Russian translation. None where the readings of the
 /// noun in that number give different endings.
 std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& pronoun,
-                                          std::span<const CaseEndings> table) {
+                                          std::span<const CaseEndings> table,
+                                          std::string_view preposition = {}) {
   const std::string_view number = pronoun.number == Number::kPlural ? "<pl>" : "<sg>";
   // A singular pronoun names the Belarusian gender of its noun.
   constexpr std::string_view kBelarusianGenders[] = {"<n><m>", "<n><f>", "<n><nt>"};
@@ -167,6 +169,16 @@ std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& 
     }
   }
   if (cases.empty()) return std::nullopt;
+  // After a preposition whose Russian counterpart governs another case, the participle takes that
+  // case: "да асобы, якая ўчыніла" is "к лицу, совершившему". Where the glossary renders the
+  // preposition otherwise before the noun, as "до" before a time, the case stays.
+  const std::string before = PlainSpelling(preposition);
+  if (cases.size() == 1 && !before.empty() &&
+      !Glossary::Shipped().TranslateBefore(before, DictionaryForms(noun, Language::kBelarusian),
+                                           Language::kBelarusian)) {
+    const auto other = CounterpartCase(before, *cases.begin(), Language::kBelarusian);
+    if (other) cases = {*other};
+  }
 
   const auto [russian_gender, animate] = RussianGenderOf(noun);
   const Gender gender = pronoun.number == Number::kSingular
@@ -262,7 +274,9 @@ std::optional<std::string_view> EndingOverNouns(std::span<const std::string_view
                                                 size_t pronoun, const Pronoun& own_pronoun,
                                                 std::span<const CaseEndings> cases) {
   const std::string_view noun = words[pronoun - 1];
-  const std::optional<std::string_view> own = EndingFor(noun, own_pronoun, cases);
+  const bool after_word = pronoun >= 2 && NextToEachOther(words[pronoun - 2], noun);
+  const std::optional<std::string_view> own =
+      EndingFor(noun, own_pronoun, cases, after_word ? words[pronoun - 2] : std::string_view());
   if (own && pronoun >= 2 && NextToEachOther(words[pronoun - 2], noun)) {
     const std::optional<std::string_view> other = EndingFor(words[pronoun - 2], own_pronoun, cases);
     if (other && *other != *own) return std::nullopt;

@@ -1,6 +1,9 @@
 // Corrections to the translator's work, made between its stages.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "companions/language/language.h"
 #include "platform/program.h"
 
@@ -13,6 +16,17 @@ inline constexpr std::string_view kBeforeObject = "[v]";
 /// What stands in the stream for held back text that ends in an adjective put in the genitive after
 /// "к", whose noun follows: "к юридическо-правовым вопросам" is "да юрыдычна-прававых пытанняў".
 inline constexpr std::string_view kGenitiveBeforeNoun = "[g]";
+
+/// What stands in the stream for one word that the analyser lacks, held back alone between two
+/// words that the stages see. Its case is the source's, as it is written: "да пятнаццаці сутак"
+/// keeps the genitive, and is "до пятнадцати суток".
+inline constexpr std::string_view kUnknownWord = "[u]";
+
+/// The case that the other language's counterpart of the preposition `headword`, a plain dictionary
+/// form of `from`, governs in place of `source_case`: "<dat>" for "да" and "<gen>", as "да асобы"
+/// is "к лицу". Nothing where the counterpart governs the same case.
+std::optional<std::string_view> CounterpartCase(std::string_view headword,
+                                                std::string_view source_case, Language from);
 
 /// Reads the UTF-8 output of the analyser, in which a word reads "^word/reading/reading$".
 /// Drops the idle readings and puts the likelier ones first, since the first one wins where the

@@ -1,7 +1,9 @@
 // The cases that a preposition of one language governs where its counterpart governs another.
 #include <algorithm>
+#include <array>
 
 #include "companions/language/corrections.h"
+#include "companions/language/glossary.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
@@ -15,15 +17,21 @@ namespace {
 /// governs another: "к" with the dative is "да" with the genitive, "к ответственности" "да
 /// адказнасці", and "по" with the dative "па" with the locative, "по контролю" "па кантролі". The
 /// way back, "да" with the genitive is "к" with the dative, "звярнуўся да суда" "обратился к суду".
+/// A preposition that also sets a limit has a counterpart for it, which keeps the case: "да" is
+/// "до" before a number, in digits or in words, and at the end of a range that `range_start`
+/// opens: "да 5 гадоў" is "до 5 лет", "ад двух да сямі" "от двух до семи". It is "до" too before a
+/// word that the analyser lacks: that word stays in the genitive, which only "до" governs.
 struct Government {
   Language from;
   std::string_view source, source_case, target, target_case;
+  std::string_view limit = {}, range_start = {};
 };
 
 constexpr Government kGovernments[] = {
     {Language::kRussian, "к"_cp, "<dat>", "да"_cp, "<gen>"},
     {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
-    {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>"},
+    {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>", "до"_cp, "ад"_cp},
+    {Language::kBelarusian, "па"_cp, "<loc>", "по"_cp, "<dat>"},
 };
 
 /// The translations of a unit, less the source, with one case tag for another.
@@ -64,7 +72,52 @@ std::optional<std::pair<size_t, std::string>> AgreeingAfterComma(std::string_vie
   return std::pair(word, WithCase(inside, rule.source_case, rule.target_case));
 }
 
+/// The part of a stream unit before its translations.
+std::string_view SourceOf(const Unit& unit, std::string_view stream) {
+  return Before(unit.Inside(stream), "/");
+}
+
+/// Whether the preposition at `at` sets the limit of a count or of a range: a number or a word
+/// that the analyser lacks follows it, or the start of a range comes a few words before it, over
+/// nouns, names, adjectives and numbers alone.
+bool SetsALimit(std::string_view stream, const std::vector<Unit>& units, size_t at,
+                const Government& rule) {
+  constexpr size_t kMostWordsInARange = 3;
+  if (rule.limit.empty()) return false;
+  if (at + 1 < units.size()) {
+    const Unit &preposition = units[at], &follower = units[at + 1];
+    const std::string_view between =
+        stream.substr(preposition.end + 1, follower.begin - preposition.end - 1);
+    if (between == kUnknownWord) return true;
+    const std::string_view next = SourceOf(follower, stream);
+    if (between == " " && (next.starts_with('*') || Contains(next, "<num>"))) return true;
+  }
+  for (size_t back = at; back > 0 && at - back <= kMostWordsInARange &&
+                         NextToEachOther(stream, units[back - 1], units[back]);
+       --back) {
+    const std::string_view before = SourceOf(units[back - 1], stream);
+    if (Contains(before, "<pr>")) return HeadwordOf(before) == PlainSpelling(rule.range_start);
+    constexpr std::string_view kInARange[] = {"<n>", "<np>", "<adj>", "<num>", "<det>"};
+    const bool in_range = before.starts_with('*') || std::ranges::any_of(kInARange, [&](auto tag) {
+                            return Contains(before, tag);
+                          });
+    if (!in_range) return false;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::optional<std::string_view> CounterpartCase(std::string_view headword,
+                                                std::string_view source_case, Language from) {
+  for (const Government& rule : kGovernments) {
+    if (rule.from == from && PlainSpelling(rule.source) == headword &&
+        rule.source_case == source_case) {
+      return rule.target_case;
+    }
+  }
+  return std::nullopt;
+}
 
 std::string WithGovernment(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
@@ -88,6 +141,19 @@ std::string WithGovernment(std::string_view stream, Language from) {
       return HeadwordOf(reading) == PlainSpelling(rule->target) && Contains(reading, "<pr>");
     });
     if (own == translations.end()) continue;
+    if (SetsALimit(stream, units, i, *rule)) {
+      if (const auto limit = PrepositionAs(source, std::string(rule->limit), from)) {
+        replace(units[i], Concat(source, "/", *limit));
+      }
+      continue;
+    }
+    // Before a noun of the glossary's company the preposition keeps its case: "па сканчэнні" is
+    // "по истечении".
+    if (i + 1 < units.size() && NextToEachOther(stream, units[i], units[i + 1]) &&
+        Glossary::Shipped().TranslateBefore(
+            headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)) {
+      continue;
+    }
     // An adjective that the stages do not see may stand between, already in the genitive.
     const auto joined = [&](size_t next) {
       const Unit& before = units[next - 1];
@@ -103,7 +169,9 @@ std::string WithGovernment(std::string_view stream, Language from) {
              units[at + 1].Inside(stream).starts_with("-<guio>");
     };
     std::vector<std::pair<size_t, std::string>> phrase;
-    for (size_t next = i + 1; next < units.size() && joined(next); ++next) {
+    bool reaches_its_noun = false;
+    size_t next = i + 1;
+    for (; next < units.size() && joined(next); ++next) {
       if (first_half(next)) {
         next += 2;
         if (next >= units.size()) break;
@@ -115,14 +183,20 @@ std::string WithGovernment(std::string_view stream, Language from) {
       const bool possessive = Contains(target, "<det><pos>") ||
                               (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
       if (possessive && !Contains(target, rule->source_case)) continue;
-      const bool ends = Contains(target, "<n>") || Contains(target, "<prn>");
+      // "увесь" comes before its noun as an adjective does: "па ўсіх умовах".
+      const bool determiner = Contains(target, "<prn><def>");
+      const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
       const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
-                           Contains(target, "<num>") || Contains(target, "<pp>");
+                           Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
       if (!Contains(target, rule->source_case) || !(ends || between)) break;
       phrase.emplace_back(next, WithCase(word, rule->source_case, rule->target_case));
+      reaches_its_noun = ends;
       if (ends) break;
     }
-    if (phrase.empty()) continue;
+    // Words that the stages do not see part the adjectives from their noun, which keep their
+    // case with it: "па ўсіх істотных умовах" is not "по всем существенных условиях".
+    const bool parted = next < units.size() && !reaches_its_noun && !joined(next);
+    if (phrase.empty() || parted) continue;
     if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, *rule)) {
       phrase.push_back(*clause);
     }

@@ -1,4 +1,4 @@
-// Belarusian phrases that Russian says otherwise than word by word.
+// Phrases that the other language says otherwise than word by word.
 #pragma once
 
 #include <optional>

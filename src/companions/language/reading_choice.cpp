@@ -59,8 +59,11 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
       stream.substr(earlier.end + 1, units[at].begin - earlier.end - 1);
   const auto blank = [](char sign) { return sign == ' '; };
   const size_t first = between.find_first_not_of(' ');
-  const bool held = first != between.npos && between.substr(first).starts_with("[]") &&
-                    std::all_of(between.begin() + first + 2, between.end(), blank);
+  const std::string_view mark = first == between.npos ? "" : between.substr(first);
+  const size_t length = mark.starts_with("[]")           ? 2
+                        : mark.starts_with(kUnknownWord) ? kUnknownWord.size()
+                                                         : 0;
+  const bool held = length > 0 && std::all_of(mark.begin() + length, mark.end(), blank);
   return held && Contains(earlier.Inside(stream), "<pr>");
 }
 
@@ -74,15 +77,18 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
     const std::vector<std::string_view> own = readings(units[i]);
-    if (own.size() < 2 || std::ranges::none_of(own, IsAdjectiveReading)) continue;
+    // A participle agrees as an adjective does: "ва ўпаўнаважаным банку" is a locative.
+    const auto attributive = [](std::string_view reading) {
+      return IsAdjectiveReading(reading) || Contains(reading, "<pp>");
+    };
+    if (own.size() < 2 || std::ranges::none_of(own, attributive)) continue;
     std::vector<std::string> nouns;
     for (const std::string_view next : readings(units[i + 1])) {
       if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
     }
     const auto agrees = [&](std::string_view reading) {
       const std::string agreement = AgreementOf(reading);
-      return IsAdjectiveReading(reading) && !agreement.empty() &&
-             std::ranges::count(nouns, agreement) > 0;
+      return attributive(reading) && !agreement.empty() && std::ranges::count(nouns, agreement) > 0;
     };
     const size_t agreeing = std::ranges::count_if(own, agrees);
     if (agreeing == 0 || agreeing == own.size()) continue;
@@ -308,6 +314,35 @@ std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
       }
       if (std::ranges::any_of(own, IsNounReading)) break;
     }
+  }
+  return Concat(result, stream.substr(copied));
+}
+
+std::string WithSubjectFirst(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
+  const auto opens_a_sentence = [&](size_t at) {
+    if (at == 0) return true;
+    const Unit& earlier = units[at - 1];
+    return Contains(earlier.Inside(stream), "<sent>") ||
+           Contains(stream.substr(earlier.end, units[at].begin - earlier.end), '\0');
+  };
+  std::string result;
+  size_t copied = 0;
+  for (size_t noun = 0; noun < units.size(); ++noun) {
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[noun]);
+    if (!opens_a_sentence(noun) || own.empty() || !std::ranges::all_of(own, IsNounReading) ||
+        nominative(own.front()) || std::ranges::none_of(own, nominative)) {
+      continue;
+    }
+    std::string ranked(Before(units[noun].Inside(stream), "/"));
+    for (const bool first : {true, false}) {
+      for (const std::string_view reading : own) {
+        if (nominative(reading) == first) ranked += Concat("/", reading);
+      }
+    }
+    result += Concat(stream.substr(copied, units[noun].begin + 1 - copied), ranked);
+    copied = units[noun].end;
   }
   return Concat(result, stream.substr(copied));
 }

@@ -71,6 +71,10 @@ std::string WithoutLocativesAlone(std::string_view stream);
 /// genitives where they may be: "для грамадства" holds no nominative, "для общества".
 std::string WithGenitiveAfterItsPrepositions(std::string_view stream);
 
+/// A noun that opens a sentence is read first as its subject where it may be a nominative:
+/// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
+std::string WithSubjectFirst(std::string_view stream);
+
 /// The nouns after a preposition whose counterpart governs another case, and the adjectives,
 /// determiners, numerals and participles before them, take the case that the counterpart
 /// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the

@@ -65,6 +65,11 @@ class KnownWords {
  public:
   explicit KnownWords(Language language) : language_(language), lexicon_(Lexicon::Of(language)) {}
 
+  /// Whether the analyser lacks a word in every spelling.
+  bool Lacks(const std::string& word) {
+    return lexicon_.Readings(WithBelarusianLetters(word)).empty();
+  }
+
   /// Whether every reading of a word that the stages see is an active participle.
   bool IsActiveParticiple(const std::string& word) {
     const std::vector<Reading> readings = lexicon_.Readings(word);
@@ -191,6 +196,32 @@ std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> 
             forms, [&](const std::string& form) { return std::ranges::count(own, form) > 0; })) {
       return Concat(std::string_view(words[at]).substr(0, word.size() - dative.size()), genitive);
     }
+  }
+  return std::nullopt;
+}
+
+/// The Russian locative of a Belarusian adjective or participle in "-ым" or "-ім" that the stages
+/// do not see, after a preposition that governs no instrumental and no dative: the ending is the
+/// masculine or neuter locative singular there, which Russian spells otherwise, and "ва
+/// ўпаўнаважаным банку" is "в уполномоченном банке". `rendering` is the Russian word that the rules
+/// gave. Nothing for another word.
+std::optional<std::string> LocativeAfterPreposition(std::span<const std::string_view> words,
+                                                    size_t at, const std::string& rendering) {
+  constexpr std::string_view kPrepositions[] = {"у"_cp,  "ў"_cp,  "ва"_cp,
+                                                "на"_cp, "аб"_cp, "пры"_cp};
+  constexpr std::pair<std::string_view, std::string_view> kEndings[] = {{"ым"_cp, "ом"_cp},
+                                                                        {"им"_cp, "ем"_cp}};
+  if (at == 0 || !BlankBetween(words[at - 1], words[at]) ||
+      std::ranges::count(kPrepositions, PlainSpelling(words[at - 1])) == 0) {
+    return std::nullopt;
+  }
+  const std::string word = PlainSpelling(words[at]);
+  if (!word.ends_with("ым"_cp) && !word.ends_with("ім"_cp)) return std::nullopt;
+  for (const auto& [instrumental, locative] : kEndings) {
+    if (!rendering.ends_with(instrumental)) continue;
+    const std::string candidate = Concat(
+        std::string_view(rendering).substr(0, rendering.size() - instrumental.size()), locative);
+    if (Lexicon::Of(Language::kRussian).Spells(ToLower(candidate))) return candidate;
   }
   return std::nullopt;
 }
@@ -334,6 +365,7 @@ class MaskedSegment {
     std::optional<OpenClause> open;
     size_t verb_end = std::string::npos;  ///< in `gap`, after a verb held back that takes an object
     size_t genitive_end = std::string::npos;   ///< after an adjective held back in the genitive
+    size_t unknown_end = std::string::npos;    ///< after a word alone that the analyser lacks
     std::optional<std::string> noun_genitive;  ///< of the noun after a "к" held back
 
     std::string_view written() const { return words[at]; }
@@ -443,7 +475,8 @@ class MaskedSegment {
     return true;
   }
 
-  /// "к" before a noun that the stages do not see is "да", and the noun is the genitive's.
+  /// "к" before a noun that the stages do not see is "да", and the noun is the genitive's. A noun
+  /// that nothing renders stays Russian, and keeps its "к": "к лицензиату".
   static bool TakeKBeforeNoun(Walk& walk, const std::string& word) {
     const size_t next = walk.at + 1;
     if (walk.from != Language::kRussian || next >= walk.words.size() || walk.known.HeldBack(word) ||
@@ -451,7 +484,11 @@ class MaskedSegment {
       return false;
     }
     walk.noun_genitive = NounGenitiveAfterK(walk.words, next);
-    if (walk.noun_genitive && walk.known.HeldBack(*walk.noun_genitive)) {
+    const auto rendered = [&](const std::string& genitive) {
+      const auto& rendering = walk.known.HeldBack(genitive);
+      return rendering && PlainSpelling(*rendering) != PlainSpelling(genitive);
+    };
+    if (walk.noun_genitive && rendered(*walk.noun_genitive)) {
       const std::string_view written = walk.written();
       walk.gap += written.front() == ToUpper(written.front()) ? "Да"_cp : "да"_cp;
       return true;
@@ -470,10 +507,40 @@ class MaskedSegment {
     const bool of_noun = walk.noun_genitive.has_value();
     if (of_noun) genitive = std::exchange(walk.noun_genitive, std::nullopt);
     if (const auto& rendering = walk.known.HeldBack(genitive ? *genitive : word)) {
-      HoldBack(walk, word, *rendering, genitive && !of_noun);
+      const bool alone = walk.gap == " " && walk.known.Lacks(word);
+      std::string chosen = InCompanyBefore(walk, word).value_or(*rendering);
+      if (walk.from == Language::kBelarusian) {
+        chosen = LocativeAfterPreposition(walk.words, walk.at, chosen).value_or(chosen);
+      }
+      HoldBack(walk, word, chosen, genitive && !of_noun);
+      if (alone) walk.unknown_end = walk.gap.size();
     } else {
       StreamWord(walk, word);
     }
+  }
+
+  /// The glossary's rendering of a Belarusian word that the analyser lacks, in the company of a
+  /// word a few before it in its clause: "дагавор куплі-продажу скасоўваецца" is "расторгается",
+  /// where "рашэнне скасоўваецца" is "отменяется".
+  static std::optional<std::string> InCompanyBefore(const Walk& walk, const std::string& word) {
+    constexpr size_t kMostWordsBack = 3;
+    const Glossary& glossary = Glossary::Shipped();
+    const std::string plain = PlainSpelling(word);
+    if (walk.from != Language::kBelarusian || !glossary.HasCompany(plain, walk.from)) {
+      return std::nullopt;
+    }
+    for (size_t back = walk.at; back > 0 && walk.at - back < kMostWordsBack; --back) {
+      const std::string_view earlier = walk.words[back - 1], later = walk.words[back];
+      const std::string_view between(earlier.data() + earlier.size(), later.data());
+      if (between != " " && between != "-") break;
+      const std::vector<std::string> forms = DictionaryForms(earlier, walk.from);
+      if (std::optional<std::string> term = glossary.TranslateAfter(plain, forms, walk.from)) {
+        if (!word.empty() && word.front() == ToUpper(word.front()))
+          term->front() = ToUpper(term->front());
+        return term;
+      }
+    }
+    return std::nullopt;
   }
 
   /// A participle that follows its noun and comma reads as a clause where nothing else renders
@@ -504,9 +571,10 @@ class MaskedSegment {
     };
     AddGap(walk.gap, ends_at(walk.verb_end)       ? kBeforeObject
                      : ends_at(walk.genitive_end) ? kGenitiveBeforeNoun
+                     : ends_at(walk.unknown_end)  ? kUnknownWord
                                                   : std::string_view("[]"));
     walk.gap.clear();
-    walk.verb_end = walk.genitive_end = std::string::npos;
+    walk.verb_end = walk.genitive_end = walk.unknown_end = std::string::npos;
     const std::string spelling = WithBelarusianLetters(word);
     if (OnlyForTheSentence(walk.sentences, walk.at, word, walk.from)) {
       // The stages read a word otherwise in capitals: their grammar takes "Кассационной жалобы"
