@@ -4,13 +4,15 @@
 #include <functional>
 #include <numeric>
 
+#include "platform/keyed_hash.h"
+
 namespace vrk {
 namespace {
 
 constexpr size_t kFirstSlots = 1 << 12;
 constexpr size_t kBufferSize = 1 << 20;
 
-size_t HashOf(std::string_view word) { return std::hash<std::string_view>()(word); }
+size_t HashOf(std::string_view word) { return KeyedHash(word); }
 
 }  // namespace
 

@@ -3,10 +3,11 @@
 
 #include <bit>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/keyed_hash.h"
 
 namespace vrk {
 
@@ -41,7 +42,7 @@ class KeyTable {
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  static size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+  static size_t Hash(std::string_view key) { return KeyedHash(key); }
 
   std::vector<uint32_t> slots_;  ///< at most half of them taken, so that every search ends
   size_t mask_ = 0;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <new>
 
 #include "companions/sssind40/word_forms.h"
+#include "platform/keyed_hash.h"
 
 namespace vrk::sssind {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kBufferSize = 1 << 20;
 constexpr size_t kFirstSlots = 1 << 12;
 
-size_t HashOf(std::string_view word) { return std::hash<std::string_view>()(word); }
+size_t HashOf(std::string_view word) { return KeyedHash(word); }
 
 void PutSize(char*& at, size_t size) {
   *at++ = static_cast<char>(size & 0xFF);
