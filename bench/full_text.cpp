@@ -47,26 +47,37 @@ bool IsSearchedAsGiven(const Corpus::Word& word) {
          !RewriteQueryText("", written, RewriteMode::kShortForm);
 }
 
-/// No word of a phrase is in an earlier one, so that the first time round every word is new.
-std::vector<Phrase> Quote(const Corpus& corpus) {
-  std::mt19937 random(2);
+/// kPhrases quotations of three words from places of the corpus drawn by `seed`, each of whose
+/// words `fits`, that `takes` accepts given what they spell.
+template <typename Fits, typename Takes>
+std::vector<Phrase> Quotations(const Corpus& corpus, uint32_t seed, const Fits& fits,
+                               const Takes& takes) {
+  std::mt19937 random(seed);
   std::vector<Phrase> phrases;
-  std::set<std::string> asked;
-  while (phrases.size() < kPhrases) {
+  for (size_t tries = 0; phrases.size() < kPhrases && tries < 100 * kCorpusWords; ++tries) {
     const uint32_t record = 1 + random() % corpus.documents.size();
     const std::span words = corpus.documents[record - 1].words;
     if (words.size() <= kPhraseWords) continue;
     const std::span quoted = words.subspan(random() % (words.size() - kPhraseWords), kPhraseWords);
-    if (!std::ranges::all_of(quoted, IsSearchedAsGiven)) continue;
+    if (!std::ranges::all_of(quoted, fits)) continue;
     std::vector<std::string> written;
     for (const Corpus::Word& word : quoted) written.push_back(word.Written());
+    if (takes(written)) phrases.push_back({quoted, record, std::move(written)});
+  }
+  Require(phrases.size() == kPhrases, "phrases enough in the corpus");
+  return phrases;
+}
+
+/// No word of a phrase is in an earlier one, so that the first time round every word is new.
+std::vector<Phrase> Quote(const Corpus& corpus) {
+  std::set<std::string> asked;
+  return Quotations(corpus, 2, IsSearchedAsGiven, [&](const std::vector<std::string>& written) {
     const bool is_new =
         std::ranges::none_of(written, [&](auto& word) { return asked.contains(word); });
-    if (!is_new || std::set(written.begin(), written.end()).size() < written.size()) continue;
+    if (!is_new || std::set(written.begin(), written.end()).size() < written.size()) return false;
     asked.insert(written.begin(), written.end());
-    phrases.push_back({quoted, record, std::move(written)});
-  }
-  return phrases;
+    return true;
+  });
 }
 
 /// Quotations of three words that are each among the most frequent of the corpus, so that their
@@ -79,21 +90,10 @@ std::vector<Phrase> FrequentQuotes(const Corpus& corpus) {
   const auto is_frequent = [&](const Corpus::Word& word) {
     return frequent.contains(word.stem) && IsSearchedAsGiven(word);
   };
-  std::mt19937 random(3);
-  std::vector<Phrase> phrases;
   std::set<std::vector<std::string>> asked;
-  for (size_t tries = 0; phrases.size() < kPhrases && tries < 100 * kCorpusWords; ++tries) {
-    const uint32_t record = 1 + random() % corpus.documents.size();
-    const std::span words = corpus.documents[record - 1].words;
-    if (words.size() <= kPhraseWords) continue;
-    const std::span quoted = words.subspan(random() % (words.size() - kPhraseWords), kPhraseWords);
-    if (!std::ranges::all_of(quoted, is_frequent)) continue;
-    std::vector<std::string> written;
-    for (const Corpus::Word& word : quoted) written.push_back(word.Written());
-    if (asked.insert(written).second) phrases.push_back({quoted, record, std::move(written)});
-  }
-  Require(phrases.size() == kPhrases, "phrases of frequent words");
-  return phrases;
+  return Quotations(corpus, 3, is_frequent, [&](const std::vector<std::string>& written) {
+    return asked.insert(written).second;
+  });
 }
 
 /// The first two words of each phrase: words met before, in a phrase that was not asked.
