@@ -92,6 +92,9 @@ TEST(TextIndexOpening, ANewProcessReadsAnUnchangedIndexNoMoreThroughAndStillFind
   MakeIndex("index", texts);
   const uint64_t size = fs::file_size("index.ti0");
   std::this_thread::sleep_for(100ms);  // Only then is the file's state told from the next one.
+  // A writer slowed by a loaded machine may have remembered the checksum of what it wrote; the
+  // first process is to find nothing remembered.
+  fs::remove_all(fs::path(folder.path()) / "caches");
   const auto expect = [&](bool found, bool read_through, const char* what) {
     const Opening opening = OpenInANewProcess("index");
     EXPECT_EQ(opening.found, found) << what;
