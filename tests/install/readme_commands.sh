@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # readme_commands.sh SOURCE BUILD: runs the README's shell examples on the sample installation and
 # checks that they do what the README shows: the search prints every line shown, a moved copy
-# answers once the original is gone, and the server's command names every index it should.
+# answers once the installation it came from is gone, and the server's command names every index
+# that it should.
 set -euo pipefail
 source=$1 build=$2
 scratch=$(mktemp -d)
@@ -62,7 +63,7 @@ databases=$(find sample/database -mindepth 1 -maxdepth 1 -name 'b*' | wc -l)
 [ "$(wc -l <served.txt)" -eq $((3 * databases)) ]
 while read -r index; do [ -f "$index" ]; done <served.txt
 
-echo "A copy moved as the README says answers once the original is gone"
+echo "A copy moved as the README says answers once the installation it came from is gone"
 for place in "$scratch/moved" "$scratch/перенесённая база"; do
   readme_block_after bash 'An index belongs to its database' |
     sed "s|build/sample-installation|sample|; s|/srv/laws|$place|" >move.sh
