@@ -73,6 +73,16 @@ std::vector<std::string> ServedIndexes(const Installation& served) {
   return names;
 }
 
+/// The served installation's indexes on a server of this machine, reached straight, and the local
+/// installation that is to ask it.
+struct ServedSite {
+  ServedSite() { ChooseServer(OwnLoopbackAddress()); }
+
+  const Installation served = Served();
+  const TextServer server{ServedIndexes(served)};
+  const Installation site = Local();
+};
+
 DocumentList Found(const std::vector<std::pair<uint16_t, uint32_t>>& documents) {
   DocumentList list;
   for (const auto& [database, record] : documents) list.push_back(ENRec{database, record});
@@ -242,10 +252,8 @@ TEST(ServerFaults, StopPEndsANameLookUp) {
 /// the server's index, and the server does not rest.
 TEST(ServerFaults, AStopBetweenCallsLeavesTheServerToTheNextDictionary) {
   if (RerunAs("client")) return;
-  const Installation served = Served();
-  const TextServer server(ServedIndexes(served));
-  const Installation site = Local();
-  ChooseServer(OwnLoopbackAddress());
+  const ServedSite served;
+  const Installation& site = served.site;
   ASSERT_EQ(site.Open(), VRK_OK);
   EXPECT_THAT(AskNumber({0}).value, ElementsAreArray(Found({{0, 2}})));
   StopP();
@@ -257,10 +265,8 @@ TEST(ServerFaults, AStopBetweenCallsLeavesTheServerToTheNextDictionary) {
 /// opening reaches the server again.
 TEST(ServerFaults, VrkEndLeavesNoThreadOfTheEngineRunning) {
   if (RerunAs("client")) return;
-  const Installation served = Served();
-  const TextServer server(ServedIndexes(served));
-  const Installation site = Local();
-  ChooseServer(OwnLoopbackAddress());
+  const ServedSite served;
+  const Installation& site = served.site;
   const std::ptrdiff_t threads = ThreadsOfThisProcess();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);

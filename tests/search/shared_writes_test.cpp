@@ -43,40 +43,6 @@ std::map<std::string, int> CountRecords(std::string_view path, size_t record_siz
 
 using Put = decltype(Vrk_VibPut);
 
-/// Forks `writers` processes, which start together and each append their own document
-/// kAppendsEach times. Answers how many puts did not answer VRK_OK.
-int AppendAtOnce(Put put, std::string_view path, int writers) {
-  int start[2];
-  EXPECT_EQ(::pipe(start), 0);
-  std::vector<pid_t> children;
-  for (int writer = 0; writer < writers; ++writer) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(start[1]);
-      char go;
-      static_cast<void>(::read(start[0], &go, 1));
-      vib_name name = Name(path);
-      int failures = 0;
-      for (int i = 0; i < kAppendsEach; ++i) {
-        const auto record = static_cast<uint32_t>(writer + 1);
-        failures += put(&name, Documents({{0, record}}), VRK_PUT_APPEND) != VRK_OK;
-      }
-      ::_exit(failures);
-    }
-    children.push_back(child);
-  }
-  ::close(start[0]);
-  ::close(start[1]);  // every child starts now
-  int failures = 0;
-  for (const pid_t child : children) {
-    int status = 0;
-    EXPECT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status));
-    failures += WEXITSTATUS(status);
-  }
-  return failures;
-}
-
 /// Forks a process for each job, starts them together, and answers how many calls failed in all.
 int RunAtOnce(const std::vector<std::function<int()>>& jobs) {
   int start[2];
@@ -102,6 +68,24 @@ int RunAtOnce(const std::vector<std::function<int()>>& jobs) {
     failures += WEXITSTATUS(status);
   }
   return failures;
+}
+
+/// Forks `writers` processes, which start together and each append their own document
+/// kAppendsEach times. Answers how many puts did not answer VRK_OK.
+int AppendAtOnce(Put put, std::string_view path, int writers) {
+  std::vector<std::function<int()>> jobs;
+  for (int writer = 0; writer < writers; ++writer) {
+    jobs.push_back([put, path, writer] {
+      vib_name name = Name(path);
+      const auto record = static_cast<uint32_t>(writer + 1);
+      int failures = 0;
+      for (int i = 0; i < kAppendsEach; ++i) {
+        failures += put(&name, Documents({{0, record}}), VRK_PUT_APPEND) != VRK_OK;
+      }
+      return failures;
+    });
+  }
+  return RunAtOnce(jobs);
 }
 
 class SharedWrites : public testing::TestWithParam<int> {

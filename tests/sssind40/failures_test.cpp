@@ -2,10 +2,10 @@
 #include <signal.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "support/installation.h"
+#include "support/process_io.h"
 #include "support/text_indexes.h"
 #include "support/text_server.h"
 
@@ -144,15 +144,7 @@ TEST(TextIndexMemory, RememberedAnswersOfAllIndexesTogetherStayWithinTheirBudget
 }
 
 /// How often this process has called write(2), which is how requests go to a server.
-size_t WriteCalls() {
-  std::ifstream io("/proc/self/io");
-  std::string word;
-  while (io >> word && word != "syscw:") {
-  }
-  size_t calls = 0;
-  io >> calls;
-  return calls;
-}
+size_t WriteCalls() { return ProcessIoCount("syscw:"); }
 
 TEST(TextServerFailures, HitsCostNoRoundTripsAndALostConnectionIsRenewed) {
   const ScratchFolder folder;

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/text.h"
+#include "support/process_io.h"
 #include "support/text_indexes.h"
 
 namespace vrk::test {
@@ -18,15 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-uint64_t BytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string word;
-  while (io >> word && word != "rchar:") {
-  }
-  uint64_t bytes = 0;
-  io >> bytes;
-  return bytes;
-}
+uint64_t BytesReadSoFar() { return ProcessIoCount("rchar:"); }
 
 struct Opening {
   bool found = false;       ///< whether a search of the index found what it holds
