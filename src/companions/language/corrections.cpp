@@ -23,8 +23,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   const Glossary& glossary = Glossary::Shipped();
   if (!glossary.HasCompanies(from)) return std::string(stream);
   const std::vector<Unit> units = UnitsOf(stream);
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     const std::string_view unit = units[i].Inside(stream);
     const std::string_view source = Before(unit, "/");
@@ -59,10 +58,9 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     if (!rendering && !target.empty()) rendering = VerbAs(source, target, *term, from);
     if (!rendering) rendering = PrepositionAs(source, *term, from);
     if (!rendering) continue;
-    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), source, "/", *rendering);
-    copied = units[i].end;
+    result.Replace(units[i], Concat(source, "/", *rendering));
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 /// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word. The

@@ -70,12 +70,7 @@ std::string InTheGenderOf(std::string_view numeral, std::string_view noun) {
 std::string WithCountedNouns(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
   const bool russian = from == Language::kRussian;
-  std::string result;
-  size_t copied = 0;
-  const auto replace = [&](const Unit& unit, const std::string& inside) {
-    result += Concat(stream.substr(copied, unit.begin + 1 - copied), inside);
-    copied = unit.end;
-  };
+  RewrittenStream result(stream);
   for (size_t numeral = 0; numeral + 1 < units.size(); ++numeral) {
     const std::string_view counted_case = PaucalCase(units[numeral].Inside(stream));
     const bool names = numeral > 0 && NextToEachOther(stream, units[numeral - 1], units[numeral]) &&
@@ -101,13 +96,14 @@ std::string WithCountedNouns(std::string_view stream, Language from) {
       }
       phrase.emplace_back(at, std::move(word));
       if (!noun) continue;
-      replace(units[numeral], InTheGenderOf(units[numeral].Inside(stream), phrase.back().second));
-      for (const auto& [place, inside] : phrase) replace(units[place], inside);
+      result.Replace(units[numeral],
+                     InTheGenderOf(units[numeral].Inside(stream), phrase.back().second));
+      for (const auto& [place, inside] : phrase) result.Replace(units[place], inside);
       numeral = at;
       break;
     }
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 std::string WithCountedPlurals(std::string_view stream) {
@@ -121,8 +117,7 @@ std::string WithCountedPlurals(std::string_view stream) {
              return !PaucalCase(Concat(reading, "/")).empty();
            });
   };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t numeral = 0; numeral + 1 < units.size(); ++numeral) {
     if (!paucal(units[numeral].Inside(stream))) continue;
     for (size_t at = numeral + 1;
@@ -135,13 +130,12 @@ std::string WithCountedPlurals(std::string_view stream) {
       own.erase(std::remove_if(own.begin() + 1, own.end(), std::not_fn(counted)), own.end());
       std::string kept(own.front());
       for (size_t i = 1; i < own.size(); ++i) kept += Concat("/", own[i]);
-      result += Concat(stream.substr(copied, units[at].begin + 1 - copied), kept);
-      copied = units[at].end;
+      result.Replace(units[at], kept);
       numeral = at;
       if (noun) break;
     }
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 }  // namespace vrk::language

@@ -121,12 +121,7 @@ std::optional<std::string_view> CounterpartCase(std::string_view headword,
 
 std::string WithGovernment(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
-  std::string result;
-  size_t copied = 0;
-  const auto replace = [&](const Unit& unit, const std::string& inside) {
-    result += Concat(stream.substr(copied, unit.begin + 1 - copied), inside);
-    copied = unit.end;
-  };
+  RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     const std::string_view preposition = units[i].Inside(stream);
     const std::string_view source = Before(preposition, "/");
@@ -143,7 +138,7 @@ std::string WithGovernment(std::string_view stream, Language from) {
     if (own == translations.end()) continue;
     if (SetsALimit(stream, units, i, *rule)) {
       if (const auto limit = PrepositionAs(source, std::string(rule->limit), from)) {
-        replace(units[i], Concat(source, "/", *limit));
+        result.Replace(units[i], Concat(source, "/", *limit));
       }
       continue;
     }
@@ -200,11 +195,11 @@ std::string WithGovernment(std::string_view stream, Language from) {
     if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, *rule)) {
       phrase.push_back(*clause);
     }
-    replace(units[i], Concat(source, "/", *own));
-    for (const auto& [at, inside] : phrase) replace(units[at], inside);
+    result.Replace(units[i], Concat(source, "/", *own));
+    for (const auto& [at, inside] : phrase) result.Replace(units[at], inside);
     i = phrase.back().first;
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 }  // namespace vrk::language

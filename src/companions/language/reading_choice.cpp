@@ -72,8 +72,7 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
 std::string WithAgreeingAdjectives(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
     const std::vector<std::string_view> own = readings(units[i]);
@@ -97,10 +96,9 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
     for (const std::string_view reading : own) {
       if (agrees(reading)) kept += Concat("/", reading);
     }
-    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
-    copied = units[i].end;
+    result.Replace(units[i], kept);
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 std::string WithAgreeingParticiples(std::string_view stream) {
@@ -109,8 +107,7 @@ std::string WithAgreeingParticiples(std::string_view stream) {
   const auto agreeing = [](std::string_view reading) {
     return Contains(reading, "<pp>") || IsAdjectiveReading(reading);
   };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t noun = 0; noun + 2 < units.size(); ++noun) {
     const Unit &comma = units[noun + 1], &word = units[noun + 2];
     if (comma.begin != units[noun].end + 1 || !Contains(comma.Inside(stream), "<cm>") ||
@@ -134,10 +131,9 @@ std::string WithAgreeingParticiples(std::string_view stream) {
     for (const std::string_view reading : own) {
       if (agrees(reading)) kept += Concat("/", reading);
     }
-    result += Concat(stream.substr(copied, word.begin + 1 - copied), kept);
-    copied = word.end;
+    result.Replace(word, kept);
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 std::string WithObjectsOfVerbs(std::string_view stream) {
@@ -160,8 +156,7 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
     const std::vector<std::string_view> verb = readings(units[at - 1]);
     return !verb.empty() && std::ranges::all_of(verb, transitive);
   };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t first = 0; first < units.size(); ++first) {
     const bool unseen = after_unseen_verb(first);
     if (!unseen && !after_seen_verb(first)) continue;
@@ -174,13 +169,12 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
       std::ranges::stable_partition(word, accusative);
       std::string kept(Before(units[at].Inside(stream), "/"));
       for (const std::string_view reading : word) kept += Concat("/", reading);
-      result += Concat(stream.substr(copied, units[at].begin + 1 - copied), kept);
-      copied = units[at].end;
+      result.Replace(units[at], kept);
       first = at;
       if (std::ranges::any_of(word, IsNounReading)) break;
     }
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 std::string WithSingularBeforeANumber(std::string_view stream) {
@@ -197,8 +191,7 @@ std::string WithSingularBeforeANumber(std::string_view stream) {
     return Contains(next, "<cnjcoo>") || Contains(next, "<cm>") || Contains(next, "<guio>");
   };
   const auto singular = [](std::string_view reading) { return Contains(reading, "<sg>"); };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t noun = 0; noun + 1 < units.size(); ++noun) {
     if (!NextToEachOther(stream, units[noun], units[noun + 1]) || !number(noun + 1) ||
         continued(noun + 1)) {
@@ -213,10 +206,9 @@ std::string WithSingularBeforeANumber(std::string_view stream) {
     for (const std::string_view reading : own) {
       if (singular(reading)) kept += Concat("/", reading);
     }
-    result += Concat(stream.substr(copied, units[noun].begin + 1 - copied), kept);
-    copied = units[noun].end;
+    result.Replace(units[noun], kept);
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 std::string WithoutLocativesAlone(std::string_view stream) {
@@ -264,8 +256,7 @@ std::string WithoutLocativesAlone(std::string_view stream) {
     }
     return false;
   };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
     const std::vector<std::string_view> own = readings(units[i]);
     const size_t locatives = std::ranges::count_if(own, locative);
@@ -275,10 +266,9 @@ std::string WithoutLocativesAlone(std::string_view stream) {
     for (const std::string_view reading : own) {
       if (!locative(reading)) kept += Concat("/", reading);
     }
-    result += Concat(stream.substr(copied, units[i].begin + 1 - copied), kept);
-    copied = units[i].end;
+    result.Replace(units[i], kept);
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
@@ -294,8 +284,7 @@ std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
              std::ranges::count(kGenitivePrepositions, HeadwordOf(reading)) > 0;
     });
   };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     if (!governs(units[i])) continue;
     for (size_t next = i + 1; next < units.size() && next - i <= kMaxWordsOfPhrase &&
@@ -309,13 +298,12 @@ std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
         for (const std::string_view reading : own) {
           if (genitive(reading)) kept += Concat("/", reading);
         }
-        result += Concat(stream.substr(copied, units[next].begin + 1 - copied), kept);
-        copied = units[next].end;
+        result.Replace(units[next], kept);
       }
       if (std::ranges::any_of(own, IsNounReading)) break;
     }
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 std::string WithSubjectFirst(std::string_view stream) {
@@ -327,8 +315,7 @@ std::string WithSubjectFirst(std::string_view stream) {
     return Contains(earlier.Inside(stream), "<sent>") ||
            Contains(stream.substr(earlier.end, units[at].begin - earlier.end), '\0');
   };
-  std::string result;
-  size_t copied = 0;
+  RewrittenStream result(stream);
   for (size_t noun = 0; noun < units.size(); ++noun) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[noun]);
     if (!opens_a_sentence(noun) || own.empty() || !std::ranges::all_of(own, IsNounReading) ||
@@ -341,10 +328,9 @@ std::string WithSubjectFirst(std::string_view stream) {
         if (nominative(reading) == first) ranked += Concat("/", reading);
       }
     }
-    result += Concat(stream.substr(copied, units[noun].begin + 1 - copied), ranked);
-    copied = units[noun].end;
+    result.Replace(units[noun], ranked);
   }
-  return Concat(result, stream.substr(copied));
+  return result.Whole();
 }
 
 }  // namespace vrk::language

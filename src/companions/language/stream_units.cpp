@@ -5,6 +5,13 @@
 
 namespace vrk::language {
 
+void RewrittenStream::Replace(const Unit& unit, std::string_view inside) {
+  written_.append(stream_.substr(copied_, unit.begin + 1 - copied_)).append(inside);
+  copied_ = unit.end;
+}
+
+std::string RewrittenStream::Whole() const { return Concat(written_, stream_.substr(copied_)); }
+
 std::vector<Unit> UnitsOf(std::string_view stream) {
   std::vector<Unit> units;
   for (size_t begin = 0; (begin = stream.find('^', begin)) != stream.npos;) {

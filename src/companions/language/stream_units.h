@@ -16,6 +16,24 @@ struct Unit {
   }
 };
 
+/// A stream written anew, with what some of its words hold replaced: each replaced word follows
+/// the one replaced before it.
+class RewrittenStream {
+ public:
+  explicit RewrittenStream(std::string_view stream) : stream_(stream) {}
+
+  /// Puts `inside` between the marks of `unit` in place of what it holds.
+  void Replace(const Unit& unit, std::string_view inside);
+
+  /// The stream with every replacement, and what follows the last of them as it was.
+  std::string Whole() const;
+
+ private:
+  std::string_view stream_;
+  std::string written_;
+  size_t copied_ = 0;  ///< the bytes of the stream up to here are in `written_`
+};
+
 /// The words of a stream in their order.
 std::vector<Unit> UnitsOf(std::string_view stream);
 
