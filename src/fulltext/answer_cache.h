@@ -20,6 +20,9 @@ class AnswerCache {
   static constexpr size_t kMaxAnswers = 20'000;
   static constexpr size_t kBudget = 4 << 20;
 
+  /// One that holds at most `max_answers`, and at least the last.
+  explicit AnswerCache(size_t max_answers = kMaxAnswers) : max_answers_(max_answers) {}
+
   const Answer* Find(std::string_view folder, std::string_view text) const {
     const auto found = answers_.find(Key(folder, text));
     return found == answers_.end() ? nullptr : &found->second;
@@ -32,7 +35,7 @@ class AnswerCache {
       answers_.erase(kept);
     }
     const size_t weight = WeightOf(key, answer);
-    if (answers_.size() >= kMaxAnswers || spent_ + weight > kBudget) {
+    if (answers_.size() >= max_answers_ || spent_ + weight > kBudget) {
       answers_.clear();
       spent_ = 0;
     }
@@ -65,6 +68,7 @@ class AnswerCache {
     return weight;
   }
 
+  size_t max_answers_;
   std::unordered_map<std::string, Answer> answers_;
   size_t spent_ = 0;
 };

@@ -28,6 +28,14 @@ class LanguageLibraries {
   static constexpr Code kNotTranslated = 1;
   static constexpr Code kNoTranslator = -1;
 
+  /// Remembers up to `remembered` answers of each kind; a caller that asks about each text once
+  /// needs but one.
+  explicit LanguageLibraries(size_t remembered = AnswerCache<std::string>::kMaxAnswers)
+      : remembered_(remembered),
+        detected_(remembered),
+        queries_(remembered),
+        belarusian_queries_(remembered) {}
+
   /// Null when the library is not usable.
   const Module* LoadTextTransDll(std::string_view folder);
   const Module* LoadHtmlTransDll();
@@ -51,7 +59,7 @@ class LanguageLibraries {
                             DetectedLanguage query = DetectedLanguage::kNone);
 
   /// Unloads every library, and forgets what they answered.
-  void Release() { *this = {}; }
+  void Release() { *this = LanguageLibraries(remembered_); }
 
  private:
   /// A library that has to be started through its entry "Init".
@@ -79,6 +87,7 @@ class LanguageLibraries {
 
   Result<std::string> Translate(std::string text, int32_t& direction, std::string_view folder);
 
+  size_t remembered_;
   Service text_translator_;
   Service language_detector_;
   Service query_translator_;

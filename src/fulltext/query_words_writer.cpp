@@ -3,7 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <span>
+#include <thread>
+#include <vector>
 
 #include "engine/engine.h"
 #include "fulltext/ipklotunit.h"
@@ -25,6 +29,12 @@ static_assert(kLongestQueryWord <= WordSet::kLongestWord);
 
 /// The text of the file goes out in pieces of about this size.
 constexpr size_t kWrittenPiece = 1 << 20;
+
+/// Words asked about at once, in a few hundred kilobytes of answers.
+constexpr size_t kAskedWords = 4096;
+
+/// Threads that ask the libraries; their dictionaries answer as many at once.
+constexpr unsigned kMaxAskers = 4;
 
 bool IsWordCharacter(char c) { return IsLetter(c) || IsDigit(c); }
 
@@ -48,6 +58,53 @@ uint8_t EvidenceOf(LanguageLibraries& languages, const std::string& folder,
   }
   return query_words::kUnknownEvidence;
 }
+
+/// What the libraries answer for one word.
+struct Answers {
+  std::string russian;
+  std::string belarusian;
+  uint8_t evidence = query_words::kUnknownEvidence;
+};
+
+/// Asks the libraries about words on several threads, each with libraries of its own, which share
+/// the dictionaries of the process: those may be asked from any thread.
+class Askers {
+ public:
+  Askers(const WordSet& words, std::string folder)
+      : words_(words),
+        folder_(std::move(folder)),
+        libraries_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxAskers)) {
+    // Each word is asked about once: answers remembered would only take memory.
+    for (LanguageLibraries& libraries : libraries_) libraries = LanguageLibraries(1);
+  }
+
+  /// The answers for the words of these numbers, in their order.
+  std::vector<Answers> Ask(std::span<const uint32_t> numbers) {
+    std::vector<Answers> answers(numbers.size());
+    std::vector<std::future<void>> askers;
+    const size_t count = libraries_.size();
+    for (size_t asker = 0; asker < count; ++asker) {
+      askers.push_back(std::async(std::launch::async, [&, asker] {
+        for (size_t i = asker; i < numbers.size(); i += count) {
+          answers[i] = AnswersFor(libraries_[asker], std::string(words_.WordOf(numbers[i])));
+        }
+      }));
+    }
+    for (std::future<void>& asker : askers) asker.get();
+    return answers;
+  }
+
+ private:
+  Answers AnswersFor(LanguageLibraries& languages, const std::string& word) const {
+    return {.russian = languages.RQCreateQuery(folder_, word),
+            .belarusian = languages.RQCreateQuery(folder_, word, DetectedLanguage::kBelarusian),
+            .evidence = EvidenceOf(languages, folder_, word)};
+  }
+
+  const WordSet& words_;
+  const std::string folder_;
+  std::vector<LanguageLibraries> libraries_;
+};
 
 /// The file's entries, each written as its word's answers come, and its text, which goes out in
 /// pieces behind them: the entries are known only when the last answer is.
@@ -119,26 +176,27 @@ bool QueryWordsWriter::Write(const std::string& root_folder) const {
   if (!staged) return false;
   StagedFile file(*staged, order.size());
 
-  const std::string folder = LinguisticFolder(root_folder);
-  LanguageLibraries languages;
+  Askers askers(words_, LinguisticFolder(root_folder));
   bool detector_answered = false;
   uint64_t text_size = 0;
-  for (const uint32_t number : order) {
-    const std::string word(words_.WordOf(number));
-    const std::string russian = languages.RQCreateQuery(folder, word);
-    const std::string belarusian =
-        languages.RQCreateQuery(folder, word, DetectedLanguage::kBelarusian);
-    const uint8_t evidence = EvidenceOf(languages, folder, word);
-    detector_answered |= evidence == 1 || evidence == 2;
-    text_size += word.size() + russian.size() + belarusian.size();
-    if (PassesBound(order.size(), text_size)) return true;
-    const Entry entry = {.offset = 0,
-                         .word_size = static_cast<uint8_t>(word.size()),
-                         .evidence = evidence,
-                         .russian_size = static_cast<uint16_t>(russian.size()),
-                         .belarusian_size = static_cast<uint16_t>(belarusian.size()),
-                         .reserved = 0};
-    if (!file.Add(entry, word, russian, belarusian)) return false;
+  for (size_t first = 0; first < order.size(); first += kAskedWords) {
+    const std::span<const uint32_t> numbers =
+        std::span(order).subspan(first, std::min(kAskedWords, order.size() - first));
+    const std::vector<Answers> answers = askers.Ask(numbers);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      const std::string_view word = words_.WordOf(numbers[i]);
+      const auto& [russian, belarusian, evidence] = answers[i];
+      detector_answered |= evidence == 1 || evidence == 2;
+      text_size += word.size() + russian.size() + belarusian.size();
+      if (PassesBound(order.size(), text_size)) return true;
+      const Entry entry = {.offset = 0,
+                           .word_size = static_cast<uint8_t>(word.size()),
+                           .evidence = evidence,
+                           .russian_size = static_cast<uint16_t>(russian.size()),
+                           .belarusian_size = static_cast<uint16_t>(belarusian.size()),
+                           .reserved = 0};
+      if (!file.Add(entry, word, russian, belarusian)) return false;
+    }
   }
   Header header = {.magic = {},
                    .count = static_cast<uint32_t>(order.size()),

@@ -9,6 +9,7 @@
 #include "fulltext/query_words.h"
 #include "fulltext/text_engine.h"
 #include "platform/file_system.h"
+#include "platform/freed_memory.h"
 #include "platform/path.h"
 #include "platform/temporary.h"
 
@@ -80,6 +81,10 @@ void WriteCanonicalIndex(InstallationJob& job) {
 }
 
 void WriteQueryWords(InstallationJob& job) {
+  // The forms that the text writer remembers for every word serve no index more, and their memory
+  // serves the threads that ask for the query words.
+  job.text_writer.Reset();
+  ReturnFreedMemory();
   CheckWritten(job.query_words.Write(job.root), QueryWordsPath(job.root));
 }
 

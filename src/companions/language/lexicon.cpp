@@ -34,7 +34,7 @@ std::vector<Reading> WithoutIdleShortForms(std::vector<Reading> readings) {
 /// The Russian speller lists many a genitive plural apart from its noun: "истцов", "боеприпасов";
 /// and the instrumental of a noun that loses its "е": "истцом", "продавцом". Another form of the
 /// noun leads there. None for a word that has no such form.
-std::vector<std::string> StemsOfLoneForm(const std::string& plain, Speller& speller) {
+std::vector<std::string> StemsOfLoneForm(const std::string& plain, const Speller& speller) {
   constexpr size_t kMinLength = 6;  // "таков" has nothing to do with "таки"
   constexpr std::pair<std::string_view, std::string_view> kOtherForms[] = {
       {"ов"_cp, "ы"_cp},   {"ков"_cp, "ки"_cp}, {"цев"_cp, "цы"_cp},
@@ -87,10 +87,19 @@ Analysis Lexicon::Analyse(std::string_view word) {
   const std::string plain = PlainSpelling(word);
   if (!MayKnow(plain)) return {};
 
-  const std::lock_guard lock(mutex_);
-  if (const auto cached = cache_.find(plain); cached != cache_.end()) return cached->second;
-  if (cache_.size() >= kMaxCachedWords) cache_.clear();
-  return cache_.emplace(plain, LookUp(plain)).first->second;
+  CacheShard& shard = cache_[std::hash<std::string>()(plain) % kCacheShards];
+  {
+    const std::lock_guard lock(shard.mutex);
+    if (const auto cached = shard.words.find(plain); cached != shard.words.end()) {
+      return cached->second;
+    }
+  }
+  // Looked up without the lock, so that threads ask the dictionaries side by side; two that ask for
+  // one word at once both find the same.
+  Analysis analysis = LookUp(plain);
+  const std::lock_guard lock(shard.mutex);
+  if (shard.words.size() >= kMaxCachedWords / kCacheShards) shard.words.clear();
+  return shard.words.emplace(plain, std::move(analysis)).first->second;
 }
 
 Analysis Lexicon::LookUp(const std::string& plain) {
@@ -124,18 +133,15 @@ Analysis Lexicon::LookUp(const std::string& plain) {
 
 std::vector<Reading> Lexicon::Readings(std::string_view word) {
   if (!MayKnow(ToLower(word))) return {};
-  const std::lock_guard lock(mutex_);
   return analyser().Analyse(word);
 }
 
 bool Lexicon::Spells(std::string_view word) {
   if (!MayKnow(ToLower(word))) return false;
-  const std::lock_guard lock(mutex_);
   return speller().Knows(word);
 }
 
 std::optional<std::string> Lexicon::Translate(std::string_view form) {
-  const std::lock_guard lock(mutex_);
   Ballot ballot(Other(language_));
   const std::vector<std::string> spellings = DictionarySpellings(PlainSpelling(form), language_);
   for (const std::vector<Reading>& translations : bilingual().TranslateEach(spellings)) {
@@ -145,8 +151,7 @@ std::optional<std::string> Lexicon::Translate(std::string_view form) {
 }
 
 std::optional<std::string> Lexicon::FindCognate(std::string_view foreign_form) {
-  const std::lock_guard lock(mutex_);
-  if (!cognates_) {
+  std::call_once(cognates_made_, [&] {
     Cognates cognates;
     Speller::ForEachEntry(SpellerFiles(), [&](std::string_view word, bool has_forms) {
       if (!has_forms) return;
@@ -155,12 +160,11 @@ std::optional<std::string> Lexicon::FindCognate(std::string_view foreign_form) {
       for (const std::string& infinitive : InfinitivesOf(headword)) cognates.Add(infinitive);
     });
     cognates_ = std::move(cognates);
-  }
+  });
   return cognates_->Find(foreign_form);
 }
 
 std::vector<std::string> Lexicon::InfinitivesOfFirstPerson(std::string_view headword) {
-  const std::lock_guard lock(mutex_);
   return InfinitivesOf(std::string(headword));
 }
 
@@ -198,14 +202,21 @@ std::string Lexicon::SpellerFiles() const {
   return Concat(VRK_HUNSPELL_FOLDER, language_ == Language::kRussian ? "/ru_RU" : "/be_BY");
 }
 
-Speller& Lexicon::speller() { return speller_ ? *speller_ : speller_.emplace(SpellerFiles()); }
+const Speller& Lexicon::speller() {
+  std::call_once(speller_read_, [&] { speller_.emplace(SpellerFiles()); });
+  return *speller_;
+}
 
 const Transducer& Lexicon::analyser() {
-  return analyser_ ? *analyser_ : analyser_.emplace(ApertiumFile(language_, "automorf.bin"));
+  std::call_once(analyser_read_,
+                 [&] { analyser_.emplace(ApertiumFile(language_, "automorf.bin")); });
+  return *analyser_;
 }
 
 const Transducer& Lexicon::bilingual() {
-  return bilingual_ ? *bilingual_ : bilingual_.emplace(ApertiumFile(language_, "autobil.bin"));
+  std::call_once(bilingual_read_,
+                 [&] { bilingual_.emplace(ApertiumFile(language_, "autobil.bin")); });
+  return *bilingual_;
 }
 
 std::string ApertiumFile(Language from, std::string_view suffix, std::string_view prefix) {

@@ -56,17 +56,26 @@ class Lexicon {
   std::string SpellerFiles() const;
   /// The infinitives that a headword of the speller stands for, beside itself.
   std::vector<std::string> InfinitivesOf(const std::string& headword);
-  Speller& speller();
+  const Speller& speller();
   const Transducer& analyser();
   const Transducer& bilingual();
 
   const Language language_;
-  std::mutex mutex_;
+  // Each dictionary is read once, by the first thread that needs it; then all read it at once.
+  std::once_flag speller_read_, analyser_read_, bilingual_read_;
   std::optional<Speller> speller_;
   std::optional<Transducer> analyser_;
   std::optional<Transducer> bilingual_;
+  std::once_flag cognates_made_;
   std::optional<Cognates> cognates_;
-  std::unordered_map<std::string, Analysis> cache_;
+
+  /// The cache is cut in parts by the words' hashes, so that threads seldom wait for one another.
+  static constexpr size_t kCacheShards = 16;
+  struct CacheShard {
+    std::mutex mutex;
+    std::unordered_map<std::string, Analysis> words;
+  };
+  CacheShard cache_[kCacheShards];
 };
 
 /// The path of a file of Apertium's data for the direction that starts from `from`:

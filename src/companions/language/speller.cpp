@@ -3,6 +3,7 @@
 #include <fstream>
 #include <hunspell.hxx>
 
+#include "companions/language/hunspell_pool.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -13,7 +14,7 @@ Speller::Speller(const std::string& native_stem) {
   const std::string affixes = native_stem + ".aff";
   const std::string words = native_stem + ".dic";
   if (!std::ifstream(affixes) || !std::ifstream(words)) return;
-  hunspell_ = std::make_unique<Hunspell>(affixes.c_str(), words.c_str());
+  hunspells_ = std::make_unique<HunspellPool>(affixes, words);
   sieve_ = std::make_unique<Sieve>(affixes);
   ForEachEntry(native_stem, [&](std::string_view word, bool has_forms) {
     const std::string entry = FromUtf8(word);
@@ -35,14 +36,18 @@ void Speller::ForEachEntry(const std::string& native_stem, const Visitor& visit)
 
 Speller::~Speller() = default;
 
-bool Speller::Knows(std::string_view word) {
-  return hunspell_ && sieve_->MayHold(word) && hunspell_->spell(ToUtf8(word));
+bool Speller::Knows(std::string_view word) const {
+  if (!hunspells_ || !sieve_->MayHold(word)) return false;
+  const std::string utf8 = ToUtf8(word);
+  return hunspells_->With([&](Hunspell& hunspell) { return hunspell.spell(utf8); });
 }
 
-std::vector<std::string> Speller::Stems(std::string_view word) {
-  if (!hunspell_ || !sieve_->MayHold(word)) return {};
+std::vector<std::string> Speller::Stems(std::string_view word) const {
+  if (!hunspells_ || !sieve_->MayHold(word)) return {};
   // A word in capitals matches entries in every letter case.
-  std::vector<std::string> stems = hunspell_->stem(ToUtf8(ToUpper(word)));
+  const std::string utf8 = ToUtf8(ToUpper(word));
+  std::vector<std::string> stems =
+      hunspells_->With([&](Hunspell& hunspell) { return hunspell.stem(utf8); });
   for (std::string& stem : stems) stem = FromUtf8(stem);
   return stems;
 }

@@ -10,11 +10,11 @@
 
 #include "companions/language/sieve.h"
 
-class Hunspell;
-
 namespace vrk::language {
 
-/// A dictionary that is not installed knows no words.
+class HunspellPool;
+
+/// A dictionary that is not installed knows no words. It may be asked from any thread.
 class Speller {
  public:
   /// `native_stem` is the path of the two files without ".aff" and ".dic".
@@ -22,10 +22,10 @@ class Speller {
   ~Speller();
 
   /// The headwords from which a word derives in any letter case: "беларуси" gives "Беларусь".
-  std::vector<std::string> Stems(std::string_view word);
+  std::vector<std::string> Stems(std::string_view word) const;
 
   /// Whether the word, spelt exactly so, is one that the dictionary knows.
-  bool Knows(std::string_view word);
+  bool Knows(std::string_view word) const;
 
   /// Whether the dictionary lists a word, given in its plain spelling, with no other forms. That is
   /// how it holds irregular forms: "книжек" is an entry apart from "книжка".
@@ -36,7 +36,7 @@ class Speller {
   static void ForEachEntry(const std::string& native_stem, const Visitor& visit);
 
  private:
-  std::unique_ptr<Hunspell> hunspell_;
+  std::unique_ptr<HunspellPool> hunspells_;
   std::unordered_set<std::string> lone_entries_;
   std::unique_ptr<Sieve> sieve_;
 };

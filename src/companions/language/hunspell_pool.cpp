@@ -1,0 +1,51 @@
+#include "companions/language/hunspell_pool.h"
+
+#include <hunspell.hxx>
+
+namespace vrk::language {
+namespace {
+
+/// As many as the threads that make the terms of an index at once.
+constexpr size_t kMaxDictionaries = 4;
+
+}  // namespace
+
+HunspellPool::HunspellPool(std::string affix_path, std::string word_path)
+    : affix_path_(std::move(affix_path)), word_path_(std::move(word_path)) {}
+
+HunspellPool::~HunspellPool() = default;
+
+Hunspell& HunspellPool::Take() {
+  std::unique_lock lock(mutex_);
+  if (free_.empty() && made_.size() + being_made_ < kMaxDictionaries) {
+    // Reading the files takes a while, in which the other dictionaries stay free to lend.
+    ++being_made_;
+    lock.unlock();
+    std::unique_ptr<Hunspell> hunspell;
+    try {
+      hunspell = std::make_unique<Hunspell>(affix_path_.c_str(), word_path_.c_str());
+    } catch (...) {
+      lock.lock();
+      --being_made_;
+      throw;
+    }
+    lock.lock();
+    --being_made_;
+    made_.push_back(std::move(hunspell));
+    return *made_.back();
+  }
+  given_back_.wait(lock, [&] { return !free_.empty(); });
+  Hunspell& hunspell = *free_.back();
+  free_.pop_back();
+  return hunspell;
+}
+
+void HunspellPool::Give(Hunspell& hunspell) {
+  {
+    const std::lock_guard lock(mutex_);
+    free_.push_back(&hunspell);
+  }
+  given_back_.notify_one();
+}
+
+}  // namespace vrk::language
