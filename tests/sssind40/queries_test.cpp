@@ -79,6 +79,16 @@ TEST(TextQueries, ReadTagsAndWindowsAsTheRewriteRulesWriteThem) {
               {"скрытое примечание $0+", {6}}});
 }
 
+TEST(TextQueries, FindEveryHeadingOfOneWordAmongOthers) {
+  // The first heading starts at the document's first place; the second one at the first word.
+  ExpectHits({"# Приказ\n# Об отпуске\nТекст", "# Приказ\nОб отпуске",
+              "Текст\n# Приказ\n# Об отпуске", "# Приказ\n# Об отпуске\n# Приказ"},
+             {{"@@trbeg @@trприказ @@trend $0+", {1, 2, 3, 4}},
+              {"@@trbeg @@trприказ @@trend $0", {1, 2, 3, 4}},
+              {"@@trbeg @@trотпуск @@trend $0+", {1, 3, 4}},
+              {"@@trприказ @@trотпуск $0+", {1, 3, 4}}});
+}
+
 TEST(TextQueries, ListWrittenWordsAndTheirPositions) {
   const ScratchFolder folder;
   const TextIndex index =

@@ -58,8 +58,8 @@ struct Question {
 
 class TextScan : public testing::Test {
  protected:
-  TextScan() {
-    for (int i = 0; i < 150; ++i) AddDocument();
+  explicit TextScan(int documents = 150) {
+    for (int i = 0; i < documents; ++i) AddDocument();
   }
 
   void ExpectAgreement(const TextIndex& index, int questions, bool with_wide_patterns) {
@@ -150,6 +150,17 @@ TEST_F(TextScan, AgreesWithALocalIndex) {
   const TextIndex index = MakeIndex("Text1", sources_);
   ASSERT_GT(index->AllWords().object->Count(), 2048);
   ExpectAgreement(index, 800, /*with_wide_patterns=*/true);
+}
+
+/// So many documents that the writer cuts them into runs, written side by side and then merged.
+class LargeTextScan : public TextScan {
+ protected:
+  LargeTextScan() : TextScan(1100) {}
+};
+
+TEST_F(LargeTextScan, AgreesWithALocalIndexWrittenInRuns) {
+  const TextIndex index = MakeIndex("Text1", sources_);
+  ExpectAgreement(index, 300, /*with_wide_patterns=*/true);
 }
 
 TEST_F(TextScan, AgreesWithAnIndexAmongOthersOnAServer) {

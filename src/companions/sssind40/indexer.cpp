@@ -1,8 +1,6 @@
 #include "companions/sssind40/indexer.h"
 
 #include <algorithm>
-#include <future>
-#include <thread>
 
 #include "companions/forms/form_list.h"
 #include "platform/cp1251.h"
@@ -10,37 +8,16 @@
 namespace vrk::sssind {
 namespace {
 
-/// Documents made at once; two batches lie in memory, the one written and the one made.
-constexpr uint32_t kBatchDocuments = 128;
+/// Runs written side by side, each on a core of its own. Xapian takes most of the time to put a
+/// document into its draft, and one draft takes one document at a time.
+constexpr uint32_t kMaxRuns = 8;
 
-/// Threads that make terms. More make no batch sooner, since the dictionaries answer one new word
-/// at a time, and each would hold memory of its own.
-constexpr unsigned kMaxMakers = 4;
+/// A shorter run would cost its thread and its draft more than it saves.
+constexpr uint32_t kLeastRunDocuments = 256;
 
-/// Of the words that a thread remembers, some 3 MB: most of the words of the laws, so that a thread
-/// seldom waits for the lock of the words known to all.
-constexpr size_t kSeenWords = 1 << 16;
-
-using Batch = std::vector<std::vector<Passage>>;
-using Made = std::vector<DocumentTerms>;
-
-/// The makers take every so many documents of a batch each. They also free the documents of the
-/// batch before, which they made: freed on the writing thread, each would wait for the lock of the
-/// memory of the thread that made it, while that thread makes the next batch.
-Made MakeBatch(std::vector<TermMaker>& makers, const Batch& batch, Made spent) {
-  Made made(batch.size());
-  std::vector<std::future<void>> workers;
-  for (size_t worker = 0; worker < makers.size(); ++worker) {
-    workers.push_back(std::async(std::launch::async, [&, worker] {
-      for (size_t i = worker; i < spent.size(); i += makers.size()) spent[i] = {};
-      for (size_t i = worker; i < batch.size(); i += makers.size()) {
-        made[i] = makers[worker].Make(batch[i]);
-      }
-    }));
-  }
-  for (std::future<void>& worker : workers) worker.get();
-  return made;
-}
+/// Of the words that a thread remembers, some 800 KB: the common words of the laws, so that a
+/// thread seldom waits for the lock of the words known to all.
+constexpr size_t kSeenWords = 1 << 14;
 
 }  // namespace
 
@@ -51,7 +28,15 @@ DocumentTerms TermMaker::Make(std::span<const Passage> passages) {
   terms_ = {};
   in_document_.clear();
   last_place_ = 0;
+  heading_starts_ = 0;
   for (const Passage& passage : passages) AddPassage(passage);
+  // Xapian 1.4 writes a position list of just 0 and 1 as 1 alone, which loses the start of a
+  // heading of one word at the very beginning, followed by another heading. A third place, beyond
+  // the reach of any window, keeps both; counting for no word, it changes no length.
+  if (heading_starts_ == 2 && first_heading_start_ == 0 && last_heading_start_ == 1) {
+    terms_.document.add_posting(Concat(prefix_, MakeTerm(TermKind::kHeadingStart)),
+                                last_place_ + kMaxWindow + 2, 0);
+  }
   return std::move(terms_);
 }
 
@@ -72,6 +57,8 @@ void TermMaker::AddPassage(const Passage& passage) {
   // The edges of a heading are no words: they share the places of its two neighbours.
   if (in_heading && last_place_ > place_before) {
     AddTerm(MakeTerm(TermKind::kHeadingStart), place_before);
+    if (heading_starts_++ == 0) first_heading_start_ = place_before;
+    last_heading_start_ = place_before;
     AddTerm(MakeTerm(TermKind::kHeadingEnd), last_place_ + 1);
   }
   if (passage.kind == Passage::Kind::kValue) last_place_ += kMaxWindow + 1;
@@ -120,16 +107,27 @@ void TermMaker::AddTerm(TermKind kind, std::string_view word, Xapian::termpos pl
   terms_.document.add_posting(term_, place);
 }
 
-Indexer::Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name)
-    : alphabet_(alphabet),
-      known_forms_(known_forms),
-      prefix_(TermPrefix(remote_name)),
-      number_(known_forms.NextIndex()) {}
+std::vector<Run> RunsOf(uint32_t count) {
+  const uint32_t runs = std::clamp(count / kLeastRunDocuments, 1u, kMaxRuns);
+  std::vector<Run> cut;
+  for (uint32_t run = 0, first = 1; run < runs; ++run) {
+    // The first runs take one document more where the count does not divide.
+    const uint32_t size = count / runs + (run < count % runs ? 1 : 0);
+    cut.push_back({.first = first, .last = first + size - 1});
+    first += size;
+  }
+  return cut;
+}
 
-Xapian::Document Indexer::Spell(DocumentTerms& terms) {
+RunIndexer::RunIndexer(const Alphabet& alphabet, KnownForms& known_forms,
+                       std::string_view remote_name)
+    : prefix_(TermPrefix(remote_name)), maker_(alphabet, known_forms, prefix_) {}
+
+Xapian::Document RunIndexer::Spell(DocumentTerms& terms) {
   for (const KnownWord* const entry : terms.words) {
-    if (entry->spelt_by == number_) continue;
-    entry->spelt_by = number_;
+    if (entry->number() >= spelt_.size()) spelt_.resize(entry->number() + 1);
+    if (spelt_[entry->number()]) continue;
+    spelt_[entry->number()] = true;
     entry->ForEachForm([&](std::string_view form) {
       terms.document.add_boolean_term(prefix_ + SpellingTerm(form, entry->word()));
     });
@@ -137,36 +135,11 @@ Xapian::Document Indexer::Spell(DocumentTerms& terms) {
   return terms.document;  // which shares its terms with `terms`, and frees none of them
 }
 
-void Indexer::IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read,
-                       const Take& take) {
-  // Each maker is made apart: copies of one would share its document, whose count of owners is
-  // not safe for threads.
-  std::vector<TermMaker> makers;
-  const uint32_t maker_count = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxMakers);
-  makers.reserve(maker_count);
-  for (uint32_t i = 0; i < maker_count; ++i) makers.emplace_back(alphabet_, known_forms_, prefix_);
-  const auto read_batch = [&](uint32_t first) {
-    Batch batch;
-    for (uint32_t id = first; id <= count && id < first + kBatchDocuments; ++id) {
-      batch.push_back(read(id));
-    }
-    return batch;
-  };
-  Batch next = read_batch(1);
-  std::future<Made> making =
-      std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next), Made());
-  Made spent;
-  for (uint32_t first = 1; first <= count; first += kBatchDocuments) {
-    Made made = making.get();
-    Batch batch = read_batch(first + kBatchDocuments);
-    // The makers go on with the next batch while this one is written.
-    std::swap(next, batch);
-    making = std::async(std::launch::async, MakeBatch, std::ref(makers), std::cref(next),
-                        std::move(spent));
-    for (uint32_t i = 0; i < made.size(); ++i) take(first + i, Spell(made[i]));
-    spent = std::move(made);
+void RunIndexer::Index(Run run, const Read& read, const Take& take) {
+  for (uint32_t id = run.first; id <= run.last; ++id) {
+    DocumentTerms terms = maker_.Make(read(id));
+    take(id, Spell(terms));
   }
-  making.get();
 }
 
 }  // namespace vrk::sssind

@@ -49,29 +49,44 @@ class TermMaker {
   DocumentTerms terms_;
   std::unordered_set<const KnownWord*> in_document_;
   Xapian::termpos last_place_ = 0;
+  uint32_t heading_starts_ = 0;  ///< places of the document given to the start of a heading
+  Xapian::termpos first_heading_start_ = 0;
+  Xapian::termpos last_heading_start_ = 0;
   std::string term_;  ///< the one being added, kept to spare an allocation for each
 };
 
-class Indexer {
+/// A run of documents of consecutive numbers, from `first` to `last`, which is written into a draft
+/// of its own on a thread of its own.
+struct Run {
+  uint32_t first = 1;
+  uint32_t last = 0;
+};
+
+/// Cuts the documents 1 to `count` into a few runs, by their count alone, so that an index is
+/// written alike on any machine. There is always one run, empty when there are no documents.
+std::vector<Run> RunsOf(uint32_t count);
+
+/// Makes the terms of the documents of one run in the order of their numbers.
+class RunIndexer {
  public:
+  using Read = std::function<std::vector<Passage>(uint32_t id)>;
   using Take = std::function<void(uint32_t id, Xapian::Document document)>;
 
-  Indexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name);
+  RunIndexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name);
+  RunIndexer(const RunIndexer&) = delete;  // its maker holds a view of its prefix
+  RunIndexer& operator=(const RunIndexer&) = delete;
 
-  /// Indexes the documents 1 to `count` on a few of the machine's cores, a batch at a time, and
-  /// hands them to `take` on the caller's thread in the order of their numbers while the next batch
-  /// is made. `read` too is called on the caller's thread, in order. A document has no terms when
-  /// there is nothing to find in it.
-  void IndexAll(uint32_t count, const ITextIndexWriter::DocumentReader& read, const Take& take);
+  /// Reads each document of the run, makes its terms and hands them to `take`. A document has no
+  /// terms when there is nothing to find in it.
+  void Index(Run run, const Read& read, const Take& take);
 
  private:
-  /// Adds to each word its spellings if this is the first document of the index to hold it.
+  /// Adds to each word its spellings if this is the first document of the run to hold it.
   Xapian::Document Spell(DocumentTerms& terms);
 
-  const Alphabet& alphabet_;
-  KnownForms& known_forms_;
   std::string prefix_;
-  const uint32_t number_;  ///< of this index, for KnownWord::spelt_by
+  TermMaker maker_;
+  std::vector<bool> spelt_;  ///< by the number of each known word: whether the run spelt it
 };
 
 }  // namespace vrk::sssind

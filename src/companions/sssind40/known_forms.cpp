@@ -60,8 +60,9 @@ const KnownWord& KnownForms::Keep(std::string_view word, const std::vector<std::
   size_t size = sizeof(KnownWord) + word.size();
   for (const std::string& form : forms) size += 2 + form.size();
   char* const space = Space(size);
-  auto* const known = new (space)
-      KnownWord(static_cast<uint16_t>(word.size()), static_cast<uint16_t>(forms.size()));
+  auto* const known =
+      new (space) KnownWord(static_cast<uint16_t>(word.size()), static_cast<uint16_t>(forms.size()),
+                            static_cast<uint32_t>(count_));
   char* at = space + sizeof(KnownWord);
   at = std::copy(word.begin(), word.end(), at);
   for (const std::string& form : forms) {

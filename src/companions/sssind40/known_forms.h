@@ -29,18 +29,19 @@ class KnownWord {
     }
   }
 
-  /// The number of the last index that spelt the word; only the writing thread reads and writes it.
-  mutable uint32_t spelt_by = 0;
+  /// Of the words known, in the order in which they came: 0, 1, 2 and so on.
+  uint32_t number() const { return number_; }
 
  private:
   friend class KnownForms;
-  KnownWord(uint16_t word_size, uint16_t form_count)
-      : word_size_(word_size), form_count_(form_count) {}
+  KnownWord(uint16_t word_size, uint16_t form_count, uint32_t number)
+      : word_size_(word_size), form_count_(form_count), number_(number) {}
 
   const char* Bytes() const { return reinterpret_cast<const char*>(this + 1); }
 
   uint16_t word_size_;
   uint16_t form_count_;
+  uint32_t number_;
 };
 
 /// The dictionary forms of the words met so far, for all the threads that make terms: each
@@ -54,9 +55,6 @@ class KnownForms {
 
   const KnownWord& Of(std::string_view word, const Alphabet& alphabet);
 
-  /// A number of its own for each index written, for KnownWord::spelt_by.
-  uint32_t NextIndex() { return ++indexes_; }
-
  private:
   const KnownWord* Find(std::string_view word) const;
   const KnownWord& Keep(std::string_view word, const std::vector<std::string>& forms);
@@ -69,7 +67,6 @@ class KnownForms {
   size_t used_ = 0;                ///< of the last buffer
   std::vector<KnownWord*> slots_;  ///< an open hash table; null for an empty slot
   size_t count_ = 0;
-  uint32_t indexes_ = 0;
 };
 
 }  // namespace vrk::sssind

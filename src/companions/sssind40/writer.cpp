@@ -1,5 +1,10 @@
 #include "companions/sssind40/writer.h"
 
+#include <algorithm>
+#include <future>
+#include <mutex>
+#include <vector>
+
 #include "companions/sssind40/file_switch.h"
 #include "companions/sssind40/forms_file.h"
 #include "companions/sssind40/index_files.h"
@@ -7,6 +12,7 @@
 #include "companions/sssind40/terms.h"
 #include "platform/bytes.h"
 #include "platform/file_system.h"
+#include "platform/freed_memory.h"
 #include "platform/path.h"
 #include "platform/temporary.h"
 
@@ -22,10 +28,11 @@ constexpr int kDraftFlags = Xapian::DB_CREATE | Xapian::DB_BACKEND_GLASS | Xapia
 
 constexpr uint32_t kAnchoredDocuments = 2;
 
-/// Xapian keeps the changes to the draft in memory until they are committed: for 1000 documents of
-/// laws some 75 MB more than for 500. So few keep the writer's memory flat however large the index,
-/// at a few per cent of its time. The index written is the same for any number.
-constexpr uint32_t kCommitDocuments = 500;
+/// Xapian keeps the changes to a draft in memory until they are committed: for 1000 documents of
+/// laws some 75 MB more than for 500. So few, over all the drafts, keep the writer's memory flat
+/// however large the index, at a few per cent of its time. The index written is the same for any
+/// number.
+constexpr uint32_t kCommitDocuments = 256;
 
 /// What the seal in place says of the database in place, which the new seal vouches for as the
 /// previous one; empty when they do not agree.
@@ -54,8 +61,7 @@ class Writer final : public ITextIndexWriter {
              const DocumentReader& read) override try {
     if (remote_name.size() >= sizeof(Vouch::remote_name)) return false;
     const TemporaryFolder folder = TemporaryFolder::Create().value();
-    Xapian::WritableDatabase draft(NativePath(folder.path()), kDraftFlags, kBlockSize);
-    Fill(draft, remote_name, count, read);
+    Xapian::Database draft = Fill(folder.path(), remote_name, count, read);
     const std::string forms = FormsFile::Write(draft, TermPrefix(remote_name));
 
     // Everything is written beside the old index, which a running engine or server may still be
@@ -84,24 +90,63 @@ class Writer final : public ITextIndexWriter {
   }
 
  private:
-  void Fill(Xapian::WritableDatabase& draft, std::string_view remote_name, uint32_t count,
-            const DocumentReader& read) {
-    Indexer indexer(*alphabet_, known_forms_, remote_name);
+  /// Writes the runs of the documents side by side, each into a draft of its own in `folder`, and
+  /// gives all the drafts as one database.
+  Xapian::Database Fill(std::string_view folder, std::string_view remote_name, uint32_t count,
+                        const DocumentReader& read) {
+    const std::vector<Run> runs = RunsOf(count);
+    std::vector<Xapian::WritableDatabase> drafts;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const std::string path = JoinPath(folder, std::to_string(i));
+      drafts.emplace_back(NativePath(path), kDraftFlags, kBlockSize);
+    }
+    // The caller's reader is asked by one thread at a time.
+    std::mutex reading;
+    const RunIndexer::Read read_one = [&](uint32_t id) {
+      const std::lock_guard lock(reading);
+      return read(id);
+    };
+    const uint32_t commit_documents = std::max<uint32_t>(1, kCommitDocuments / runs.size());
+    std::vector<std::future<void>> writers;
+    for (size_t i = 0; i < runs.size(); ++i) {
+      writers.push_back(std::async(std::launch::async, [&, i] {
+        FillRun(drafts[i], runs[i], remote_name, commit_documents, read_one);
+      }));
+    }
+    for (std::future<void>& writer : writers) writer.get();
+    // What the threads of the runs held, such as the words each remembered, serves the merge.
+    ReturnFreedMemory();
+
+    // An index of fewer documents than the anchored ones has them all the same.
+    for (uint32_t id = count + 1; id <= kAnchoredDocuments; ++id) {
+      drafts.back().replace_document(id, Anchored(Xapian::Document(), remote_name));
+    }
+    Xapian::Database whole;
+    for (Xapian::WritableDatabase& draft : drafts) {
+      draft.commit();
+      whole.add_database(draft);
+    }
+    return whole;
+  }
+
+  void FillRun(Xapian::WritableDatabase& draft, Run run, std::string_view remote_name,
+               uint32_t commit_documents, const RunIndexer::Read& read) {
+    RunIndexer indexer(*alphabet_, known_forms_, remote_name);
     uint32_t uncommitted = 0;
-    const auto add = [&](uint32_t id, Xapian::Document document) {
-      if (id <= kAnchoredDocuments) {
-        document.add_boolean_term(TermPrefix(remote_name) + MakeTerm(TermKind::kAnchor));
-      }
+    indexer.Index(run, read, [&](uint32_t id, Xapian::Document document) {
+      if (id <= kAnchoredDocuments) document = Anchored(std::move(document), remote_name);
       if (document.termlist_count() == 0) return;
       draft.replace_document(id, document);
-      if (++uncommitted == kCommitDocuments) {
+      if (++uncommitted == commit_documents) {
         draft.commit();
         uncommitted = 0;
       }
-    };
-    indexer.IndexAll(count, read, add);
-    for (uint32_t id = count + 1; id <= kAnchoredDocuments; ++id) add(id, Xapian::Document());
-    draft.commit();
+    });
+  }
+
+  static Xapian::Document Anchored(Xapian::Document document, std::string_view remote_name) {
+    document.add_boolean_term(TermPrefix(remote_name) + MakeTerm(TermKind::kAnchor));
+    return document;
   }
 
   std::shared_ptr<const Alphabet> alphabet_;

@@ -29,7 +29,8 @@ class ITextIndexWriter : public Iind40CppInterface {
   using DocumentReader = std::function<std::vector<Passage>(uint32_t id)>;
 
   /// Writes the documents 1 to `count` into the files `name`.ti0, .ti1 and .ti2. A server knows the
-  /// index as `remote_name`, which has at most 31 characters. False on any failure.
+  /// index as `remote_name`, which has at most 31 characters. False on any failure. `read` is
+  /// called once for each document, from the writer's threads, but never by two at once.
   [[nodiscard]] virtual bool Write(std::string_view name, std::string_view remote_name,
                                    uint32_t count, const DocumentReader& read) = 0;
 };
