@@ -125,7 +125,11 @@ Analysis Lexicon::LookUp(const std::string& plain) {
 std::vector<Reading> Lexicon::Readings(std::string_view word) {
   if (!MayKnow(ToLower(word))) return {};
   const std::lock_guard lock(mutex_);
-  return analyser().Analyse(word);
+  // The corrections ask after the same words again and again, text after text.
+  std::string key(word);
+  if (const auto cached = readings_.find(key); cached != readings_.end()) return cached->second;
+  if (readings_.size() >= kMaxCachedWords) readings_.clear();
+  return readings_.emplace(std::move(key), analyser().Analyse(word)).first->second;
 }
 
 bool Lexicon::Spells(std::string_view word) {

@@ -67,6 +67,7 @@ class Lexicon {
   std::optional<Transducer> bilingual_;
   std::optional<Cognates> cognates_;
   std::unordered_map<std::string, Analysis> cache_;
+  std::unordered_map<std::string, std::vector<Reading>> readings_;
 };
 
 /// The path of a file of Apertium's data for the direction that starts from `from`:
