@@ -714,6 +714,13 @@ std::chrono::seconds TimeLimitFor(std::string_view input) {
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
+/// The zero byte that ends the segment of `input` whose end is nearest to `size` bytes into it.
+size_t SegmentEndNear(std::string_view input, size_t size) {
+  const size_t after = input.find('\0', size), before = input.rfind('\0', size);
+  if (before == input.npos || after == input.npos) return std::min(after, before);
+  return after - size < size - before ? after : before;
+}
+
 /// The stages' answers to the segments of `input`, each ended by a zero byte: a long input is cut
 /// at the end of a segment into one part for each copy of the stages, of about the same size, and
 /// the parts are translated at once. Nothing when any part fails.
@@ -721,7 +728,7 @@ std::optional<std::string> RunStages(std::string_view input, Language from) {
   Pipelines& pipelines = PipelinesFrom(from);
   std::vector<std::string_view> parts;
   for (size_t copy = kCopies; copy > 1 && input.size() >= kBytesToShare; --copy) {
-    const size_t end = input.find('\0', input.size() / copy);
+    const size_t end = SegmentEndNear(input, input.size() / copy);
     if (end == input.npos || end + 1 == input.size()) break;
     parts.push_back(input.substr(0, end + 1));
     input.remove_prefix(end + 1);
