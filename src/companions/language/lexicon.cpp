@@ -135,11 +135,23 @@ std::vector<Reading> Lexicon::Readings(std::string_view word) {
 bool Lexicon::Spells(std::string_view word) {
   if (!MayKnow(ToLower(word))) return false;
   const std::lock_guard lock(mutex_);
-  return speller().Knows(word);
+  std::string key(word);
+  if (const auto cached = spelt_.find(key); cached != spelt_.end()) return cached->second;
+  if (spelt_.size() >= kMaxCachedWords) spelt_.clear();
+  return spelt_.emplace(std::move(key), speller().Knows(word)).first->second;
 }
 
 std::optional<std::string> Lexicon::Translate(std::string_view form) {
   const std::lock_guard lock(mutex_);
+  std::string key(form);
+  if (const auto cached = translations_.find(key); cached != translations_.end()) {
+    return cached->second;
+  }
+  if (translations_.size() >= kMaxCachedWords) translations_.clear();
+  return translations_.emplace(std::move(key), TranslateAnew(form)).first->second;
+}
+
+std::optional<std::string> Lexicon::TranslateAnew(std::string_view form) {
   Ballot ballot(Other(language_));
   const std::vector<std::string> spellings = DictionarySpellings(PlainSpelling(form), language_);
   for (const std::vector<Reading>& translations : bilingual().TranslateEach(spellings)) {

@@ -52,6 +52,7 @@ class Lexicon {
   explicit Lexicon(Language language) : language_(language) {}
 
   Analysis LookUp(const std::string& plain);
+  std::optional<std::string> TranslateAnew(std::string_view form);
   bool MayKnow(std::string_view lower_case_word) const;
   std::string SpellerFiles() const;
   /// The infinitives that a headword of the speller stands for, beside itself.
@@ -68,6 +69,8 @@ class Lexicon {
   std::optional<Cognates> cognates_;
   std::unordered_map<std::string, Analysis> cache_;
   std::unordered_map<std::string, std::vector<Reading>> readings_;
+  std::unordered_map<std::string, std::optional<std::string>> translations_;
+  std::unordered_map<std::string, bool> spelt_;
 };
 
 /// The path of a file of Apertium's data for the direction that starts from `from`:
