@@ -17,6 +17,10 @@ constexpr size_t kMaxWordLength = 64;
 /// The cache starts afresh at this size, which keeps it to a few megabytes.
 constexpr size_t kMaxCachedWords = 50'000;
 
+/// The readings of a word take some hundreds of bytes, so fewer words keep them: enough for the
+/// words of a long page.
+constexpr size_t kMaxCachedReadings = 10'000;
+
 constexpr int kReadingVotes = 1;
 constexpr int kSpellerVotes = 100;
 constexpr int kGlossaryVotes = 1000;
@@ -128,7 +132,7 @@ std::vector<Reading> Lexicon::Readings(std::string_view word) {
   // The corrections ask after the same words again and again, text after text.
   std::string key(word);
   if (const auto cached = readings_.find(key); cached != readings_.end()) return cached->second;
-  if (readings_.size() >= kMaxCachedWords) readings_.clear();
+  if (readings_.size() >= kMaxCachedReadings) readings_.clear();
   return readings_.emplace(std::move(key), analyser().Analyse(word)).first->second;
 }
 
