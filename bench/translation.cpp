@@ -17,7 +17,6 @@ namespace vrk::bench {
 namespace {
 
 constexpr size_t kPageSize = 100'000;
-constexpr double kGoal = 1.5;
 constexpr size_t kSentences = 300;
 constexpr double kSentenceGoal = 5;  // milliseconds at the median, after the first
 
@@ -26,11 +25,12 @@ struct Direction {
   VrkDirection direction;
   std::string_view language_code;  ///< in the cards of the acts that are translated
   std::string_view mode;
+  double page_goal;  ///< a page's time, as a share of Apertium's alone
 };
 
 constexpr Direction kDirections[] = {
-    {"Russian to Belarusian", VRK_TO_BELARUSIAN, "1", "rus-bel"},
-    {"Belarusian to Russian", VRK_TO_RUSSIAN, "2", "bel-rus"},
+    {"Russian to Belarusian", VRK_TO_BELARUSIAN, "1", "rus-bel", 0.54},
+    {"Belarusian to Russian", VRK_TO_RUSSIAN, "2", "bel-rus", 0.75},
 };
 
 struct Page {
@@ -128,7 +128,7 @@ void Run(Bench& bench) {
       Require(RunProgram(apertium, {.input = text}).value_or("").size() > text.size() / 2,
               "a translation from Apertium");
     };
-    bench.Compare(way.name, kGoal, ours, {theirs});
+    bench.Compare(way.name, way.page_goal, ours, {theirs});
   }
 }
 

@@ -241,6 +241,14 @@ TEST_F(Libraries, KeepTheTranslatorRunningFromTextToTextUntilTheRelease) {
   EXPECT_EQ(TranslatedBuffer(libraries, "Решения суда обжалуются."_cp, 0, folder), first);
   EXPECT_EQ(TranslatedBuffer(libraries, "аб падатках"_cp, 1, folder), "о налогах"_cp);
   EXPECT_FALSE(Children().empty());
+  // A long text is shared out between more stages, which the release ends too.
+  std::string lines, expected;
+  for (int i = 0; i < 1000; ++i) {
+    lines += "Решения суда обжалуются.\n"_cp;
+    expected += first + "\n";
+  }
+  EXPECT_EQ(TranslatedBuffer(libraries, lines, 0, folder), expected);
+  EXPECT_GT(Children().size(), running.size());
   libraries.Release();
   EXPECT_TRUE(Children().empty());
 }

@@ -14,8 +14,12 @@ namespace {
 /// No dictionary holds a longer word.
 constexpr size_t kMaxWordLength = 64;
 
-/// The cache starts afresh at this size, which keeps it to a few megabytes.
+/// The caches start afresh at this size, which keeps each to a few megabytes.
 constexpr size_t kMaxCachedWords = 50'000;
+
+/// The readings of a word take some hundreds of bytes, so fewer words keep them: enough for the
+/// words of a long page.
+constexpr size_t kMaxCachedReadings = 10'000;
 
 constexpr int kReadingVotes = 1;
 constexpr int kSpellerVotes = 100;
@@ -77,6 +81,13 @@ class Ballot {
 
 }  // namespace
 
+Lexicon::Lexicon(Language language)
+    : language_(language),
+      analyses_(kMaxCachedWords),
+      readings_(kMaxCachedReadings),
+      translations_(kMaxCachedWords),
+      spelt_(kMaxCachedWords) {}
+
 Lexicon& Lexicon::Of(Language language) {
   static Lexicon russian(Language::kRussian);
   static Lexicon belarusian(Language::kBelarusian);
@@ -87,19 +98,7 @@ Analysis Lexicon::Analyse(std::string_view word) {
   const std::string plain = PlainSpelling(word);
   if (!MayKnow(plain)) return {};
 
-  CacheShard& shard = cache_[std::hash<std::string>()(plain) % kCacheShards];
-  {
-    const std::lock_guard lock(shard.mutex);
-    if (const auto cached = shard.words.find(plain); cached != shard.words.end()) {
-      return cached->second;
-    }
-  }
-  // Looked up without the lock, so that threads ask the dictionaries side by side; two that ask for
-  // one word at once both find the same.
-  Analysis analysis = LookUp(plain);
-  const std::lock_guard lock(shard.mutex);
-  if (shard.words.size() >= kMaxCachedWords / kCacheShards) shard.words.clear();
-  return shard.words.emplace(plain, std::move(analysis)).first->second;
+  return analyses_.Of(plain, [&] { return LookUp(plain); });
 }
 
 Analysis Lexicon::LookUp(const std::string& plain) {
@@ -133,15 +132,20 @@ Analysis Lexicon::LookUp(const std::string& plain) {
 
 std::vector<Reading> Lexicon::Readings(std::string_view word) {
   if (!MayKnow(ToLower(word))) return {};
-  return analyser().Analyse(word);
+  // The corrections ask after the same words again and again, text after text.
+  return readings_.Of(std::string(word), [&] { return analyser().Analyse(word); });
 }
 
 bool Lexicon::Spells(std::string_view word) {
   if (!MayKnow(ToLower(word))) return false;
-  return speller().Knows(word);
+  return spelt_.Of(std::string(word), [&] { return speller().Knows(word); });
 }
 
 std::optional<std::string> Lexicon::Translate(std::string_view form) {
+  return translations_.Of(std::string(form), [&] { return TranslateAnew(form); });
+}
+
+std::optional<std::string> Lexicon::TranslateAnew(std::string_view form) {
   Ballot ballot(Other(language_));
   const std::vector<std::string> spellings = DictionarySpellings(PlainSpelling(form), language_);
   for (const std::vector<Reading>& translations : bilingual().TranslateEach(spellings)) {

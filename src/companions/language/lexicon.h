@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "companions/language/cognates.h"
 #include "companions/language/language.h"
 #include "companions/language/speller.h"
 #include "companions/language/transducer.h"
+#include "companions/language/word_cache.h"
 
 namespace vrk::language {
 
@@ -49,9 +49,10 @@ class Lexicon {
   std::vector<std::string> InfinitivesOfFirstPerson(std::string_view headword);
 
  private:
-  explicit Lexicon(Language language) : language_(language) {}
+  explicit Lexicon(Language language);
 
   Analysis LookUp(const std::string& plain);
+  std::optional<std::string> TranslateAnew(std::string_view form);
   bool MayKnow(std::string_view lower_case_word) const;
   std::string SpellerFiles() const;
   /// The infinitives that a headword of the speller stands for, beside itself.
@@ -68,14 +69,10 @@ class Lexicon {
   std::optional<Transducer> bilingual_;
   std::once_flag cognates_made_;
   std::optional<Cognates> cognates_;
-
-  /// The cache is cut in parts by the words' hashes, so that threads seldom wait for one another.
-  static constexpr size_t kCacheShards = 16;
-  struct CacheShard {
-    std::mutex mutex;
-    std::unordered_map<std::string, Analysis> words;
-  };
-  CacheShard cache_[kCacheShards];
+  WordCache<Analysis> analyses_;
+  WordCache<std::vector<Reading>> readings_;
+  WordCache<std::optional<std::string>> translations_;
+  WordCache<bool> spelt_;
 };
 
 /// The path of a file of Apertium's data for the direction that starts from `from`:

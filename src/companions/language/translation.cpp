@@ -1,7 +1,9 @@
 // Translation of running text by the programs of Apertium.
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -672,13 +674,31 @@ std::string WithCyrillicIInWords(std::string text) {
   return text;
 }
 
-/// The stages from a language, started at the first translation from it and kept running. The two
-/// outlive every other object of the process, so that a library that ends them on its way out
-/// finds them whatever the order in which the libraries go; the stages themselves end with the
-/// process.
-StandingPipeline& PipelineFrom(Language from) {
-  static auto& russian = *new StandingPipeline([] { return Stages(Language::kRussian); });
-  static auto& belarusian = *new StandingPipeline([] { return Stages(Language::kBelarusian); });
+/// A long text is shared between this many copies of the stages from its language, which run side
+/// by side: the slowest stage, the constraint grammar, takes up most of a page's time on one core.
+/// Every stage reads each segment alone, so the parts translate as the whole does.
+constexpr size_t kCopies = 2;
+
+/// Below this many bytes a text goes through the first copy alone: a sentence or two costs the
+/// copies less than the thread that would share it out, and the second copy never starts.
+constexpr size_t kBytesToShare = 16'000;
+
+using Pipelines = std::deque<StandingPipeline>;
+
+/// The copies of the stages from a language, each started at the first text that it takes and kept
+/// running. They outlive every other object of the process, so that a library that ends them on
+/// its way out finds them whatever the order in which the libraries go; the stages themselves end
+/// with the process.
+Pipelines& PipelinesFrom(Language from) {
+  const auto copies = [](Language language) {
+    auto* pipelines = new Pipelines;
+    for (size_t copy = 0; copy < kCopies; ++copy) {
+      pipelines->emplace_back([language] { return Stages(language); });
+    }
+    return pipelines;
+  };
+  static Pipelines& russian = *copies(Language::kRussian);
+  static Pipelines& belarusian = *copies(Language::kBelarusian);
   return from == Language::kRussian ? russian : belarusian;
 }
 
@@ -694,6 +714,48 @@ std::chrono::seconds TimeLimitFor(std::string_view input) {
 /// Zero bytes alone prove nothing: a stage writes one at its end even when it was given nothing.
 bool HoldsText(std::string_view stream) { return stream.find_first_not_of('\0') != stream.npos; }
 
+/// The zero byte that ends the segment of `input` whose end is nearest to `size` bytes into it.
+size_t SegmentEndNear(std::string_view input, size_t size) {
+  const size_t after = input.find('\0', size), before = input.rfind('\0', size);
+  if (before == input.npos || after == input.npos) return std::min(after, before);
+  return after - size < size - before ? after : before;
+}
+
+/// The stages' answers to the segments of `input`, each ended by a zero byte: a long input is cut
+/// at the end of a segment into one part for each copy of the stages, of about the same size, and
+/// the parts are translated at once. Nothing when any part fails.
+std::optional<std::string> RunStages(std::string_view input, Language from) {
+  Pipelines& pipelines = PipelinesFrom(from);
+  std::vector<std::string_view> parts;
+  for (size_t copy = kCopies; copy > 1 && input.size() >= kBytesToShare; --copy) {
+    const size_t end = SegmentEndNear(input, input.size() / copy);
+    if (end == input.npos || end + 1 == input.size()) break;
+    parts.push_back(input.substr(0, end + 1));
+    input.remove_prefix(end + 1);
+  }
+  parts.push_back(input);
+  std::vector<std::optional<std::string>> answers(parts.size());
+  // A failure on a thread of its own would end the process, so every part fails alike.
+  const auto run = [&](size_t part) noexcept {
+    try {
+      answers[part] = pipelines[part].Run(parts[part], TimeLimitFor(parts[part]));
+    } catch (...) {
+      answers[part].reset();
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (size_t part = 1; part < parts.size(); ++part) others.emplace_back(run, part);
+    run(0);
+  }
+  std::string whole;
+  for (const std::optional<std::string>& answer : answers) {
+    if (!answer) return std::nullopt;
+    whole += *answer;
+  }
+  return whole;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::string>> TranslateSegments(
@@ -704,7 +766,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const std::string_view segment : segments) {
     input += ToUtf8(masked.emplace_back(segment, known, from).stream()) + '\0';
   }
-  const std::optional<std::string> output = PipelineFrom(from).Run(input, TimeLimitFor(input));
+  const std::optional<std::string> output = RunStages(input, from);
   if (!output || (HoldsText(input) && !HoldsText(*output))) return std::nullopt;
 
   std::vector<std::string> translations;
@@ -727,8 +789,9 @@ std::optional<std::vector<std::string>> TranslateSegments(
 }
 
 void EndTranslation() {
-  PipelineFrom(Language::kRussian).End();
-  PipelineFrom(Language::kBelarusian).End();
+  for (const Language from : {Language::kRussian, Language::kBelarusian}) {
+    for (StandingPipeline& pipeline : PipelinesFrom(from)) pipeline.End();
+  }
 }
 
 }  // namespace vrk::language
