@@ -267,6 +267,112 @@ std::optional<std::string> InGenderOf(std::string_view word, std::string_view no
   return std::nullopt;
 }
 
+/// The endings of an adjective in the singular in a case that is neither the nominative nor the
+/// accusative, where the masculine and the neuter share theirs: a masculine or neuter form before a
+/// feminine noun, or a feminine one before another noun, takes the noun's gender in the same case.
+struct CaseEndings {
+  bool feminine;
+  std::string_view case_tag;
+  std::string_view endings[2];
+};
+
+constexpr CaseEndings kBelarusianCaseEndings[] = {
+    {false, "<gen>", {"ага"_cp, "яга"_cp}}, {false, "<dat>", {"аму"_cp, "яму"_cp}},
+    {false, "<ins>", {"ым"_cp, "ім"_cp}},   {false, "<loc>", {"ым"_cp, "ім"_cp}},
+    {true, "<gen>", {"ай"_cp, "яй"_cp}},    {true, "<dat>", {"ай"_cp, "яй"_cp}},
+    {true, "<ins>", {"ай"_cp, "яй"_cp}},    {true, "<loc>", {"ай"_cp, "яй"_cp}},
+};
+
+constexpr CaseEndings kRussianCaseEndings[] = {
+    {false, "<gen>", {"ого"_cp, "его"_cp}}, {false, "<dat>", {"ому"_cp, "ему"_cp}},
+    {false, "<ins>", {"ым"_cp, "им"_cp}},   {false, "<loc>", {"ом"_cp, "ем"_cp}},
+    {true, "<gen>", {"ой"_cp, "ей"_cp}},    {true, "<dat>", {"ой"_cp, "ей"_cp}},
+    {true, "<ins>", {"ой"_cp, "ей"_cp}},    {true, "<loc>", {"ой"_cp, "ей"_cp}},
+    {false, "<prp>", {"ом"_cp, "ем"_cp}},   {true, "<prp>", {"ой"_cp, "ей"_cp}},
+};
+
+/// Whether a noun has a reading in the singular of one gender group, feminine or not, in a case.
+bool HasSingular(const std::vector<Reading>& readings, bool feminine, std::string_view case_tag) {
+  return std::ranges::any_of(readings, [&](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    const bool of_group = Contains(tags, "<n><f>") == feminine &&
+                          (feminine || Contains(tags, "<n><m>") || Contains(tags, "<n><nt>"));
+    return of_group && Contains(tags, Concat("<sg>", case_tag));
+  });
+}
+
+/// `lower`, an adjective less its ending of `ending_size` letters, with the first of `endings`
+/// that the speller knows as a form of the same word: the case of `word` as written.
+std::optional<std::string> WithEnding(std::string_view word, const std::string& lower,
+                                      size_t ending_size, std::span<const std::string_view> endings,
+                                      Language language) {
+  const std::vector<std::string> forms = DictionaryForms(word, language);
+  for (const std::string_view ending : endings) {
+    if (ending.empty()) continue;
+    std::string candidate = Concat(lower.substr(0, lower.size() - ending_size), ending);
+    if (!Lexicon::Of(language).Spells(candidate)) continue;
+    const std::vector<std::string> its = DictionaryForms(candidate, language);
+    if (std::ranges::none_of(its,
+                             [&](const std::string& f) { return std::ranges::count(forms, f); })) {
+      continue;
+    }
+    if (word.front() == ToUpper(word.front())) candidate.front() = ToUpper(candidate.front());
+    return candidate;
+  }
+  return std::nullopt;
+}
+
+/// An adjective in the singular of an oblique case in the gender of the noun after it, where that
+/// noun has a singular in the same case of the other gender group, none of the adjective's own and
+/// no nominative singular: "належнага якасці" is "належнай якасці", "службовым асобай" "службовай
+/// асобай".
+std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_view noun,
+                                             Language language) {
+  const std::span<const CaseEndings> table =
+      language == Language::kRussian ? std::span<const CaseEndings>(kRussianCaseEndings)
+                                     : std::span<const CaseEndings>(kBelarusianCaseEndings);
+  const std::string lower = ToLower(word);
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(noun);
+  // A noun that may be a nominative is no sure oblique case: the analyser reads "документ" as a
+  // dative too.
+  if (std::ranges::any_of(
+          readings, [](const Reading& reading) { return Contains(reading.output, "<sg><nom>"); })) {
+    return std::nullopt;
+  }
+  for (const CaseEndings& own : table) {
+    const auto ending =
+        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    constexpr size_t kMinStem = 3;
+    if (ending == std::end(own.endings) || lower.size() < ending->size() + kMinStem) continue;
+    if (HasSingular(readings, own.feminine, own.case_tag) ||
+        !HasSingular(readings, !own.feminine, own.case_tag)) {
+      continue;
+    }
+    for (const CaseEndings& other : table) {
+      if (other.feminine == own.feminine || other.case_tag != own.case_tag) continue;
+      if (auto changed = WithEnding(word, lower, ending->size(), other.endings, language)) {
+        return changed;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// `words[at]` in the oblique case and gender of the noun after it, or after the next adjective
+/// where that one changes for the same noun: "упаўнаважаным службовым асобай".
+std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
+                                                    size_t at, Language language) {
+  const auto next = [&](size_t from) {
+    return from + 1 < words.size() && Between(words[from], words[from + 1]) == " ";
+  };
+  if (!next(at)) return std::nullopt;
+  std::optional<std::string> changed = InObliqueGenderOf(words[at], words[at + 1], language);
+  if (!changed && next(at + 1) && InObliqueGenderOf(words[at + 1], words[at + 2], language)) {
+    changed = InObliqueGenderOf(words[at], words[at + 2], language);
+  }
+  return changed;
+}
+
 /// Whether the language's analyser reads a word as a noun: "выдачы" ends as a gerund, and is none.
 bool IsNoun(std::string_view word, Language language) {
   return std::ranges::any_of(Lexicon::Of(language).Readings(word), [](const Reading& reading) {
@@ -338,7 +444,12 @@ std::string InTheGenderOfTheirNouns(std::string text, Language language) {
   for (size_t i = 0; i < words.size(); ++i) {
     const std::string lower = ToLower(words[i]);
     const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
-    if (!own) continue;
+    if (!own) {
+      if (auto changed = InObliqueGenderOfTheNext(words, i, language)) {
+        changes.emplace_back(i, *std::move(changed));
+      }
+      continue;
+    }
     // After a comma, a noun of the word's own gender is the one that it speaks of.
     const bool after_comma = i > 0 && Between(words[i - 1], words[i]) == ", ";
     if (after_comma) {
@@ -359,6 +470,8 @@ std::string InTheGenderOfTheirNouns(std::string text, Language language) {
     std::optional<std::string> changed;
     if (next && !(language == Language::kRussian && IsActiveParticiple(lower, *own))) {
       changed = InGenderOf(words[i], words[i + 1], language);
+      // "-ой" of a Russian feminine in an oblique case ends a masculine nominative too.
+      if (!changed) changed = InObliqueGenderOfTheNext(words, i, language);
       // Over another adjective to its noun: "Любое физическое лицо" is "Любая фізічная асоба".
       const bool over_adjective = !changed && i + 2 < words.size() &&
                                   OwnEndingOf(ToLower(words[i + 1]), language) &&
