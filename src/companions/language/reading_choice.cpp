@@ -69,7 +69,47 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
 
 }  // namespace
 
-std::string WithAgreeingAdjectives(std::string_view stream) {
+namespace {
+
+/// The noun after an adjective in the readings that agree with the adjective's, where the
+/// adjective is one in every reading and only some of the noun's agree: "государственной
+/// регистрации" is a singular, never the plural "регистрации".
+std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+  RewrittenStream result(stream);
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
+    std::vector<std::string> adjectives;
+    for (const std::string_view reading : readings(units[i])) {
+      if (!IsAdjectiveReading(reading) || IsNounReading(reading)) {
+        adjectives.clear();
+        break;
+      }
+      adjectives.push_back(AgreementOf(reading));
+    }
+    if (adjectives.empty()) continue;
+    const std::vector<std::string_view> own = readings(units[i + 1]);
+    const auto agrees = [&](std::string_view reading) {
+      return std::ranges::count(adjectives, AgreementOf(reading)) > 0;
+    };
+    const auto noun = [](std::string_view reading) {
+      return IsNounReading(reading) && !IsAdjectiveReading(reading);
+    };
+    const size_t agreeing = std::ranges::count_if(own, agrees);
+    if (agreeing == 0 || agreeing == own.size() || !std::ranges::all_of(own, noun)) continue;
+    const std::string_view unit = units[i + 1].Inside(stream);
+    std::string kept(Before(unit, "/"));
+    for (const std::string_view reading : own) {
+      if (agrees(reading)) kept += Concat("/", reading);
+    }
+    result.Replace(units[i + 1], kept);
+  }
+  return result.Whole();
+}
+
+/// The adjective before a noun in the readings that agree with one of the noun's.
+std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
   RewrittenStream result(stream);
@@ -99,6 +139,12 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
     result.Replace(units[i], kept);
   }
   return result.Whole();
+}
+
+}  // namespace
+
+std::string WithAgreeingAdjectives(std::string_view stream) {
+  return WithNounsAgreeingWithTheirAdjectives(AdjectivesAgreeingWithTheirNouns(stream));
 }
 
 std::string WithAgreeingParticiples(std::string_view stream) {
