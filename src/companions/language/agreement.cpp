@@ -436,6 +436,35 @@ std::optional<std::string> InGenderOfTheHead(std::span<const std::string_view> w
   return std::nullopt;
 }
 
+/// A Belarusian relative pronoun in the gender of the noun before its comma, where that noun is a
+/// feminine whose Russian noun is not: "Асоба, у дачыненні якога" is "якой", "Маёмасць, якім"
+/// "якой". The pronoun stands among the first words after the comma, with no sign between.
+std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  static constexpr std::pair<std::string_view, std::string_view> kFeminineOf[] = {
+      {"які"_cp, "якая"_cp},
+      {"якое"_cp, "якая"_cp},
+      {"якога"_cp, "якой"_cp},
+      {"якому"_cp, "якой"_cp},
+      {"якім"_cp, "якой"_cp}};
+  const auto row = std::ranges::find(kFeminineOf, std::string_view(words[at]),
+                                     &std::pair<std::string_view, std::string_view>::first);
+  if (row == std::end(kFeminineOf)) return std::nullopt;
+  constexpr size_t kMaxWordsAfterComma = 4;
+  for (size_t first = at; first > 0 && at - first < kMaxWordsAfterComma; --first) {
+    const std::string_view between = Between(words[first - 1], words[first]);
+    if (between == " ") continue;
+    if (between != ", ") return std::nullopt;
+    const std::optional<NounForm> noun = NounFormOf(words[first - 1], Language::kBelarusian);
+    if (!noun || noun->gender != Gender::kFeminine ||
+        RussianGenderOf(words[first - 1]).value_or(Gender::kFeminine) == Gender::kFeminine) {
+      return std::nullopt;
+    }
+    return std::string(row->second);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string InTheGenderOfTheirNouns(std::string text, Language language) {
@@ -445,7 +474,10 @@ std::string InTheGenderOfTheirNouns(std::string text, Language language) {
     const std::string lower = ToLower(words[i]);
     const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
     if (!own) {
-      if (auto changed = InObliqueGenderOfTheNext(words, i, language)) {
+      auto changed =
+          language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, i) : std::nullopt;
+      if (!changed) changed = InObliqueGenderOfTheNext(words, i, language);
+      if (changed) {
         changes.emplace_back(i, *std::move(changed));
       }
       continue;
