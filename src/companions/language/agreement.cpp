@@ -8,6 +8,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/phrases.h"
 #include "companions/language/spelling.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -384,17 +385,12 @@ bool IsNoun(std::string_view word, Language language) {
 /// pronoun, an active participle or a gerund: after "які атрымаў заяву," or "получивший
 /// заявление," the next word speaks of the noun before the clause.
 bool EndsAClause(std::span<const std::string_view> words, size_t last, Language language) {
-  static constexpr std::string_view kPronouns[] = {
-      "які"_cp,     "якая"_cp,    "якое"_cp,     "якія"_cp,     "якога"_cp,   "якой"_cp,
-      "якую"_cp,    "якім"_cp,    "якіх"_cp,     "якімі"_cp,    "якому"_cp,   "который"_cp,
-      "которая"_cp, "которое"_cp, "которые"_cp,  "которого"_cp, "которой"_cp, "которую"_cp,
-      "которым"_cp, "которых"_cp, "которыми"_cp, "которому"_cp, "котором"_cp};
   static constexpr std::string_view kGerunds[] = {"ўшы"_cp, "ўшыся"_cp, "ючы"_cp,  "учы"_cp,
                                                   "ачы"_cp, "ячы"_cp,   "вшись"_cp};
   for (size_t at = last + 1; at-- > 0;) {
     const std::string lower = ToLower(words[at]);
     const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
-    if (std::ranges::count(kPronouns, lower) > 0 ||
+    if (IsOn(WordList::kRelativePronouns, lower) ||
         (std::ranges::any_of(kGerunds, [&](std::string_view e) { return lower.ends_with(e); }) &&
          !IsNoun(lower, language)) ||
         (language == Language::kRussian && own && IsActiveParticiple(lower, *own))) {

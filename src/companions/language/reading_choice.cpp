@@ -7,6 +7,7 @@
 #include "companions/language/corrections.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -29,15 +30,10 @@ std::string AgreementOf(std::string_view reading) {
   return {};
 }
 
-/// The prepositions of either language that govern the locative, as their plain dictionary forms.
-constexpr std::string_view kLocativePrepositions[] = {"в"_cp,   "во"_cp, "на"_cp,  "о"_cp,  "об"_cp,
-                                                      "обо"_cp, "по"_cp, "при"_cp, "у"_cp,  "ў"_cp,
-                                                      "ва"_cp,  "аб"_cp, "па"_cp,  "пры"_cp};
-
 /// Whether a preposition governs the locative: "да пачатку" holds a genitive, "у парадку" a
 /// locative.
 bool GovernsTheLocative(const std::string& preposition) {
-  return std::ranges::count(kLocativePrepositions, preposition) > 0;
+  return IsOn(WordList::kLocativePrepositions, preposition);
 }
 
 /// The prepositions of either language that govern the genitive alone, as their plain dictionary
