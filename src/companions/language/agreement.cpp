@@ -461,63 +461,87 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
   return std::nullopt;
 }
 
+/// Whether the word after `words[at]` follows it over a blank and is an infinitive of either
+/// language: the word is then a predicate, "абавязаны", of a subject further back.
+bool BeforeAnInfinitive(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
+  const std::string following = ToLower(words[at + 1]);
+  constexpr std::string_view kRussianInfinitives[] = {"ть"_cp, "ться"_cp, "ти"_cp, "чь"_cp};
+  return IsBelarusianInfinitive(words[at + 1]) ||
+         std::ranges::any_of(kRussianInfinitives,
+                             [&](std::string_view ending) { return following.ends_with(ending); });
+}
+
+/// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
+/// adjective of another case, in the gender of its noun.
+std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
+                                                    size_t at, Language language) {
+  auto changed =
+      language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, at) : std::nullopt;
+  if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
+  return changed;
+}
+
+/// The word in the gender of the noun after it, or after the next adjective: "Любое физическое
+/// лицо" is "Любая фізічная асоба".
+std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> words, size_t at,
+                                             Language language) {
+  std::optional<std::string> changed = InGenderOf(words[at], words[at + 1], language);
+  // "-ой" of a Russian feminine in an oblique case ends a masculine nominative too.
+  if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
+  const bool over_adjective = !changed && at + 2 < words.size() &&
+                              OwnEndingOf(ToLower(words[at + 1]), language) &&
+                              Between(words[at + 1], words[at + 2]) == " ";
+  if (over_adjective) changed = InGenderOf(words[at], words[at + 2], language);
+  return changed;
+}
+
+/// The word after a comma in the gender of the noun that it speaks of: the one before the comma,
+/// or, where the word did not agree with that noun in Russian, a noun further back first.
+std::optional<std::string> InGenderAfterTheComma(std::span<const std::string_view> words, size_t at,
+                                                 Gender own, Language language) {
+  const bool belarusian = language == Language::kBelarusian;
+  const std::optional<Gender> russian = belarusian ? RussianGenderOf(words[at - 1]) : std::nullopt;
+  std::optional<std::string> changed;
+  if (russian && russian != own) changed = InGenderOfTheHead(words, at, own);
+  if (!changed) changed = InGenderOf(words[at], words[at - 1], language);
+  if (!changed && belarusian) changed = InGenderOfTheHead(words, at, own);
+  return changed;
+}
+
+/// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
+std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
+                                             Language language) {
+  const std::string lower = ToLower(words[at]);
+  const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
+  if (!own) return WithoutOwnEndingInGender(words, at, language);
+  // After a comma, a noun of the word's own gender is the one that it speaks of.
+  const bool after_comma = at > 0 && Between(words[at - 1], words[at]) == ", ";
+  if (after_comma) {
+    const std::optional<NounForm> before = NounFormOf(words[at - 1], language);
+    if (before && before->gender == own->row->gender) return std::nullopt;
+  }
+  const bool next = at + 1 < words.size() && Between(words[at], words[at + 1]) == " ";
+  std::optional<std::string> changed;
+  if (next && !(language == Language::kRussian && IsActiveParticiple(lower, *own))) {
+    changed = InGenderOfTheNext(words, at, language);
+  }
+  if (!changed && after_comma && !BeforeAnInfinitive(words, at) &&
+      !EndsAClause(words, at - 1, language)) {
+    changed = InGenderAfterTheComma(words, at, own->row->gender, language);
+  }
+  return changed;
+}
+
 }  // namespace
 
 std::string InTheGenderOfTheirNouns(std::string text, Language language) {
   const std::vector<std::string_view> words = WordsOf(text);
   std::vector<std::pair<size_t, std::string>> changes;  // by the word's place in the text
   for (size_t i = 0; i < words.size(); ++i) {
-    const std::string lower = ToLower(words[i]);
-    const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
-    if (!own) {
-      auto changed =
-          language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, i) : std::nullopt;
-      if (!changed) changed = InObliqueGenderOfTheNext(words, i, language);
-      if (changed) {
-        changes.emplace_back(i, *std::move(changed));
-      }
-      continue;
+    if (auto changed = InGenderOfItsNoun(words, i, language)) {
+      changes.emplace_back(i, *std::move(changed));
     }
-    // After a comma, a noun of the word's own gender is the one that it speaks of.
-    const bool after_comma = i > 0 && Between(words[i - 1], words[i]) == ", ";
-    if (after_comma) {
-      const std::optional<NounForm> before = NounFormOf(words[i - 1], language);
-      if (before && before->gender == own->row->gender) continue;
-    }
-    const bool next = i + 1 < words.size() && Between(words[i], words[i + 1]) == " ";
-    // A word that an infinitive follows is a predicate, "абавязаны", of a subject further back.
-    const auto before_infinitive = [&] {
-      if (!next) return false;
-      const std::string following = ToLower(words[i + 1]);
-      constexpr std::string_view kRussianInfinitives[] = {"ть"_cp, "ться"_cp, "ти"_cp, "чь"_cp};
-      return IsBelarusianInfinitive(words[i + 1]) ||
-             std::ranges::any_of(kRussianInfinitives, [&](std::string_view ending) {
-               return following.ends_with(ending);
-             });
-    };
-    std::optional<std::string> changed;
-    if (next && !(language == Language::kRussian && IsActiveParticiple(lower, *own))) {
-      changed = InGenderOf(words[i], words[i + 1], language);
-      // "-ой" of a Russian feminine in an oblique case ends a masculine nominative too.
-      if (!changed) changed = InObliqueGenderOfTheNext(words, i, language);
-      // Over another adjective to its noun: "Любое физическое лицо" is "Любая фізічная асоба".
-      const bool over_adjective = !changed && i + 2 < words.size() &&
-                                  OwnEndingOf(ToLower(words[i + 1]), language) &&
-                                  Between(words[i + 1], words[i + 2]) == " ";
-      if (over_adjective) changed = InGenderOf(words[i], words[i + 2], language);
-    }
-    if (!changed && after_comma && !before_infinitive() && !EndsAClause(words, i - 1, language)) {
-      // Where the word did not agree with that noun in Russian, a noun further back comes first.
-      const bool belarusian = language == Language::kBelarusian;
-      const std::optional<Gender> russian =
-          belarusian ? RussianGenderOf(words[i - 1]) : std::nullopt;
-      if (russian && russian != own->row->gender) {
-        changed = InGenderOfTheHead(words, i, own->row->gender);
-      }
-      if (!changed) changed = InGenderOf(words[i], words[i - 1], language);
-      if (!changed && belarusian) changed = InGenderOfTheHead(words, i, own->row->gender);
-    }
-    if (changed) changes.emplace_back(i, *std::move(changed));
   }
   std::string result;
   size_t done = 0;
