@@ -456,9 +456,32 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
         RussianGenderOf(words[first - 1]).value_or(Gender::kFeminine) == Gender::kFeminine) {
       return std::nullopt;
     }
-    return std::string(row->second);
+    // A neuter after a preposition is an accusative: "Маёмасць, на якое" is "на якую".
+    const bool accusative = row->first == "якое"_cp && at > 0 &&
+                            Between(words[at - 1], words[at]) == " " &&
+                            IsOn(WordList::kAccusativePrepositions, ToLower(words[at - 1]));
+    return std::string(accusative ? "якую"_cp : row->second);
   }
   return std::nullopt;
+}
+
+/// "яно" in the gender of the noun that it speaks of, the feminine of a Russian neuter earlier
+/// in its sentence, where no Belarusian neuter comes before it: "Асоба ..., калі яно" is "калі
+/// яна", and "Зброя ..., калі яно" "калі яна".
+std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  if (ToLower(words[at]) != "яно"_cp) return std::nullopt;
+  bool feminine_of_a_neuter = false;
+  for (size_t back = at; back > 0 && !Contains(Between(words[back - 1], words[back]), '.');) {
+    const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
+    if (!noun) continue;
+    if (noun->gender == Gender::kNeuter) return std::nullopt;
+    feminine_of_a_neuter =
+        feminine_of_a_neuter ||
+        (noun->gender == Gender::kFeminine && RussianGenderOf(words[back]) == Gender::kNeuter);
+  }
+  if (!feminine_of_a_neuter) return std::nullopt;
+  return std::string(words[at].front() == ToUpper(words[at].front()) ? "Яна"_cp : "яна"_cp);
 }
 
 /// Whether the word after `words[at]` follows it over a blank and is an infinitive of either
@@ -478,6 +501,7 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
                                                     size_t at, Language language) {
   auto changed =
       language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, at) : std::nullopt;
+  if (!changed && language == Language::kBelarusian) changed = PersonalInGenderOfItsNoun(words, at);
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
   return changed;
 }

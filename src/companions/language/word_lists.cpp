@@ -13,7 +13,8 @@ namespace {
 
 /// The name of each list in the file, by `WordList`.
 constexpr std::string_view kNames[] = {"locative-prepositions", "paucal-numerals",
-                                       "dative-prepositions-k", "relative-pronouns"};
+                                       "dative-prepositions-k", "relative-pronouns",
+                                       "accusative-prepositions"};
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;
 

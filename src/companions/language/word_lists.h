@@ -7,10 +7,11 @@ namespace vrk::language {
 
 /// The lists that the shipped file names.
 enum class WordList {
-  kLocativePrepositions,  ///< "в", "на", "па": they govern the locative
-  kPaucalNumerals,        ///< "два", "тры": a noun after them counts in a form of its own
-  kDativePrepositionsK,   ///< "к", "ко": Belarusian "да" takes the genitive in their place
-  kRelativePronouns,      ///< "які", "которого": they open a clause
+  kLocativePrepositions,    ///< "в", "на", "па": they govern the locative
+  kPaucalNumerals,          ///< "два", "тры": a noun after them counts in a form of its own
+  kDativePrepositionsK,     ///< "к", "ко": Belarusian "да" takes the genitive in their place
+  kRelativePronouns,        ///< "які", "которого": they open a clause
+  kAccusativePrepositions,  ///< "на", "праз": a neuter "якое" after them is an accusative
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
