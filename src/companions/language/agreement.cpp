@@ -471,8 +471,12 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
 std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
                                                      size_t at) {
   if (ToLower(words[at]) != "яно"_cp) return std::nullopt;
+  // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
+  // costs no more than one sentence each.
+  constexpr size_t kMaxWordsBack = 40;
   bool feminine_of_a_neuter = false;
-  for (size_t back = at; back > 0 && !Contains(Between(words[back - 1], words[back]), '.');) {
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
+                         !Contains(Between(words[back - 1], words[back]), '.');) {
     const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
     if (!noun) continue;
     if (noun->gender == Gender::kNeuter) return std::nullopt;
