@@ -184,6 +184,9 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
       // An adjective over another takes the gender of their noun.
       {"Любое физическое лицо вправе обратиться в суд.", "любая фізічная асоба", "любае"},
       {"Каждое юридическое лицо обязано.", "кожная юрыдычная асоба", "кожнае"},
+      // An infinitive is no adjective between: the predicate keeps its subject's gender.
+      {"Суд обязан вынести постановление.", "суд абавязаны вынесці пастанову", "абавязаную"},
+      {"Орган обязан рассмотреть жалобу.", "абавязаны разгледзець скаргу", "абавязаную"},
       // So it does in the other cases, over another adjective too, and not before a plural.
       {"Продавец передает товар надлежащего качества.", "належнай якасці", "належнага"},
       {"Действия должностного лица обжалуются.", "службовай асобы", "службовага"},

@@ -517,9 +517,10 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
   std::optional<std::string> changed = InGenderOf(words[at], words[at + 1], language);
   // "-ой" of a Russian feminine in an oblique case ends a masculine nominative too.
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
-  const bool over_adjective = !changed && at + 2 < words.size() &&
-                              OwnEndingOf(ToLower(words[at + 1]), language) &&
-                              Between(words[at + 1], words[at + 2]) == " ";
+  // An infinitive ends as an adjective too, and "абавязаны вынесці пастанову" has no adjective.
+  const bool over_adjective =
+      !changed && at + 2 < words.size() && OwnEndingOf(ToLower(words[at + 1]), language) &&
+      !BeforeAnInfinitive(words, at) && Between(words[at + 1], words[at + 2]) == " ";
   if (over_adjective) changed = InGenderOf(words[at], words[at + 2], language);
   return changed;
 }
