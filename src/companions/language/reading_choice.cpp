@@ -198,16 +198,22 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
     const std::vector<std::string_view> verb = readings(units[at - 1]);
     return !verb.empty() && std::ranges::all_of(verb, transitive);
   };
+  // No subject follows an infinitive, which has none: "принять наследство" is an accusative.
+  const auto after_infinitive = [&](size_t at) {
+    return std::ranges::all_of(readings(units[at - 1]),
+                               [](std::string_view reading) { return Contains(reading, "<inf>"); });
+  };
   RewrittenStream result(stream);
   for (size_t first = 0; first < units.size(); ++first) {
     const bool unseen = after_unseen_verb(first);
     if (!unseen && !after_seen_verb(first)) continue;
+    const bool only_accusative = unseen || after_infinitive(first);
     for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
                             (at == first || NextToEachOther(stream, units[at - 1], units[at]));
          ++at) {
       std::vector<std::string_view> word = readings(units[at]);
       if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
-      if (unseen) std::erase_if(word, std::not_fn(accusative));
+      if (only_accusative) std::erase_if(word, std::not_fn(accusative));
       std::ranges::stable_partition(word, accusative);
       std::string kept(Before(units[at].Inside(stream), "/"));
       for (const std::string_view reading : word) kept += Concat("/", reading);
