@@ -99,9 +99,21 @@ std::string AgreeingWithSubject(const TextWords& words, size_t at, const std::st
 std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
                                            const std::string& rendering) {
   const std::string_view word = words[at];
+  const auto blank_after = [&](size_t first) {
+    return first + 1 < words.size() &&
+           words[first + 1].data() == words[first].data() + words[first].size() + 1 &&
+           words[first].data()[words[first].size()] == ' ';
+  };
+  // An adverb may come between: "абавязаны своечасова ўносіць" is "обязан своевременно вносить".
+  const auto adverb = [&](size_t next) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(words[next]),
+        [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
+  };
   const bool before_infinitive =
-      at + 1 < words.size() && words[at + 1].data() == word.data() + word.size() + 1 &&
-      word.data()[word.size()] == ' ' && IsBelarusianInfinitive(words[at + 1]);
+      blank_after(at) &&
+      (IsBelarusianInfinitive(words[at + 1]) ||
+       (adverb(at + 1) && blank_after(at + 1) && IsBelarusianInfinitive(words[at + 2])));
   // Only a word of a participle's shape, "абавязаны": "своечасова" is an adverb.
   const auto participle = [](const std::string& form) {
     return form.ends_with("ны"_cp) || form.ends_with("ты"_cp);
