@@ -371,6 +371,14 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   return std::nullopt;
 }
 
+/// Whether the language's analyser reads a word as an adjective alone.
+bool IsAdjective(std::string_view word, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(word);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<adj>");
+  });
+}
+
 /// `words[at]` in the oblique case and gender of the noun after it, or after the next adjective
 /// where that one changes for the same noun: "упаўнаважаным службовым асобай".
 std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
@@ -380,7 +388,9 @@ std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_
   };
   if (!next(at)) return std::nullopt;
   std::optional<std::string> changed = InObliqueGenderOf(words[at], words[at + 1], language);
-  if (!changed && next(at + 1) && InObliqueGenderOf(words[at + 1], words[at + 2], language)) {
+  if (!changed && next(at + 1) &&
+      (IsAdjective(words[at + 1], language) ||
+       InObliqueGenderOf(words[at + 1], words[at + 2], language))) {
     changed = InObliqueGenderOf(words[at], words[at + 2], language);
   }
   return changed;
