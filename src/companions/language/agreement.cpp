@@ -8,6 +8,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/phrases.h"
 #include "companions/language/spelling.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -98,9 +99,21 @@ std::string AgreeingWithSubject(const TextWords& words, size_t at, const std::st
 std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
                                            const std::string& rendering) {
   const std::string_view word = words[at];
+  const auto blank_after = [&](size_t first) {
+    return first + 1 < words.size() &&
+           words[first + 1].data() == words[first].data() + words[first].size() + 1 &&
+           words[first].data()[words[first].size()] == ' ';
+  };
+  // An adverb may come between: "абавязаны своечасова ўносіць" is "обязан своевременно вносить".
+  const auto adverb = [&](size_t next) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(words[next]),
+        [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
+  };
   const bool before_infinitive =
-      at + 1 < words.size() && words[at + 1].data() == word.data() + word.size() + 1 &&
-      word.data()[word.size()] == ' ' && IsBelarusianInfinitive(words[at + 1]);
+      blank_after(at) &&
+      (IsBelarusianInfinitive(words[at + 1]) ||
+       (adverb(at + 1) && blank_after(at + 1) && IsBelarusianInfinitive(words[at + 2])));
   // Only a word of a participle's shape, "абавязаны": "своечасова" is an adverb.
   const auto participle = [](const std::string& form) {
     return form.ends_with("ны"_cp) || form.ends_with("ты"_cp);
@@ -267,6 +280,122 @@ std::optional<std::string> InGenderOf(std::string_view word, std::string_view no
   return std::nullopt;
 }
 
+/// The endings of an adjective in the singular in a case that is neither the nominative nor the
+/// accusative, where the masculine and the neuter share theirs: a masculine or neuter form before a
+/// feminine noun, or a feminine one before another noun, takes the noun's gender in the same case.
+struct CaseEndings {
+  bool feminine;
+  std::string_view case_tag;
+  std::string_view endings[2];
+};
+
+constexpr CaseEndings kBelarusianCaseEndings[] = {
+    {false, "<gen>", {"ага"_cp, "яга"_cp}}, {false, "<dat>", {"аму"_cp, "яму"_cp}},
+    {false, "<ins>", {"ым"_cp, "ім"_cp}},   {false, "<loc>", {"ым"_cp, "ім"_cp}},
+    {true, "<gen>", {"ай"_cp, "яй"_cp}},    {true, "<dat>", {"ай"_cp, "яй"_cp}},
+    {true, "<ins>", {"ай"_cp, "яй"_cp}},    {true, "<loc>", {"ай"_cp, "яй"_cp}},
+};
+
+constexpr CaseEndings kRussianCaseEndings[] = {
+    {false, "<gen>", {"ого"_cp, "его"_cp}}, {false, "<dat>", {"ому"_cp, "ему"_cp}},
+    {false, "<ins>", {"ым"_cp, "им"_cp}},   {false, "<loc>", {"ом"_cp, "ем"_cp}},
+    {true, "<gen>", {"ой"_cp, "ей"_cp}},    {true, "<dat>", {"ой"_cp, "ей"_cp}},
+    {true, "<ins>", {"ой"_cp, "ей"_cp}},    {true, "<loc>", {"ой"_cp, "ей"_cp}},
+    {false, "<prp>", {"ом"_cp, "ем"_cp}},   {true, "<prp>", {"ой"_cp, "ей"_cp}},
+};
+
+/// Whether a noun has a reading in the singular of one gender group, feminine or not, in a case.
+bool HasSingular(const std::vector<Reading>& readings, bool feminine, std::string_view case_tag) {
+  return std::ranges::any_of(readings, [&](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    const bool of_group = Contains(tags, "<n><f>") == feminine &&
+                          (feminine || Contains(tags, "<n><m>") || Contains(tags, "<n><nt>"));
+    return of_group && Contains(tags, Concat("<sg>", case_tag));
+  });
+}
+
+/// `lower`, an adjective less its ending of `ending_size` letters, with the first of `endings`
+/// that the speller knows as a form of the same word: the case of `word` as written.
+std::optional<std::string> WithEnding(std::string_view word, const std::string& lower,
+                                      size_t ending_size, std::span<const std::string_view> endings,
+                                      Language language) {
+  const std::vector<std::string> forms = DictionaryForms(word, language);
+  for (const std::string_view ending : endings) {
+    if (ending.empty()) continue;
+    std::string candidate = Concat(lower.substr(0, lower.size() - ending_size), ending);
+    if (!Lexicon::Of(language).Spells(candidate)) continue;
+    const std::vector<std::string> its = DictionaryForms(candidate, language);
+    if (std::ranges::none_of(its,
+                             [&](const std::string& f) { return std::ranges::count(forms, f); })) {
+      continue;
+    }
+    if (word.front() == ToUpper(word.front())) candidate.front() = ToUpper(candidate.front());
+    return candidate;
+  }
+  return std::nullopt;
+}
+
+/// An adjective in the singular of an oblique case in the gender of the noun after it, where that
+/// noun has a singular in the same case of the other gender group, none of the adjective's own and
+/// no nominative singular: "належнага якасці" is "належнай якасці", "службовым асобай" "службовай
+/// асобай".
+std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_view noun,
+                                             Language language) {
+  const std::span<const CaseEndings> table =
+      language == Language::kRussian ? std::span<const CaseEndings>(kRussianCaseEndings)
+                                     : std::span<const CaseEndings>(kBelarusianCaseEndings);
+  const std::string lower = ToLower(word);
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(noun);
+  // A noun that may be a nominative is no sure oblique case: the analyser reads "документ" as a
+  // dative too.
+  if (std::ranges::any_of(
+          readings, [](const Reading& reading) { return Contains(reading.output, "<sg><nom>"); })) {
+    return std::nullopt;
+  }
+  for (const CaseEndings& own : table) {
+    const auto ending =
+        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    constexpr size_t kMinStem = 3;
+    if (ending == std::end(own.endings) || lower.size() < ending->size() + kMinStem) continue;
+    if (HasSingular(readings, own.feminine, own.case_tag) ||
+        !HasSingular(readings, !own.feminine, own.case_tag)) {
+      continue;
+    }
+    for (const CaseEndings& other : table) {
+      if (other.feminine == own.feminine || other.case_tag != own.case_tag) continue;
+      if (auto changed = WithEnding(word, lower, ending->size(), other.endings, language)) {
+        return changed;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// Whether the language's analyser reads a word as an adjective alone.
+bool IsAdjective(std::string_view word, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(word);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<adj>");
+  });
+}
+
+/// `words[at]` in the oblique case and gender of the noun after it, or after the next adjective
+/// where that one changes for the same noun: "упаўнаважаным службовым асобай".
+std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
+                                                    size_t at, Language language) {
+  const auto next = [&](size_t from) {
+    return from + 1 < words.size() && Between(words[from], words[from + 1]) == " ";
+  };
+  if (!next(at)) return std::nullopt;
+  std::optional<std::string> changed = InObliqueGenderOf(words[at], words[at + 1], language);
+  if (!changed && next(at + 1) &&
+      (IsAdjective(words[at + 1], language) ||
+       InObliqueGenderOf(words[at + 1], words[at + 2], language))) {
+    changed = InObliqueGenderOf(words[at], words[at + 2], language);
+  }
+  return changed;
+}
+
 /// Whether the language's analyser reads a word as a noun: "выдачы" ends as a gerund, and is none.
 bool IsNoun(std::string_view word, Language language) {
   return std::ranges::any_of(Lexicon::Of(language).Readings(word), [](const Reading& reading) {
@@ -278,17 +407,12 @@ bool IsNoun(std::string_view word, Language language) {
 /// pronoun, an active participle or a gerund: after "які атрымаў заяву," or "получивший
 /// заявление," the next word speaks of the noun before the clause.
 bool EndsAClause(std::span<const std::string_view> words, size_t last, Language language) {
-  static constexpr std::string_view kPronouns[] = {
-      "які"_cp,     "якая"_cp,    "якое"_cp,     "якія"_cp,     "якога"_cp,   "якой"_cp,
-      "якую"_cp,    "якім"_cp,    "якіх"_cp,     "якімі"_cp,    "якому"_cp,   "который"_cp,
-      "которая"_cp, "которое"_cp, "которые"_cp,  "которого"_cp, "которой"_cp, "которую"_cp,
-      "которым"_cp, "которых"_cp, "которыми"_cp, "которому"_cp, "котором"_cp};
   static constexpr std::string_view kGerunds[] = {"ўшы"_cp, "ўшыся"_cp, "ючы"_cp,  "учы"_cp,
                                                   "ачы"_cp, "ячы"_cp,   "вшись"_cp};
   for (size_t at = last + 1; at-- > 0;) {
     const std::string lower = ToLower(words[at]);
     const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
-    if (std::ranges::count(kPronouns, lower) > 0 ||
+    if (IsOn(WordList::kRelativePronouns, lower) ||
         (std::ranges::any_of(kGerunds, [&](std::string_view e) { return lower.ends_with(e); }) &&
          !IsNoun(lower, language)) ||
         (language == Language::kRussian && own && IsActiveParticiple(lower, *own))) {
@@ -330,53 +454,145 @@ std::optional<std::string> InGenderOfTheHead(std::span<const std::string_view> w
   return std::nullopt;
 }
 
+/// A Belarusian relative pronoun in the gender of the noun before its comma, where that noun is a
+/// feminine whose Russian noun is not: "Асоба, у дачыненні якога" is "якой", "Маёмасць, якім"
+/// "якой". The pronoun stands among the first words after the comma, with no sign between.
+std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  static constexpr std::pair<std::string_view, std::string_view> kFeminineOf[] = {
+      {"які"_cp, "якая"_cp},
+      {"якое"_cp, "якая"_cp},
+      {"якога"_cp, "якой"_cp},
+      {"якому"_cp, "якой"_cp},
+      {"якім"_cp, "якой"_cp}};
+  const auto row = std::ranges::find(kFeminineOf, std::string_view(words[at]),
+                                     &std::pair<std::string_view, std::string_view>::first);
+  if (row == std::end(kFeminineOf)) return std::nullopt;
+  constexpr size_t kMaxWordsAfterComma = 4;
+  for (size_t first = at; first > 0 && at - first < kMaxWordsAfterComma; --first) {
+    const std::string_view between = Between(words[first - 1], words[first]);
+    if (between == " ") continue;
+    if (between != ", ") return std::nullopt;
+    const std::optional<NounForm> noun = NounFormOf(words[first - 1], Language::kBelarusian);
+    if (!noun || noun->gender != Gender::kFeminine ||
+        RussianGenderOf(words[first - 1]).value_or(Gender::kFeminine) == Gender::kFeminine) {
+      return std::nullopt;
+    }
+    // A neuter after a preposition is an accusative: "Маёмасць, на якое" is "на якую".
+    const bool accusative = row->first == "якое"_cp && at > 0 &&
+                            Between(words[at - 1], words[at]) == " " &&
+                            IsOn(WordList::kAccusativePrepositions, ToLower(words[at - 1]));
+    return std::string(accusative ? "якую"_cp : row->second);
+  }
+  return std::nullopt;
+}
+
+/// "яно" in the gender of the noun that it speaks of, the feminine of a Russian neuter earlier
+/// in its sentence, where no Belarusian neuter comes before it: "Асоба ..., калі яно" is "калі
+/// яна", and "Зброя ..., калі яно" "калі яна".
+std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  if (ToLower(words[at]) != "яно"_cp) return std::nullopt;
+  // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
+  // costs no more than one sentence each.
+  constexpr size_t kMaxWordsBack = 40;
+  bool feminine_of_a_neuter = false;
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
+                         !Contains(Between(words[back - 1], words[back]), '.');) {
+    const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
+    if (!noun) continue;
+    if (noun->gender == Gender::kNeuter) return std::nullopt;
+    feminine_of_a_neuter =
+        feminine_of_a_neuter ||
+        (noun->gender == Gender::kFeminine && RussianGenderOf(words[back]) == Gender::kNeuter);
+  }
+  if (!feminine_of_a_neuter) return std::nullopt;
+  return std::string(words[at].front() == ToUpper(words[at].front()) ? "Яна"_cp : "яна"_cp);
+}
+
+/// Whether the word after `words[at]` follows it over a blank and is an infinitive of either
+/// language: the word is then a predicate, "абавязаны", of a subject further back.
+bool BeforeAnInfinitive(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
+  const std::string following = ToLower(words[at + 1]);
+  constexpr std::string_view kRussianInfinitives[] = {"ть"_cp, "ться"_cp, "ти"_cp, "чь"_cp};
+  return IsBelarusianInfinitive(words[at + 1]) ||
+         std::ranges::any_of(kRussianInfinitives,
+                             [&](std::string_view ending) { return following.ends_with(ending); });
+}
+
+/// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
+/// adjective of another case, in the gender of its noun.
+std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
+                                                    size_t at, Language language) {
+  auto changed =
+      language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, at) : std::nullopt;
+  if (!changed && language == Language::kBelarusian) changed = PersonalInGenderOfItsNoun(words, at);
+  if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
+  return changed;
+}
+
+/// The word in the gender of the noun after it, or after the next adjective: "Любое физическое
+/// лицо" is "Любая фізічная асоба".
+std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> words, size_t at,
+                                             Language language) {
+  std::optional<std::string> changed = InGenderOf(words[at], words[at + 1], language);
+  // "-ой" of a Russian feminine in an oblique case ends a masculine nominative too.
+  if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
+  // An infinitive ends as an adjective too, and "абавязаны вынесці пастанову" has no adjective.
+  const bool over_adjective =
+      !changed && at + 2 < words.size() && OwnEndingOf(ToLower(words[at + 1]), language) &&
+      !BeforeAnInfinitive(words, at) && Between(words[at + 1], words[at + 2]) == " ";
+  if (over_adjective) changed = InGenderOf(words[at], words[at + 2], language);
+  return changed;
+}
+
+/// The word after a comma in the gender of the noun that it speaks of: the one before the comma,
+/// or, where the word did not agree with that noun in Russian, a noun further back first.
+std::optional<std::string> InGenderAfterTheComma(std::span<const std::string_view> words, size_t at,
+                                                 Gender own, Language language) {
+  const bool belarusian = language == Language::kBelarusian;
+  const std::optional<Gender> russian = belarusian ? RussianGenderOf(words[at - 1]) : std::nullopt;
+  std::optional<std::string> changed;
+  if (russian && russian != own) changed = InGenderOfTheHead(words, at, own);
+  if (!changed) changed = InGenderOf(words[at], words[at - 1], language);
+  if (!changed && belarusian) changed = InGenderOfTheHead(words, at, own);
+  return changed;
+}
+
+/// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
+std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
+                                             Language language) {
+  const std::string lower = ToLower(words[at]);
+  const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
+  if (!own) return WithoutOwnEndingInGender(words, at, language);
+  // After a comma, a noun of the word's own gender is the one that it speaks of.
+  const bool after_comma = at > 0 && Between(words[at - 1], words[at]) == ", ";
+  if (after_comma) {
+    const std::optional<NounForm> before = NounFormOf(words[at - 1], language);
+    if (before && before->gender == own->row->gender) return std::nullopt;
+  }
+  const bool next = at + 1 < words.size() && Between(words[at], words[at + 1]) == " ";
+  std::optional<std::string> changed;
+  if (next && !(language == Language::kRussian && IsActiveParticiple(lower, *own))) {
+    changed = InGenderOfTheNext(words, at, language);
+  }
+  if (!changed && after_comma && !BeforeAnInfinitive(words, at) &&
+      !EndsAClause(words, at - 1, language)) {
+    changed = InGenderAfterTheComma(words, at, own->row->gender, language);
+  }
+  return changed;
+}
+
 }  // namespace
 
 std::string InTheGenderOfTheirNouns(std::string text, Language language) {
   const std::vector<std::string_view> words = WordsOf(text);
   std::vector<std::pair<size_t, std::string>> changes;  // by the word's place in the text
   for (size_t i = 0; i < words.size(); ++i) {
-    const std::string lower = ToLower(words[i]);
-    const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
-    if (!own) continue;
-    // After a comma, a noun of the word's own gender is the one that it speaks of.
-    const bool after_comma = i > 0 && Between(words[i - 1], words[i]) == ", ";
-    if (after_comma) {
-      const std::optional<NounForm> before = NounFormOf(words[i - 1], language);
-      if (before && before->gender == own->row->gender) continue;
+    if (auto changed = InGenderOfItsNoun(words, i, language)) {
+      changes.emplace_back(i, *std::move(changed));
     }
-    const bool next = i + 1 < words.size() && Between(words[i], words[i + 1]) == " ";
-    // A word that an infinitive follows is a predicate, "абавязаны", of a subject further back.
-    const auto before_infinitive = [&] {
-      if (!next) return false;
-      const std::string following = ToLower(words[i + 1]);
-      constexpr std::string_view kRussianInfinitives[] = {"ть"_cp, "ться"_cp, "ти"_cp, "чь"_cp};
-      return IsBelarusianInfinitive(words[i + 1]) ||
-             std::ranges::any_of(kRussianInfinitives, [&](std::string_view ending) {
-               return following.ends_with(ending);
-             });
-    };
-    std::optional<std::string> changed;
-    if (next && !(language == Language::kRussian && IsActiveParticiple(lower, *own))) {
-      changed = InGenderOf(words[i], words[i + 1], language);
-      // Over another adjective to its noun: "Любое физическое лицо" is "Любая фізічная асоба".
-      const bool over_adjective = !changed && i + 2 < words.size() &&
-                                  OwnEndingOf(ToLower(words[i + 1]), language) &&
-                                  Between(words[i + 1], words[i + 2]) == " ";
-      if (over_adjective) changed = InGenderOf(words[i], words[i + 2], language);
-    }
-    if (!changed && after_comma && !before_infinitive() && !EndsAClause(words, i - 1, language)) {
-      // Where the word did not agree with that noun in Russian, a noun further back comes first.
-      const bool belarusian = language == Language::kBelarusian;
-      const std::optional<Gender> russian =
-          belarusian ? RussianGenderOf(words[i - 1]) : std::nullopt;
-      if (russian && russian != own->row->gender) {
-        changed = InGenderOfTheHead(words, i, own->row->gender);
-      }
-      if (!changed) changed = InGenderOf(words[i], words[i - 1], language);
-      if (!changed && belarusian) changed = InGenderOfTheHead(words, i, own->row->gender);
-    }
-    if (changed) changes.emplace_back(i, *std::move(changed));
   }
   std::string result;
   size_t done = 0;

@@ -5,17 +5,12 @@
 
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
 namespace vrk::language {
 namespace {
-
-/// The numerals after which Russian puts a noun in the genitive singular and Belarusian in the
-/// nominative plural, as the analysers name their dictionary forms: "два года" is "два гады".
-constexpr std::string_view kPaucalNumerals[] = {
-    "два"_cp, "три"_cp, "четыре"_cp, "оба"_cp, "тры"_cp, "чатыры"_cp, "абодва"_cp,
-};
 
 /// The case of a numeral that a noun after it counts in the form that the languages do not share:
 /// two, three or four in the nominative or the accusative, or a number in digits that ends in one
@@ -30,10 +25,7 @@ std::string_view PaucalCase(std::string_view unit) {
     return !teen && last >= '2' && last <= '4' ? "<nom>" : "";
   }
   const std::string headword = HeadwordOf(source);
-  if (std::ranges::none_of(kPaucalNumerals,
-                           [&](std::string_view numeral) { return numeral == headword; })) {
-    return {};
-  }
+  if (!IsOn(WordList::kPaucalNumerals, headword)) return {};
   return Contains(source, "<acc>") ? "<acc>" : Contains(source, "<nom>") ? "<nom>" : "";
 }
 

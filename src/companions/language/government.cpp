@@ -119,6 +119,74 @@ std::optional<std::string_view> CounterpartCase(std::string_view headword,
   return std::nullopt;
 }
 
+namespace {
+
+/// The rule for a preposition of `from`, by its dictionary form; none where no rule governs it.
+const Government* RuleFor(const std::string& headword, Language from) {
+  const auto rule = std::ranges::find_if(kGovernments, [&](const Government& government) {
+    return government.from == from && PlainSpelling(government.source) == headword;
+  });
+  return rule == std::end(kGovernments) ? nullptr : &*rule;
+}
+
+/// Whether the word at `next` continues the phrase of the word before it: next to it, or over an
+/// adjective that the stages do not see, already in the genitive.
+bool Joined(std::string_view stream, const std::vector<Unit>& units, size_t next) {
+  const Unit& before = units[next - 1];
+  return NextToEachOther(stream, before, units[next]) ||
+         stream.substr(before.end + 1, units[next].begin - before.end - 1) == kGenitiveBeforeNoun;
+}
+
+/// Whether the word at `at` is the first half of a compound, which keeps its form: "к
+/// социально-экономическим правам" is "да сацыяльна-эканамічных правоў".
+bool FirstHalf(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  return at + 2 < units.size() && units[at].end + 1 == units[at + 1].begin &&
+         units[at + 1].end + 1 == units[at + 2].begin &&
+         units[at + 1].Inside(stream).starts_with("-<guio>");
+}
+
+/// The words after the preposition at `preposition` up to its noun, each with the case that the
+/// rule gives it, by their places; none where no noun of the preposition's case ends them.
+std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
+    std::string_view stream, const std::vector<Unit>& units, size_t preposition,
+    const Government& rule) {
+  std::vector<std::pair<size_t, std::string>> phrase;
+  bool reaches_its_noun = false;
+  size_t next = preposition + 1;
+  for (; next < units.size() && Joined(stream, units, next); ++next) {
+    if (FirstHalf(stream, units, next)) {
+      next += 2;
+      if (next >= units.size()) break;
+    }
+    const std::string_view word = units[next].Inside(stream);
+    const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+    // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да
+    // іх вядзення".
+    const bool possessive = Contains(target, "<det><pos>") ||
+                            (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
+    if (possessive && !Contains(target, rule.source_case)) continue;
+    // "увесь" comes before its noun as an adjective does: "па ўсіх умовах".
+    const bool determiner = Contains(target, "<prn><def>");
+    const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
+    const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
+                         Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
+    if (!Contains(target, rule.source_case) || !(ends || between)) break;
+    phrase.emplace_back(next, WithCase(word, rule.source_case, rule.target_case));
+    reaches_its_noun = ends;
+    if (ends) break;
+  }
+  // Words that the stages do not see part the adjectives from their noun, which keep their
+  // case with it: "па ўсіх істотных умовах" is not "по всем существенных условиях".
+  const bool parted = next < units.size() && !reaches_its_noun && !Joined(stream, units, next);
+  if (phrase.empty() || parted) return std::nullopt;
+  if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, rule)) {
+    phrase.push_back(*clause);
+  }
+  return phrase;
+}
+
+}  // namespace
+
 std::string WithGovernment(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
@@ -127,10 +195,8 @@ std::string WithGovernment(std::string_view stream, Language from) {
     const std::string_view source = Before(preposition, "/");
     if (!Contains(source, "<pr>")) continue;
     const std::string headword = HeadwordOf(source);
-    const auto rule = std::ranges::find_if(kGovernments, [&](const Government& government) {
-      return government.from == from && PlainSpelling(government.source) == headword;
-    });
-    if (rule == std::end(kGovernments)) continue;
+    const Government* rule = RuleFor(headword, from);
+    if (!rule) continue;
     const std::vector<std::string_view> translations = Split(preposition, "/");
     const auto own = std::find_if(translations.begin() + 1, translations.end(), [&](auto reading) {
       return HeadwordOf(reading) == PlainSpelling(rule->target) && Contains(reading, "<pr>");
@@ -144,60 +210,16 @@ std::string WithGovernment(std::string_view stream, Language from) {
     }
     // Before a noun of the glossary's company the preposition keeps its case: "па сканчэнні" is
     // "по истечении".
-    if (i + 1 < units.size() && NextToEachOther(stream, units[i], units[i + 1]) &&
+    if (NextToEachOther(stream, units[i], units[i + 1]) &&
         Glossary::Shipped().TranslateBefore(
             headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)) {
       continue;
     }
-    // An adjective that the stages do not see may stand between, already in the genitive.
-    const auto joined = [&](size_t next) {
-      const Unit& before = units[next - 1];
-      return NextToEachOther(stream, before, units[next]) ||
-             stream.substr(before.end + 1, units[next].begin - before.end - 1) ==
-                 kGenitiveBeforeNoun;
-    };
-    // The first half of a compound keeps its form: "к социально-экономическим правам" is "да
-    // сацыяльна-эканамічных правоў".
-    const auto first_half = [&](size_t at) {
-      return at + 2 < units.size() && units[at].end + 1 == units[at + 1].begin &&
-             units[at + 1].end + 1 == units[at + 2].begin &&
-             units[at + 1].Inside(stream).starts_with("-<guio>");
-    };
-    std::vector<std::pair<size_t, std::string>> phrase;
-    bool reaches_its_noun = false;
-    size_t next = i + 1;
-    for (; next < units.size() && joined(next); ++next) {
-      if (first_half(next)) {
-        next += 2;
-        if (next >= units.size()) break;
-      }
-      const std::string_view word = units[next].Inside(stream);
-      const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
-      // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да
-      // іх вядзення".
-      const bool possessive = Contains(target, "<det><pos>") ||
-                              (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
-      if (possessive && !Contains(target, rule->source_case)) continue;
-      // "увесь" comes before its noun as an adjective does: "па ўсіх умовах".
-      const bool determiner = Contains(target, "<prn><def>");
-      const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
-      const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
-                           Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
-      if (!Contains(target, rule->source_case) || !(ends || between)) break;
-      phrase.emplace_back(next, WithCase(word, rule->source_case, rule->target_case));
-      reaches_its_noun = ends;
-      if (ends) break;
-    }
-    // Words that the stages do not see part the adjectives from their noun, which keep their
-    // case with it: "па ўсіх істотных умовах" is not "по всем существенных условиях".
-    const bool parted = next < units.size() && !reaches_its_noun && !joined(next);
-    if (phrase.empty() || parted) continue;
-    if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, *rule)) {
-      phrase.push_back(*clause);
-    }
+    const auto phrase = GovernedPhrase(stream, units, i, *rule);
+    if (!phrase) continue;
     result.Replace(units[i], Concat(source, "/", *own));
-    for (const auto& [at, inside] : phrase) result.Replace(units[at], inside);
-    i = phrase.back().first;
+    for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
+    i = phrase->back().first;
   }
   return result.Whole();
 }

@@ -7,6 +7,7 @@
 #include "companions/language/corrections.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -29,15 +30,10 @@ std::string AgreementOf(std::string_view reading) {
   return {};
 }
 
-/// The prepositions of either language that govern the locative, as their plain dictionary forms.
-constexpr std::string_view kLocativePrepositions[] = {"в"_cp,   "во"_cp, "на"_cp,  "о"_cp,  "об"_cp,
-                                                      "обо"_cp, "по"_cp, "при"_cp, "у"_cp,  "ў"_cp,
-                                                      "ва"_cp,  "аб"_cp, "па"_cp,  "пры"_cp};
-
 /// Whether a preposition governs the locative: "да пачатку" holds a genitive, "у парадку" a
 /// locative.
 bool GovernsTheLocative(const std::string& preposition) {
-  return std::ranges::count(kLocativePrepositions, preposition) > 0;
+  return IsOn(WordList::kLocativePrepositions, preposition);
 }
 
 /// The prepositions of either language that govern the genitive alone, as their plain dictionary
@@ -69,7 +65,47 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
 
 }  // namespace
 
-std::string WithAgreeingAdjectives(std::string_view stream) {
+namespace {
+
+/// The noun after an adjective in the readings that agree with the adjective's, where the
+/// adjective is one in every reading and only some of the noun's agree: "государственной
+/// регистрации" is a singular, never the plural "регистрации".
+std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+  RewrittenStream result(stream);
+  for (size_t i = 0; i + 1 < units.size(); ++i) {
+    if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
+    std::vector<std::string> adjectives;
+    for (const std::string_view reading : readings(units[i])) {
+      if (!IsAdjectiveReading(reading) || IsNounReading(reading)) {
+        adjectives.clear();
+        break;
+      }
+      adjectives.push_back(AgreementOf(reading));
+    }
+    if (adjectives.empty()) continue;
+    const std::vector<std::string_view> own = readings(units[i + 1]);
+    const auto agrees = [&](std::string_view reading) {
+      return std::ranges::count(adjectives, AgreementOf(reading)) > 0;
+    };
+    const auto noun = [](std::string_view reading) {
+      return IsNounReading(reading) && !IsAdjectiveReading(reading);
+    };
+    const size_t agreeing = std::ranges::count_if(own, agrees);
+    if (agreeing == 0 || agreeing == own.size() || !std::ranges::all_of(own, noun)) continue;
+    const std::string_view unit = units[i + 1].Inside(stream);
+    std::string kept(Before(unit, "/"));
+    for (const std::string_view reading : own) {
+      if (agrees(reading)) kept += Concat("/", reading);
+    }
+    result.Replace(units[i + 1], kept);
+  }
+  return result.Whole();
+}
+
+/// The adjective before a noun in the readings that agree with one of the noun's.
+std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
   RewrittenStream result(stream);
@@ -99,6 +135,12 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
     result.Replace(units[i], kept);
   }
   return result.Whole();
+}
+
+}  // namespace
+
+std::string WithAgreeingAdjectives(std::string_view stream) {
+  return WithNounsAgreeingWithTheirAdjectives(AdjectivesAgreeingWithTheirNouns(stream));
 }
 
 std::string WithAgreeingParticiples(std::string_view stream) {
@@ -156,16 +198,22 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
     const std::vector<std::string_view> verb = readings(units[at - 1]);
     return !verb.empty() && std::ranges::all_of(verb, transitive);
   };
+  // No subject follows an infinitive, which has none: "принять наследство" is an accusative.
+  const auto after_infinitive = [&](size_t at) {
+    return std::ranges::all_of(readings(units[at - 1]),
+                               [](std::string_view reading) { return Contains(reading, "<inf>"); });
+  };
   RewrittenStream result(stream);
   for (size_t first = 0; first < units.size(); ++first) {
     const bool unseen = after_unseen_verb(first);
     if (!unseen && !after_seen_verb(first)) continue;
+    const bool only_accusative = unseen || after_infinitive(first);
     for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
                             (at == first || NextToEachOther(stream, units[at - 1], units[at]));
          ++at) {
       std::vector<std::string_view> word = readings(units[at]);
       if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
-      if (unseen) std::erase_if(word, std::not_fn(accusative));
+      if (only_accusative) std::erase_if(word, std::not_fn(accusative));
       std::ranges::stable_partition(word, accusative);
       std::string kept(Before(units[at].Inside(stream), "/"));
       for (const std::string_view reading : word) kept += Concat("/", reading);

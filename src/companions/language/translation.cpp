@@ -21,6 +21,7 @@
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/program.h"
 #include "platform/text.h"
@@ -158,7 +159,7 @@ std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> word
     return std::nullopt;
   }
   const std::string before = ToLower(words[at - 1]);
-  if (before != "к"_cp && before != "ко"_cp) return std::nullopt;
+  if (!IsOn(WordList::kDativePrepositionsK, before)) return std::nullopt;
   const std::string_view word = words[at];
   for (const auto& [dative, genitive] : kEndings) {
     if (word.ends_with(dative) && word.size() >= dative.size() + kMinStem) {
@@ -187,7 +188,7 @@ std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> 
   constexpr size_t kMinStem = 3;
   if (at == 0 || at >= words.size() || !BlankBetween(words[at - 1], words[at])) return std::nullopt;
   const std::string before = ToLower(words[at - 1]);
-  if (before != "к"_cp && before != "ко"_cp) return std::nullopt;
+  if (!IsOn(WordList::kDativePrepositionsK, before)) return std::nullopt;
   const std::string word = ToLower(words[at]);
   const std::vector<std::string> own = DictionaryForms(word, Language::kRussian);
   for (const auto& [dative, genitive] : kNounDativeToGenitive) {

@@ -1,0 +1,21 @@
+// Lists of short words that the grammar of the translation treats alike, kept as data.
+#pragma once
+
+#include <string_view>
+
+namespace vrk::language {
+
+/// The lists that the shipped file names.
+enum class WordList {
+  kLocativePrepositions,    ///< "в", "на", "па": they govern the locative
+  kPaucalNumerals,          ///< "два", "тры": a noun after them counts in a form of its own
+  kDativePrepositionsK,     ///< "к", "ко": Belarusian "да" takes the genitive in their place
+  kRelativePronouns,        ///< "які", "которого": they open a clause
+  kAccusativePrepositions,  ///< "на", "праз": a neuter "якое" after them is an accusative
+};
+
+/// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
+/// the engine. Every list is empty when the file is missing.
+bool IsOn(WordList list, std::string_view word);
+
+}  // namespace vrk::language
