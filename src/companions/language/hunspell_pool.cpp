@@ -8,12 +8,23 @@ namespace {
 /// As many as the threads that make the terms of an index at once.
 constexpr size_t kMaxDictionaries = 4;
 
+/// Hunspell shares tables among all its dictionaries, which it sets up and frees without a lock: so
+/// the dictionaries of every pool are made and freed one at a time. The lock outlives the pools
+/// that the process frees as it ends.
+std::mutex& MakingLock() {
+  static auto* const lock = new std::mutex;
+  return *lock;
+}
+
 }  // namespace
 
 HunspellPool::HunspellPool(std::string affix_path, std::string word_path)
     : affix_path_(std::move(affix_path)), word_path_(std::move(word_path)) {}
 
-HunspellPool::~HunspellPool() = default;
+HunspellPool::~HunspellPool() {
+  const std::lock_guard lock(MakingLock());
+  made_.clear();
+}
 
 Hunspell& HunspellPool::Take() {
   std::unique_lock lock(mutex_);
@@ -23,6 +34,7 @@ Hunspell& HunspellPool::Take() {
     lock.unlock();
     std::unique_ptr<Hunspell> hunspell;
     try {
+      const std::lock_guard making(MakingLock());
       hunspell = std::make_unique<Hunspell>(affix_path_.c_str(), word_path_.c_str());
     } catch (...) {
       lock.lock();
