@@ -163,6 +163,23 @@ TEST_F(LargeTextScan, AgreesWithALocalIndexWrittenInRuns) {
   ExpectAgreement(index, 300, /*with_wide_patterns=*/true);
 }
 
+TEST(LargeTextIndex, FindsATermOfEveryDocumentBesideEmptyOnes) {
+  const ScratchFolder folder;
+  for (const auto is_empty : std::initializer_list<bool (*)(int)>{
+           [](int id) { return id > 140 && id < 700; }, [](int id) { return id % 275 == 0; }}) {
+    std::vector<std::string> documents;
+    Ids holding;
+    for (int id = 1; id <= 1100; ++id) {
+      documents.push_back(is_empty(id) ? "" : Concat("# Приказ\n# Об отпуске\nналог ", id));
+      if (!is_empty(id)) holding.push_back(id);
+    }
+    const TextIndex index = MakeIndex("Text1", documents);
+    for (const std::string_view query : {"налог", "отпуск*", "@@trbeg @@trприказ @@trend $0+"}) {
+      EXPECT_EQ(Hits(index, query), holding) << query;
+    }
+  }
+}
+
 TEST_F(TextScan, AgreesWithAnIndexAmongOthersOnAServer) {
   MakeIndex("Text12", {"налог", "закон", "книжка"});
   const TextIndex local = MakeIndex("Text1", sources_);

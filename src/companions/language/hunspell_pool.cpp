@@ -5,7 +5,8 @@
 namespace vrk::language {
 namespace {
 
-/// As many as the threads that make the terms of an index at once.
+/// Dictionaries of one language at most; more threads than that wait for one another. Each holds
+/// 10 to 20 MB, and four keep the threads that write an index busy.
 constexpr size_t kMaxDictionaries = 4;
 
 /// Hunspell shares tables among all its dictionaries, which it sets up and frees without a lock: so
@@ -28,28 +29,36 @@ HunspellPool::~HunspellPool() {
 
 Hunspell& HunspellPool::Take() {
   std::unique_lock lock(mutex_);
-  if (free_.empty() && made_.size() + being_made_ < kMaxDictionaries) {
-    // Reading the files takes a while, in which the other dictionaries stay free to lend.
-    ++being_made_;
-    lock.unlock();
-    std::unique_ptr<Hunspell> hunspell;
-    try {
-      const std::lock_guard making(MakingLock());
-      hunspell = std::make_unique<Hunspell>(affix_path_.c_str(), word_path_.c_str());
-    } catch (...) {
-      lock.lock();
-      --being_made_;
-      throw;
+  for (;;) {
+    if (!free_.empty()) {
+      Hunspell& hunspell = *free_.back();
+      free_.pop_back();
+      return hunspell;
     }
+    if (made_.size() + being_made_ < kMaxDictionaries) return Make(lock);
+    given_back_.wait(lock);
+  }
+}
+
+Hunspell& HunspellPool::Make(std::unique_lock<std::mutex>& lock) {
+  // Reading the files takes a while, in which the other dictionaries stay free to lend.
+  ++being_made_;
+  lock.unlock();
+  std::unique_ptr<Hunspell> hunspell;
+  try {
+    const std::lock_guard making(MakingLock());
+    hunspell = std::make_unique<Hunspell>(affix_path_.c_str(), word_path_.c_str());
+  } catch (...) {
     lock.lock();
     --being_made_;
-    made_.push_back(std::move(hunspell));
-    return *made_.back();
+    // A thread that waits may try to make one in its turn.
+    given_back_.notify_one();
+    throw;
   }
-  given_back_.wait(lock, [&] { return !free_.empty(); });
-  Hunspell& hunspell = *free_.back();
-  free_.pop_back();
-  return hunspell;
+  lock.lock();
+  --being_made_;
+  made_.push_back(std::move(hunspell));
+  return *made_.back();
 }
 
 void HunspellPool::Give(Hunspell& hunspell) {

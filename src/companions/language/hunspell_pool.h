@@ -37,6 +37,8 @@ class HunspellPool {
   };
 
   Hunspell& Take();
+  /// Makes a dictionary to lend, with `lock` taken and given back meanwhile.
+  Hunspell& Make(std::unique_lock<std::mutex>& lock);
   void Give(Hunspell& hunspell);
 
   const std::string affix_path_;

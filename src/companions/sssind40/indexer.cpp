@@ -123,23 +123,29 @@ RunIndexer::RunIndexer(const Alphabet& alphabet, KnownForms& known_forms,
                        std::string_view remote_name)
     : prefix_(TermPrefix(remote_name)), maker_(alphabet, known_forms, prefix_) {}
 
-Xapian::Document RunIndexer::Spell(DocumentTerms& terms) {
-  for (const KnownWord* const entry : terms.words) {
-    if (entry->number() >= spelt_.size()) spelt_.resize(entry->number() + 1);
-    if (spelt_[entry->number()]) continue;
-    spelt_[entry->number()] = true;
-    entry->ForEachForm([&](std::string_view form) {
-      terms.document.add_boolean_term(prefix_ + SpellingTerm(form, entry->word()));
-    });
-  }
-  return terms.document;  // which shares its terms with `terms`, and frees none of them
-}
-
 void RunIndexer::Index(Run run, const Read& read, const Take& take) {
   for (uint32_t id = run.first; id <= run.last; ++id) {
     DocumentTerms terms = maker_.Make(read(id));
-    take(id, Spell(terms));
+    for (const KnownWord* const entry : terms.words) {
+      if (entry->number() >= met_.size()) met_.resize(entry->number() + 1);
+      met_[entry->number()] = true;
+    }
+    take(id, terms.document);
   }
+}
+
+void AddSpellings(const KnownForms& known_forms, std::string_view remote_name,
+                  const std::vector<const RunIndexer*>& runs, Xapian::Document& document) {
+  const std::string prefix = TermPrefix(remote_name);
+  known_forms.ForEach([&](const KnownWord& entry) {
+    const auto met = [&](const RunIndexer* run) {
+      return entry.number() < run->met().size() && run->met()[entry.number()];
+    };
+    if (std::ranges::none_of(runs, met)) return;
+    entry.ForEachForm([&](std::string_view form) {
+      document.add_boolean_term(prefix + SpellingTerm(form, entry.word()));
+    });
+  });
 }
 
 }  // namespace vrk::sssind

@@ -80,13 +80,17 @@ class RunIndexer {
   /// terms when there is nothing to find in it.
   void Index(Run run, const Read& read, const Take& take);
 
- private:
-  /// Adds to each word its spellings if this is the first document of the run to hold it.
-  Xapian::Document Spell(DocumentTerms& terms);
+  /// By the number of each known word: whether a document of the run holds it.
+  const std::vector<bool>& met() const { return met_; }
 
+ private:
   std::string prefix_;
   TermMaker maker_;
-  std::vector<bool> spelt_;  ///< by the number of each known word: whether the run spelt it
+  std::vector<bool> met_;
 };
+
+/// The spelling terms of every word that the runs met, for document 1 to hold.
+void AddSpellings(const KnownForms& known_forms, std::string_view remote_name,
+                  const std::vector<const RunIndexer*>& runs, Xapian::Document& document);
 
 }  // namespace vrk::sssind

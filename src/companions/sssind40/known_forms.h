@@ -55,13 +55,22 @@ class KnownForms {
 
   const KnownWord& Of(std::string_view word, const Alphabet& alphabet);
 
+  /// Calls `visit` with each word known, in no order.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    const std::lock_guard lock(mutex_);
+    for (const KnownWord* const known : slots_) {
+      if (known != nullptr) visit(*known);
+    }
+  }
+
  private:
   const KnownWord* Find(std::string_view word) const;
   const KnownWord& Keep(std::string_view word, const std::vector<std::string>& forms);
   char* Space(size_t size);
   void Grow();
 
-  std::mutex mutex_;  ///< over all below
+  mutable std::mutex mutex_;  ///< over all below
   std::vector<std::unique_ptr<char[]>> buffers_;
   size_t last_size_ = 0;           ///< of the last buffer
   size_t used_ = 0;                ///< of the last buffer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -91,14 +92,16 @@ class Writer final : public ITextIndexWriter {
 
  private:
   /// Writes the runs of the documents side by side, each into a draft of its own in `folder`, and
-  /// gives all the drafts as one database.
+  /// gives all the drafts as one database. Document 1 is written last, with the spellings of every
+  /// word of the index.
   Xapian::Database Fill(std::string_view folder, std::string_view remote_name, uint32_t count,
                         const DocumentReader& read) {
     const std::vector<Run> runs = RunsOf(count);
     std::vector<Xapian::WritableDatabase> drafts;
+    std::vector<std::unique_ptr<RunIndexer>> indexers;
     for (size_t i = 0; i < runs.size(); ++i) {
-      const std::string path = JoinPath(folder, std::to_string(i));
-      drafts.emplace_back(NativePath(path), kDraftFlags, kBlockSize);
+      drafts.emplace_back(NativePath(JoinPath(folder, std::to_string(i))), kDraftFlags, kBlockSize);
+      indexers.push_back(std::make_unique<RunIndexer>(*alphabet_, known_forms_, remote_name));
     }
     // The caller's reader is asked by one thread at a time.
     std::mutex reading;
@@ -106,19 +109,39 @@ class Writer final : public ITextIndexWriter {
       const std::lock_guard lock(reading);
       return read(id);
     };
+    Xapian::Document first;
     const uint32_t commit_documents = std::max<uint32_t>(1, kCommitDocuments / runs.size());
     std::vector<std::future<void>> writers;
     for (size_t i = 0; i < runs.size(); ++i) {
       writers.push_back(std::async(std::launch::async, [&, i] {
-        FillRun(drafts[i], runs[i], remote_name, commit_documents, read_one);
+        uint32_t uncommitted = 0;
+        indexers[i]->Index(runs[i], read_one, [&](uint32_t id, Xapian::Document document) {
+          if (id == 1) {
+            first = std::move(document);
+          } else if (id <= kAnchoredDocuments) {
+            drafts[i].replace_document(id, Anchored(std::move(document), remote_name));
+          } else {
+            // Even a document with nothing to find is written: Xapian 1.4 may report the list of a
+            // term that every other document holds as cut short when some number is missing.
+            drafts[i].replace_document(id, document);
+          }
+          if (++uncommitted == commit_documents) {
+            drafts[i].commit();
+            uncommitted = 0;
+          }
+        });
       }));
     }
     for (std::future<void>& writer : writers) writer.get();
     // What the threads of the runs held, such as the words each remembered, serves the merge.
     ReturnFreedMemory();
 
+    std::vector<const RunIndexer*> met;
+    for (const auto& indexer : indexers) met.push_back(indexer.get());
+    AddSpellings(known_forms_, remote_name, met, first);
+    drafts.front().replace_document(1, Anchored(std::move(first), remote_name));
     // An index of fewer documents than the anchored ones has them all the same.
-    for (uint32_t id = count + 1; id <= kAnchoredDocuments; ++id) {
+    for (uint32_t id = std::max(count + 1, 2u); id <= kAnchoredDocuments; ++id) {
       drafts.back().replace_document(id, Anchored(Xapian::Document(), remote_name));
     }
     Xapian::Database whole;
@@ -127,21 +150,6 @@ class Writer final : public ITextIndexWriter {
       whole.add_database(draft);
     }
     return whole;
-  }
-
-  void FillRun(Xapian::WritableDatabase& draft, Run run, std::string_view remote_name,
-               uint32_t commit_documents, const RunIndexer::Read& read) {
-    RunIndexer indexer(*alphabet_, known_forms_, remote_name);
-    uint32_t uncommitted = 0;
-    indexer.Index(run, read, [&](uint32_t id, Xapian::Document document) {
-      if (id <= kAnchoredDocuments) document = Anchored(std::move(document), remote_name);
-      if (document.termlist_count() == 0) return;
-      draft.replace_document(id, document);
-      if (++uncommitted == commit_documents) {
-        draft.commit();
-        uncommitted = 0;
-      }
-    });
   }
 
   static Xapian::Document Anchored(Xapian::Document document, std::string_view remote_name) {
