@@ -213,6 +213,13 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // ("удостоверяющий", "загрязняющих"), verbs ("знал", "утрачивают") and nouns
       // ("совершеннолетия", "хостинга").
       {VRK_ELEVENTH_LEGAL_SENTENCES, 96.0, 1.7, 95.8},
+      // Inland shipping, state secrets, gambling and lotteries, measurement and metrology, geodesy
+      // and cartography, precious metals and stones, heat and gas supply, leasing, blood donation
+      // and transplants, museums and libraries, mediation, and hydrometeorology: 240 sentences
+      // written apart from the work and measured once. It misses the goal of known words: the
+      // terms of these fields mostly stay Russian ("аффинаж", "засекречивание", "лизинговые"), or
+      // come out in forms that the Belarusian speller lacks ("медыятар", "суднаўладальнік").
+      {VRK_TWELFTH_LEGAL_SENTENCES, 93.8, 2.8, 94.6},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
