@@ -163,8 +163,15 @@ void FitPhrases(PreparedQuery& query, const TextCondition& condition) {
     to = RewriteQueryText(condition.text, from, mode, condition.field).value_or(to);
   };
   rewrite(query.russian, RewriteMode::kBelarusian, query.belarusian);
+  // A rewrite answers the same text alike, so a text that reads the same in both languages is
+  // fitted once.
+  const bool alike = query.belarusian == query.russian;
   rewrite(query.russian, RewriteMode::kPhrase, query.russian);
-  rewrite(query.belarusian, RewriteMode::kPhrase, query.belarusian);
+  if (alike) {
+    query.belarusian = query.russian;
+  } else {
+    rewrite(query.belarusian, RewriteMode::kPhrase, query.belarusian);
+  }
 
   const WordOrder order = condition.Has(VRK_TEXT_IN_ORDER) ? WordOrder::kAsGiven : WordOrder::kAny;
   query.window = condition.window < 0 ? "" : WindowSuffix(WindowOf(query, condition), order);

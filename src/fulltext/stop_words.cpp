@@ -48,17 +48,17 @@ bool IsStopWordEntry(std::string_view word) {
 }
 
 bool HoldsOnlyStopWords(std::string_view text) {
-  static const std::unordered_set<std::string> indexed_entries = [] {
-    std::unordered_set<std::string> set;
-    const std::string list = AsIndexed(kStopWords);
-    for (const std::string_view word : Split(list, " ")) set.emplace(word);
+  static const std::string list = AsIndexed(kStopWords);
+  static const std::unordered_set<std::string_view> indexed_entries = [] {
+    std::unordered_set<std::string_view> set;
+    for (const std::string_view word : Split(list, " ")) set.insert(word);
     return set;
   }();
   if (Contains(text, '*')) return false;
   const std::string folded = AsIndexed(text);
   const std::vector<std::string_view> words = Split(folded, " ");
   return !words.empty() && std::ranges::all_of(words, [](std::string_view word) {
-    return indexed_entries.contains(std::string(word));
+    return indexed_entries.contains(word);
   });
 }
 

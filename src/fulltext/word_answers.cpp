@@ -52,7 +52,8 @@ const QueryWords* InstalledQueryWords::Open(LanguageLibraries& languages,
 }
 
 /// Splitting at blanks keeps the detector's words whole, since none of them holds a blank.
-std::optional<DetectedLanguage> WordAnswers::LanguageFromFile(std::string_view text) const {
+std::optional<DetectedLanguage> WordAnswers::LanguageFromFile(std::string_view text) {
+  last_words_.clear();
   if (!words_ || !words_->has_evidence()) return std::nullopt;
   WordEvidence evidence;
   for (const std::string_view word : Split(text, " ")) {
@@ -60,8 +61,16 @@ std::optional<DetectedLanguage> WordAnswers::LanguageFromFile(std::string_view t
     const std::optional<QueryWordAnswers> answers = words_->Find(word);
     if (!answers || !answers->evidence) return std::nullopt;
     evidence |= *answers->evidence;
+    last_words_.emplace_back(word, *answers);
   }
   return LanguageOf(evidence);
+}
+
+std::optional<QueryWordAnswers> WordAnswers::FindInFile(std::string_view word) const {
+  for (const auto& [known, answers] : last_words_) {
+    if (known == word) return answers;
+  }
+  return words_->Find(word);
 }
 
 DetectedLanguage WordAnswers::DetectLanguage(std::string_view text) {
@@ -75,7 +84,7 @@ DetectedLanguage WordAnswers::DetectLanguage(std::string_view text) {
 
 std::string WordAnswers::RQCreateQuery(std::string_view text, DetectedLanguage query) {
   if (words_ && !text.empty()) {
-    if (const std::optional<QueryWordAnswers> answers = words_->Find(text)) {
+    if (const std::optional<QueryWordAnswers> answers = FindInFile(text)) {
       return std::string(query == DetectedLanguage::kBelarusian ? answers->belarusian
                                                                 : answers->russian);
     }

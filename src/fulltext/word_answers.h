@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fulltext/ipklotunit.h"
 #include "fulltext/query_words.h"
@@ -42,7 +44,8 @@ class WordAnswers {
   const std::string& folder() const { return folder_; }
 
  private:
-  std::optional<DetectedLanguage> LanguageFromFile(std::string_view text) const;
+  std::optional<DetectedLanguage> LanguageFromFile(std::string_view text);
+  std::optional<QueryWordAnswers> FindInFile(std::string_view word) const;
 
   LanguageLibraries& languages_;
   const QueryWords* words_;
@@ -52,6 +55,9 @@ class WordAnswers {
   /// answer that the file gave.
   std::string last_text_;
   std::optional<DetectedLanguage> last_language_;
+
+  /// What the file holds for the words of the last text, which each of them is then asked about.
+  std::vector<std::pair<std::string, QueryWordAnswers>> last_words_;
 };
 
 /// What the detector makes of words that speak as `evidence` says.

@@ -125,6 +125,13 @@ TEST_F(QueryWordsFile, HoldsWhatTheLibrariesAnswerForEveryWordAndText) {
       const DetectedLanguage expected = languages.DetectLanguage(folder(), text);
       EXPECT_EQ(from_file.DetectLanguage(text), expected) << text;
       decided += expected != DetectedLanguage::kNone;
+      // Each word of the text weighed last, and a word beyond it, in either language.
+      for (const size_t k : {i, j, (j + 1) % rows_.size()}) {
+        EXPECT_EQ(from_file.RQCreateQuery(rows_[k].word, DetectedLanguage::kNone),
+                  rows_[k].russian);
+        EXPECT_EQ(from_file.RQCreateQuery(rows_[k].word, DetectedLanguage::kBelarusian),
+                  rows_[k].belarusian);
+      }
     }
   }
   EXPECT_GT(decided, 0u);

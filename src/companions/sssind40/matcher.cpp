@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 #include <string_view>
-#include <unordered_set>
 
 #include "companions/sssind40/window.h"
 
@@ -47,8 +46,8 @@ class Matcher {
   /// document: in "налог налоговый" it may give the first word to "налог*" and have none for
   /// "налог".
   bool SlotsCompete(const Stretch& stretch) const {
-    std::unordered_set<std::string> claimed;  ///< by the slots before
-    std::vector<std::string> parts;           ///< of the slot at hand
+    std::vector<std::string> claimed;  ///< by the slots before, ascending
+    std::vector<std::string> parts;    ///< of the slot at hand
     for (const Slot& slot : stretch.slots) {
       parts.clear();
       const auto take = [&](std::string_view word) {
@@ -57,10 +56,9 @@ class Matcher {
       };
       // A mark shares its place with whatever word stands there.
       if (!vocabulary_.ForEachWrittenWord(slot, take)) return true;
-      if (std::ranges::any_of(parts,
-                              [&](const std::string& part) { return claimed.contains(part); }))
-        return true;
-      claimed.insert(parts.begin(), parts.end());
+      MakeSet(parts);
+      if (Meet(claimed, parts)) return true;
+      claimed = Union(claimed, parts);
     }
     return false;
   }

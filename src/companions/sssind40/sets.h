@@ -31,6 +31,21 @@ std::vector<T> Intersection(const std::vector<T>& a, const std::vector<T>& b) {
   return result;
 }
 
+/// Whether the sets have an item in common.
+template <typename T>
+bool Meet(const std::vector<T>& a, const std::vector<T>& b) {
+  for (auto i = a.begin(), j = b.begin(); i != a.end() && j != b.end();) {
+    if (*i < *j) {
+      ++i;
+    } else if (*j < *i) {
+      ++j;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
 template <typename T>
 std::vector<T> Difference(const std::vector<T>& a, const std::vector<T>& b) {
   std::vector<T> result;
