@@ -120,32 +120,43 @@ std::vector<Run> RunsOf(uint32_t count) {
 }
 
 RunIndexer::RunIndexer(const Alphabet& alphabet, KnownForms& known_forms,
-                       std::string_view remote_name)
-    : prefix_(TermPrefix(remote_name)), maker_(alphabet, known_forms, prefix_) {}
+                       std::string_view remote_name, bool spells)
+    : prefix_(TermPrefix(remote_name)), maker_(alphabet, known_forms, prefix_), spells_(spells) {}
+
+void RunIndexer::Note(DocumentTerms& terms) {
+  for (const KnownWord* const entry : terms.words) {
+    if (entry->number() >= met_.size()) met_.resize(entry->number() + 1);
+    if (met_[entry->number()]) continue;
+    met_[entry->number()] = true;
+    if (!spells_) continue;
+    entry->ForEachForm([&](std::string_view form) {
+      terms.document.add_boolean_term(prefix_ + SpellingTerm(form, entry->word()));
+    });
+  }
+}
 
 void RunIndexer::Index(Run run, const Read& read, const Take& take) {
   for (uint32_t id = run.first; id <= run.last; ++id) {
     DocumentTerms terms = maker_.Make(read(id));
-    for (const KnownWord* const entry : terms.words) {
-      if (entry->number() >= met_.size()) met_.resize(entry->number() + 1);
-      met_[entry->number()] = true;
-    }
-    take(id, terms.document);
+    Note(terms);
+    take(id, terms.document);  // which shares its terms with `terms`, and frees none of them
   }
 }
 
-void AddSpellings(const KnownForms& known_forms, std::string_view remote_name,
-                  const std::vector<const RunIndexer*>& runs, Xapian::Document& document) {
+void AddSpellings(const KnownForms& known_forms, std::string_view remote_name, const WordsMet& met,
+                  WordsMet& before, Xapian::Document& document) {
   const std::string prefix = TermPrefix(remote_name);
+  if (before.size() < met.size()) before.resize(met.size());
   known_forms.ForEach([&](const KnownWord& entry) {
-    const auto met = [&](const RunIndexer* run) {
-      return entry.number() < run->met().size() && run->met()[entry.number()];
-    };
-    if (std::ranges::none_of(runs, met)) return;
+    const uint32_t number = entry.number();
+    if (number >= met.size() || !met[number] || before[number]) return;
     entry.ForEachForm([&](std::string_view form) {
       document.add_boolean_term(prefix + SpellingTerm(form, entry.word()));
     });
   });
+  for (size_t number = 0; number < met.size(); ++number) {
+    if (met[number]) before[number] = true;
+  }
 }
 
 }  // namespace vrk::sssind

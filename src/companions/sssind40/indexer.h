@@ -66,13 +66,19 @@ struct Run {
 /// written alike on any machine. There is always one run, empty when there are no documents.
 std::vector<Run> RunsOf(uint32_t count);
 
-/// Makes the terms of the documents of one run in the order of their numbers.
+/// The words met, by their numbers among the words known.
+using WordsMet = std::vector<bool>;
+
+/// Makes the terms of the documents of one run in the order of their numbers. The first run gives
+/// each word its spellings in the first document that holds it; a later run leaves them to
+/// AddSpellings, once the runs before are done.
 class RunIndexer {
  public:
   using Read = std::function<std::vector<Passage>(uint32_t id)>;
   using Take = std::function<void(uint32_t id, Xapian::Document document)>;
 
-  RunIndexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name);
+  RunIndexer(const Alphabet& alphabet, KnownForms& known_forms, std::string_view remote_name,
+             bool spells);
   RunIndexer(const RunIndexer&) = delete;  // its maker holds a view of its prefix
   RunIndexer& operator=(const RunIndexer&) = delete;
 
@@ -80,17 +86,21 @@ class RunIndexer {
   /// terms when there is nothing to find in it.
   void Index(Run run, const Read& read, const Take& take);
 
-  /// By the number of each known word: whether a document of the run holds it.
-  const std::vector<bool>& met() const { return met_; }
+  const WordsMet& met() const { return met_; }
 
  private:
+  /// Notes the words of a document, and spells those met first where the run spells.
+  void Note(DocumentTerms& terms);
+
   std::string prefix_;
   TermMaker maker_;
-  std::vector<bool> met_;
+  const bool spells_;
+  WordsMet met_;
 };
 
-/// The spelling terms of every word that the runs met, for document 1 to hold.
-void AddSpellings(const KnownForms& known_forms, std::string_view remote_name,
-                  const std::vector<const RunIndexer*>& runs, Xapian::Document& document);
+/// Adds to `document` the spellings of the words of `met` that `before` lacks, and adds them to
+/// `before`.
+void AddSpellings(const KnownForms& known_forms, std::string_view remote_name, const WordsMet& met,
+                  WordsMet& before, Xapian::Document& document);
 
 }  // namespace vrk::sssind

@@ -92,8 +92,9 @@ class Writer final : public ITextIndexWriter {
 
  private:
   /// Writes the runs of the documents side by side, each into a draft of its own in `folder`, and
-  /// gives all the drafts as one database. Document 1 is written last, with the spellings of every
-  /// word of the index.
+  /// gives all the drafts as one database. A word has its spellings in one document only: the first
+  /// that holds it in the first run, or else the first document of the first run to meet it, which
+  /// is written once the runs before are done.
   Xapian::Database Fill(std::string_view folder, std::string_view remote_name, uint32_t count,
                         const DocumentReader& read) {
     const std::vector<Run> runs = RunsOf(count);
@@ -101,7 +102,8 @@ class Writer final : public ITextIndexWriter {
     std::vector<std::unique_ptr<RunIndexer>> indexers;
     for (size_t i = 0; i < runs.size(); ++i) {
       drafts.emplace_back(NativePath(JoinPath(folder, std::to_string(i))), kDraftFlags, kBlockSize);
-      indexers.push_back(std::make_unique<RunIndexer>(*alphabet_, known_forms_, remote_name));
+      indexers.push_back(
+          std::make_unique<RunIndexer>(*alphabet_, known_forms_, remote_name, /*spells=*/i == 0));
     }
     // The caller's reader is asked by one thread at a time.
     std::mutex reading;
@@ -109,17 +111,16 @@ class Writer final : public ITextIndexWriter {
       const std::lock_guard lock(reading);
       return read(id);
     };
-    Xapian::Document first;
+    std::vector<Xapian::Document> held(runs.size());
     const uint32_t commit_documents = std::max<uint32_t>(1, kCommitDocuments / runs.size());
     std::vector<std::future<void>> writers;
     for (size_t i = 0; i < runs.size(); ++i) {
       writers.push_back(std::async(std::launch::async, [&, i] {
         uint32_t uncommitted = 0;
         indexers[i]->Index(runs[i], read_one, [&](uint32_t id, Xapian::Document document) {
-          if (id == 1) {
-            first = std::move(document);
-          } else if (id <= kAnchoredDocuments) {
-            drafts[i].replace_document(id, Anchored(std::move(document), remote_name));
+          if (id <= kAnchoredDocuments) document = Anchored(std::move(document), remote_name);
+          if (i > 0 && id == runs[i].first) {
+            held[i] = std::move(document);
           } else {
             // Even a document with nothing to find is written: Xapian 1.4 may report the list of a
             // term that every other document holds as cut short when some number is missing.
@@ -136,12 +137,14 @@ class Writer final : public ITextIndexWriter {
     // What the threads of the runs held, such as the words each remembered, serves the merge.
     ReturnFreedMemory();
 
-    std::vector<const RunIndexer*> met;
-    for (const auto& indexer : indexers) met.push_back(indexer.get());
-    AddSpellings(known_forms_, remote_name, met, first);
-    drafts.front().replace_document(1, Anchored(std::move(first), remote_name));
+    WordsMet before = indexers.front()->met();
+    for (size_t i = 1; i < runs.size(); ++i) {
+      AddSpellings(known_forms_, remote_name, indexers[i]->met(), before, held[i]);
+      drafts[i].replace_document(runs[i].first, held[i]);
+      held[i] = {};
+    }
     // An index of fewer documents than the anchored ones has them all the same.
-    for (uint32_t id = std::max(count + 1, 2u); id <= kAnchoredDocuments; ++id) {
+    for (uint32_t id = count + 1; id <= kAnchoredDocuments; ++id) {
       drafts.back().replace_document(id, Anchored(Xapian::Document(), remote_name));
     }
     Xapian::Database whole;
