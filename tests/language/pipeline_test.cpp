@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 
@@ -47,6 +48,40 @@ TEST(StandingPipeline, AnswersTextAfterTextWithTheSameStages) {
   EXPECT_EQ(*counted.starts, 1);
   EXPECT_EQ(pipeline.Run(""), "");
   EXPECT_EQ(pipeline.Run("no end"), std::nullopt);  // a segment that would never be answered
+}
+
+/// Writes each segment of its piece between brackets, followed by the number of segments in the
+/// piece, and the rest of the piece, which no zero byte ends, between brackets alone: "a\0b\0c"
+/// is "[a]2\0[b]2\0[c]". A filter that is handed a segment whole and alone writes "[a]1\0".
+Filter Bracketed() {
+  return [](std::string_view piece) {
+    const std::string count = std::to_string(std::ranges::count(piece, '\0'));
+    std::string answer;
+    for (size_t end; (end = piece.find('\0')) != piece.npos; piece.remove_prefix(end + 1)) {
+      answer += Concat("[", piece.substr(0, end), "]", count) + '\0';
+    }
+    return piece.empty() ? answer : Concat(answer, "[", piece, "]");
+  };
+}
+
+// A pipe brings what the stage before wrote in pieces of any size, parts of a segment or several
+// at once, as fast as the stages happen to run; a filter sees every segment whole and alone all
+// the same, so that what it makes of the last words of one never depends on the next.
+TEST(StandingPipeline, HandsAFilterEachSegmentWholeAndAlone) {
+  const std::string text = "refused access to state secrets\0Destruction of carriers\0"s;
+  const std::string expected = "[refused access to state secrets]1\0[Destruction of carriers]1\0"s;
+  // "cat" hands on the whole text in one write; "dd" in pieces of a few bytes, which cut it inside
+  // its words and between them.
+  std::vector<Command> writers = {{"cat"}};
+  for (const int size : {1, 2, 3, 5, 7, 11, 29}) {
+    writers.push_back({"dd", Concat("bs=", std::to_string(size)), "status=none"});
+  }
+  for (const Command& writer : writers) {
+    SCOPED_TRACE(writer.front() + (writer.size() > 1 ? " " + writer[1] : ""));
+    const Counted counted{{writer, Bracketed()}};
+    StandingPipeline pipeline(counted.Maker());
+    for (int round = 0; round < 3; ++round) EXPECT_EQ(pipeline.Run(text), expected);
+  }
 }
 
 TEST(StandingPipeline, StartsAgainWhenItsStagesDieOrFail) {

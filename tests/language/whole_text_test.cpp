@@ -44,6 +44,7 @@ TEST(WholeText, ReadsLineByLineAsItsLinesAlone) {
     const char* path;
     int32_t direction;
   } kSets[] = {{VRK_ELEVENTH_LEGAL_SENTENCES, VRK_TO_BELARUSIAN},
+               {VRK_TWELFTH_LEGAL_SENTENCES, VRK_TO_BELARUSIAN},
                {VRK_BELARUSIAN_LEGAL_SENTENCES, VRK_TO_RUSSIAN},
                {VRK_SECOND_BELARUSIAN_LEGAL_SENTENCES, VRK_TO_RUSSIAN}};
   for (const auto& [path, direction] : kSets) {

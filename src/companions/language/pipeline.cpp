@@ -36,18 +36,26 @@ bool WriteAll(const Descriptor& output, std::string_view bytes) {
   return true;
 }
 
-/// A filter's thread: it hands on each piece that a zero byte ends, and ends with its neighbours.
+/// A filter's thread: it hands the filter one segment at a time, whole and alone, and passes on
+/// each answer; it ends with its neighbours. A read from a pipe brings any number of bytes, part of
+/// a segment or several, as the stage before happened to write them and this thread to keep up. A
+/// filter that saw the next segment beside the last words of one would decide on them otherwise
+/// than it does when they end the stream, and a text would translate one way on an idle machine
+/// and another on a busy one.
 void Pump(const Filter& filter, Descriptor input, Descriptor output) try {
   BlockSignals();
-  std::string pending;
+  std::string pending;  ///< the start of a segment that has not ended yet, which holds no zero byte
   std::string block(64 * 1024, '\0');
   for (ssize_t count; (count = ::read(input.get(), block.data(), block.size())) != 0;) {
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) return;
+    size_t start = 0, end = pending.size();
     pending.append(block, 0, count);
-    const size_t whole = pending.rfind('\0') + 1;
-    if (whole > 0 && !WriteAll(output, filter({pending.data(), whole}))) return;
-    pending.erase(0, whole);
+    for (; (end = pending.find('\0', end)) != pending.npos; start = ++end) {
+      const std::string_view segment = std::string_view(pending).substr(start, end + 1 - start);
+      if (!WriteAll(output, filter(segment))) return;
+    }
+    pending.erase(0, start);
   }
 } catch (...) {
 }

@@ -17,7 +17,9 @@ namespace vrk::language {
 /// Starting the programs of a translator costs far more than a sentence takes them, so they are
 /// started once and fed text after text. Every stage answers a segment that ends with a zero byte
 /// with one that ends with a zero byte and writes it out at once, as Apertium's programs do with
-/// "-z". Stages that die, fail to answer in time or answer out of step are ended, and started anew.
+/// "-z". A filter among them is handed one segment at a time, whole, however the pipes cut the
+/// stream, so that it answers a segment as it would alone. Stages that die, fail to answer in time
+/// or answer out of step are ended, and started anew.
 class StandingPipeline {
  public:
   using Maker = std::function<std::vector<Stage>()>;
