@@ -17,6 +17,11 @@ inline constexpr std::string_view kBeforeObject = "[v]";
 /// "к", whose noun follows: "к юридическо-правовым вопросам" is "да юрыдычна-прававых пытанняў".
 inline constexpr std::string_view kGenitiveBeforeNoun = "[g]";
 
+/// What stands in the stream for held back text that ends in a noun put in the genitive after "к"
+/// and the adjectives that the stages see: "к государственным секретам" is "да дзяржаўных
+/// сакрэтаў", where the stages make the adjectives genitives and the preposition "да".
+inline constexpr std::string_view kGenitiveNoun = "[n]";
+
 /// What stands in the stream for one word that the analyser lacks, held back alone between two
 /// words that the stages see. Its case is the source's, as it is written: "да пятнаццаці сутак"
 /// keeps the genitive, and is "до пятнадцати суток".

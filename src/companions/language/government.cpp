@@ -137,6 +137,21 @@ bool Joined(std::string_view stream, const std::vector<Unit>& units, size_t next
          stream.substr(before.end + 1, units[next].begin - before.end - 1) == kGenitiveBeforeNoun;
 }
 
+/// What stands between the word at `at` and the next one, or the end of the stream.
+std::string_view After(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  const size_t after = units[at].end + 1;
+  const size_t until = at + 1 < units.size() ? units[at + 1].begin : stream.size();
+  return stream.substr(after, until - after);
+}
+
+/// Whether a noun follows the word at `at` next to it, in the same case.
+bool BeforeItsNoun(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  if (at + 1 >= units.size() || !NextToEachOther(stream, units[at], units[at + 1])) return false;
+  const std::string_view word = units[at].Inside(stream), next = units[at + 1].Inside(stream);
+  const std::string_view word_case = word.substr(std::min(word.size(), word.rfind('<')));
+  return Contains(SourceOf(units[at + 1], stream), "<n>") && next.ends_with(word_case);
+}
+
 /// Whether the word at `at` is the first half of a compound, which keeps its form: "к
 /// социально-экономическим правам" is "да сацыяльна-эканамічных правоў".
 bool FirstHalf(std::string_view stream, const std::vector<Unit>& units, size_t at) {
@@ -165,8 +180,10 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
     const bool possessive = Contains(target, "<det><pos>") ||
                             (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
     if (possessive && !Contains(target, rule.source_case)) continue;
-    // "увесь" comes before its noun as an adjective does: "па ўсіх умовах".
-    const bool determiner = Contains(target, "<prn><def>");
+    // "увесь" and "такі" come before their noun as an adjective does: "па ўсіх умовах", "да
+    // такіх звестак".
+    const bool determiner = Contains(target, "<prn><def>") ||
+                            (Contains(target, "<prn><ind>") && BeforeItsNoun(stream, units, next));
     const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
     const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
                          Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
@@ -177,8 +194,15 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
   }
   // Words that the stages do not see part the adjectives from their noun, which keep their
   // case with it: "па ўсіх істотных умовах" is not "по всем существенных условиях".
-  const bool parted = next < units.size() && !reaches_its_noun && !Joined(stream, units, next);
-  if (phrase.empty() || parted) return std::nullopt;
+  // Or held back text does, at the end of the line too, unless it is their noun, already in the
+  // genitive: "к государственным секретам" is "да дзяржаўных сакрэтаў" wherever it stands.
+  if (phrase.empty()) return std::nullopt;
+  const std::string_view after = After(stream, units, phrase.back().first);
+  const std::string_view mark = after.substr(std::min(after.size(), after.find_first_not_of(' ')));
+  if (!reaches_its_noun && mark.starts_with(kGenitiveNoun)) return phrase;
+  const bool parted = next < units.size() ? !reaches_its_noun && !Joined(stream, units, next)
+                                          : !reaches_its_noun && Contains(after, "[");
+  if (parted) return std::nullopt;
   if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, rule)) {
     phrase.push_back(*clause);
   }

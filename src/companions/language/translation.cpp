@@ -146,10 +146,13 @@ bool TakesAnObject(const std::string& word) {
 /// The genitive of a Russian word that ends as an adjective in the dative after "к" and before
 /// another word: Belarusian "да" governs the genitive, and "к юридическо-правовым вопросам" is "да
 /// юрыдычна-прававых пытанняў". Nothing for another word.
+/// The endings of a Russian adjective in the dative and their genitives.
+constexpr std::pair<std::string_view, std::string_view> kAdjectiveDativeToGenitive[] = {
+    {"ому"_cp, "ого"_cp}, {"ему"_cp, "его"_cp}, {"ым"_cp, "ых"_cp},
+    {"им"_cp, "их"_cp},   {"ой"_cp, "ой"_cp},   {"ей"_cp, "ей"_cp}};
+
 std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> words, size_t at) {
-  constexpr std::pair<std::string_view, std::string_view> kEndings[] = {
-      {"ому"_cp, "ого"_cp}, {"ему"_cp, "его"_cp}, {"ым"_cp, "ых"_cp},
-      {"им"_cp, "их"_cp},   {"ой"_cp, "ой"_cp},   {"ей"_cp, "ей"_cp}};
+  constexpr auto& kEndings = kAdjectiveDativeToGenitive;
   constexpr size_t kMinStem = 3;
   const auto blank_between = [&](size_t first) {
     const std::string_view end = words[first].substr(words[first].size());
@@ -181,13 +184,18 @@ bool BlankBetween(std::string_view first, std::string_view second) {
   return std::string_view(first.data() + first.size(), second.data()) == " ";
 }
 
-/// The genitive of a Russian noun in the dative that the stages do not see, after "к": Belarusian
-/// "да" governs the genitive, and "к правоотношениям" is "да праваадносін". The genitive is the
-/// first form that the speller knows as one of the same word's. Nothing for another word.
-std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> words, size_t at) {
+/// The genitive of a Russian noun in the dative that the stages do not see, after "к" at
+/// `preposition`, next to it or over the words between, each one blank apart: Belarusian "да"
+/// governs the genitive, and "к правоотношениям" is "да праваадносін". The genitive is the first
+/// form that the speller knows as one of the same word's. Nothing for another word.
+std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> words, size_t at,
+                                              size_t preposition) {
   constexpr size_t kMinStem = 3;
-  if (at == 0 || at >= words.size() || !BlankBetween(words[at - 1], words[at])) return std::nullopt;
-  const std::string before = ToLower(words[at - 1]);
+  if (preposition >= at || at >= words.size()) return std::nullopt;
+  for (size_t next = preposition + 1; next <= at; ++next) {
+    if (!BlankBetween(words[next - 1], words[next])) return std::nullopt;
+  }
+  const std::string before = ToLower(words[preposition]);
   if (!IsOn(WordList::kDativePrepositionsK, before)) return std::nullopt;
   const std::string word = ToLower(words[at]);
   const std::vector<std::string> own = DictionaryForms(word, Language::kRussian);
@@ -201,6 +209,14 @@ std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> 
     }
   }
   return std::nullopt;
+}
+
+/// Whether a Russian word ends as an adjective in the dative: "государственным".
+bool EndsAsDativeAdjective(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  return std::ranges::any_of(kAdjectiveDativeToGenitive, [&](const auto& endings) {
+    return word.ends_with(endings.first) && word.size() >= endings.first.size() + kMinStem;
+  });
 }
 
 /// The Russian locative of a Belarusian adjective or participle in "-ым" or "-ім" that the stages
@@ -486,7 +502,7 @@ class MaskedSegment {
         !walk.known.HeldBack(std::string(walk.words[next]))) {
       return false;
     }
-    walk.noun_genitive = NounGenitiveAfterK(walk.words, next);
+    walk.noun_genitive = NounGenitiveAfterK(walk.words, next, walk.at);
     const auto rendered = [&](const std::string& genitive) {
       const auto& rendering = walk.known.HeldBack(genitive);
       return rendering && PlainSpelling(*rendering) != PlainSpelling(genitive);
@@ -500,6 +516,26 @@ class MaskedSegment {
     return false;
   }
 
+  /// The genitive of a noun that the stages do not see after "к" and up to two adjectives in the
+  /// dative that they see, where the glossary renders it: "к государственным секретам" is "да
+  /// дзяржаўных сакрэтаў", and the stages put the adjectives in the genitive.
+  static std::optional<std::string> GenitiveOverAdjectives(const Walk& walk) {
+    constexpr size_t kMostAdjectives = 2;
+    if (walk.from != Language::kRussian) return std::nullopt;
+    for (size_t between = 1; between <= kMostAdjectives && between < walk.at; ++between) {
+      const std::string adjective(walk.words[walk.at - between]);
+      if (walk.known.HeldBack(adjective) || !EndsAsDativeAdjective(ToLower(adjective))) break;
+      const size_t preposition = walk.at - between - 1;
+      if (walk.known.HeldBack(std::string(walk.words[preposition]))) break;
+      const auto genitive = NounGenitiveAfterK(walk.words, walk.at, preposition);
+      if (!genitive) continue;
+      const auto& rendering = walk.known.HeldBack(*genitive);
+      if (rendering && PlainSpelling(*rendering) != PlainSpelling(*genitive)) return genitive;
+      break;
+    }
+    return std::nullopt;
+  }
+
   /// A word held back in its rendering, or else one that the stages see.
   void TakeWord(Walk& walk, const std::string& word) {
     std::optional<std::string> genitive =
@@ -509,14 +545,22 @@ class MaskedSegment {
     if (genitive && !walk.known.HeldBack(*genitive)) genitive.reset();
     const bool of_noun = walk.noun_genitive.has_value();
     if (of_noun) genitive = std::exchange(walk.noun_genitive, std::nullopt);
+    const bool ends_a_phrase = !genitive && walk.known.HeldBack(word) &&
+                               (genitive = GenitiveOverAdjectives(walk)).has_value();
     if (const auto& rendering = walk.known.HeldBack(genitive ? *genitive : word)) {
       const bool alone = walk.gap == " " && walk.known.Lacks(word);
       std::string chosen = InCompanyBefore(walk, word).value_or(*rendering);
       if (walk.from == Language::kBelarusian) {
         chosen = LocativeAfterPreposition(walk.words, walk.at, chosen).value_or(chosen);
       }
-      HoldBack(walk, word, chosen, genitive && !of_noun);
+      HoldBack(walk, word, chosen, genitive && !of_noun && !ends_a_phrase);
       if (alone) walk.unknown_end = walk.gap.size();
+      // The stages see where the noun ends the phrase of the adjectives before it.
+      if (ends_a_phrase) {
+        AddGap(walk.gap, kGenitiveNoun);
+        walk.gap.clear();
+        walk.verb_end = walk.genitive_end = walk.unknown_end = std::string::npos;
+      }
     } else {
       StreamWord(walk, word);
     }
