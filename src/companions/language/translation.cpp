@@ -579,8 +579,13 @@ class MaskedSegment {
     for (size_t back = walk.at; back > 0 && walk.at - back < kMostWordsBack; --back) {
       const std::string_view earlier = walk.words[back - 1], later = walk.words[back];
       const std::string_view between(earlier.data() + earlier.size(), later.data());
-      if (between != " " && between != "-") break;
-      const std::vector<std::string> forms = DictionaryForms(earlier, walk.from);
+      // A word that opens a clause looks back over its comma at a written form, whose number
+      // tells a moment from a period: "з дня, калі" is "со дня, когда", where "на працягу
+      // дзесяці дзён, калі" sets a condition, "если".
+      const bool comma = back == walk.at && between == ", ";
+      if (between != " " && between != "-" && !comma) break;
+      const std::vector<std::string> forms = comma ? std::vector{PlainSpelling(ToLower(earlier))}
+                                                   : DictionaryForms(earlier, walk.from);
       if (std::optional<std::string> term = glossary.TranslateAfter(plain, forms, walk.from)) {
         if (!word.empty() && word.front() == ToUpper(word.front()))
           term->front() = ToUpper(term->front());
