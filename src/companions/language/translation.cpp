@@ -143,14 +143,14 @@ bool TakesAnObject(const std::string& word) {
   });
 }
 
-/// The genitive of a Russian word that ends as an adjective in the dative after "к" and before
-/// another word: Belarusian "да" governs the genitive, and "к юридическо-правовым вопросам" is "да
-/// юрыдычна-прававых пытанняў". Nothing for another word.
 /// The endings of a Russian adjective in the dative and their genitives.
 constexpr std::pair<std::string_view, std::string_view> kAdjectiveDativeToGenitive[] = {
     {"ому"_cp, "ого"_cp}, {"ему"_cp, "его"_cp}, {"ым"_cp, "ых"_cp},
     {"им"_cp, "их"_cp},   {"ой"_cp, "ой"_cp},   {"ей"_cp, "ей"_cp}};
 
+/// The genitive of a Russian word that ends as an adjective in the dative after "к" and before
+/// another word: Belarusian "да" governs the genitive, and "к юридическо-правовым вопросам" is "да
+/// юрыдычна-прававых пытанняў". Nothing for another word.
 std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> words, size_t at) {
   constexpr auto& kEndings = kAdjectiveDativeToGenitive;
   constexpr size_t kMinStem = 3;
