@@ -87,9 +87,9 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [from, words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
-    std::string ranked = WithSubjectFirst(
-        WithGenitiveAfterItsPrepositions(WithoutLocativesAlone(WithSingularBeforeANumber(
-            WithObjectsOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream))))))));
+    std::string ranked = WithSubjectFirst(WithGenitiveAfterItsPrepositions(
+        WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
+            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream)))))))));
     return from == Language::kBelarusian ? WithCountedPlurals(ranked) : ranked;
   };
 }

@@ -17,6 +17,11 @@ inline constexpr std::string_view kBeforeObject = "[v]";
 /// "к", whose noun follows: "к юридическо-правовым вопросам" is "да юрыдычна-прававых пытанняў".
 inline constexpr std::string_view kGenitiveBeforeNoun = "[g]";
 
+/// What stands in the stream for held back text that ends in a Belarusian verb whose object is a
+/// dative and its Russian one an accusative: "паведамляць органам" is "уведомлять органы", and
+/// "органам" no instrumental there.
+inline constexpr std::string_view kBeforeDative = "[d]";
+
 /// What stands in the stream for held back text that ends in a noun put in the genitive after "к"
 /// and the adjectives that the stages see: "к государственным секретам" is "да дзяржаўных
 /// сакрэтаў", where the stages make the adjectives genitives and the preposition "да".

@@ -225,6 +225,32 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
   return result.Whole();
 }
 
+std::string WithDativesOfVerbs(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto dative = [](std::string_view reading) { return Contains(reading, "<dat>"); };
+  // An adjective before the noun would need the noun's animacy for its accusative, and a pronoun
+  // may read as a noun: they are left as the stages read them.
+  const auto noun = [](std::string_view reading) {
+    return IsNounReading(reading) && !Contains(reading, "<prn>");
+  };
+  RewrittenStream result(stream);
+  for (size_t at = 0; at < units.size(); ++at) {
+    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+    if (!std::string_view(stream.data() + after, units[at].begin - after)
+             .ends_with(kBeforeDative)) {
+      continue;
+    }
+    std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
+    std::erase_if(word, std::not_fn(dative));
+    if (word.empty() || !std::ranges::all_of(word, noun)) continue;
+    std::string kept(Before(units[at].Inside(stream), "/"));
+    for (const std::string_view reading : word) kept += Concat("/", reading);
+    ReplaceAll(kept, "<dat>", "<acc>");
+    result.Replace(units[at], kept);
+  }
+  return result.Whole();
+}
+
 std::string WithSingularBeforeANumber(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };

@@ -56,6 +56,11 @@ std::string WithAgreeingParticiples(std::string_view stream);
 /// accusative: "суд рассматривает дело" is "разглядае справу".
 std::string WithObjectsOfVerbs(std::string_view stream);
 
+/// The object of a Belarusian verb held back before it that governs the dative, where its Russian
+/// governs the accusative: it reads as a dative alone, which comes out as an accusative,
+/// "паведамляць органам" "уведомлять органы", no "by a body".
+std::string WithDativesOfVerbs(std::string_view stream);
+
 /// A noun before one number is a singular where it may be one: "части 2 статьи 284" is the
 /// genitive of one article, "артыкула 284", not the plural "артыкулы". A number that a range, a
 /// comma or a conjunction continues, "статьи 284 и 285", leaves the noun as it is.

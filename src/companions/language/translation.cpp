@@ -143,6 +143,14 @@ bool TakesAnObject(const std::string& word) {
   });
 }
 
+/// Whether a Belarusian word is a verb whose object is a dative, as written or by a dictionary
+/// form.
+bool GovernsTheDative(const std::string& word) {
+  const auto on_list = [](const std::string& form) { return IsOn(WordList::kDativeVerbs, form); };
+  return on_list(ToLower(word)) ||
+         std::ranges::any_of(DictionaryForms(word, Language::kBelarusian), on_list);
+}
+
 /// The endings of a Russian adjective in the dative and their genitives.
 constexpr std::pair<std::string_view, std::string_view> kAdjectiveDativeToGenitive[] = {
     {"ому"_cp, "ого"_cp}, {"ему"_cp, "его"_cp}, {"ым"_cp, "ых"_cp},
@@ -385,6 +393,7 @@ class MaskedSegment {
     size_t verb_end = std::string::npos;  ///< in `gap`, after a verb held back that takes an object
     size_t genitive_end = std::string::npos;   ///< after an adjective held back in the genitive
     size_t unknown_end = std::string::npos;    ///< after a word alone that the analyser lacks
+    size_t dative_end = std::string::npos;     ///< after a Belarusian verb that takes a dative
     std::optional<std::string> noun_genitive;  ///< of the noun after a "к" held back
 
     std::string_view written() const { return words[at]; }
@@ -559,7 +568,7 @@ class MaskedSegment {
       if (ends_a_phrase) {
         AddGap(walk.gap, kGenitiveNoun);
         walk.gap.clear();
-        walk.verb_end = walk.genitive_end = walk.unknown_end = std::string::npos;
+        walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = std::string::npos;
       }
     } else {
       StreamWord(walk, word);
@@ -612,6 +621,7 @@ class MaskedSegment {
                 : predicate ? *predicate
                             : AgreeingWithSubject(walk.sentences, walk.at, rendering);
     if (!clause && russian && TakesAnObject(word)) walk.verb_end = walk.gap.size();
+    if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();
     if (adjective_in_genitive && !clause) walk.genitive_end = walk.gap.size();
   }
 
@@ -622,11 +632,12 @@ class MaskedSegment {
       return end != std::string::npos && end + 1 == walk.gap.size() && walk.gap.back() == ' ';
     };
     AddGap(walk.gap, ends_at(walk.verb_end)       ? kBeforeObject
+                     : ends_at(walk.dative_end)   ? kBeforeDative
                      : ends_at(walk.genitive_end) ? kGenitiveBeforeNoun
                      : ends_at(walk.unknown_end)  ? kUnknownWord
                                                   : std::string_view("[]"));
     walk.gap.clear();
-    walk.verb_end = walk.genitive_end = walk.unknown_end = std::string::npos;
+    walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = std::string::npos;
     const std::string spelling = WithBelarusianLetters(word);
     if (OnlyForTheSentence(walk.sentences, walk.at, word, walk.from)) {
       // The stages read a word otherwise in capitals: their grammar takes "Кассационной жалобы"

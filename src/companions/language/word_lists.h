@@ -12,6 +12,7 @@ enum class WordList {
   kDativePrepositionsK,     ///< "к", "ко": Belarusian "да" takes the genitive in their place
   kRelativePronouns,        ///< "які", "которого": they open a clause
   kAccusativePrepositions,  ///< "на", "праз": a neuter "якое" after them is an accusative
+  kDativeVerbs,             ///< "паведамляць": a dative object, a Russian accusative
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
