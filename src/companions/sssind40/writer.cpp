@@ -1,15 +1,9 @@
 #include "companions/sssind40/writer.h"
 
-#include <algorithm>
-#include <future>
-#include <memory>
-#include <mutex>
-#include <vector>
-
 #include "companions/sssind40/file_switch.h"
 #include "companions/sssind40/forms_file.h"
 #include "companions/sssind40/index_files.h"
-#include "companions/sssind40/indexer.h"
+#include "companions/sssind40/run_drafts.h"
 #include "companions/sssind40/terms.h"
 #include "platform/bytes.h"
 #include "platform/file_system.h"
@@ -22,18 +16,6 @@ namespace {
 
 /// A search reads a block for each look-up, and small ones cost the least.
 constexpr int kBlockSize = 4096;
-
-/// The draft is thrown away whatever happens, so nothing need keep it whole.
-constexpr int kDraftFlags = Xapian::DB_CREATE | Xapian::DB_BACKEND_GLASS | Xapian::DB_NO_SYNC |
-                            Xapian::DB_DANGEROUS | Xapian::DB_NO_TERMLIST;
-
-constexpr uint32_t kAnchoredDocuments = 2;
-
-/// Xapian keeps the changes to a draft in memory until they are committed: for 1000 documents of
-/// laws some 75 MB more than for 500. So few, over all the drafts, keep the writer's memory flat
-/// however large the index, at a few per cent of its time. The index written is the same for any
-/// number.
-constexpr uint32_t kCommitDocuments = 256;
 
 /// What the seal in place says of the database in place, which the new seal vouches for as the
 /// previous one; empty when they do not agree.
@@ -97,67 +79,12 @@ class Writer final : public ITextIndexWriter {
   /// is written once the runs before are done.
   Xapian::Database Fill(std::string_view folder, std::string_view remote_name, uint32_t count,
                         const DocumentReader& read) {
-    const std::vector<Run> runs = RunsOf(count);
-    std::vector<Xapian::WritableDatabase> drafts;
-    std::vector<std::unique_ptr<RunIndexer>> indexers;
-    for (size_t i = 0; i < runs.size(); ++i) {
-      drafts.emplace_back(NativePath(JoinPath(folder, std::to_string(i))), kDraftFlags, kBlockSize);
-      indexers.push_back(
-          std::make_unique<RunIndexer>(*alphabet_, known_forms_, remote_name, /*spells=*/i == 0));
-    }
-    // The caller's reader is asked by one thread at a time.
-    std::mutex reading;
-    const RunIndexer::Read read_one = [&](uint32_t id) {
-      const std::lock_guard lock(reading);
-      return read(id);
-    };
-    std::vector<Xapian::Document> held(runs.size());
-    const uint32_t commit_documents = std::max<uint32_t>(1, kCommitDocuments / runs.size());
-    std::vector<std::future<void>> writers;
-    for (size_t i = 0; i < runs.size(); ++i) {
-      writers.push_back(std::async(std::launch::async, [&, i] {
-        uint32_t uncommitted = 0;
-        indexers[i]->Index(runs[i], read_one, [&](uint32_t id, Xapian::Document document) {
-          if (id <= kAnchoredDocuments) document = Anchored(std::move(document), remote_name);
-          if (i > 0 && id == runs[i].first) {
-            held[i] = std::move(document);
-          } else {
-            // Even a document with nothing to find is written: Xapian 1.4 may report the list of a
-            // term that every other document holds as cut short when some number is missing.
-            drafts[i].replace_document(id, document);
-          }
-          if (++uncommitted == commit_documents) {
-            drafts[i].commit();
-            uncommitted = 0;
-          }
-        });
-      }));
-    }
-    for (std::future<void>& writer : writers) writer.get();
+    RunDrafts drafts(folder, kBlockSize, count, *alphabet_, known_forms_, remote_name);
+    drafts.Fill(read);
     // What the threads of the runs held, such as the words each remembered, serves the merge.
     ReturnFreedMemory();
-
-    WordsMet before = indexers.front()->met();
-    for (size_t i = 1; i < runs.size(); ++i) {
-      AddSpellings(known_forms_, remote_name, indexers[i]->met(), before, held[i]);
-      drafts[i].replace_document(runs[i].first, held[i]);
-      held[i] = {};
-    }
-    // An index of fewer documents than the anchored ones has them all the same.
-    for (uint32_t id = count + 1; id <= kAnchoredDocuments; ++id) {
-      drafts.back().replace_document(id, Anchored(Xapian::Document(), remote_name));
-    }
-    Xapian::Database whole;
-    for (Xapian::WritableDatabase& draft : drafts) {
-      draft.commit();
-      whole.add_database(draft);
-    }
-    return whole;
-  }
-
-  static Xapian::Document Anchored(Xapian::Document document, std::string_view remote_name) {
-    document.add_boolean_term(TermPrefix(remote_name) + MakeTerm(TermKind::kAnchor));
-    return document;
+    drafts.WriteHeldBack(known_forms_);
+    return drafts.Merge();
   }
 
   std::shared_ptr<const Alphabet> alphabet_;
