@@ -2,6 +2,7 @@
 // and locatives.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <span>
 
 #include "companions/language/corrections.h"
@@ -13,6 +14,22 @@
 
 namespace vrk::language {
 namespace {
+
+/// A unit of the stream written anew with those of `readings` that `keep` takes, in their order.
+template <typename Keep>
+std::string WithReadings(std::string_view unit, std::span<const std::string_view> readings,
+                         Keep keep) {
+  std::string kept(Before(unit, "/"));
+  for (const std::string_view reading : readings) {
+    if (keep(reading)) kept += Concat("/", reading);
+  }
+  return kept;
+}
+
+/// The same with all of them.
+std::string WithReadings(std::string_view unit, std::span<const std::string_view> readings) {
+  return WithReadings(unit, readings, [](std::string_view) { return true; });
+}
 
 /// The gender, number and case of a noun's or an adjective's reading, as its tags: "<m><sg><ins>";
 /// a plural has no gender. Empty for a reading without them.
@@ -94,12 +111,7 @@ std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
     };
     const size_t agreeing = std::ranges::count_if(own, agrees);
     if (agreeing == 0 || agreeing == own.size() || !std::ranges::all_of(own, noun)) continue;
-    const std::string_view unit = units[i + 1].Inside(stream);
-    std::string kept(Before(unit, "/"));
-    for (const std::string_view reading : own) {
-      if (agrees(reading)) kept += Concat("/", reading);
-    }
-    result.Replace(units[i + 1], kept);
+    result.Replace(units[i + 1], WithReadings(units[i + 1].Inside(stream), own, agrees));
   }
   return result.Whole();
 }
@@ -127,12 +139,7 @@ std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
     };
     const size_t agreeing = std::ranges::count_if(own, agrees);
     if (agreeing == 0 || agreeing == own.size()) continue;
-    const std::string_view unit = units[i].Inside(stream);
-    std::string kept(Before(unit, "/"));
-    for (const std::string_view reading : own) {
-      if (agrees(reading)) kept += Concat("/", reading);
-    }
-    result.Replace(units[i], kept);
+    result.Replace(units[i], WithReadings(units[i].Inside(stream), own, agrees));
   }
   return result.Whole();
 }
@@ -168,12 +175,7 @@ std::string WithAgreeingParticiples(std::string_view stream) {
     };
     const size_t matching = std::ranges::count_if(own, agrees);
     if (matching == 0 || matching == own.size() || !std::ranges::all_of(own, agreeing)) continue;
-    const std::string_view inside = word.Inside(stream);
-    std::string kept(Before(inside, "/"));
-    for (const std::string_view reading : own) {
-      if (agrees(reading)) kept += Concat("/", reading);
-    }
-    result.Replace(word, kept);
+    result.Replace(word, WithReadings(word.Inside(stream), own, agrees));
   }
   return result.Whole();
 }
@@ -215,9 +217,7 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
       if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
       if (only_accusative) std::erase_if(word, std::not_fn(accusative));
       std::ranges::stable_partition(word, accusative);
-      std::string kept(Before(units[at].Inside(stream), "/"));
-      for (const std::string_view reading : word) kept += Concat("/", reading);
-      result.Replace(units[at], kept);
+      result.Replace(units[at], WithReadings(units[at].Inside(stream), word));
       first = at;
       if (std::ranges::any_of(word, IsNounReading)) break;
     }
@@ -243,8 +243,7 @@ std::string WithDativesOfVerbs(std::string_view stream) {
     std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
     std::erase_if(word, std::not_fn(dative));
     if (word.empty() || !std::ranges::all_of(word, noun)) continue;
-    std::string kept(Before(units[at].Inside(stream), "/"));
-    for (const std::string_view reading : word) kept += Concat("/", reading);
+    std::string kept = WithReadings(units[at].Inside(stream), word);
     ReplaceAll(kept, "<dat>", "<acc>");
     result.Replace(units[at], kept);
   }
@@ -276,11 +275,7 @@ std::string WithSingularBeforeANumber(std::string_view stream) {
         std::ranges::none_of(own, singular) || std::ranges::all_of(own, singular)) {
       continue;
     }
-    std::string kept(Before(units[noun].Inside(stream), "/"));
-    for (const std::string_view reading : own) {
-      if (singular(reading)) kept += Concat("/", reading);
-    }
-    result.Replace(units[noun], kept);
+    result.Replace(units[noun], WithReadings(units[noun].Inside(stream), own, singular));
   }
   return result.Whole();
 }
@@ -335,12 +330,7 @@ std::string WithoutLocativesAlone(std::string_view stream) {
     const std::vector<std::string_view> own = readings(units[i]);
     const size_t locatives = std::ranges::count_if(own, locative);
     if (locatives == 0 || locatives == own.size() || after_preposition(i)) continue;
-    const std::string_view unit = units[i].Inside(stream);
-    std::string kept(Before(unit, "/"));
-    for (const std::string_view reading : own) {
-      if (!locative(reading)) kept += Concat("/", reading);
-    }
-    result.Replace(units[i], kept);
+    result.Replace(units[i], WithReadings(units[i].Inside(stream), own, std::not_fn(locative)));
   }
   return result.Whole();
 }
@@ -368,11 +358,7 @@ std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
       if (own.empty() || !std::ranges::all_of(own, declined)) break;
       const size_t genitives = std::ranges::count_if(own, genitive);
       if (genitives > 0 && genitives < own.size()) {
-        std::string kept(Before(units[next].Inside(stream), "/"));
-        for (const std::string_view reading : own) {
-          if (genitive(reading)) kept += Concat("/", reading);
-        }
-        result.Replace(units[next], kept);
+        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, genitive));
       }
       if (std::ranges::any_of(own, IsNounReading)) break;
     }
