@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
 
 #include "companions/language/corrections.h"
 #include "companions/language/stream_filters.h"
@@ -84,53 +86,60 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
 
 namespace {
 
-/// The noun after an adjective in the readings that agree with the adjective's, where the
-/// adjective is one in every reading and only some of the noun's agree: "государственной
-/// регистрации" is a singular, never the plural "регистрации".
-std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
+/// A unit written anew: which, and what it holds.
+using Rewritten = std::optional<std::pair<Unit, std::string>>;
+
+/// Writes anew, for every two units next to each other, the one that `choose` gives anew.
+template <typename Choose>
+std::string WithNeighboursChosen(std::string_view stream, Choose choose) {
   const std::vector<Unit> units = UnitsOf(stream);
-  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
   RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
-    std::vector<std::string> adjectives;
-    for (const std::string_view reading : readings(units[i])) {
-      if (!IsAdjectiveReading(reading) || IsNounReading(reading)) {
-        adjectives.clear();
-        break;
-      }
-      adjectives.push_back(AgreementOf(reading));
+    if (const Rewritten rewritten = choose(units[i], units[i + 1])) {
+      result.Replace(rewritten->first, rewritten->second);
     }
-    if (adjectives.empty()) continue;
-    const std::vector<std::string_view> own = readings(units[i + 1]);
-    const auto agrees = [&](std::string_view reading) {
-      return std::ranges::count(adjectives, AgreementOf(reading)) > 0;
-    };
-    const auto noun = [](std::string_view reading) {
-      return IsNounReading(reading) && !IsAdjectiveReading(reading);
-    };
-    const size_t agreeing = std::ranges::count_if(own, agrees);
-    if (agreeing == 0 || agreeing == own.size() || !std::ranges::all_of(own, noun)) continue;
-    result.Replace(units[i + 1], WithReadings(units[i + 1].Inside(stream), own, agrees));
   }
   return result.Whole();
 }
 
+/// The noun after an adjective in the readings that agree with the adjective's, where the
+/// adjective is one in every reading and only some of the noun's agree: "государственной
+/// регистрации" is a singular, never the plural "регистрации".
+std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
+  return WithNeighboursChosen(stream, [&](const Unit& adjective, const Unit& noun) -> Rewritten {
+    std::vector<std::string> adjectives;
+    for (const std::string_view reading : ReadingsOf(stream, adjective)) {
+      if (!IsAdjectiveReading(reading) || IsNounReading(reading)) return std::nullopt;
+      adjectives.push_back(AgreementOf(reading));
+    }
+    if (adjectives.empty()) return std::nullopt;
+    const std::vector<std::string_view> own = ReadingsOf(stream, noun);
+    const auto agrees = [&](std::string_view reading) {
+      return std::ranges::count(adjectives, AgreementOf(reading)) > 0;
+    };
+    const auto is_noun = [](std::string_view reading) {
+      return IsNounReading(reading) && !IsAdjectiveReading(reading);
+    };
+    const size_t agreeing = std::ranges::count_if(own, agrees);
+    if (agreeing == 0 || agreeing == own.size() || !std::ranges::all_of(own, is_noun)) {
+      return std::nullopt;
+    }
+    return std::pair(noun, WithReadings(noun.Inside(stream), own, agrees));
+  });
+}
+
 /// The adjective before a noun in the readings that agree with one of the noun's.
 std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
-  const std::vector<Unit> units = UnitsOf(stream);
-  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
-  RewrittenStream result(stream);
-  for (size_t i = 0; i + 1 < units.size(); ++i) {
-    if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
-    const std::vector<std::string_view> own = readings(units[i]);
+  return WithNeighboursChosen(stream, [&](const Unit& adjective, const Unit& noun) -> Rewritten {
+    const std::vector<std::string_view> own = ReadingsOf(stream, adjective);
     // A participle agrees as an adjective does: "ва ўпаўнаважаным банку" is a locative.
     const auto attributive = [](std::string_view reading) {
       return IsAdjectiveReading(reading) || Contains(reading, "<pp>");
     };
-    if (own.size() < 2 || std::ranges::none_of(own, attributive)) continue;
+    if (own.size() < 2 || std::ranges::none_of(own, attributive)) return std::nullopt;
     std::vector<std::string> nouns;
-    for (const std::string_view next : readings(units[i + 1])) {
+    for (const std::string_view next : ReadingsOf(stream, noun)) {
       if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
     }
     const auto agrees = [&](std::string_view reading) {
@@ -138,10 +147,9 @@ std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
       return attributive(reading) && !agreement.empty() && std::ranges::count(nouns, agreement) > 0;
     };
     const size_t agreeing = std::ranges::count_if(own, agrees);
-    if (agreeing == 0 || agreeing == own.size()) continue;
-    result.Replace(units[i], WithReadings(units[i].Inside(stream), own, agrees));
-  }
-  return result.Whole();
+    if (agreeing == 0 || agreeing == own.size()) return std::nullopt;
+    return std::pair(adjective, WithReadings(adjective.Inside(stream), own, agrees));
+  });
 }
 
 }  // namespace
