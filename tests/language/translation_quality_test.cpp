@@ -220,6 +220,13 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // terms of these fields mostly stay Russian ("аффинаж", "засекречивание", "лизинговые"), or
       // come out in forms that the Belarusian speller lacks ("медыятар", "суднаўладальнік").
       {VRK_TWELFTH_LEGAL_SENTENCES, 93.8, 2.8, 94.6},
+      // Land reclamation, housing cooperatives, commodity exchanges, mortgages, bills of exchange
+      // and cheques, burial, pesticides and agrochemicals, concessions, pawnshops and microfinance,
+      // refugees and asylum, electric power, and railways: 240 sentences written apart from the
+      // work and measured once. It misses the goal of known words: the terms of these fields stay
+      // Russian ("ипотека", "пестициды", "индоссамент", "концедент") or come out in forms that the
+      // Belarusian speller lacks ("залогатрымальнік", "вэксалетрымальнік", "пазычальнік").
+      {VRK_THIRTEENTH_LEGAL_SENTENCES, 94.0, 2.6, 95.3},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
