@@ -3,6 +3,7 @@
 // cursors would exhaust the memory, and an unordered one whose slots compete for the same words.
 #include "companions/sssind40/matcher.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -44,15 +45,17 @@ class Matcher {
 
   /// Whether one place may fill two slots. OP_NEAR then settles for one of them and can miss a
   /// document: in "налог налоговый" it may give the first word to "налог*" and have none for
-  /// "налог".
+  /// "налог". The words are compared by their hashes: two words that share one look alike, which
+  /// costs the check of the places and never a document.
   bool SlotsCompete(const Stretch& stretch) const {
-    std::vector<std::string> claimed;  ///< by the slots before, ascending
-    std::vector<std::string> parts;    ///< of the slot at hand
+    std::vector<size_t> claimed;  ///< by the slots before, ascending
+    std::vector<size_t> parts;    ///< of the slot at hand
+    const std::hash<std::string_view> hash;
     for (const Slot& slot : stretch.slots) {
       parts.clear();
       const auto take = [&](std::string_view word) {
         for (const std::string_view part : vocabulary_.alphabet().Parts(word))
-          parts.emplace_back(part);
+          parts.push_back(hash(part));
       };
       // A mark shares its place with whatever word stands there.
       if (!vocabulary_.ForEachWrittenWord(slot, take)) return true;
