@@ -219,15 +219,16 @@ std::optional<TemporaryFolder> TemporaryFolder::Create() {
   constexpr int kAttempts = 10;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     std::string marker = Concat(native_parent, "/vrk_bd.XXXXXX", kAliveExtension);
-    const Descriptor made(::mkstemps(marker.data(), static_cast<int>(kAliveExtension.size())));
-    if (!made) return std::nullopt;
-    std::optional<File> alive = File::OpenNative(marker.c_str(), File::Mode::kReadWrite);
+    Descriptor alive(
+        ::mkostemps(marker.data(), static_cast<int>(kAliveExtension.size()), O_CLOEXEC));
     if (!alive) return std::nullopt;
-    // A sweeper may have taken the marker for a dead one before it was locked.
+    // A sweeper may have taken the marker for a dead one, and removed it, before it was locked:
+    // the marker is then another name's, or none, and the next name is tried. The marker is locked
+    // through the descriptor that made it, since its name may be gone already.
     struct stat held, named;
-    if (TryLockFile(alive->descriptor()) == LockAttempt::kTaken ||
-        ::fstat(alive->descriptor(), &held) != 0 || ::lstat(marker.c_str(), &named) != 0 ||
-        held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+    if (TryLockFile(alive.get()) == LockAttempt::kTaken || ::fstat(alive.get(), &held) != 0 ||
+        ::lstat(marker.c_str(), &named) != 0 || held.st_dev != named.st_dev ||
+        held.st_ino != named.st_ino) {
       continue;
     }
     const std::string native = marker.substr(0, marker.size() - kAliveExtension.size());
@@ -269,7 +270,7 @@ void TemporaryFolder::RemoveDeadFolders(std::string_view parent) {
 }
 
 TemporaryFolder::TemporaryFolder(TemporaryFolder&& other) noexcept
-    : path_(std::exchange(other.path_, {})), alive_(std::exchange(other.alive_, std::nullopt)) {}
+    : path_(std::exchange(other.path_, {})), alive_(std::move(other.alive_)) {}
 
 TemporaryFolder& TemporaryFolder::operator=(TemporaryFolder other) noexcept {
   std::swap(path_, other.path_);

@@ -94,7 +94,7 @@ class TemporaryFolder {
   explicit TemporaryFolder(std::string path) : path_(std::move(path)) {}
 
   std::string path_;
-  std::optional<File> alive_;  ///< locked while the folder is in use
+  Descriptor alive_;  ///< the marker, locked while the folder is in use
 };
 
 }  // namespace vrk

@@ -1,6 +1,7 @@
 // The data files that lie beside the engine, damaged or replaced by special files. The engine
 // reads each of them once in a process, so every case runs a host of its own on a copy of the
-// engine's folder, and the host fails when a call does not return within two seconds.
+// engine's folder, and the host fails when a call takes more than two seconds of processor time or
+// does not return in the wait that the tests allow it.
 #include <gmock/gmock.h>
 #include <unistd.h>
 

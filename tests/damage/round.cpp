@@ -55,22 +55,18 @@ class CallWatch {
  public:
   CallWatch() {
     std::signal(SIGALRM, Report);
-    Arm(test::kCallLimitSeconds);
+    std::signal(SIGPROF, Report);
+    test::WatchCall(true);
   }
-  ~CallWatch() { Arm(0); }
+  ~CallWatch() { test::WatchCall(false); }
 
   void Passed(const std::string& call) {
     call.copy(last_call_, sizeof last_call_ - 1);
     last_call_[std::min(call.size(), sizeof last_call_ - 1)] = '\0';
-    Arm(test::kCallLimitSeconds);
+    test::WatchCall(true);
   }
 
  private:
-  static void Arm(int seconds) {
-    const itimerval timer = {.it_interval = {}, .it_value = {.tv_sec = seconds, .tv_usec = 0}};
-    ::setitimer(ITIMER_REAL, &timer, nullptr);
-  }
-
   static void Report(int) {
     constexpr char kText[] = "a call did not return in time, after: ";
     static_cast<void>(::write(STDERR_FILENO, kText, sizeof kText - 1));

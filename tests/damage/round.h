@@ -17,7 +17,7 @@ struct RoundPlan {
   bool translate = false;           ///< starts a dozen programs
   bool check = false;               ///< opens every text archive
   Dice* wild = nullptr;             ///< adds wild queries, which leave no findings
-  bool watch_calls = false;  ///< ends the process when a call outlasts test::kCallLimitSeconds
+  bool watch_calls = false;  ///< ends the process when a call outlasts the limits of WatchCall
 };
 
 /// It goes on whatever fails, and does not end the engine, so that the dictionaries stay loaded.

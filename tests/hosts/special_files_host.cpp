@@ -4,8 +4,8 @@
 //   special-files-host MAIN_INI REPORT
 //
 // It makes the calls that read those files, and ends with status 1 and a line in the file REPORT
-// when a call does not return within two seconds (longer in an instrumented build) or takes more
-// memory than any call may.
+// when a call takes more than two seconds of processor time (more in an instrumented build), does
+// not return within the wait that the tests allow a call, or takes more memory than any call may.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -22,10 +22,6 @@
 namespace {
 
 using namespace vrk;
-
-constexpr itimerval kCallLimit = {.it_interval = {},
-                                  .it_value = {.tv_sec = test::kCallLimitSeconds, .tv_usec = 0}};
-constexpr itimerval kNoLimit = {};
 
 constexpr uint32_t kActs = 0;
 constexpr uint32_t kXmlAct = 2;
@@ -50,9 +46,9 @@ template <typename Call>
 void Watched(const char* name, Call call) {
   running_call = name;
   const long before = PeakMemoryKb();
-  ::setitimer(ITIMER_REAL, &kCallLimit, nullptr);
+  test::WatchCall(true);
   call();
-  ::setitimer(ITIMER_REAL, &kNoLimit, nullptr);
+  test::WatchCall(false);
   if (const long growth = PeakMemoryKb() - before; growth > test::kCallMemoryLimitKb) {
     Fail(std::string(name) + " took " + std::to_string(growth) + " KB\n");
   }
@@ -94,6 +90,7 @@ int main(int argc, char** argv) {
   const char* const main_ini = argv[1];
   report = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   std::signal(SIGALRM, ReportHang);
+  std::signal(SIGPROF, ReportHang);
 
   Watched("VrkInit", [&] { VrkInit(main_ini); });
   Watched("VrkOpenBd", [&] { VrkOpenBd(main_ini); });

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
@@ -164,6 +166,32 @@ TEST_F(Files, ATemporaryFolderThatACrashLeftGoesAndALivingOnesStays) {
     EXPECT_EQ(ListFolder("tmp").size(), 3u);
   }
   EXPECT_THAT(ListFolder("tmp"), ElementsAre("vrk_bd.0thers"));
+}
+
+// Every process of the user sweeps the folder of temporary files when it makes its first folder
+// there, so a sweep may meet a folder in every step of its making.
+TEST_F(Files, ATemporaryFolderIsMadeWhileOthersSweep) {
+  ASSERT_TRUE(MakeFolders("tmp"));
+  const std::string parent = FullPath("tmp");
+  ::setenv("TMPDIR", NativePath(parent).c_str(), 1);
+  std::atomic<bool> making = true;
+  std::thread sweeper([&] {
+    while (making) TemporaryFolder::RemoveDeadFolders(parent);
+  });
+  constexpr int kMakers = 8, kFolders = 500;
+  std::atomic<int> made = 0;
+  std::vector<std::thread> makers;
+  for (int maker = 0; maker < kMakers; ++maker) {
+    makers.emplace_back([&] {
+      for (int i = 0; i < kFolders; ++i) made += TemporaryFolder::Create().has_value();
+    });
+  }
+  for (std::thread& maker : makers) maker.join();
+  making = false;
+  sweeper.join();
+  ::unsetenv("TMPDIR");
+  EXPECT_EQ(made, kMakers * kFolders);
+  EXPECT_THAT(ListFolder("tmp"), testing::IsEmpty());
 }
 
 TEST_F(Files, AWriteProtectedOrLockedFileIsNotReplaced) {

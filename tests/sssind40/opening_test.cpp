@@ -82,11 +82,11 @@ TEST(TextIndexOpening, ANewProcessReadsAnUnchangedIndexNoMoreThroughAndStillFind
   const ScratchCaches caches(folder.path());
   std::vector<std::string> texts = {"a1"};
   for (int i = 0; i < 20'000; ++i) texts.push_back(Concat("b", std::to_string(i), " c1"));
-  MakeIndex("index", texts);
+  // The index is written and never opened here: a process forked later has what this one
+  // remembers, and the first is to find nothing remembered, here or in the user's file.
+  ASSERT_TRUE(WriteIndex("index", texts));
   const uint64_t size = fs::file_size("index.ti0");
   std::this_thread::sleep_for(100ms);  // Only then is the file's state told from the next one.
-  // A writer slowed by a loaded machine may have remembered the checksum of what it wrote; the
-  // first process is to find nothing remembered.
   fs::remove_all(fs::path(folder.path()) / "caches");
   const auto expect = [&](bool found, bool read_through, const char* what) {
     const Opening opening = OpenInANewProcess("index");

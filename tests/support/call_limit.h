@@ -2,6 +2,7 @@
 #pragma once
 
 #include <sys/resource.h>
+#include <sys/time.h>
 
 #include <cstdint>
 
@@ -14,8 +15,26 @@ inline constexpr int kInstrumentedCost = 5;
 inline constexpr int kInstrumentedCost = 1;
 #endif
 
-/// Two seconds in the optimised build.
+/// The processor time that one call may take, in all its threads: two seconds in the optimised
+/// build. A busy machine gives a call less of each second, but hardly makes its work more.
 inline constexpr int kCallLimitSeconds = 2 * kInstrumentedCost;
+
+/// The time that one call may take on the clock. Only a call that waits for what never comes, such
+/// as a writer to a pipe, reaches it however busy the machine; reading or writing a file, and
+/// syncing it, may take seconds more on a busy disk than on an idle one.
+inline constexpr int kCallWaitLimitSeconds = 5 * kCallLimitSeconds;
+
+/// Starts the two limits of a call, after which SIGPROF or SIGALRM comes; or, with `watched` false,
+/// stops them.
+inline void WatchCall(bool watched) {
+  const auto limit = [watched](int seconds) {
+    return itimerval{.it_interval = {},
+                     .it_value = {.tv_sec = watched ? seconds : 0, .tv_usec = 0}};
+  };
+  const itimerval processor = limit(kCallLimitSeconds), clock = limit(kCallWaitLimitSeconds);
+  ::setitimer(ITIMER_PROF, &processor, nullptr);
+  ::setitimer(ITIMER_REAL, &clock, nullptr);
+}
 
 /// Far more than one call needs, and far less than reading an endless file would take.
 inline constexpr long kCallMemoryLimitKb = (256L << 10) * kInstrumentedCost;
