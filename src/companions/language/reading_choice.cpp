@@ -152,6 +152,49 @@ std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
   });
 }
 
+/// Whether a reading may be read as a dative.
+bool IsDativeReading(std::string_view reading) { return Contains(reading, "<dat>"); }
+
+/// The noun that a verb's dative object ends in, from `first` over up to `most_adjectives`
+/// adjectives that may be datives: "паведамляе падатковым органам". A pronoun may read as a noun,
+/// and is left as the stages read it.
+std::optional<size_t> DativeNounAfter(std::string_view stream, std::span<const Unit> units,
+                                      size_t first, size_t most_adjectives) {
+  const auto noun = [](std::string_view reading) {
+    return IsNounReading(reading) && !Contains(reading, "<prn>");
+  };
+  for (size_t at = first; at < units.size() && at <= first + most_adjectives; ++at) {
+    if (at > first && !NextToEachOther(stream, units[at - 1], units[at])) break;
+    std::vector<std::string_view> dative = ReadingsOf(stream, units[at]);
+    std::erase_if(dative, std::not_fn(IsDativeReading));
+    if (dative.empty()) break;
+    if (std::ranges::all_of(dative, noun)) return at;
+    if (!std::ranges::all_of(dative, IsAdjectiveReading)) break;
+  }
+  return std::nullopt;
+}
+
+/// The animacy tag of a noun's first reading, "<nn>" or "<aa>", which its adjectives take in the
+/// accusative: "налоговые органы", but "местных жителей".
+std::string AnimacyOf(std::span<const std::string_view> noun) {
+  for (const std::string_view reading : noun) {
+    for (const std::string_view tag : {"<nn>", "<aa>"}) {
+      if (Contains(reading, tag)) return std::string(tag);
+    }
+  }
+  return {};
+}
+
+/// A unit with its dative readings alone, read as accusatives, which the other language's verb
+/// governs. An adjective's animacy of either kind, "<an>", becomes its noun's.
+std::string AsAccusative(std::string_view unit, std::span<const std::string_view> readings,
+                         std::string_view animacy) {
+  std::string kept = WithReadings(unit, readings, IsDativeReading);
+  ReplaceAll(kept, "<dat>", "<acc>");
+  if (!animacy.empty()) ReplaceAll(kept, "<an>", animacy);
+  return kept;
+}
+
 }  // namespace
 
 std::string WithAgreeingAdjectives(std::string_view stream) {
@@ -234,26 +277,26 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
 }
 
 std::string WithDativesOfVerbs(std::string_view stream) {
+  constexpr size_t kMostAdjectives = 2;
   const std::vector<Unit> units = UnitsOf(stream);
-  const auto dative = [](std::string_view reading) { return Contains(reading, "<dat>"); };
-  // An adjective before the noun would need the noun's animacy for its accusative, and a pronoun
-  // may read as a noun: they are left as the stages read them.
-  const auto noun = [](std::string_view reading) {
-    return IsNounReading(reading) && !Contains(reading, "<prn>");
+  const auto readings = [&](size_t at) { return ReadingsOf(stream, units[at]); };
+  const auto after_mark = [&](size_t at) {
+    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+    return std::string_view(stream.data() + after, units[at].begin - after)
+        .ends_with(kBeforeDative);
   };
   RewrittenStream result(stream);
-  for (size_t at = 0; at < units.size(); ++at) {
-    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
-    if (!std::string_view(stream.data() + after, units[at].begin - after)
-             .ends_with(kBeforeDative)) {
-      continue;
+  for (size_t first = 0; first < units.size(); ++first) {
+    if (!after_mark(first)) continue;
+    const std::optional<size_t> noun = DativeNounAfter(stream, units, first, kMostAdjectives);
+    if (!noun) continue;
+    const std::vector<std::string_view> own = readings(*noun);
+    const std::string animacy = AnimacyOf(own);
+    for (size_t at = first; at < *noun; ++at) {
+      result.Replace(units[at], AsAccusative(units[at].Inside(stream), readings(at), animacy));
     }
-    std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
-    std::erase_if(word, std::not_fn(dative));
-    if (word.empty() || !std::ranges::all_of(word, noun)) continue;
-    std::string kept = WithReadings(units[at].Inside(stream), word);
-    ReplaceAll(kept, "<dat>", "<acc>");
-    result.Replace(units[at], kept);
+    result.Replace(units[*noun], AsAccusative(units[*noun].Inside(stream), own, ""));
+    first = *noun;
   }
   return result.Whole();
 }
