@@ -52,6 +52,33 @@ std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::spa
   return std::nullopt;
 }
 
+/// The dictionary forms of the words of the sentence of `units[at]` but its own, and of each noun
+/// after a preposition, over adjectives, that preposition's and the noun's joined by "_": "в
+/// надлежащем состоянии" gives "в", "надлежащий", "состояние" and "в_состояние".
+std::vector<std::string> CompanyInTheSentence(std::string_view stream, std::span<const Unit> units,
+                                              size_t at) {
+  const auto source = [&](size_t of) { return Before(units[of].Inside(stream), "/"); };
+  const auto ends_a_sentence = [&](size_t of) { return Contains(source(of), "<sent>"); };
+  size_t first = at;
+  while (first > 0 && !ends_a_sentence(first - 1)) --first;
+  std::vector<std::string> forms;
+  std::string preposition;  // the last one, while only adjectives follow it
+  for (size_t word = first; word < units.size() && !ends_a_sentence(word); ++word) {
+    const std::string_view reading = source(word);
+    const std::string headword = HeadwordOf(reading);
+    if (word != at) forms.push_back(headword);
+    if (!preposition.empty() && word != at && IsNounReading(reading)) {
+      forms.push_back(Concat(preposition, "_", headword));
+    }
+    if (Contains(reading, "<pr>")) {
+      preposition = headword;
+    } else if (!MayComeBetween(reading)) {
+      preposition.clear();
+    }
+  }
+  return forms;
+}
+
 /// What a unit holds with `term` for its translation, in the tags of its part of speech; nothing
 /// where the term takes none of them. The first of the dictionaries' translations has the tags
 /// that they all have.
@@ -75,6 +102,8 @@ std::optional<std::string> InTermsOf(std::string_view unit, const std::string& t
 /// noun, as they do "этой статье", "гэтым артыкуле". A verb takes its object for company:
 /// "содержать своих детей" is "утрымліваць", where "содержать сведения" is "змяшчаць". A word of
 /// a row that holds after its company looks back over the same: "в отношении" is "у дачыненні".
+/// A row of the sentence takes its company anywhere in the word's sentence: removal is
+/// "выманне" where a donor is named.
 std::string WithTheirCompany(std::string_view stream, Language from) {
   const Glossary& glossary = Glossary::Shipped();
   if (!glossary.HasCompanies(from)) return std::string(stream);
@@ -86,6 +115,9 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     if (!glossary.HasCompany(headword, from)) continue;
     std::optional<std::string> term = TermBeforeItsCompany(stream, units, i, headword, from);
     if (!term) term = TermAfterItsCompany(stream, units, i, headword, from);
+    if (!term) {
+      term = glossary.TranslateInSentence(headword, CompanyInTheSentence(stream, units, i), from);
+    }
     const std::optional<std::string> rendering = term ? InTermsOf(unit, *term, from) : std::nullopt;
     if (rendering) result.Replace(units[i], *rendering);
   }
