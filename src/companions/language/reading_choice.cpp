@@ -331,57 +331,80 @@ std::string WithSingularBeforeANumber(std::string_view stream) {
   return result.Whole();
 }
 
-std::string WithoutLocativesAlone(std::string_view stream) {
-  constexpr size_t kMaxWordsBack = 6;
+namespace {
+
+/// Whether a noun's reading is a locative.
+bool IsLocativeReading(std::string_view reading) {
   constexpr std::string_view kLocatives[] = {"<loc>", "<prp>"};
+  return IsNounReading(reading) && std::ranges::any_of(kLocatives, [&](std::string_view tag) {
+           return Contains(reading, tag);
+         });
+}
+
+/// What a step back from a noun towards its preposition finds.
+enum class StepBack { kGoOn, kPreposition, kNone };
+
+/// The step back over `units[back - 1]`, a word that the stages see before `units[back]`: a
+/// preposition that governs the locative, or one that does not, ends the search; adjectives,
+/// numerals, adverbs, conjunctions, participles and nouns may come between.
+StepBack StepOver(std::string_view stream, std::span<const Unit> units, size_t back) {
   constexpr std::string_view kBetween[] = {"<adj>",    "<det>", "<num>", "<adv>",
                                            "<cnjcoo>", "<n>",   "<pp>",  "<pprs>"};
-  const std::vector<Unit> units = UnitsOf(stream);
-  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
-  const auto locative = [&](std::string_view reading) {
-    return IsNounReading(reading) && std::ranges::any_of(kLocatives, [&](std::string_view tag) {
-             return Contains(reading, tag);
-           });
-  };
-  const auto after_preposition = [&](size_t at) {
-    for (size_t back = at; back > 0 && at - back < kMaxWordsBack; --back) {
-      // A word that the stages do not see, which stands in the stream as "[]", may be anything:
-      // the reading stays. A sign or the end of a segment parts the noun from any preposition; a
-      // piece may hold several segments, each ended by a zero byte after a "[]" of its own.
-      if (!NextToEachOther(stream, units[back - 1], units[back])) {
-        const Unit& earlier = units[back - 1];
-        const std::string_view between =
-            stream.substr(earlier.end, units[back].begin - earlier.end);
-        return !Contains(between, '\0') && Contains(between, '[');
-      }
-      const std::vector<std::string_view> before = readings(units[back - 1]);
-      const auto preposition = [](std::string_view r) { return Contains(r, "<pr>"); };
-      if (std::ranges::any_of(before, preposition)) {
-        return std::ranges::any_of(before, [&](std::string_view reading) {
-          return preposition(reading) && GovernsTheLocative(HeadwordOf(reading));
-        });
-      }
-      const bool may_come_between = std::ranges::all_of(before, [&](std::string_view reading) {
-        return std::ranges::any_of(kBetween,
-                                   [&](std::string_view tag) { return Contains(reading, tag); });
-      });
-      if (before.empty() || !may_come_between) return false;
-      // A noun in no locative parts the preposition from the nouns after it, which are its own
-      // attributes: "у выглядзе пазбаўлення волі" holds "волі" in the genitive. An instrumental,
-      // the agent of a participle, does not: "у ўстаноўленым законам парадку".
-      if (std::ranges::all_of(before, IsNounReading) && std::ranges::none_of(before, locative) &&
-          !IsAgentOfParticiple(units, back - 1, stream)) {
-        return false;
-      }
+  const std::vector<std::string_view> before = ReadingsOf(stream, units[back - 1]);
+  const auto preposition = [](std::string_view r) { return Contains(r, "<pr>"); };
+  if (std::ranges::any_of(before, preposition)) {
+    const bool governs = std::ranges::any_of(before, [&](std::string_view reading) {
+      return preposition(reading) && GovernsTheLocative(HeadwordOf(reading));
+    });
+    return governs ? StepBack::kPreposition : StepBack::kNone;
+  }
+  const bool may_come_between = std::ranges::all_of(before, [&](std::string_view reading) {
+    return std::ranges::any_of(kBetween,
+                               [&](std::string_view tag) { return Contains(reading, tag); });
+  });
+  if (before.empty() || !may_come_between) return StepBack::kNone;
+  // A noun in no locative parts the preposition from the nouns after it, which are its own
+  // attributes: "у выглядзе пазбаўлення волі" holds "волі" in the genitive. An instrumental, the
+  // agent of a participle, does not: "у ўстаноўленым законам парадку".
+  if (std::ranges::all_of(before, IsNounReading) &&
+      std::ranges::none_of(before, IsLocativeReading) &&
+      !IsAgentOfParticiple(units, back - 1, stream)) {
+    return StepBack::kNone;
+  }
+  return StepBack::kGoOn;
+}
+
+/// Whether a preposition that governs the locative stands a few words before `units[at]`.
+bool AfterLocativePreposition(std::string_view stream, std::span<const Unit> units, size_t at) {
+  constexpr size_t kMaxWordsBack = 6;
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack; --back) {
+    // A word that the stages do not see, which stands in the stream as "[]", may be anything: the
+    // reading stays. A sign or the end of a segment parts the noun from any preposition; a piece
+    // may hold several segments, each ended by a zero byte after a "[]" of its own.
+    if (!NextToEachOther(stream, units[back - 1], units[back])) {
+      const Unit& earlier = units[back - 1];
+      const std::string_view between = stream.substr(earlier.end, units[back].begin - earlier.end);
+      return !Contains(between, '\0') && Contains(between, '[');
     }
-    return false;
-  };
+    const StepBack step = StepOver(stream, units, back);
+    if (step != StepBack::kGoOn) return step == StepBack::kPreposition;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string WithoutLocativesAlone(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
-    const std::vector<std::string_view> own = readings(units[i]);
-    const size_t locatives = std::ranges::count_if(own, locative);
-    if (locatives == 0 || locatives == own.size() || after_preposition(i)) continue;
-    result.Replace(units[i], WithReadings(units[i].Inside(stream), own, std::not_fn(locative)));
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[i]);
+    const size_t locatives = std::ranges::count_if(own, IsLocativeReading);
+    if (locatives == 0 || locatives == own.size() || AfterLocativePreposition(stream, units, i)) {
+      continue;
+    }
+    result.Replace(units[i],
+                   WithReadings(units[i].Inside(stream), own, std::not_fn(IsLocativeReading)));
   }
   return result.Whole();
 }
