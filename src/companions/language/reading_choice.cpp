@@ -231,42 +231,45 @@ std::string WithAgreeingParticiples(std::string_view stream) {
   return result.Whole();
 }
 
-std::string WithObjectsOfVerbs(std::string_view stream) {
-  constexpr size_t kMaxWordsOfObject = 3;
-  const std::vector<Unit> units = UnitsOf(stream);
-  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+namespace {
+
+/// Whether the object of a verb may begin at `units[at]`, and whether it is then an accusative
+/// alone: after a verb that the stages do not see, or after an infinitive, which has no subject
+/// after it, "принять наследство"; after another transitive verb the grammar still decides.
+std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Unit> units,
+                                     size_t at) {
   const auto transitive = [](std::string_view reading) {
     return Contains(reading, "<vblex>") && Contains(reading, "<tv>") && !Contains(reading, "<pp") &&
            !Contains(reading, "<gpr") && !Contains(reading, "<gna");
   };
+  const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+  if (std::string_view(stream.data() + after, units[at].begin - after).ends_with(kBeforeObject)) {
+    return true;
+  }
+  if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return std::nullopt;
+  const std::vector<std::string_view> verb = ReadingsOf(stream, units[at - 1]);
+  if (verb.empty() || !std::ranges::all_of(verb, transitive)) return std::nullopt;
+  return std::ranges::all_of(verb,
+                             [](std::string_view reading) { return Contains(reading, "<inf>"); });
+}
+
+}  // namespace
+
+std::string WithObjectsOfVerbs(std::string_view stream) {
+  constexpr size_t kMaxWordsOfObject = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
   const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
   const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
-  const auto after_unseen_verb = [&](size_t at) {
-    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
-    return std::string_view(stream.data() + after, units[at].begin - after)
-        .ends_with(kBeforeObject);
-  };
-  const auto after_seen_verb = [&](size_t at) {
-    if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return false;
-    const std::vector<std::string_view> verb = readings(units[at - 1]);
-    return !verb.empty() && std::ranges::all_of(verb, transitive);
-  };
-  // No subject follows an infinitive, which has none: "принять наследство" is an accusative.
-  const auto after_infinitive = [&](size_t at) {
-    return std::ranges::all_of(readings(units[at - 1]),
-                               [](std::string_view reading) { return Contains(reading, "<inf>"); });
-  };
   RewrittenStream result(stream);
   for (size_t first = 0; first < units.size(); ++first) {
-    const bool unseen = after_unseen_verb(first);
-    if (!unseen && !after_seen_verb(first)) continue;
-    const bool only_accusative = unseen || after_infinitive(first);
+    const std::optional<bool> only_accusative = ObjectMayBeginAt(stream, units, first);
+    if (!only_accusative) continue;
     for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
                             (at == first || NextToEachOther(stream, units[at - 1], units[at]));
          ++at) {
-      std::vector<std::string_view> word = readings(units[at]);
+      std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
       if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
-      if (only_accusative) std::erase_if(word, std::not_fn(accusative));
+      if (*only_accusative) std::erase_if(word, std::not_fn(accusative));
       std::ranges::stable_partition(word, accusative);
       result.Replace(units[at], WithReadings(units[at].Inside(stream), word));
       first = at;
