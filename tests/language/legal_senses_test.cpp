@@ -181,6 +181,9 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
       {"Преступления против собственности.", "супраць уласнасці", "проціў"},
       {"Сторона безвозмездно передает имущество.", "бясплатна перадае", "дармова"},
       {"Опекун проживает совместно с ребенком.", "з дзіцём", "дзіцем"},
+      // Any is no beloved, the only reading that the analyser gives "любой".
+      {"Пользователь вправе получить любой документ.", "любы дакумент", "міл"},
+      {"Защитник участвует на любой стадии процесса.", "любы", "міл"},
       // A pronoun takes the Belarusian gender of the one noun earlier in its sentence that it may
       // speak of; where two may, it stays as it is.
       {"Заявление регистрируется, и ему присваивается номер.", "ёй", "яму"},
