@@ -1,6 +1,7 @@
 #include "companions/language/agreement.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 
 #include "companions/language/glossary.h"
@@ -96,63 +97,84 @@ std::string AgreeingWithSubject(const TextWords& words, size_t at, const std::st
   return result;
 }
 
-std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
-                                           const std::string& rendering) {
-  const std::string_view word = words[at];
-  const auto blank_after = [&](size_t first) {
-    return first + 1 < words.size() &&
-           words[first + 1].data() == words[first].data() + words[first].size() + 1 &&
-           words[first].data()[words[first].size()] == ' ';
-  };
-  // An adverb may come between: "абавязаны своечасова ўносіць" is "обязан своевременно вносить".
+namespace {
+
+/// Whether `words[first + 1]` follows `words[first]` over one blank.
+bool BlankAfter(const TextWords& words, size_t first) {
+  return first + 1 < words.size() &&
+         words[first + 1].data() == words[first].data() + words[first].size() + 1 &&
+         words[first].data()[words[first].size()] == ' ';
+}
+
+/// Whether an infinitive follows `words[at]`, perhaps over an adverb: "абавязаны своечасова
+/// ўносіць" is "обязан своевременно вносить".
+bool InfinitiveFollows(const TextWords& words, size_t at) {
   const auto adverb = [&](size_t next) {
     return std::ranges::any_of(
         Lexicon::Of(Language::kBelarusian).Readings(words[next]),
         [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
   };
-  const bool before_infinitive =
-      blank_after(at) &&
-      (IsBelarusianInfinitive(words[at + 1]) ||
-       (adverb(at + 1) && blank_after(at + 1) && IsBelarusianInfinitive(words[at + 2])));
-  // Only a word of a participle's shape, "абавязаны": "своечасова" is an adverb.
-  const auto participle = [](const std::string& form) {
-    return form.ends_with("ны"_cp) || form.ends_with("ты"_cp);
-  };
-  const std::string russian = ToLower(rendering);
-  constexpr size_t kMinStem = 3;
-  if (!before_infinitive || russian.size() < kMinStem + 2 ||
-      std::ranges::none_of(DictionaryForms(word, Language::kBelarusian), participle)) {
-    return std::nullopt;
-  }
-  // The stem of a long form, or of a short one in "-а", "-о" or "-ы".
-  std::string stem;
+  return BlankAfter(words, at) &&
+         (IsBelarusianInfinitive(words[at + 1]) ||
+          (adverb(at + 1) && BlankAfter(words, at + 1) && IsBelarusianInfinitive(words[at + 2])));
+}
+
+/// Whether a Belarusian word has the shape of a participle, "абавязаны": "своечасова" is an
+/// adverb.
+bool IsOfAParticiple(std::string_view word) {
+  return std::ranges::any_of(
+      DictionaryForms(word, Language::kBelarusian),
+      [](const std::string& form) { return form.ends_with("ны"_cp) || form.ends_with("ты"_cp); });
+}
+
+/// The stem of a Russian long form, or of a short one in "-а", "-о" or "-ы", in lower case:
+/// "обязан" of "обязанный".
+std::optional<std::string> ShortFormStem(const std::string& russian) {
   if (russian.ends_with("ый"_cp) || russian.ends_with("ий"_cp)) {
-    stem = russian.substr(0, russian.size() - 2);
+    std::string stem = russian.substr(0, russian.size() - 2);
     if (stem.ends_with("нн"_cp)) stem.pop_back();  // "обязанный" is "обязан"
-  } else if (Contains("аоы"_cp, russian.back())) {
-    stem = russian.substr(0, russian.size() - 1);
-  } else {
-    return std::nullopt;
+    return stem;
   }
+  if (Contains("аоы"_cp, russian.back())) return russian.substr(0, russian.size() - 1);
+  return std::nullopt;
+}
+
+/// The Russian short ending for the Belarusian ending of `words[at]`: the plural's after a plural
+/// subject, else the gender of the Russian noun before it, else the ending's own.
+std::optional<std::string_view> ShortEndingFor(const TextWords& words, size_t at) {
   // The Belarusian endings, longest first, and the Russian ones of the short form.
-  const std::string belarusian = ToLower(word);
-  const bool plural = HasPluralSubject(words, at, Language::kBelarusian);
   constexpr std::pair<std::string_view, std::string_view> kEndings[] = {
       {"ыя"_cp, "ы"_cp}, {"ія"_cp, "ы"_cp}, {"ае"_cp, "о"_cp}, {"яе"_cp, "о"_cp},
       {"ы"_cp, ""},      {"і"_cp, ""},      {"а"_cp, "а"_cp},  {"я"_cp, "а"_cp}};
+  const std::string belarusian = ToLower(words[at]);
+  const bool plural = HasPluralSubject(words, at, Language::kBelarusian);
   for (const auto& [own, short_ending] : kEndings) {
     if (!belarusian.ends_with(own)) continue;
-    const bool masculine_or_plural = short_ending.empty();
+    if (short_ending.empty() && plural) return "ы"_cp;
     const std::optional<std::string_view> gender =
         plural || own == "ыя"_cp || own == "ія"_cp ? std::nullopt : RussianGenderBefore(words, at);
-    std::string form = Concat(stem, masculine_or_plural && plural ? "ы"_cp
-                                    : gender                      ? *gender
-                                                                  : short_ending);
-    if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
-    if (rendering.front() == ToUpper(rendering.front())) form.front() = ToUpper(form.front());
-    return form;
+    return gender ? *gender : short_ending;
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
+                                           const std::string& rendering) {
+  const std::string russian = ToLower(rendering);
+  constexpr size_t kMinStem = 3;
+  if (!InfinitiveFollows(words, at) || russian.size() < kMinStem + 2 ||
+      !IsOfAParticiple(words[at])) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> stem = ShortFormStem(russian);
+  const std::optional<std::string_view> ending = stem ? ShortEndingFor(words, at) : std::nullopt;
+  if (!ending) return std::nullopt;
+  std::string form = Concat(*stem, *ending);
+  if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  if (rendering.front() == ToUpper(rendering.front())) form.front() = ToUpper(form.front());
+  return form;
 }
 
 namespace {
@@ -487,27 +509,55 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
   return std::nullopt;
 }
 
-/// "яно" in the gender of the noun that it speaks of, the feminine of a Russian neuter earlier
-/// in its sentence, where no Belarusian neuter comes before it: "Асоба ..., калі яно" is "калі
-/// яна", and "Зброя ..., калі яно" "калі яна".
-std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
-                                                     size_t at) {
-  if (ToLower(words[at]) != "яно"_cp) return std::nullopt;
+/// A Belarusian personal pronoun of the third person singular that kept the gender of its Russian
+/// one, the Russian genders that it may stand for, and its feminine form.
+struct PersonalPronoun {
+  std::string_view written;
+  std::initializer_list<Gender> russian_genders;
+  std::string_view feminine;
+};
+
+constexpr PersonalPronoun kPersonalPronouns[] = {
+    {"яно"_cp, {Gender::kNeuter}, "яна"_cp},
+    {"ён"_cp, {Gender::kMasculine}, "яна"_cp},
+    {"яго"_cp, {Gender::kMasculine, Gender::kNeuter}, "яе"_cp},
+    {"яму"_cp, {Gender::kMasculine, Gender::kNeuter}, "ёй"_cp},
+};
+
+/// Whether every noun earlier in the sentence of `words[at]` that the Russian pronoun may speak of,
+/// one in the singular of one of `genders`, is a Belarusian feminine, and there is one.
+bool SpeaksOfAFeminine(std::span<const std::string_view> words, size_t at,
+                       std::initializer_list<Gender> genders) {
   // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
   // costs no more than one sentence each.
   constexpr size_t kMaxWordsBack = 40;
-  bool feminine_of_a_neuter = false;
+  bool feminine = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
                          !Contains(Between(words[back - 1], words[back]), '.');) {
     const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
-    if (!noun) continue;
-    if (noun->gender == Gender::kNeuter) return std::nullopt;
-    feminine_of_a_neuter =
-        feminine_of_a_neuter ||
-        (noun->gender == Gender::kFeminine && RussianGenderOf(words[back]) == Gender::kNeuter);
+    const std::optional<Gender> russian = noun ? RussianGenderOf(words[back]) : std::nullopt;
+    if (!russian || std::ranges::find(genders, *russian) == genders.end()) continue;
+    if (noun->gender != Gender::kFeminine) return false;
+    feminine = true;
   }
-  if (!feminine_of_a_neuter) return std::nullopt;
-  return std::string(words[at].front() == ToUpper(words[at].front()) ? "Яна"_cp : "яна"_cp);
+  return feminine;
+}
+
+/// A personal pronoun in the gender of the noun that it speaks of, where that is the one noun
+/// earlier in its sentence that the Russian pronoun may speak of and a Belarusian feminine:
+/// "Асоба ..., калі яно" is "калі яна", "Заява рэгіструецца, і яму" "і ёй", and "Пастанова ...,
+/// калі яго копія" "калі яе копія". Where nouns of two genders may be meant, it stays as it is.
+std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const auto row =
+      std::ranges::find(kPersonalPronouns, std::string_view(lower), &PersonalPronoun::written);
+  if (row == std::end(kPersonalPronouns) || !SpeaksOfAFeminine(words, at, row->russian_genders)) {
+    return std::nullopt;
+  }
+  std::string feminine(row->feminine);
+  if (words[at].front() == ToUpper(words[at].front())) feminine.front() = ToUpper(feminine.front());
+  return feminine;
 }
 
 /// Whether the word after `words[at]` follows it over a blank and is an infinitive of either

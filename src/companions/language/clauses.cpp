@@ -141,22 +141,19 @@ NounKind RussianGenderOf(std::string_view noun) {
   return {};
 }
 
-/// The ending of the participle in the case of the Belarusian noun and the number of the clause,
-/// and the gender and animacy of the noun's Russian translation. None where the readings of the
-/// noun in that number give different endings.
-std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& pronoun,
-                                          std::span<const CaseEndings> table,
-                                          std::string_view preposition = {}) {
-  const std::string_view number = pronoun.number == Number::kPlural ? "<pl>" : "<sg>";
-  // A singular pronoun names the Belarusian gender of its noun.
+/// The cases of a Belarusian noun's readings in the number of the clause, and in the Belarusian
+/// gender that a singular pronoun names; a participle or an adjective that the law uses as a noun,
+/// "асуджаны", counts as one.
+std::set<std::string_view> CasesOf(std::string_view noun, const Pronoun& pronoun,
+                                   std::span<const CaseEndings> table) {
+  const bool plural = pronoun.number == Number::kPlural;
+  const std::string_view number = plural ? "<pl>" : "<sg>";
   constexpr std::string_view kBelarusianGenders[] = {"<n><m>", "<n><f>", "<n><nt>"};
-  const std::string_view gender_tag = pronoun.number == Number::kPlural
-                                          ? "<n>"
-                                          : kBelarusianGenders[static_cast<size_t>(pronoun.gender)];
-  // A participle or an adjective that the law uses as a noun, "асуджаны", counts as one.
+  const std::string_view gender_tag =
+      plural ? "<n>" : kBelarusianGenders[static_cast<size_t>(pronoun.gender)];
   constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
   const std::string_view own_gender =
-      pronoun.number == Number::kPlural ? number : kGenders[static_cast<size_t>(pronoun.gender)];
+      plural ? number : kGenders[static_cast<size_t>(pronoun.gender)];
   const auto as_noun = [&](std::string_view tags) {
     return (Contains(tags, "<pp>") || Contains(tags, "<adj>")) && Contains(tags, own_gender);
   };
@@ -168,18 +165,33 @@ std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& 
       if (Contains(reading.output, row.tag)) cases.insert(row.tag);
     }
   }
-  if (cases.empty()) return std::nullopt;
-  // After a preposition whose Russian counterpart governs another case, the participle takes that
-  // case: "да асобы, якая ўчыніла" is "к лицу, совершившему". Where the glossary renders the
-  // preposition otherwise before the noun, as "до" before a time, the case stays.
-  const std::string before = PlainSpelling(preposition);
-  if (cases.size() == 1 && !before.empty() &&
-      !Glossary::Shipped().TranslateBefore(before, DictionaryForms(noun, Language::kBelarusian),
-                                           Language::kBelarusian)) {
-    const auto other = CounterpartCase(before, *cases.begin(), Language::kBelarusian);
-    if (other) cases = {*other};
-  }
+  return cases;
+}
 
+/// After a preposition whose Russian counterpart governs another case, the participle takes that
+/// case: "да асобы, якая ўчыніла" is "к лицу, совершившему". Where the glossary renders the
+/// preposition otherwise before the noun, as "до" before a time, the case stays.
+void TakeTheCounterpartsCase(std::string_view noun, std::string_view preposition,
+                             std::set<std::string_view>& cases) {
+  const std::string before = PlainSpelling(preposition);
+  if (cases.size() != 1 || before.empty() ||
+      Glossary::Shipped().TranslateBefore(before, DictionaryForms(noun, Language::kBelarusian),
+                                          Language::kBelarusian)) {
+    return;
+  }
+  const auto other = CounterpartCase(before, *cases.begin(), Language::kBelarusian);
+  if (other) cases = {*other};
+}
+
+/// The ending of the participle in the case of the Belarusian noun and the number of the clause,
+/// and the gender and animacy of the noun's Russian translation. None where the readings of the
+/// noun in that number give different endings.
+std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& pronoun,
+                                          std::span<const CaseEndings> table,
+                                          std::string_view preposition = {}) {
+  std::set<std::string_view> cases = CasesOf(noun, pronoun, table);
+  if (cases.empty()) return std::nullopt;
+  TakeTheCounterpartsCase(noun, preposition, cases);
   const auto [russian_gender, animate] = RussianGenderOf(noun);
   const Gender gender = pronoun.number == Number::kSingular
                             ? russian_gender.value_or(pronoun.gender)

@@ -1,6 +1,7 @@
 #include "companions/language/corrections.h"
 
 #include <array>
+#include <span>
 #include <unordered_map>
 
 #include "companions/language/glossary.h"
@@ -11,6 +12,89 @@
 namespace vrk::language {
 namespace {
 
+/// Up to so many adjectives or determiners may stand between a word and its company.
+constexpr size_t kMaxAdjectivesBetween = 2;
+
+bool MayComeBetween(std::string_view reading) {
+  return Contains(reading, "<adj>") || Contains(reading, "<det>");
+}
+
+/// The glossary's translation of `headword`, the word of `units[at]`, before a word of its company
+/// that follows it, perhaps over adjectives: "настоящего Федерального закона".
+std::optional<std::string> TermBeforeItsCompany(std::string_view stream,
+                                                std::span<const Unit> units, size_t at,
+                                                const std::string& headword, Language from) {
+  for (size_t next = at + 1; next < units.size() && next <= at + 1 + kMaxAdjectivesBetween &&
+                             NextToEachOther(stream, units[next - 1], units[next]);
+       ++next) {
+    const std::string_view follower = Before(units[next].Inside(stream), "/");
+    auto term =
+        Glossary::Shipped().TranslateBefore(headword, std::array{HeadwordOf(follower)}, from);
+    if (term || !MayComeBetween(follower)) return term;
+  }
+  return std::nullopt;
+}
+
+/// The same after a word of its company, which looks back over adjectives and over a preposition
+/// of the word's own: "в отношении", "опасность для общества".
+std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::span<const Unit> units,
+                                               size_t at, const std::string& headword,
+                                               Language from) {
+  for (size_t back = at; back > 0 && at - back <= kMaxAdjectivesBetween &&
+                         NextToEachOther(stream, units[back - 1], units[back]);
+       --back) {
+    const std::string_view before = Before(units[back - 1].Inside(stream), "/");
+    auto term = Glossary::Shipped().TranslateAfter(headword, std::array{HeadwordOf(before)}, from);
+    if (term) return term;
+    const bool preposition = back == at && Contains(before, "<pr>");
+    if (!MayComeBetween(before) && !preposition) break;
+  }
+  return std::nullopt;
+}
+
+/// The dictionary forms of the words of the sentence of `units[at]` but its own, and of each noun
+/// after a preposition, over adjectives, that preposition's and the noun's joined by "_": "в
+/// надлежащем состоянии" gives "в", "надлежащий", "состояние" and "в_состояние".
+std::vector<std::string> CompanyInTheSentence(std::string_view stream, std::span<const Unit> units,
+                                              size_t at) {
+  const auto source = [&](size_t of) { return Before(units[of].Inside(stream), "/"); };
+  const auto ends_a_sentence = [&](size_t of) { return Contains(source(of), "<sent>"); };
+  size_t first = at;
+  while (first > 0 && !ends_a_sentence(first - 1)) --first;
+  std::vector<std::string> forms;
+  std::string preposition;  // the last one, while only adjectives follow it
+  for (size_t word = first; word < units.size() && !ends_a_sentence(word); ++word) {
+    const std::string_view reading = source(word);
+    const std::string headword = HeadwordOf(reading);
+    if (word != at) forms.push_back(headword);
+    if (!preposition.empty() && word != at && IsNounReading(reading)) {
+      forms.push_back(Concat(preposition, "_", headword));
+    }
+    if (Contains(reading, "<pr>")) {
+      preposition = headword;
+    } else if (!MayComeBetween(reading)) {
+      preposition.clear();
+    }
+  }
+  return forms;
+}
+
+/// What a unit holds with `term` for its translation, in the tags of its part of speech; nothing
+/// where the term takes none of them. The first of the dictionaries' translations has the tags
+/// that they all have.
+std::optional<std::string> InTermsOf(std::string_view unit, const std::string& term,
+                                     Language from) {
+  const std::string_view source = Before(unit, "/");
+  const std::string_view targets = unit.substr(source.size());
+  const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
+  std::optional<std::string> rendering = NounAs(source, term, from);
+  if (!rendering && !target.empty()) rendering = AdjectiveAs(source, target, term, from);
+  if (!rendering && !target.empty()) rendering = VerbAs(source, target, term, from);
+  if (!rendering) rendering = PrepositionAs(source, term, from);
+  if (!rendering) return std::nullopt;
+  return Concat(source, "/", *rendering);
+}
+
 /// Each word that the glossary translates otherwise before or after a word of its company, in that
 /// translation: "настоящего Кодекса" is "гэтага Кодэкса", and "гэтага Кодэкса" "настоящего
 /// Кодекса", whereas "настоящий" elsewhere is "сапраўдны". Up to two adjectives or determiners may
@@ -18,47 +102,24 @@ namespace {
 /// noun, as they do "этой статье", "гэтым артыкуле". A verb takes its object for company:
 /// "содержать своих детей" is "утрымліваць", where "содержать сведения" is "змяшчаць". A word of
 /// a row that holds after its company looks back over the same: "в отношении" is "у дачыненні".
+/// A row of the sentence takes its company anywhere in the word's sentence: removal is
+/// "выманне" where a donor is named.
 std::string WithTheirCompany(std::string_view stream, Language from) {
-  constexpr size_t kMaxAdjectivesBetween = 2;
   const Glossary& glossary = Glossary::Shipped();
   if (!glossary.HasCompanies(from)) return std::string(stream);
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     const std::string_view unit = units[i].Inside(stream);
-    const std::string_view source = Before(unit, "/");
-    const std::string headword = HeadwordOf(source);
+    const std::string headword = HeadwordOf(Before(unit, "/"));
     if (!glossary.HasCompany(headword, from)) continue;
-    const auto may_come_between = [](std::string_view word) {
-      return Contains(word, "<adj>") || Contains(word, "<det>");
-    };
-    std::optional<std::string> term;
-    for (size_t next = i + 1; next < units.size() && next <= i + 1 + kMaxAdjectivesBetween &&
-                              NextToEachOther(stream, units[next - 1], units[next]);
-         ++next) {
-      const std::string_view follower = Before(units[next].Inside(stream), "/");
-      term = glossary.TranslateBefore(headword, std::array{HeadwordOf(follower)}, from);
-      if (term || !may_come_between(follower)) break;
+    std::optional<std::string> term = TermBeforeItsCompany(stream, units, i, headword, from);
+    if (!term) term = TermAfterItsCompany(stream, units, i, headword, from);
+    if (!term) {
+      term = glossary.TranslateInSentence(headword, CompanyInTheSentence(stream, units, i), from);
     }
-    for (size_t back = i; !term && back > 0 && i - back <= kMaxAdjectivesBetween &&
-                          NextToEachOther(stream, units[back - 1], units[back]);
-         --back) {
-      const std::string_view before = Before(units[back - 1].Inside(stream), "/");
-      term = glossary.TranslateAfter(headword, std::array{HeadwordOf(before)}, from);
-      // A preposition of the word's own comes between too: "опасность для общества".
-      const bool preposition = back == i && Contains(before, "<pr>");
-      if (!may_come_between(before) && !preposition) break;
-    }
-    if (!term) continue;
-    // The first of the dictionaries' translations has the tags that they all have.
-    const std::string_view targets = unit.substr(source.size());
-    const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
-    std::optional<std::string> rendering = NounAs(source, *term, from);
-    if (!rendering && !target.empty()) rendering = AdjectiveAs(source, target, *term, from);
-    if (!rendering && !target.empty()) rendering = VerbAs(source, target, *term, from);
-    if (!rendering) rendering = PrepositionAs(source, *term, from);
-    if (!rendering) continue;
-    result.Replace(units[i], Concat(source, "/", *rendering));
+    const std::optional<std::string> rendering = term ? InTermsOf(unit, *term, from) : std::nullopt;
+    if (rendering) result.Replace(units[i], *rendering);
   }
   return result.Whole();
 }

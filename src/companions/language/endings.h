@@ -209,6 +209,8 @@ inline constexpr StressVariant kStressVariants[] = {
     // An adjective's stressed and unstressed endings of the neuter and the masculine.
     {"ае|ага|аму"_cp, "ое|ога|ому"_cp},
     {"ое|ога|ому"_cp, "ае|ага|аму"_cp},
+    // A noun's stressed instrumental "-ём": "дзіцём".
+    {"ем"_cp, "ём"_cp},
 };
 
 }  // namespace vrk::language

@@ -28,7 +28,7 @@ std::string Phrase(std::string_view joined) {
 Glossary::Glossary(std::string_view text) {
   for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
-    if (words.size() > 4 && (words[3] == "@" || words[3] == "@after")) {
+    if (words.size() > 4 && (words[3] == "@" || words[3] == "@after" || words[3] == "@sentence")) {
       AddCompany(words);
     } else if (words.size() == 2) {
       AddPair(words[0], words[1]);
@@ -103,12 +103,14 @@ void Glossary::AddCompany(std::span<const std::string_view> words) {
   // Russian alone, whose company needs no Belarusian word, and "<" Belarusian alone.
   const std::string_view direction = words[1];
   const bool both = direction == "<>";
-  const bool after = words[3] == "@after";
+  const Side side = words[3] == "@after"      ? Side::kAfter
+                    : words[3] == "@sentence" ? Side::kSentence
+                                              : Side::kBefore;
   if (direction == "<") {
     // Into Russian alone, whose company is of Belarusian words.
     Company& belarusian =
         companies_[1]
-            .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}, after})
+            .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}, side})
             ->second;
     for (const std::string_view word : words.subspan(4))
       belarusian.company.insert(PlainSpelling(word));
@@ -117,12 +119,12 @@ void Glossary::AddCompany(std::span<const std::string_view> words) {
   if (!both && direction != ">") return;
   Company& russian =
       companies_[0]
-          .emplace(PlainSpelling(words[0]), Company{PlainSpelling(words[2]), {}, after})
+          .emplace(PlainSpelling(words[0]), Company{PlainSpelling(words[2]), {}, side})
           ->second;
   Company* belarusian = nullptr;
   if (both) {
     belarusian = &companies_[1]
-                      .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}, after})
+                      .emplace(PlainSpelling(words[2]), Company{PlainSpelling(words[0]), {}, side})
                       ->second;
   }
   for (const std::string_view pair : words.subspan(4)) {
@@ -137,22 +139,28 @@ void Glossary::AddCompany(std::span<const std::string_view> words) {
 std::optional<std::string> Glossary::TranslateBefore(std::string_view form,
                                                      std::span<const std::string> next,
                                                      Language from) const {
-  return InCompany(form, next, false, from);
+  return InCompany(form, next, Side::kBefore, from);
 }
 
 std::optional<std::string> Glossary::TranslateAfter(std::string_view form,
                                                     std::span<const std::string> previous,
                                                     Language from) const {
-  return InCompany(form, previous, true, from);
+  return InCompany(form, previous, Side::kAfter, from);
+}
+
+std::optional<std::string> Glossary::TranslateInSentence(std::string_view form,
+                                                         std::span<const std::string> sentence,
+                                                         Language from) const {
+  return InCompany(form, sentence, Side::kSentence, from);
 }
 
 std::optional<std::string> Glossary::InCompany(std::string_view form,
-                                               std::span<const std::string> company, bool after,
+                                               std::span<const std::string> company, Side side,
                                                Language from) const {
   const auto [begin, end] = companies_[static_cast<int>(from)].equal_range(PlainSpelling(form));
   for (auto entry = begin; entry != end; ++entry) {
     const Company& row = entry->second;
-    if (row.after == after && std::ranges::any_of(company, [&](const std::string& word) {
+    if (row.side == side && std::ranges::any_of(company, [&](const std::string& word) {
           return row.company.contains(word);
         })) {
       return row.translation;

@@ -75,6 +75,14 @@ class Glossary {
                                             std::span<const std::string> previous,
                                             Language from) const;
 
+  /// The same for a translation that holds anywhere in the sentence of a word of its company,
+  /// given as the dictionary forms of the sentence's words, and of its nouns joined to the
+  /// preposition before them by "_": "изъятие" is "выманне" in a sentence that names a donor, and
+  /// "содержать" is "утрымліваць" in one that keeps a thing "в_состояние".
+  std::optional<std::string> TranslateInSentence(std::string_view form,
+                                                 std::span<const std::string> sentence,
+                                                 Language from) const;
+
   /// Whether any word has a translation of `TranslateBefore` or `TranslateAfter` in the language.
   bool HasCompanies(Language from) const { return !companies_[static_cast<int>(from)].empty(); }
 
@@ -106,14 +114,16 @@ class Glossary {
   Table plurals_;  ///< Belarusian translations after a plural subject, by Russian words
   void AddPhrase(Language from, std::string_view phrase, std::string_view reading);
   std::map<std::string, Reading> phrases_[2];  ///< by language, by plain spelling
+  /// Where a word's company stands: after it, before it, or anywhere in its sentence.
+  enum class Side { kBefore, kAfter, kSentence };
   /// A translation in company and the dictionary forms of its company.
   struct Company {
     std::string translation;
     std::set<std::string> company;
-    bool after = false;  ///< whether the word follows its company rather than goes before it
+    Side side = Side::kBefore;  ///< where the word's company stands
   };
   std::optional<std::string> InCompany(std::string_view form, std::span<const std::string> company,
-                                       bool after, Language from) const;
+                                       Side side, Language from) const;
   std::multimap<std::string, Company> companies_[2];  ///< by language, by plain spelling
   std::set<std::string> never_meant_;                 ///< as "плат<n"
   size_t max_phrase_words_[2] = {};

@@ -160,6 +160,47 @@ bool FirstHalf(std::string_view stream, const std::vector<Unit>& units, size_t a
          units[at + 1].Inside(stream).starts_with("-<guio>");
 }
 
+/// What a word after a preposition is to the phrase that the preposition governs.
+enum class Role { kOwnForm, kApart, kBetween, kEnd };
+
+/// The role of the word at `at` in the phrase of a preposition whose rule is `rule`.
+Role RoleInPhrase(std::string_view stream, const std::vector<Unit>& units, size_t at,
+                  const Government& rule) {
+  const std::string_view word = units[at].Inside(stream);
+  const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
+  // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да іх
+  // вядзення".
+  const bool possessive = Contains(target, "<det><pos>") ||
+                          (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
+  if (possessive && !Contains(target, rule.source_case)) return Role::kOwnForm;
+  // "увесь" and "такі" come before their noun as an adjective does: "па ўсіх умовах", "да такіх
+  // звестак".
+  const bool determiner = Contains(target, "<prn><def>") ||
+                          (Contains(target, "<prn><ind>") && BeforeItsNoun(stream, units, at));
+  const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
+  const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
+                       Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
+  if (!Contains(target, rule.source_case) || !(ends || between)) return Role::kApart;
+  return ends ? Role::kEnd : Role::kBetween;
+}
+
+/// Whether held back text after the word at `last` is the noun of the phrase, already in the
+/// genitive: "к государственным секретам" is "да дзяржаўных сакрэтаў" wherever it stands.
+bool BeforeItsHeldBackNoun(std::string_view stream, const std::vector<Unit>& units, size_t last) {
+  const std::string_view after = After(stream, units, last);
+  const std::string_view mark = after.substr(std::min(after.size(), after.find_first_not_of(' ')));
+  return mark.starts_with(kGenitiveNoun);
+}
+
+/// Whether a phrase that does not reach its noun is parted from it, and keeps its case: words
+/// that the stages do not see part the adjectives from their noun, which keep their case with it,
+/// "па ўсіх істотных умовах" is not "по всем существенных условиях"; or held back text does, at
+/// the end of the line too. `next` is the place after the phrase, whose last word is at `last`.
+bool IsParted(std::string_view stream, const std::vector<Unit>& units, size_t last, size_t next) {
+  return next < units.size() ? !Joined(stream, units, next)
+                             : Contains(After(stream, units, last), "[");
+}
+
 /// The words after the preposition at `preposition` up to its noun, each with the case that the
 /// rule gives it, by their places; none where no noun of the preposition's case ends them.
 std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
@@ -173,36 +214,19 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
       next += 2;
       if (next >= units.size()) break;
     }
-    const std::string_view word = units[next].Inside(stream);
-    const std::string_view target = word.substr(std::min(word.size(), Before(word, "/").size()));
-    // A possessive keeps its own form: "к его форме" is "да яго формы", "к их ведению" "да
-    // іх вядзення".
-    const bool possessive = Contains(target, "<det><pos>") ||
-                            (Contains(target, "<prn><pers>") && Contains(target, "<gen>"));
-    if (possessive && !Contains(target, rule.source_case)) continue;
-    // "увесь" and "такі" come before their noun as an adjective does: "па ўсіх умовах", "да
-    // такіх звестак".
-    const bool determiner = Contains(target, "<prn><def>") ||
-                            (Contains(target, "<prn><ind>") && BeforeItsNoun(stream, units, next));
-    const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
-    const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
-                         Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
-    if (!Contains(target, rule.source_case) || !(ends || between)) break;
-    phrase.emplace_back(next, WithCase(word, rule.source_case, rule.target_case));
-    reaches_its_noun = ends;
-    if (ends) break;
+    const Role role = RoleInPhrase(stream, units, next, rule);
+    if (role == Role::kOwnForm) continue;
+    if (role == Role::kApart) break;
+    phrase.emplace_back(next,
+                        WithCase(units[next].Inside(stream), rule.source_case, rule.target_case));
+    reaches_its_noun = role == Role::kEnd;
+    if (reaches_its_noun) break;
   }
-  // Words that the stages do not see part the adjectives from their noun, which keep their
-  // case with it: "па ўсіх істотных умовах" is not "по всем существенных условиях".
-  // Or held back text does, at the end of the line too, unless it is their noun, already in the
-  // genitive: "к государственным секретам" is "да дзяржаўных сакрэтаў" wherever it stands.
   if (phrase.empty()) return std::nullopt;
-  const std::string_view after = After(stream, units, phrase.back().first);
-  const std::string_view mark = after.substr(std::min(after.size(), after.find_first_not_of(' ')));
-  if (!reaches_its_noun && mark.starts_with(kGenitiveNoun)) return phrase;
-  const bool parted = next < units.size() ? !reaches_its_noun && !Joined(stream, units, next)
-                                          : !reaches_its_noun && Contains(after, "[");
-  if (parted) return std::nullopt;
+  if (!reaches_its_noun && BeforeItsHeldBackNoun(stream, units, phrase.back().first)) {
+    return phrase;
+  }
+  if (!reaches_its_noun && IsParted(stream, units, phrase.back().first, next)) return std::nullopt;
   if (const auto clause = AgreeingAfterComma(stream, units, phrase.back().first, rule)) {
     phrase.push_back(*clause);
   }

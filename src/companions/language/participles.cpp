@@ -122,11 +122,13 @@ bool IsOwnHeadword(const std::string& word, Language language, bool infinitive) 
 
 /// The words that end as one side of a row and are then spelt with the other side: the infinitives
 /// of a participle, or the participles of an infinitive, that `language` holds.
-template <typename Visit>
+template <typename Visit, typename Fits>
 std::optional<std::string> ForEachCounterpart(const std::string& word, Language language,
-                                              bool to_infinitive, const Visit& visit) {
+                                              bool to_infinitive, const Visit& visit,
+                                              const Fits& fits) {
   constexpr size_t kMinStem = 2;
   for (const PassiveEnding& row : PassiveEndings(language)) {
+    if (!fits(row)) continue;
     const std::string_view own = to_infinitive ? row.participle : row.infinitive;
     const std::string_view other = to_infinitive ? row.infinitive : row.participle;
     if (!word.ends_with(own) || word.size() < own.size() + kMinStem) continue;
@@ -140,18 +142,37 @@ std::optional<std::string> ForEachCounterpart(const std::string& word, Language 
   return std::nullopt;
 }
 
+/// Whether a participle's dictionary form has the suffix "-т-", as "выняты" and "изъятый" do,
+/// rather than "-н-", as "страчаны" and "утраченный".
+bool HasSuffixT(std::string_view participle) {
+  return participle.ends_with("ты"_cp) || participle.ends_with("тый"_cp);
+}
+
 }  // namespace
 
 std::optional<std::string> PassiveParticiple(std::string_view headword, Language from,
                                              Sources sources) {
   const Language to = Other(from);
-  return ForEachCounterpart(PlainSpelling(headword), from, true, [&](const std::string& verb) {
+  const std::string plain = PlainSpelling(headword);
+  const auto any = [](const PassiveEnding&) { return true; };
+  // The other language's participle keeps the suffix where it can: "выняты" is "изъятый" of
+  // "изъять", not "изъянный", a word of another sense.
+  const auto same_suffix = [&](const PassiveEnding& row) {
+    return HasSuffixT(row.participle) == HasSuffixT(plain);
+  };
+  const auto participle_of = [&](const std::string& translation, const auto& fits) {
+    return ForEachCounterpart(
+        translation, to, false,
+        [](const std::string& participle) { return std::optional<std::string>(participle); }, fits);
+  };
+  const auto of_verb = [&](const std::string& verb) {
     const std::optional<std::string> translation = Respelling(verb, from, sources);
     if (!translation || Contains(*translation, ' ')) return std::optional<std::string>();
-    return ForEachCounterpart(
-        PlainSpelling(*translation), to, false,
-        [](const std::string& participle) { return std::optional<std::string>(participle); });
-  });
+    const std::string plain_translation = PlainSpelling(*translation);
+    if (auto participle = participle_of(plain_translation, same_suffix)) return participle;
+    return participle_of(plain_translation, any);
+  };
+  return ForEachCounterpart(plain, from, true, of_verb, any);
 }
 
 std::optional<std::string> RelativeClause(std::string_view participle, std::string_view noun) {

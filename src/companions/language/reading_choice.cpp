@@ -152,6 +152,49 @@ std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
   });
 }
 
+/// Whether a reading may be read as a dative.
+bool IsDativeReading(std::string_view reading) { return Contains(reading, "<dat>"); }
+
+/// The noun that a verb's dative object ends in, from `first` over up to `most_adjectives`
+/// adjectives that may be datives: "паведамляе падатковым органам". A pronoun may read as a noun,
+/// and is left as the stages read it.
+std::optional<size_t> DativeNounAfter(std::string_view stream, std::span<const Unit> units,
+                                      size_t first, size_t most_adjectives) {
+  const auto noun = [](std::string_view reading) {
+    return IsNounReading(reading) && !Contains(reading, "<prn>");
+  };
+  for (size_t at = first; at < units.size() && at <= first + most_adjectives; ++at) {
+    if (at > first && !NextToEachOther(stream, units[at - 1], units[at])) break;
+    std::vector<std::string_view> dative = ReadingsOf(stream, units[at]);
+    std::erase_if(dative, std::not_fn(IsDativeReading));
+    if (dative.empty()) break;
+    if (std::ranges::all_of(dative, noun)) return at;
+    if (!std::ranges::all_of(dative, IsAdjectiveReading)) break;
+  }
+  return std::nullopt;
+}
+
+/// The animacy tag of a noun's first reading, "<nn>" or "<aa>", which its adjectives take in the
+/// accusative: "налоговые органы", but "местных жителей".
+std::string AnimacyOf(std::span<const std::string_view> noun) {
+  for (const std::string_view reading : noun) {
+    for (const std::string_view tag : {"<nn>", "<aa>"}) {
+      if (Contains(reading, tag)) return std::string(tag);
+    }
+  }
+  return {};
+}
+
+/// A unit with its dative readings alone, read as accusatives, which the other language's verb
+/// governs. An adjective's animacy of either kind, "<an>", becomes its noun's.
+std::string AsAccusative(std::string_view unit, std::span<const std::string_view> readings,
+                         std::string_view animacy) {
+  std::string kept = WithReadings(unit, readings, IsDativeReading);
+  ReplaceAll(kept, "<dat>", "<acc>");
+  if (!animacy.empty()) ReplaceAll(kept, "<an>", animacy);
+  return kept;
+}
+
 }  // namespace
 
 std::string WithAgreeingAdjectives(std::string_view stream) {
@@ -188,42 +231,45 @@ std::string WithAgreeingParticiples(std::string_view stream) {
   return result.Whole();
 }
 
-std::string WithObjectsOfVerbs(std::string_view stream) {
-  constexpr size_t kMaxWordsOfObject = 3;
-  const std::vector<Unit> units = UnitsOf(stream);
-  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
+namespace {
+
+/// Whether the object of a verb may begin at `units[at]`, and whether it is then an accusative
+/// alone: after a verb that the stages do not see, or after an infinitive, which has no subject
+/// after it, "принять наследство"; after another transitive verb the grammar still decides.
+std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Unit> units,
+                                     size_t at) {
   const auto transitive = [](std::string_view reading) {
     return Contains(reading, "<vblex>") && Contains(reading, "<tv>") && !Contains(reading, "<pp") &&
            !Contains(reading, "<gpr") && !Contains(reading, "<gna");
   };
+  const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+  if (std::string_view(stream.data() + after, units[at].begin - after).ends_with(kBeforeObject)) {
+    return true;
+  }
+  if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return std::nullopt;
+  const std::vector<std::string_view> verb = ReadingsOf(stream, units[at - 1]);
+  if (verb.empty() || !std::ranges::all_of(verb, transitive)) return std::nullopt;
+  return std::ranges::all_of(verb,
+                             [](std::string_view reading) { return Contains(reading, "<inf>"); });
+}
+
+}  // namespace
+
+std::string WithObjectsOfVerbs(std::string_view stream) {
+  constexpr size_t kMaxWordsOfObject = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
   const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
   const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
-  const auto after_unseen_verb = [&](size_t at) {
-    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
-    return std::string_view(stream.data() + after, units[at].begin - after)
-        .ends_with(kBeforeObject);
-  };
-  const auto after_seen_verb = [&](size_t at) {
-    if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return false;
-    const std::vector<std::string_view> verb = readings(units[at - 1]);
-    return !verb.empty() && std::ranges::all_of(verb, transitive);
-  };
-  // No subject follows an infinitive, which has none: "принять наследство" is an accusative.
-  const auto after_infinitive = [&](size_t at) {
-    return std::ranges::all_of(readings(units[at - 1]),
-                               [](std::string_view reading) { return Contains(reading, "<inf>"); });
-  };
   RewrittenStream result(stream);
   for (size_t first = 0; first < units.size(); ++first) {
-    const bool unseen = after_unseen_verb(first);
-    if (!unseen && !after_seen_verb(first)) continue;
-    const bool only_accusative = unseen || after_infinitive(first);
+    const std::optional<bool> only_accusative = ObjectMayBeginAt(stream, units, first);
+    if (!only_accusative) continue;
     for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
                             (at == first || NextToEachOther(stream, units[at - 1], units[at]));
          ++at) {
-      std::vector<std::string_view> word = readings(units[at]);
+      std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
       if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
-      if (only_accusative) std::erase_if(word, std::not_fn(accusative));
+      if (*only_accusative) std::erase_if(word, std::not_fn(accusative));
       std::ranges::stable_partition(word, accusative);
       result.Replace(units[at], WithReadings(units[at].Inside(stream), word));
       first = at;
@@ -234,26 +280,26 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
 }
 
 std::string WithDativesOfVerbs(std::string_view stream) {
+  constexpr size_t kMostAdjectives = 2;
   const std::vector<Unit> units = UnitsOf(stream);
-  const auto dative = [](std::string_view reading) { return Contains(reading, "<dat>"); };
-  // An adjective before the noun would need the noun's animacy for its accusative, and a pronoun
-  // may read as a noun: they are left as the stages read them.
-  const auto noun = [](std::string_view reading) {
-    return IsNounReading(reading) && !Contains(reading, "<prn>");
+  const auto readings = [&](size_t at) { return ReadingsOf(stream, units[at]); };
+  const auto after_mark = [&](size_t at) {
+    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
+    return std::string_view(stream.data() + after, units[at].begin - after)
+        .ends_with(kBeforeDative);
   };
   RewrittenStream result(stream);
-  for (size_t at = 0; at < units.size(); ++at) {
-    const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
-    if (!std::string_view(stream.data() + after, units[at].begin - after)
-             .ends_with(kBeforeDative)) {
-      continue;
+  for (size_t first = 0; first < units.size(); ++first) {
+    if (!after_mark(first)) continue;
+    const std::optional<size_t> noun = DativeNounAfter(stream, units, first, kMostAdjectives);
+    if (!noun) continue;
+    const std::vector<std::string_view> own = readings(*noun);
+    const std::string animacy = AnimacyOf(own);
+    for (size_t at = first; at < *noun; ++at) {
+      result.Replace(units[at], AsAccusative(units[at].Inside(stream), readings(at), animacy));
     }
-    std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
-    std::erase_if(word, std::not_fn(dative));
-    if (word.empty() || !std::ranges::all_of(word, noun)) continue;
-    std::string kept = WithReadings(units[at].Inside(stream), word);
-    ReplaceAll(kept, "<dat>", "<acc>");
-    result.Replace(units[at], kept);
+    result.Replace(units[*noun], AsAccusative(units[*noun].Inside(stream), own, ""));
+    first = *noun;
   }
   return result.Whole();
 }
@@ -288,57 +334,80 @@ std::string WithSingularBeforeANumber(std::string_view stream) {
   return result.Whole();
 }
 
-std::string WithoutLocativesAlone(std::string_view stream) {
-  constexpr size_t kMaxWordsBack = 6;
+namespace {
+
+/// Whether a noun's reading is a locative.
+bool IsLocativeReading(std::string_view reading) {
   constexpr std::string_view kLocatives[] = {"<loc>", "<prp>"};
+  return IsNounReading(reading) && std::ranges::any_of(kLocatives, [&](std::string_view tag) {
+           return Contains(reading, tag);
+         });
+}
+
+/// What a step back from a noun towards its preposition finds.
+enum class StepBack { kGoOn, kPreposition, kNone };
+
+/// The step back over `units[back - 1]`, a word that the stages see before `units[back]`: a
+/// preposition that governs the locative, or one that does not, ends the search; adjectives,
+/// numerals, adverbs, conjunctions, participles and nouns may come between.
+StepBack StepOver(std::string_view stream, std::span<const Unit> units, size_t back) {
   constexpr std::string_view kBetween[] = {"<adj>",    "<det>", "<num>", "<adv>",
                                            "<cnjcoo>", "<n>",   "<pp>",  "<pprs>"};
-  const std::vector<Unit> units = UnitsOf(stream);
-  const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
-  const auto locative = [&](std::string_view reading) {
-    return IsNounReading(reading) && std::ranges::any_of(kLocatives, [&](std::string_view tag) {
-             return Contains(reading, tag);
-           });
-  };
-  const auto after_preposition = [&](size_t at) {
-    for (size_t back = at; back > 0 && at - back < kMaxWordsBack; --back) {
-      // A word that the stages do not see, which stands in the stream as "[]", may be anything:
-      // the reading stays. A sign or the end of a segment parts the noun from any preposition; a
-      // piece may hold several segments, each ended by a zero byte after a "[]" of its own.
-      if (!NextToEachOther(stream, units[back - 1], units[back])) {
-        const Unit& earlier = units[back - 1];
-        const std::string_view between =
-            stream.substr(earlier.end, units[back].begin - earlier.end);
-        return !Contains(between, '\0') && Contains(between, '[');
-      }
-      const std::vector<std::string_view> before = readings(units[back - 1]);
-      const auto preposition = [](std::string_view r) { return Contains(r, "<pr>"); };
-      if (std::ranges::any_of(before, preposition)) {
-        return std::ranges::any_of(before, [&](std::string_view reading) {
-          return preposition(reading) && GovernsTheLocative(HeadwordOf(reading));
-        });
-      }
-      const bool may_come_between = std::ranges::all_of(before, [&](std::string_view reading) {
-        return std::ranges::any_of(kBetween,
-                                   [&](std::string_view tag) { return Contains(reading, tag); });
-      });
-      if (before.empty() || !may_come_between) return false;
-      // A noun in no locative parts the preposition from the nouns after it, which are its own
-      // attributes: "у выглядзе пазбаўлення волі" holds "волі" in the genitive. An instrumental,
-      // the agent of a participle, does not: "у ўстаноўленым законам парадку".
-      if (std::ranges::all_of(before, IsNounReading) && std::ranges::none_of(before, locative) &&
-          !IsAgentOfParticiple(units, back - 1, stream)) {
-        return false;
-      }
+  const std::vector<std::string_view> before = ReadingsOf(stream, units[back - 1]);
+  const auto preposition = [](std::string_view r) { return Contains(r, "<pr>"); };
+  if (std::ranges::any_of(before, preposition)) {
+    const bool governs = std::ranges::any_of(before, [&](std::string_view reading) {
+      return preposition(reading) && GovernsTheLocative(HeadwordOf(reading));
+    });
+    return governs ? StepBack::kPreposition : StepBack::kNone;
+  }
+  const bool may_come_between = std::ranges::all_of(before, [&](std::string_view reading) {
+    return std::ranges::any_of(kBetween,
+                               [&](std::string_view tag) { return Contains(reading, tag); });
+  });
+  if (before.empty() || !may_come_between) return StepBack::kNone;
+  // A noun in no locative parts the preposition from the nouns after it, which are its own
+  // attributes: "у выглядзе пазбаўлення волі" holds "волі" in the genitive. An instrumental, the
+  // agent of a participle, does not: "у ўстаноўленым законам парадку".
+  if (std::ranges::all_of(before, IsNounReading) &&
+      std::ranges::none_of(before, IsLocativeReading) &&
+      !IsAgentOfParticiple(units, back - 1, stream)) {
+    return StepBack::kNone;
+  }
+  return StepBack::kGoOn;
+}
+
+/// Whether a preposition that governs the locative stands a few words before `units[at]`.
+bool AfterLocativePreposition(std::string_view stream, std::span<const Unit> units, size_t at) {
+  constexpr size_t kMaxWordsBack = 6;
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack; --back) {
+    // A word that the stages do not see, which stands in the stream as "[]", may be anything: the
+    // reading stays. A sign or the end of a segment parts the noun from any preposition; a piece
+    // may hold several segments, each ended by a zero byte after a "[]" of its own.
+    if (!NextToEachOther(stream, units[back - 1], units[back])) {
+      const Unit& earlier = units[back - 1];
+      const std::string_view between = stream.substr(earlier.end, units[back].begin - earlier.end);
+      return !Contains(between, '\0') && Contains(between, '[');
     }
-    return false;
-  };
+    const StepBack step = StepOver(stream, units, back);
+    if (step != StepBack::kGoOn) return step == StepBack::kPreposition;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string WithoutLocativesAlone(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
-    const std::vector<std::string_view> own = readings(units[i]);
-    const size_t locatives = std::ranges::count_if(own, locative);
-    if (locatives == 0 || locatives == own.size() || after_preposition(i)) continue;
-    result.Replace(units[i], WithReadings(units[i].Inside(stream), own, std::not_fn(locative)));
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[i]);
+    const size_t locatives = std::ranges::count_if(own, IsLocativeReading);
+    if (locatives == 0 || locatives == own.size() || AfterLocativePreposition(stream, units, i)) {
+      continue;
+    }
+    result.Replace(units[i],
+                   WithReadings(units[i].Inside(stream), own, std::not_fn(IsLocativeReading)));
   }
   return result.Whole();
 }

@@ -529,31 +529,38 @@ std::optional<std::string> FirstInflected(const std::string& plain,
   return std::nullopt;
 }
 
-std::optional<std::string> LookUp(const std::string& plain, Language from, Sources sources) {
+/// A form of the glossary's translation of the word itself or of one of its headwords.
+std::optional<std::string> FromTheGlossary(const std::string& plain,
+                                           const std::vector<std::string>& headwords,
+                                           Language from) {
   static const GlossaryByForms glossaries[] = {GlossaryByForms(Language::kRussian),
                                                GlossaryByForms(Language::kBelarusian)};
   const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
-  const Language to = Other(from);
-  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
-  const std::vector<std::string> headwords = HeadwordsOf(plain, from);
   std::vector<std::string> glossary_headwords = {plain};
   for (const std::string& form : headwords) AddOnce(glossary_headwords, form);
-  // The glossary leads for every headword, then the bilingual dictionary, then the cognates.
-  if (auto word = FirstInflected(
-          plain, glossary_headwords,
-          [&](const std::string& headword) { return glossary.Find(headword); }, to)) {
-    return word;
-  }
-  // A participle that no dictionary translates is the participle of its verb's translation.
-  const auto participle = [&](Sources verbs) {
-    return FirstInflected(
-        plain, headwords,
-        [&](const std::string& form) { return PassiveParticiple(form, from, verbs); }, to);
-  };
-  if (auto word = participle(Sources::kGlossary)) return word;
-  if (sources == Sources::kGlossary) return std::nullopt;
-  // A word that is its own dictionary form keeps no ending of its own, so the dictionaries' word
-  // must be of its class: "шестидесяти" is a numeral, not the ordinal "шасцідзясяты".
+  return FirstInflected(
+      plain, glossary_headwords,
+      [&](const std::string& headword) { return glossary.Find(headword); }, Other(from));
+}
+
+/// A participle that no dictionary translates is the participle of its verb's translation, taken
+/// from `verbs`.
+std::optional<std::string> ParticipleOfTheVerb(const std::string& plain,
+                                               const std::vector<std::string>& headwords,
+                                               Language from, Sources verbs) {
+  return FirstInflected(
+      plain, headwords,
+      [&](const std::string& form) { return PassiveParticiple(form, from, verbs); }, Other(from));
+}
+
+/// A form of the bilingual dictionary's translation of a headword, else of the cognate that
+/// sounds like it. A word that is its own dictionary form keeps no ending of its own, so the
+/// dictionaries' word must be of its class: "шестидесяти" is a numeral, not the ordinal
+/// "шасцідзясяты".
+std::optional<std::string> FromTheDictionaries(const std::string& plain,
+                                               const std::vector<std::string>& headwords,
+                                               Language from) {
+  const Language to = Other(from);
   const auto of_plain_class = [&](const std::string& form, std::optional<std::string> translation) {
     if (form == plain && translation && !OfOneClass(plain, from, *translation, to)) {
       return std::optional<std::string>();
@@ -568,15 +575,23 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
           to)) {
     return word;
   }
-  if (auto word = FirstInflected(
-          plain, headwords,
-          [&](const std::string& form) {
-            return of_plain_class(form, Lexicon::Of(to).FindCognate(form));
-          },
-          to)) {
-    return word;
-  }
-  return participle(Sources::kAny);
+  return FirstInflected(
+      plain, headwords,
+      [&](const std::string& form) {
+        return of_plain_class(form, Lexicon::Of(to).FindCognate(form));
+      },
+      to);
+}
+
+/// The glossary leads for every headword, then the bilingual dictionary, then the cognates.
+std::optional<std::string> LookUp(const std::string& plain, Language from, Sources sources) {
+  if (auto form = Glossary::Shipped().FormOf(plain, from)) return form;
+  const std::vector<std::string> headwords = HeadwordsOf(plain, from);
+  if (auto word = FromTheGlossary(plain, headwords, from)) return word;
+  if (auto word = ParticipleOfTheVerb(plain, headwords, from, Sources::kGlossary)) return word;
+  if (sources == Sources::kGlossary) return std::nullopt;
+  if (auto word = FromTheDictionaries(plain, headwords, from)) return word;
+  return ParticipleOfTheVerb(plain, headwords, from, Sources::kAny);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ std::string WithObjectsOfVerbs(std::string_view stream);
 
 /// The object of a Belarusian verb held back before it that governs the dative, where its Russian
 /// governs the accusative: it reads as a dative alone, which comes out as an accusative,
-/// "паведамляць органам" "уведомлять органы", no "by a body".
+/// "паведамляць органам" "уведомлять органы", no "by a body". Up to two adjectives before the noun
+/// go with it, in the animacy of the noun: "паведамляць падатковым органам" is "уведомлять
+/// налоговые органы".
 std::string WithDativesOfVerbs(std::string_view stream);
 
 /// A noun before one number is a singular where it may be one: "части 2 статьи 284" is the

@@ -93,7 +93,11 @@ class KnownWords {
  private:
   std::optional<std::string> Decide(const std::string& word) {
     const std::vector<Reading> readings = lexicon_.Readings(WithBelarusianLetters(word));
-    if (readings.empty()) return Respelling(word, language_, Sources::kAny).value_or(word);
+    // A word whose every reading legislation never means is one that the analyser lacks: "любой"
+    // is read only as the beloved "люба", where the law means "любы", any.
+    if (readings.empty() || std::ranges::all_of(readings, IsNeverMeant)) {
+      return Respelling(word, language_, Sources::kAny).value_or(word);
+    }
     // Belarusian has few present passive participles, and the stages make them of the wrong stem:
     // "передаваемых" came out as "перадаваных", which no Belarusian writes. Such a participle
     // takes a rule's form, or becomes a clause after its noun, or stays as it is.
@@ -111,6 +115,14 @@ class KnownWords {
     if (!term || std::ranges::all_of(readings, StandsAlone)) return term;
     if (Lexicon::Of(Other(language_)).Readings(*term).empty()) return term;
     return std::nullopt;
+  }
+
+  static bool IsNeverMeant(const Reading& reading) {
+    const std::string_view tags = reading.output;
+    const size_t open = tags.find('<');
+    if (open == tags.npos) return false;
+    const std::string_view part = Before(tags.substr(open + 1), ">");
+    return Glossary::Shipped().IsNeverMeant(reading.headword, part);
   }
 
   static bool IsPresentPassive(const Reading& reading) {

@@ -234,52 +234,86 @@ std::string CorrectedWord(std::string word, Language from) {
   return WithoutRussianStemFirst(std::move(word));
 }
 
-std::string WithLikelyReadings(std::string word, Language from) {
-  std::vector<std::string_view> parts = Split(word, "/");
-  if (parts.empty()) return word;
+namespace {
+
+using Readings = std::vector<std::string_view>;  ///< the written word first, then its readings
+
+/// Whether any reading after the written word passes `test`.
+template <typename Test>
+bool AnyReading(const Readings& parts, const Test& test) {
+  return std::any_of(parts.begin() + 1, parts.end(), test);
+}
+
+/// A preposition or a pronoun that asks or relates is no noun.
+void DropNounsOfFunctionWords(const std::string& word, Readings& parts) {
   if (Contains(word, "<pr>") || Contains(word, "<prn><itg>") || Contains(word, "<prn><rel>")) {
     std::erase_if(parts, [](std::string_view reading) { return Contains(reading, "<n>"); });
   }
-  // Nor is a personal pronoun the plural of a name: "Яны" that begins a sentence is "они", not
-  // the Jans.
+}
+
+/// Nor is a personal pronoun the plural of a name: "Яны" that begins a sentence is "они", not
+/// the Jans.
+void DropNamesOfPronouns(const std::string& word, Readings& parts) {
   if (Contains(word, "<prn><pers>")) {
     std::erase_if(parts, [](std::string_view reading) {
       return Contains(reading, "<np>") && Contains(reading, "<pl>");
     });
   }
-  // An adjective's short neuter form that is also its adverb, "неправомерно", is the adverb: the
-  // law says how, "действует неправомерно", far more often than it says what a thing is, and
-  // Belarusian writes both "неправамерна". The grammar would take the short form, which becomes
-  // the long "неправамернае".
+}
+
+/// An adjective's short neuter form that is also its adverb, "неправомерно", is the adverb: the
+/// law says how, "действует неправомерно", far more often than it says what a thing is, and
+/// Belarusian writes both "неправамерна". The grammar would take the short form, which becomes
+/// the long "неправамернае".
+void DropShortNeutersOfAdverbs(Readings& parts) {
   const auto adverb = [](std::string_view reading) {
     return Contains(reading, "<adj>") && Contains(reading, "<cmp>");
   };
-  if (std::any_of(parts.begin() + 1, parts.end(), adverb)) {
+  if (AnyReading(parts, adverb)) {
     std::erase_if(parts, [](std::string_view reading) {
       return Contains(reading, "<adj>") && Contains(reading, "<short><nt>");
     });
   }
-  // A soft-stem adjective's feminine forms are spelt as its comparative, "окружающей среде",
-  // which the law hardly ever means; the grammar would take the comparative before a noun that it
-  // does not know.
+}
+
+/// A soft-stem adjective's feminine forms are spelt as its comparative, "окружающей среде",
+/// which the law hardly ever means; the grammar would take the comparative before a noun that it
+/// does not know.
+void DropComparativesOfAgreeing(Readings& parts) {
   const auto agreeing = [](std::string_view reading) {
     return Contains(reading, "<adj>") && !Contains(reading, "<comp>") &&
            Agreement(reading) != reading.npos;
   };
-  if (std::any_of(parts.begin() + 1, parts.end(), agreeing)) {
+  if (AnyReading(parts, agreeing)) {
     std::erase_if(parts, [](std::string_view reading) {
       return Contains(reading, "<adj>") && Contains(reading, "<comp>");
     });
   }
-  // Nor is a word the one that the glossary says legislation never means: "плату" is no kerchief's.
+}
+
+/// Nor is a word the one that the glossary says legislation never means: "плату" is no kerchief's.
+/// The last reading stays, whatever it is.
+void DropReadingsNeverMeant(Readings& parts) {
   const auto never_meant = [](std::string_view reading) {
     const std::string_view part = PartOfSpeech(reading);
     return !part.empty() &&
            Glossary::Shipped().IsNeverMeant(FromDictionary(Before(reading, "<")), part.substr(1));
   };
-  if (std::any_of(parts.begin() + 1, parts.end(), std::not_fn(never_meant))) {
+  if (AnyReading(parts, std::not_fn(never_meant))) {
     parts.erase(std::remove_if(parts.begin() + 1, parts.end(), never_meant), parts.end());
   }
+}
+
+}  // namespace
+
+std::string WithLikelyReadings(std::string word, Language from) {
+  Readings parts = Split(word, "/");
+  if (parts.empty()) return word;
+  DropNounsOfFunctionWords(word, parts);
+  DropNamesOfPronouns(word, parts);
+  DropShortNeutersOfAdverbs(parts);
+  DropComparativesOfAgreeing(parts);
+  DropReadingsNeverMeant(parts);
   std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
     return IsGlossarysReading(reading, from);
   });
