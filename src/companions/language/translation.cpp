@@ -21,6 +21,7 @@
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
+#include "companions/language/third_person.h"
 #include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/program.h"
@@ -842,6 +843,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
     translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
     if (from == Language::kRussian) {
       translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
+    } else {
+      translation = WithPronounsOfTheirPlace(*translation);
     }
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
