@@ -560,10 +560,28 @@ std::optional<std::string> InGenderAfterTheComma(std::span<const std::string_vie
   return changed;
 }
 
+/// Whether `words[at]` is an ordinal right after a noun of its own gender, which it numbers rather
+/// than the noun that follows: "часткай пятай артыкула 12" is part five of the article.
+bool NumbersTheNounBefore(std::span<const std::string_view> words, size_t at, Language language) {
+  if (at == 0 || Between(words[at - 1], words[at]) != " ") return false;
+  const std::optional<NounForm> before = NounFormOf(words[at - 1], language);
+  if (!before) return false;
+  constexpr std::pair<std::string_view, Gender> kGenders[] = {{"<ord><m>", Gender::kMasculine},
+                                                              {"<ord><f>", Gender::kFeminine},
+                                                              {"<ord><nt>", Gender::kNeuter}};
+  return std::ranges::any_of(
+      Lexicon::Of(language).Readings(words[at]), [&](const Reading& reading) {
+        return std::ranges::any_of(kGenders, [&](const auto& gender) {
+          return gender.second == before->gender && Contains(reading.output, gender.first);
+        });
+      });
+}
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
   const std::string lower = ToLower(words[at]);
+  if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
   const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
   if (!own) return WithoutOwnEndingInGender(words, at, language);
   // After a comma, a noun of the word's own gender is the one that it speaks of.
