@@ -93,6 +93,24 @@ Agreement ClauseAgreement(const ParticipleEnding& ending, std::optional<Agreemen
   return gender.value_or(ending.agreement);
 }
 
+/// The Belarusian masculine past of a verb whose Russian one has no "-л", "внёс", made from the
+/// feminine, whose endings the respelling knows: "унесла" gives "унёс", and "дасягнула"
+/// "дасягнуў". Only a form that the Belarusian speller knows counts.
+std::optional<std::string> MasculinePastWithoutL(std::string_view stem) {
+  const std::optional<std::string> feminine =
+      Respelling(Concat(stem, "ла"_cp), Language::kRussian, Sources::kAny);
+  if (!feminine || !feminine->ends_with("ла"_cp) || feminine->size() < 3) return std::nullopt;
+  std::string masculine = feminine->substr(0, feminine->size() - 2);
+  const size_t last_e = masculine.rfind("е"_cp);
+  if (Contains("аеёіоуыэюя"_cp, masculine.back())) {
+    masculine += "ў"_cp;
+  } else if (last_e != masculine.npos && last_e + 2 == masculine.size()) {
+    masculine.replace(last_e, 1, "ё"_cp);  // the stress falls on the last syllable
+  }
+  if (!Lexicon::Of(Language::kBelarusian).Spells(masculine)) return std::nullopt;
+  return masculine;
+}
+
 /// The participle's verb in the form that the clause takes, translated, when the Russian speller
 /// knows that form. The participle is in lower case.
 std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender,
@@ -115,8 +133,8 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       std::string verb = Concat(stem, NthAlternative(row.forms, form));
       if (reflexive) verb += Contains("аеиоуыэюя"_cp, verb.back()) ? "сь"_cp : "ся"_cp;
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
-      const std::optional<std::string> translation =
-          Respelling(verb, Language::kRussian, Sources::kAny);
+      std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
+      if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
       if (!translation || !FitsAlphabet(*translation, Language::kBelarusian)) continue;
       return Concat(kRelativePronouns[form], " ", *translation);
     }
