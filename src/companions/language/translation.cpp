@@ -134,12 +134,15 @@ class KnownWords {
 };
 
 /// Whether a Russian word is a form of verbs without "-ся" alone, whose object, where one follows,
-/// is an accusative: "рассматривает", "возместить", but neither "применяется" nor "указанным".
+/// is an accusative: "рассматривает", "возместить", but neither "применяется" nor "указанным". A
+/// verb that takes no object has its subject after it: "выступает государство" is "выступае
+/// дзяржава".
 bool TakesAnObject(const std::string& word) {
   constexpr std::string_view kInfinitives[] = {"ть"_cp, "ти"_cp, "чь"_cp};
   const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
   return !forms.empty() && std::ranges::all_of(forms, [&](const std::string& form) {
-    return std::ranges::any_of(kInfinitives,
+    return !IsOn(WordList::kIntransitiveVerbs, form) &&
+           std::ranges::any_of(kInfinitives,
                                [&](std::string_view end) { return form.ends_with(end); });
   });
 }
