@@ -847,7 +847,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (from == Language::kRussian) {
       translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
     } else {
-      translation = WithPronounsOfTheirPlace(*translation);
+      translation = WithRussianEuphony(WithPronounsOfTheirPlace(*translation));
     }
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
