@@ -147,6 +147,13 @@ bool TakesAnObject(const std::string& word) {
   });
 }
 
+/// Whether the verb of an active participle without "-ся" takes an object, which follows the clause
+/// that renders it: "обеспечивающие безопасность движения" is "якія забяспечваюць бяспеку руху".
+bool TakesAnObjectAsParticiple(const std::string& participle) {
+  const std::string lower = ToLower(participle);
+  return !lower.ends_with("ся"_cp) && !lower.ends_with("сь"_cp);
+}
+
 /// Whether a Belarusian word is a verb whose object is a dative, as written or by a dictionary
 /// form.
 bool GovernsTheDative(const std::string& word) {
@@ -489,6 +496,7 @@ class MaskedSegment {
     if (!clause) return false;
     walk.gap += *clause;
     walk.open = OpenClause{walk.at - 1, walk.at};
+    if (TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     return true;
   }
 
@@ -625,6 +633,7 @@ class MaskedSegment {
                 : predicate ? *predicate
                             : AgreeingWithSubject(walk.sentences, walk.at, rendering);
     if (!clause && russian && TakesAnObject(word)) walk.verb_end = walk.gap.size();
+    if (clause && TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();
     if (adjective_in_genitive && !clause) walk.genitive_end = walk.gap.size();
   }
