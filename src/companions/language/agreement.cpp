@@ -521,6 +521,29 @@ bool BeforeAnInfinitive(std::span<const std::string_view> words, size_t at) {
                              [&](std::string_view ending) { return following.ends_with(ending); });
 }
 
+/// A Belarusian word of an oblique case after a comma, or after a comma and a "не", in the gender
+/// of the feminine noun before the comma, where Russian gives that noun another gender and the
+/// word agreed with it there: "маёмасці, закладзенага" is "маёмасці, закладзенай", and "асобай, не
+/// ўключаным" "асобай, не ўключанай".
+std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::string_view> words,
+                                                        size_t at) {
+  size_t after_comma = at;
+  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
+      ToLower(words[after_comma - 1]) == "не"_cp) {
+    --after_comma;
+  }
+  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
+    return std::nullopt;
+  }
+  const std::string_view noun = words[after_comma - 1];
+  const std::optional<NounForm> form = NounFormOf(noun, Language::kBelarusian);
+  const std::optional<Gender> russian = form ? RussianGenderOf(noun) : std::nullopt;
+  if (!russian || form->gender != Gender::kFeminine || *russian == Gender::kFeminine) {
+    return std::nullopt;
+  }
+  return InObliqueGenderOf(words[at], noun, Language::kBelarusian);
+}
+
 /// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
 /// adjective of another case, in the gender of its noun.
 std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
@@ -528,6 +551,9 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
   auto changed =
       language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, at) : std::nullopt;
   if (!changed && language == Language::kBelarusian) changed = PersonalInGenderOfItsNoun(words, at);
+  if (!changed && language == Language::kBelarusian) {
+    changed = InObliqueGenderAfterTheComma(words, at);
+  }
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
   return changed;
 }
