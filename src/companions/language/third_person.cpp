@@ -27,6 +27,18 @@ bool IsPreposition(std::string_view previous) {
       readings, [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
 }
 
+/// Whether `next`, the word one blank after a pronoun, is a noun or an adjective of an oblique
+/// case in every reading, whose owner the pronoun names: "с её назначением", "в их интересах",
+/// where "от неё плоды" and "у него права" keep the pronoun the preposition's.
+bool IsOwned(std::string_view next) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(next));
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return (Contains(tags, "<n>") || Contains(tags, "<adj>")) && !Contains(tags, "<nom>") &&
+           !Contains(tags, "<acc>");
+  });
+}
+
 /// The form of `word` without a preposition, keeping its capital; none where it is no such form.
 std::optional<std::string> WithoutPreposition(std::string_view word) {
   const std::string lower = ToLower(word);
@@ -52,7 +64,10 @@ std::string WithPronounsOfTheirPlace(std::string_view text) {
     // Only a preposition one blank before governs the pronoun.
     const bool governed = i > 0 && word.data() == words[i - 1].data() + words[i - 1].size() + 1 &&
                           word.data()[-1] == ' ' && IsPreposition(words[i - 1]);
-    if (governed) continue;
+    const bool owner = i + 1 < words.size() &&
+                       words[i + 1].data() == word.data() + word.size() + 1 &&
+                       word.data()[word.size()] == ' ' && IsOwned(words[i + 1]);
+    if (governed && !owner) continue;
     const size_t begin = word.data() - text.data();
     result += Concat(text.substr(copied, begin - copied), *instead);
     copied = begin + word.size();
