@@ -36,13 +36,29 @@ bool IsPlural(std::string_view word, Language language) {
   return IsNominative(word, "<pl>", language) && !IsNominative(word, "<sg>", language);
 }
 
+/// The place of the noun that ends the subject of a predicate after `last`: `last` itself, or,
+/// where that is no nominative, the nominative that the words of no nominative between depend on,
+/// "Уласнікі меліярацыйных сістэм абавязаны".
+size_t NominativeBefore(const TextWords& words, size_t last, Language language) {
+  constexpr size_t kMostWordsBetween = 3;
+  const auto nominative = [&](size_t at) {
+    return IsNominative(words[at], "<sg>", language) || IsNominative(words[at], "<pl>", language);
+  };
+  for (size_t at = last; at > 0 && last - at < kMostWordsBetween && !nominative(at); --at) {
+    if (Between(words[at - 1], words[at]) != " ") break;
+    if (nominative(at - 1)) return at - 1;
+  }
+  return last;
+}
+
 /// The ending of a Russian short form in the gender of the Russian noun for the Belarusian word
 /// just before `words[at]`; none where that is no noun that the dictionaries translate.
 std::optional<std::string_view> RussianGenderBefore(const TextWords& words, size_t at) {
   if (at == 0 || words[at].data() != words[at - 1].data() + words[at - 1].size() + 1) {
     return std::nullopt;
   }
-  const std::optional<std::string> noun = TranslateWord(words[at - 1], Language::kBelarusian);
+  const size_t subject = NominativeBefore(words, at - 1, Language::kBelarusian);
+  const std::optional<std::string> noun = TranslateWord(words[subject], Language::kBelarusian);
   if (!noun) return std::nullopt;
   constexpr std::pair<std::string_view, std::string_view> kGenders[] = {
       {"<n><m>", ""}, {"<n><f>", "а"_cp}, {"<n><nt>", "о"_cp}};
@@ -73,7 +89,7 @@ bool HasPluralSubject(const TextWords& words, size_t predicate, Language languag
   if (subject == 0) return false;
   if (Between(words[subject - 1], words[subject]) == " ") {
     // "Представитель стороны": a nominative before the word makes it a genitive.
-    const size_t noun = subject - 1;
+    const size_t noun = NominativeBefore(words, subject - 1, language);
     return IsPlural(words[noun], language) &&
            !(noun > 0 && Between(words[noun - 1], words[noun]) == " " &&
              IsNominative(words[noun - 1], "<sg>", language));
