@@ -37,13 +37,29 @@ bool IsPlural(std::string_view word, Language language) {
   return IsNominative(word, "<pl>", language) && !IsNominative(word, "<sg>", language);
 }
 
+/// The place of the noun that ends the subject of a predicate after `last`: `last` itself, or,
+/// where that is no nominative, the nominative that the words of no nominative between depend on,
+/// "Уласнікі меліярацыйных сістэм абавязаны".
+size_t NominativeBefore(const TextWords& words, size_t last, Language language) {
+  constexpr size_t kMostWordsBetween = 3;
+  const auto nominative = [&](size_t at) {
+    return IsNominative(words[at], "<sg>", language) || IsNominative(words[at], "<pl>", language);
+  };
+  for (size_t at = last; at > 0 && last - at < kMostWordsBetween && !nominative(at); --at) {
+    if (Between(words[at - 1], words[at]) != " ") break;
+    if (nominative(at - 1)) return at - 1;
+  }
+  return last;
+}
+
 /// The ending of a Russian short form in the gender of the Russian noun for the Belarusian word
 /// just before `words[at]`; none where that is no noun that the dictionaries translate.
 std::optional<std::string_view> RussianGenderBefore(const TextWords& words, size_t at) {
   if (at == 0 || words[at].data() != words[at - 1].data() + words[at - 1].size() + 1) {
     return std::nullopt;
   }
-  const std::optional<std::string> noun = TranslateWord(words[at - 1], Language::kBelarusian);
+  const size_t subject = NominativeBefore(words, at - 1, Language::kBelarusian);
+  const std::optional<std::string> noun = TranslateWord(words[subject], Language::kBelarusian);
   if (!noun) return std::nullopt;
   constexpr std::pair<std::string_view, std::string_view> kGenders[] = {
       {"<n><m>", ""}, {"<n><f>", "а"_cp}, {"<n><nt>", "о"_cp}};
@@ -74,7 +90,7 @@ bool HasPluralSubject(const TextWords& words, size_t predicate, Language languag
   if (subject == 0) return false;
   if (Between(words[subject - 1], words[subject]) == " ") {
     // "Представитель стороны": a nominative before the word makes it a genitive.
-    const size_t noun = subject - 1;
+    const size_t noun = NominativeBefore(words, subject - 1, language);
     return IsPlural(words[noun], language) &&
            !(noun > 0 && Between(words[noun - 1], words[noun]) == " " &&
              IsNominative(words[noun - 1], "<sg>", language));
@@ -571,6 +587,29 @@ bool BeforeAnInfinitive(std::span<const std::string_view> words, size_t at) {
                              [&](std::string_view ending) { return following.ends_with(ending); });
 }
 
+/// A Belarusian word of an oblique case after a comma, or after a comma and a "не", in the gender
+/// of the feminine noun before the comma, where Russian gives that noun another gender and the
+/// word agreed with it there: "маёмасці, закладзенага" is "маёмасці, закладзенай", and "асобай, не
+/// ўключаным" "асобай, не ўключанай".
+std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::string_view> words,
+                                                        size_t at) {
+  size_t after_comma = at;
+  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
+      ToLower(words[after_comma - 1]) == "не"_cp) {
+    --after_comma;
+  }
+  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
+    return std::nullopt;
+  }
+  const std::string_view noun = words[after_comma - 1];
+  const std::optional<NounForm> form = NounFormOf(noun, Language::kBelarusian);
+  const std::optional<Gender> russian = form ? RussianGenderOf(noun) : std::nullopt;
+  if (!russian || form->gender != Gender::kFeminine || *russian == Gender::kFeminine) {
+    return std::nullopt;
+  }
+  return InObliqueGenderOf(words[at], noun, Language::kBelarusian);
+}
+
 /// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
 /// adjective of another case, in the gender of its noun.
 std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
@@ -578,6 +617,9 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
   auto changed =
       language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, at) : std::nullopt;
   if (!changed && language == Language::kBelarusian) changed = PersonalInGenderOfItsNoun(words, at);
+  if (!changed && language == Language::kBelarusian) {
+    changed = InObliqueGenderAfterTheComma(words, at);
+  }
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
   return changed;
 }
@@ -610,10 +652,28 @@ std::optional<std::string> InGenderAfterTheComma(std::span<const std::string_vie
   return changed;
 }
 
+/// Whether `words[at]` is an ordinal right after a noun of its own gender, which it numbers rather
+/// than the noun that follows: "часткай пятай артыкула 12" is part five of the article.
+bool NumbersTheNounBefore(std::span<const std::string_view> words, size_t at, Language language) {
+  if (at == 0 || Between(words[at - 1], words[at]) != " ") return false;
+  const std::optional<NounForm> before = NounFormOf(words[at - 1], language);
+  if (!before) return false;
+  constexpr std::pair<std::string_view, Gender> kGenders[] = {{"<ord><m>", Gender::kMasculine},
+                                                              {"<ord><f>", Gender::kFeminine},
+                                                              {"<ord><nt>", Gender::kNeuter}};
+  return std::ranges::any_of(
+      Lexicon::Of(language).Readings(words[at]), [&](const Reading& reading) {
+        return std::ranges::any_of(kGenders, [&](const auto& gender) {
+          return gender.second == before->gender && Contains(reading.output, gender.first);
+        });
+      });
+}
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
   const std::string lower = ToLower(words[at]);
+  if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
   const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
   if (!own) return WithoutOwnEndingInGender(words, at, language);
   // After a comma, a noun of the word's own gender is the one that it speaks of.

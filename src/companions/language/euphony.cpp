@@ -1,5 +1,6 @@
 #include "companions/language/euphony.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -49,7 +50,38 @@ std::optional<std::string> Instead(std::string_view word, std::string_view neigh
   return std::nullopt;
 }
 
+/// The Russian clusters that keep "со" before them besides a whistling or hissing consonant and
+/// another: "со мной", "со всеми", "со второго", "со дня", "со двора", "со льдом", "со ржи".
+constexpr std::string_view kRussianClustersAfterSo[] = {"мн"_cp, "вс"_cp, "вт"_cp, "дн"_cp,
+                                                        "дв"_cp, "ль"_cp, "рж"_cp};
+
+/// Whether a Russian word keeps "со" before it.
+bool KeepsRussianSo(std::string_view next) {
+  const std::string lower = ToLower(next.substr(0, std::min<size_t>(next.size(), 3)));
+  if (lower.size() < 2) return false;
+  const bool whistling = Contains("сзшжщ"_cp, lower[0]) && !Contains("аеёиоуыэюяь"_cp, lower[1]);
+  return whistling || std::ranges::any_of(kRussianClustersAfterSo, [&](std::string_view cluster) {
+           return lower.starts_with(cluster);
+         });
+}
+
 }  // namespace
+
+std::string WithRussianEuphony(std::string_view text) {
+  const std::vector<std::string_view> words = WordsOf(text);
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::string_view word = words[i];
+    const bool apart =
+        words[i + 1].data() == word.data() + word.size() + 1 && word.data()[word.size()] == ' ';
+    if (ToLower(word) != "со"_cp || !apart || KeepsRussianSo(words[i + 1])) continue;
+    const size_t begin = word.data() - text.data();
+    result += Concat(text.substr(copied, begin - copied), word.substr(0, 1));
+    copied = begin + word.size();
+  }
+  return Concat(result, text.substr(copied));
+}
 
 std::string WithEuphony(std::string_view text) {
   const std::vector<std::string_view> words = WordsOf(text);

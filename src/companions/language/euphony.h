@@ -11,4 +11,8 @@ namespace vrk::language {
 /// that ends in a consonant, "той жа". Every other word stays as it came.
 std::string WithEuphony(std::string_view text);
 
+/// The Russian text, code page 1251, with "с" for the "со" before a word that opens with no cluster
+/// that calls for it: "с кремацией", "с предложением", but "со стороны", "со дня", "со всеми".
+std::string WithRussianEuphony(std::string_view text);
+
 }  // namespace vrk::language

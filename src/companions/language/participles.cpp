@@ -4,6 +4,7 @@
 #include <mutex>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "companions/language/endings.h"
 #include "companions/language/language.h"
@@ -49,25 +50,77 @@ std::optional<Agreement> GenderOf(std::string_view noun) {
   return std::nullopt;
 }
 
+/// The Russian genders of a noun in the singular, as the analyser reads it; none for another word.
+std::vector<Agreement> RussianGendersOf(std::string_view noun) {
+  constexpr std::pair<std::string_view, Agreement> kGenders[] = {{"<n><m>", Agreement::kMasculine},
+                                                                 {"<n><f>", Agreement::kFeminine},
+                                                                 {"<n><nt>", Agreement::kNeuter}};
+  std::vector<Agreement> genders;
+  for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(noun)) {
+    if (!Contains(reading.output, "<sg>")) continue;
+    for (const auto& [tags, gender] : kGenders) {
+      if (Contains(reading.output, tags) && std::ranges::count(genders, gender) == 0) {
+        genders.push_back(gender);
+      }
+    }
+  }
+  return genders;
+}
+
+/// Whether a singular participle's ending may agree with a Russian noun of `russian` gender. A
+/// masculine and a neuter differ only in the nominative.
+bool EndsAsGender(const ParticipleEnding& ending, Agreement russian) {
+  if (ending.agreement != Agreement::kMasculine) return ending.agreement == russian;
+  const bool nominative = ending.ending == "ий"_cp || ending.ending == "ый"_cp;
+  return russian == Agreement::kMasculine || (!nominative && russian == Agreement::kNeuter);
+}
+
 /// The gender or number of the clause for a participle's ending after a noun of `gender`: the
 /// ending's plural, the noun's plural where the ending may be one, "лицам, совершившим", and
 /// otherwise the singular noun's Belarusian gender.
-Agreement ClauseAgreement(const ParticipleEnding& ending, std::optional<Agreement> gender) {
+Agreement ClauseAgreement(const ParticipleEnding& ending, std::optional<Agreement> gender,
+                          std::span<const Agreement> russian_genders) {
   if (ending.agreement == Agreement::kPlural) return Agreement::kPlural;
+  // A singular that cannot agree with the noun before the comma speaks of a noun further back,
+  // which has the participle's gender: "Продукция растениеводства, содержащая" is "якая".
+  const bool agrees =
+      russian_genders.empty() || std::ranges::any_of(russian_genders, [&](Agreement russian) {
+        return EndsAsGender(ending, russian);
+      });
+  if (!agrees) return ending.agreement;
   if (gender == Agreement::kPlural)
     return ending.also_plural ? Agreement::kPlural : ending.agreement;
   return gender.value_or(ending.agreement);
 }
 
+/// The Belarusian masculine past of a verb whose Russian one has no "-л", "внёс", made from the
+/// feminine, whose endings the respelling knows: "унесла" gives "унёс", and "дасягнула"
+/// "дасягнуў". Only a form that the Belarusian speller knows counts.
+std::optional<std::string> MasculinePastWithoutL(std::string_view stem) {
+  const std::optional<std::string> feminine =
+      Respelling(Concat(stem, "ла"_cp), Language::kRussian, Sources::kAny);
+  if (!feminine || !feminine->ends_with("ла"_cp) || feminine->size() < 3) return std::nullopt;
+  std::string masculine = feminine->substr(0, feminine->size() - 2);
+  const size_t last_e = masculine.rfind("е"_cp);
+  if (Contains("аеёіоуыэюя"_cp, masculine.back())) {
+    masculine += "ў"_cp;
+  } else if (last_e != masculine.npos && last_e + 2 == masculine.size()) {
+    masculine.replace(last_e, 1, "ё"_cp);  // the stress falls on the last syllable
+  }
+  if (!Lexicon::Of(Language::kBelarusian).Spells(masculine)) return std::nullopt;
+  return masculine;
+}
+
 /// The participle's verb in the form that the clause takes, translated, when the Russian speller
 /// knows that form. The participle is in lower case.
-std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender) {
+std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender,
+                                  std::span<const Agreement> russian_genders) {
   std::string word = participle;
   const bool reflexive = word.ends_with("ся"_cp);
   if (reflexive) word.resize(word.size() - 2);
   for (const ParticipleEnding& ending : kParticipleEndings) {
     if (!word.ends_with(ending.ending)) continue;
-    const Agreement agreement = ClauseAgreement(ending, gender);
+    const Agreement agreement = ClauseAgreement(ending, gender, russian_genders);
     const std::string_view stem_and_suffix =
         std::string_view(word).substr(0, word.size() - ending.ending.size());
     for (const ParticipleSuffix& row : kParticipleSuffixes) {
@@ -80,8 +133,8 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       std::string verb = Concat(stem, NthAlternative(row.forms, form));
       if (reflexive) verb += Contains("аеиоуыэюя"_cp, verb.back()) ? "сь"_cp : "ся"_cp;
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
-      const std::optional<std::string> translation =
-          Respelling(verb, Language::kRussian, Sources::kAny);
+      std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
+      if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
       if (!translation || !FitsAlphabet(*translation, Language::kBelarusian)) continue;
       return Concat(kRelativePronouns[form], " ", *translation);
     }
@@ -182,13 +235,15 @@ std::optional<std::string> RelativeClause(std::string_view participle, std::stri
   static Cache cache;
   const std::string plain = PlainSpelling(participle);
   const std::optional<Agreement> gender = GenderOf(noun);
-  const std::string key =
+  const std::vector<Agreement> russian_genders = RussianGendersOf(noun);
+  std::string key =
       Concat(plain, " ", std::to_string(static_cast<int>(gender.value_or(Agreement::kPlural))));
+  for (const Agreement russian : russian_genders) key += std::to_string(static_cast<int>(russian));
   {
     const std::lock_guard lock(mutex);
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
   }
-  std::optional<std::string> clause = Clause(plain, gender);
+  std::optional<std::string> clause = Clause(plain, gender, russian_genders);
   const std::lock_guard lock(mutex);
   if (cache.size() >= kMaxCachedClauses) cache.clear();
   cache.emplace(key, clause);

@@ -21,6 +21,7 @@
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
+#include "companions/language/third_person.h"
 #include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/program.h"
@@ -145,14 +146,24 @@ class KnownWords {
 };
 
 /// Whether a Russian word is a form of verbs without "-ся" alone, whose object, where one follows,
-/// is an accusative: "рассматривает", "возместить", but neither "применяется" nor "указанным".
+/// is an accusative: "рассматривает", "возместить", but neither "применяется" nor "указанным". A
+/// verb that takes no object has its subject after it: "выступает государство" is "выступае
+/// дзяржава".
 bool TakesAnObject(const std::string& word) {
   constexpr std::string_view kInfinitives[] = {"ть"_cp, "ти"_cp, "чь"_cp};
   const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
   return !forms.empty() && std::ranges::all_of(forms, [&](const std::string& form) {
-    return std::ranges::any_of(kInfinitives,
+    return !IsOn(WordList::kIntransitiveVerbs, form) &&
+           std::ranges::any_of(kInfinitives,
                                [&](std::string_view end) { return form.ends_with(end); });
   });
+}
+
+/// Whether the verb of an active participle without "-ся" takes an object, which follows the clause
+/// that renders it: "обеспечивающие безопасность движения" is "якія забяспечваюць бяспеку руху".
+bool TakesAnObjectAsParticiple(const std::string& participle) {
+  const std::string lower = ToLower(participle);
+  return !lower.ends_with("ся"_cp) && !lower.ends_with("сь"_cp);
 }
 
 /// Whether a Belarusian word is a verb whose object is a dative, as written or by a dictionary
@@ -497,6 +508,7 @@ class MaskedSegment {
     if (!clause) return false;
     walk.gap += *clause;
     walk.open = OpenClause{walk.at - 1, walk.at};
+    if (TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     return true;
   }
 
@@ -633,6 +645,7 @@ class MaskedSegment {
                 : predicate ? *predicate
                             : AgreeingWithSubject(walk.sentences, walk.at, rendering);
     if (!clause && russian && TakesAnObject(word)) walk.verb_end = walk.gap.size();
+    if (clause && TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();
     if (adjective_in_genitive && !clause) walk.genitive_end = walk.gap.size();
   }
@@ -854,6 +867,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
     translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
     if (from == Language::kRussian) {
       translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
+    } else {
+      translation = WithRussianEuphony(WithPronounsOfTheirPlace(*translation));
     }
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);

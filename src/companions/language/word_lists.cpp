@@ -12,9 +12,9 @@ namespace vrk::language {
 namespace {
 
 /// The name of each list in the file, by `WordList`.
-constexpr std::string_view kNames[] = {"locative-prepositions",   "paucal-numerals",
-                                       "dative-prepositions-k",   "relative-pronouns",
-                                       "accusative-prepositions", "dative-verbs"};
+constexpr std::string_view kNames[] = {
+    "locative-prepositions",   "paucal-numerals", "dative-prepositions-k", "relative-pronouns",
+    "accusative-prepositions", "dative-verbs",    "intransitive-verbs"};
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;
 

@@ -13,6 +13,7 @@ enum class WordList {
   kRelativePronouns,        ///< "які", "которого": they open a clause
   kAccusativePrepositions,  ///< "на", "праз": a neuter "якое" after them is an accusative
   kDativeVerbs,             ///< "паведамляць": a dative object, a Russian accusative
+  kIntransitiveVerbs,       ///< "выступать": no object; the noun after is the subject
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside

@@ -1,0 +1,78 @@
+#include "companions/language/third_person.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "companions/language/language.h"
+#include "companions/language/lexicon.h"
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// The forms that a preposition governs, each with the one that stands without it. The
+/// prepositional case, "о нём", has no other.
+constexpr std::pair<std::string_view, std::string_view> kAfterPreposition[] = {
+    {"него"_cp, "его"_cp}, {"нему"_cp, "ему"_cp}, {"ним"_cp, "им"_cp},
+    {"неё"_cp, "её"_cp},   {"нее"_cp, "ее"_cp},   {"ней"_cp, "ей"_cp},
+    {"нею"_cp, "ею"_cp},   {"них"_cp, "их"_cp},   {"ними"_cp, "ими"_cp}};
+
+/// Whether `previous`, the word one blank before a pronoun, is a preposition that governs it.
+bool IsPreposition(std::string_view previous) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(previous));
+  return std::ranges::any_of(
+      readings, [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+}
+
+/// Whether `next`, the word one blank after a pronoun, is a noun or an adjective of an oblique
+/// case in every reading, whose owner the pronoun names: "с её назначением", "в их интересах",
+/// where "от неё плоды" and "у него права" keep the pronoun the preposition's.
+bool IsOwned(std::string_view next) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(next));
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return (Contains(tags, "<n>") || Contains(tags, "<adj>")) && !Contains(tags, "<nom>") &&
+           !Contains(tags, "<acc>");
+  });
+}
+
+/// The form of `word` without a preposition, keeping its capital; none where it is no such form.
+std::optional<std::string> WithoutPreposition(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const auto& [governed, alone] : kAfterPreposition) {
+    if (lower != governed) continue;
+    std::string form(alone);
+    if (word.front() != lower.front()) form = Concat(ToUpper(form.substr(0, 1)), form.substr(1));
+    return form;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string WithPronounsOfTheirPlace(std::string_view text) {
+  const std::vector<std::string_view> words = WordsOf(text);
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words[i];
+    std::optional<std::string> instead = WithoutPreposition(word);
+    if (!instead) continue;
+    // Only a preposition one blank before governs the pronoun.
+    const bool governed = i > 0 && word.data() == words[i - 1].data() + words[i - 1].size() + 1 &&
+                          word.data()[-1] == ' ' && IsPreposition(words[i - 1]);
+    const bool owner = i + 1 < words.size() &&
+                       words[i + 1].data() == word.data() + word.size() + 1 &&
+                       word.data()[word.size()] == ' ' && IsOwned(words[i + 1]);
+    if (governed && !owner) continue;
+    const size_t begin = word.data() - text.data();
+    result += Concat(text.substr(copied, begin - copied), *instead);
+    copied = begin + word.size();
+  }
+  return Concat(result, text.substr(copied));
+}
+
+}  // namespace vrk::language
