@@ -24,19 +24,13 @@ constexpr void (*kDatabaseSteps[])(DatabaseJob&) = {
     DateFiles,             //
 };
 
-/// The common files come first, since the language libraries that are asked for the query words
-/// while the databases are written read their folder.
-constexpr void (*kFirstSteps[])(InstallationJob&) = {
+constexpr void (*kInstallationSteps[])(InstallationJob&) = {
     WriteCanonicalIndex,  //
     AddStylesheet,        //
     WriteCommonFiles,     //
-    StartQueryWords,      //
-};
-
-constexpr void (*kLastSteps[])(InstallationJob&) = {
-    WriteQueryWords,     //
-    WriteReferenceBook,  //
-    WriteMainIni,        //
+    WriteQueryWords,      //
+    WriteReferenceBook,   //
+    WriteMainIni,         //
 };
 
 void CheckDatabaseList(const std::vector<Database>& databases) {
@@ -71,7 +65,6 @@ std::string IniPathOf(std::string_view root, const Database& database) {
 void WriteInstallation(Installation installation, std::string_view root) {
   CheckDatabaseList(installation.databases);
   InstallationJob whole{installation, FullPath(root)};
-  for (const auto step : kFirstSteps) step(whole);
   for (Database& database : installation.databases) {
     DatabaseJob job{whole, database};
     try {
@@ -80,7 +73,7 @@ void WriteInstallation(Installation installation, std::string_view root) {
       throw BuildError("database " + std::to_string(database.number), error);
     }
   }
-  for (const auto step : kLastSteps) step(whole);
+  for (const auto step : kInstallationSteps) step(whole);
 }
 
 }  // namespace vrk::builder

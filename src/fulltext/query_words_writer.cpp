@@ -3,13 +3,18 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
+#include "fulltext/ipklotunit.h"
 #include "fulltext/query_words.h"
 #include "platform/bytes.h"
 #include "platform/cp1251.h"
+#include "platform/temporary.h"
 #include "vrk_bd.h"
 
 namespace vrk {
@@ -25,9 +30,8 @@ static_assert(kLongestQueryWord <= WordSet::kLongestWord);
 /// The text of the file goes out in pieces of about this size.
 constexpr size_t kWrittenPiece = 1 << 20;
 
-/// Words that an asker takes at once: few, so that they are asked about soon after they come,
-/// while the dictionaries still remember what the index writer asked about them.
-constexpr size_t kAskedWords = 64;
+/// Words asked about at once, in a few hundred kilobytes of answers.
+constexpr size_t kAskedWords = 4096;
 
 /// Threads that ask the libraries; their dictionaries answer as many at once.
 constexpr unsigned kMaxAskers = 4;
@@ -54,6 +58,53 @@ uint8_t EvidenceOf(LanguageLibraries& languages, const std::string& folder,
   }
   return query_words::kUnknownEvidence;
 }
+
+/// What the libraries answer for one word.
+struct Answers {
+  std::string russian;
+  std::string belarusian;
+  uint8_t evidence = query_words::kUnknownEvidence;
+};
+
+/// Asks the libraries about words on several threads, each with libraries of its own, which share
+/// the dictionaries of the process: those may be asked from any thread.
+class Askers {
+ public:
+  Askers(const WordSet& words, std::string folder)
+      : words_(words),
+        folder_(std::move(folder)),
+        libraries_(std::clamp(std::thread::hardware_concurrency(), 1u, kMaxAskers)) {
+    // Each word is asked about once: answers remembered would only take memory.
+    for (LanguageLibraries& libraries : libraries_) libraries = LanguageLibraries(1);
+  }
+
+  /// The answers for the words of these numbers, in their order.
+  std::vector<Answers> Ask(std::span<const uint32_t> numbers) {
+    std::vector<Answers> answers(numbers.size());
+    std::vector<std::future<void>> askers;
+    const size_t count = libraries_.size();
+    for (size_t asker = 0; asker < count; ++asker) {
+      askers.push_back(std::async(std::launch::async, [&, asker] {
+        for (size_t i = asker; i < numbers.size(); i += count) {
+          answers[i] = AnswersFor(libraries_[asker], std::string(words_.WordOf(numbers[i])));
+        }
+      }));
+    }
+    for (std::future<void>& asker : askers) asker.get();
+    return answers;
+  }
+
+ private:
+  Answers AnswersFor(LanguageLibraries& languages, const std::string& word) const {
+    return {.russian = languages.RQCreateQuery(folder_, word),
+            .belarusian = languages.RQCreateQuery(folder_, word, DetectedLanguage::kBelarusian),
+            .evidence = EvidenceOf(languages, folder_, word)};
+  }
+
+  const WordSet& words_;
+  const std::string folder_;
+  std::vector<LanguageLibraries> libraries_;
+};
 
 /// The file's entries, each written as its word's answers come, and its text, which goes out in
 /// pieces behind them: the entries are known only when the last answer is.
@@ -104,130 +155,20 @@ class StagedFile {
 
 }  // namespace
 
-QueryWordsWriter::~QueryWordsWriter() { StopAsking(/*finish=*/false); }
-
-bool QueryWordsWriter::StartAsking(const std::string& root_folder) {
-  std::optional<TemporaryFile> answers = TemporaryFile::CreateBeside(QueryWordsPath(root_folder));
-  if (!answers) return false;
-  const std::lock_guard lock(mutex_);
-  if (!askers_.empty()) return true;
-  answers_ = std::move(answers);
-  linguistic_folder_ = LinguisticFolder(root_folder);
-  // Each word is asked about once: answers remembered would only take memory.
-  libraries_ = std::vector<LanguageLibraries>(
-      std::clamp(std::thread::hardware_concurrency(), 1u, kMaxAskers));
-  for (LanguageLibraries& libraries : libraries_) libraries = LanguageLibraries(1);
-  for (LanguageLibraries& libraries : libraries_) {
-    askers_.emplace_back([this, &libraries] { Ask(libraries); });
-  }
-  return true;
-}
-
 void QueryWordsWriter::AddWordsOf(std::string_view text) {
-  bool added = false;
-  {
-    const std::lock_guard lock(mutex_);
-    for (auto begin = text.begin(); begin != text.end() && !too_large_;) {
-      begin = std::find_if(begin, text.end(), IsWordCharacter);
-      const auto end = std::find_if_not(begin, text.end(), IsWordCharacter);
-      const std::string_view word(begin, end);
-      begin = end;
-      if (word.empty() || word.size() > kLongestQueryWord || !words_.Insert(ToLower(word))) {
-        continue;
-      }
-      places_.emplace_back();
-      added = true;
-      too_large_ = PassesBound(words_.size(), words_.bytes());
-    }
-  }
-  if (added) words_waiting_.notify_all();
-}
-
-void QueryWordsWriter::Ask(LanguageLibraries& libraries) {
-  try {
-    Batch batch;
-    while (Take(batch)) {
-      batch.places.clear();
-      batch.answers.clear();
-      for (const std::string& word : batch.words) {
-        const std::string russian = libraries.RQCreateQuery(linguistic_folder_, word);
-        const std::string belarusian =
-            libraries.RQCreateQuery(linguistic_folder_, word, DetectedLanguage::kBelarusian);
-        batch.places.push_back({.offset = static_cast<uint32_t>(batch.answers.size()),
-                                .russian_size = static_cast<uint16_t>(russian.size()),
-                                .belarusian_size = static_cast<uint16_t>(belarusian.size()),
-                                .evidence = EvidenceOf(libraries, linguistic_folder_, word)});
-        batch.answers.append(russian).append(belarusian);
-      }
-      Keep(batch);
-    }
-  } catch (...) {
-    const std::lock_guard lock(mutex_);
-    failed_ = true;
-    if (!error_) error_ = std::current_exception();
+  for (auto begin = text.begin(); begin != text.end() && !too_large_;) {
+    begin = std::find_if(begin, text.end(), IsWordCharacter);
+    const auto end = std::find_if_not(begin, text.end(), IsWordCharacter);
+    const std::string_view word(begin, end);
+    begin = end;
+    if (word.empty() || word.size() > kLongestQueryWord) continue;
+    if (words_.Insert(ToLower(word))) too_large_ = PassesBound(words_.size(), words_.bytes());
   }
 }
 
-bool QueryWordsWriter::Take(Batch& batch) {
-  std::unique_lock lock(mutex_);
-  words_waiting_.wait(lock, [&] { return unasked_ < words_.size() || finishing_ || stopping_; });
-  if (stopping_ || too_large_ || failed_ || unasked_ == words_.size()) return false;
-  const uint32_t count = static_cast<uint32_t>(std::min(kAskedWords, words_.size() - unasked_));
-  batch.first = unasked_;
-  batch.words.clear();
-  for (uint32_t number = unasked_; number < unasked_ + count; ++number) {
-    batch.words.emplace_back(words_.WordOf(number));
-  }
-  unasked_ += count;
-  return true;
-}
-
-void QueryWordsWriter::Keep(const Batch& batch) {
-  uint64_t offset = 0;
-  {
-    const std::lock_guard lock(mutex_);
-    offset = answers_size_;
-    answers_size_ += batch.answers.size();
-    for (size_t i = 0; i < batch.places.size(); ++i) {
-      AnswerPlace place = batch.places[i];
-      place.offset += static_cast<uint32_t>(offset);
-      places_[batch.first + i] = place;
-    }
-    text_size_ += batch.answers.size();
-    for (const std::string& word : batch.words) text_size_ += word.size();
-    // Beyond the bound no file is written, so the answers need no more than 32 bits of offset.
-    too_large_ |= PassesBound(words_.size(), text_size_);
-    if (too_large_) return;
-  }
-  if (!answers_->file().WriteAt(offset, batch.answers)) {
-    const std::lock_guard lock(mutex_);
-    failed_ = true;
-  }
-}
-
-void QueryWordsWriter::StopAsking(bool finish) {
-  {
-    const std::lock_guard lock(mutex_);
-    (finish ? finishing_ : stopping_) = true;
-  }
-  words_waiting_.notify_all();
-  for (std::thread& asker : askers_) asker.join();
-  askers_.clear();
-  libraries_.clear();
-}
-
-bool QueryWordsWriter::Write(const std::string& root_folder) {
-  if (askers_.empty() && !too_large_ && !StartAsking(root_folder)) return false;
-  StopAsking(/*finish=*/true);
-  if (error_) std::rethrow_exception(error_);
+bool QueryWordsWriter::Write(const std::string& root_folder) const {
   // The engine does as well without the file, only slower.
-  if (too_large_ || PassesBound(words_.size(), text_size_)) return true;
-  const bool written = !failed_ && WriteFile(root_folder);
-  answers_.reset();
-  return written;
-}
-
-bool QueryWordsWriter::WriteFile(const std::string& root_folder) {
+  if (too_large_) return true;
   const std::vector<uint32_t> order = words_.InByteOrder();
   WriteLock target = WriteLock::Take(QueryWordsPath(root_folder));
   if (!target.permits_writing()) return false;
@@ -235,23 +176,27 @@ bool QueryWordsWriter::WriteFile(const std::string& root_folder) {
   if (!staged) return false;
   StagedFile file(*staged, order.size());
 
+  Askers askers(words_, LinguisticFolder(root_folder));
   bool detector_answered = false;
-  std::string answers;
-  for (const uint32_t number : order) {
-    const std::string_view word = words_.WordOf(number);
-    const AnswerPlace& place = places_[number];
-    answers.resize(place.russian_size + place.belarusian_size);
-    if (!answers_->file().ReadAt(place.offset, answers)) return false;
-    const std::string_view russian = std::string_view(answers).substr(0, place.russian_size);
-    const std::string_view belarusian = std::string_view(answers).substr(place.russian_size);
-    detector_answered |= place.evidence == 1 || place.evidence == 2;
-    const Entry entry = {.offset = 0,
-                         .word_size = static_cast<uint8_t>(word.size()),
-                         .evidence = place.evidence,
-                         .russian_size = place.russian_size,
-                         .belarusian_size = place.belarusian_size,
-                         .reserved = 0};
-    if (!file.Add(entry, word, russian, belarusian)) return false;
+  uint64_t text_size = 0;
+  for (size_t first = 0; first < order.size(); first += kAskedWords) {
+    const std::span<const uint32_t> numbers =
+        std::span(order).subspan(first, std::min(kAskedWords, order.size() - first));
+    const std::vector<Answers> answers = askers.Ask(numbers);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+      const std::string_view word = words_.WordOf(numbers[i]);
+      const auto& [russian, belarusian, evidence] = answers[i];
+      detector_answered |= evidence == 1 || evidence == 2;
+      text_size += word.size() + russian.size() + belarusian.size();
+      if (PassesBound(order.size(), text_size)) return true;
+      const Entry entry = {.offset = 0,
+                           .word_size = static_cast<uint8_t>(word.size()),
+                           .evidence = evidence,
+                           .russian_size = static_cast<uint16_t>(russian.size()),
+                           .belarusian_size = static_cast<uint16_t>(belarusian.size()),
+                           .reserved = 0};
+      if (!file.Add(entry, word, russian, belarusian)) return false;
+    }
   }
   Header header = {.magic = {},
                    .count = static_cast<uint32_t>(order.size()),

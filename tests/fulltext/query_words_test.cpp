@@ -1,11 +1,7 @@
 // The query words file: the libraries' answers for the words of an installation's texts.
 #include "fulltext/query_words.h"
-
-#include <thread>
-
 #include "api/library.h"
 #include "fulltext/host.h"
-#include "fulltext/query_words_writer.h"
 #include "fulltext/word_answers.h"
 #include "platform/bytes.h"
 #include "platform/file_system.h"
@@ -203,76 +199,6 @@ TEST_F(QueryWordsFile, LeavesEveryAnswerAsTheLibrariesGiveIt) {
   }
   ASSERT_TRUE(RemoveFile(path()));
   EXPECT_EQ(Answers(), sound) << "none";
-}
-
-/// Many more words than an asker takes at once, each several times, taken on several threads
-/// while the askers are at work: the file holds each word once, in byte order, with the answers
-/// that the libraries give for it, and is the same as the file of a writer that asks afterwards.
-TEST(QueryWordsWriter, AsksAboutWordsAsTheyComeAndWritesTheirAnswersInTheirOrder) {
-  const std::vector<std::string_view> stems = {
-      "трудов"_cp, "договор"_cp, "налог"_cp,  "книжк"_cp, "работник"_cp, "сторон"_cp,
-      "услови"_cp, "дагавор"_cp, "падатк"_cp, "збор"_cp,  "ставк"_cp};
-  const std::vector<std::string_view> endings = {""_cp,    "а"_cp,  "ы"_cp,  "ой"_cp, "ого"_cp,
-                                                 "ому"_cp, "ую"_cp, "ая"_cp, "ых"_cp, "ами"_cp,
-                                                 "ах"_cp,  "е"_cp,  "у"_cp,  "ом"_cp};
-  std::vector<std::string> texts;
-  for (int number = 0; number < 12; ++number) {
-    for (const std::string_view stem : stems) {
-      std::string text;
-      for (const std::string_view ending : endings) {
-        text += Concat(stem, ending, number == 0 ? "" : std::to_string(number), " ");
-      }
-      texts.push_back(text);
-    }
-  }
-
-  const TemporaryFolder asking = TemporaryFolder::Create().value();
-  const TemporaryFolder afterwards = TemporaryFolder::Create().value();
-  for (const std::string& root : {asking.path(), afterwards.path()}) {
-    ASSERT_TRUE(MakeFolders(LinguisticFolder(root)));
-    ASSERT_TRUE(MakeFolders(FolderOf(QueryWordsPath(root))));
-  }
-  QueryWordsWriter early;
-  ASSERT_TRUE(early.StartAsking(asking.path()));
-  QueryWordsWriter late;
-  std::vector<std::thread> takers;
-  for (size_t taker = 0; taker < 3; ++taker) {
-    takers.emplace_back([&, taker] {
-      for (size_t i = taker; i < 3 * texts.size(); i += 3) {
-        early.AddWordsOf(texts[i % texts.size()]);
-        late.AddWordsOf(texts[i % texts.size()]);
-      }
-    });
-  }
-  for (std::thread& taker : takers) taker.join();
-  ASSERT_TRUE(early.Write(asking.path()));
-  ASSERT_TRUE(late.Write(afterwards.path()));
-
-  const std::optional<std::string> bytes =
-      ReadWholeFile(QueryWordsPath(asking.path()), query_words::kLargestFile);
-  ASSERT_TRUE(bytes);
-  EXPECT_EQ(bytes, ReadWholeFile(QueryWordsPath(afterwards.path()), query_words::kLargestFile));
-  const std::optional<QueryWords> words = QueryWords::FromBytes(*bytes);
-  ASSERT_TRUE(words);
-  ASSERT_EQ(words->size(), stems.size() * endings.size() * 12);
-  LanguageLibraries languages;
-  const std::string folder = LinguisticFolder(asking.path());
-  size_t answered = 0;
-  for (uint32_t i = 0; i < words->size(); ++i) {
-    const std::string word(words->WordAt(i));
-    if (i > 0) {
-      EXPECT_LT(words->WordAt(i - 1), word);
-    }
-    const QueryWordAnswers answers = *words->Find(word);
-    EXPECT_EQ(answers.russian, languages.RQCreateQuery(folder, word)) << word;
-    EXPECT_EQ(answers.belarusian,
-              languages.RQCreateQuery(folder, word, DetectedLanguage::kBelarusian))
-        << word;
-    answered += !answers.russian.empty();
-  }
-  EXPECT_GT(answered, 50u);
-  // Nothing is left beside the file.
-  EXPECT_EQ(ListFolder(FolderOf(QueryWordsPath(asking.path()))).size(), 1u);
 }
 
 }  // namespace

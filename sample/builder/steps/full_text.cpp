@@ -80,12 +80,6 @@ void WriteCanonicalIndex(InstallationJob& job) {
   index.Write(path);
 }
 
-void StartQueryWords(InstallationJob& job) {
-  const std::string path = QueryWordsPath(job.root);
-  WriteFolder(FolderOf(path));
-  CheckWritten(job.query_words.StartAsking(job.root), path);
-}
-
 void WriteQueryWords(InstallationJob& job) {
   // The forms that the text writer remembers for every word serve no index more, and their memory
   // serves the threads that ask for the query words.

@@ -57,9 +57,6 @@ void DateFiles(DatabaseJob& job);
 /// Takes the section [WINDOW_INCREMENTS] out of the settings and makes it the canonical-form index.
 void WriteCanonicalIndex(InstallationJob& job);
 
-/// Begins to ask the language libraries about the words of the full-text indexes as they come.
-void StartQueryWords(InstallationJob& job);
-
 /// What the language libraries answer for the words of the full-text indexes.
 void WriteQueryWords(InstallationJob& job);
 

@@ -5,7 +5,6 @@
 #include <mutex>
 
 #include "companions/sssind40/terms.h"
-#include "platform/freed_memory.h"
 #include "platform/path.h"
 
 namespace vrk::sssind {
@@ -65,8 +64,6 @@ void RunDrafts::FillRun(size_t run, const RunIndexer::Read& read) {
     if (++uncommitted == commit_documents) {
       drafts_[run].commit();
       uncommitted = 0;
-      // What the commit freed serves the other threads too, whose arenas may lack it.
-      if (run == 0) ReturnFreedMemory();
     }
   });
   // The runs commit side by side; the held-back document that each later draft takes afterwards
