@@ -12,6 +12,7 @@
 namespace vrk::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -142,6 +143,19 @@ TEST(Writer, RefusesAModelThatTheEngineCouldNotRead) {
     EXPECT_THAT([&] { builder::WriteInstallation({bad.databases}, bad.root); },
                 ThrowsMessage<builder::BuildError>(HasSubstr(bad.complaint)));
   }
+}
+
+TEST(Writer, NamesTheFirstActWhoseFilesCannotBeStoredWhileVolumesAreWrittenSideBySide) {
+  std::vector<std::string> acts;
+  for (int record = 1; record <= 100; ++record)
+    acts.push_back("Reg_num: r" + std::to_string(record));
+  builder::Database database = Db(4, acts);
+  // In the second and the fourth volume; a later one may well fail first.
+  for (const int record : {40, 95}) database.acts[record - 1].attachments[".bad"] = "x";
+  const ScratchFolder folder;
+  EXPECT_THAT([&] { builder::WriteInstallation({{database}}, "root"); },
+              ThrowsMessage<builder::BuildError>(
+                  AllOf(HasSubstr("act r40"), HasSubstr("no file of the kind .bad"))));
 }
 
 }  // namespace

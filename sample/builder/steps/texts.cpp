@@ -1,6 +1,10 @@
 // The texts of the acts with their attached forms, and the marks on the cards that announce them.
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "builder/error.h"
 #include "builder/output.h"
@@ -112,6 +116,39 @@ void RemoveVolumes(std::string_view folder, std::string_view name) {
   }
 }
 
+/// What one volume adds to the counts of the bank block.
+struct VolumeWritten {
+  uint32_t archives = 0;
+  uint32_t texts = 0;
+};
+
+/// Volumes written side by side: each reads, packs and writes the texts of its own acts.
+constexpr unsigned kMaxVolumeWriters = 8;
+
+/// Calls `write` with each of the numbers 0 to `count` - 1 on a few threads. The error of the
+/// first volume that fails goes to the caller, as if they had been written one after the other.
+template <typename Write>
+void ForEachVolume(size_t count, const Write& write) {
+  std::atomic<size_t> next = 0;
+  std::vector<std::exception_ptr> errors(count);
+  const auto take = [&] {
+    for (size_t index; (index = next++) < count;) {
+      try {
+        write(index);
+      } catch (...) {
+        errors[index] = std::current_exception();
+      }
+    }
+  };
+  const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxVolumeWriters);
+  std::vector<std::thread> writers(std::min<size_t>(count, cores));
+  for (std::thread& writer : writers) writer = std::thread(take);
+  for (std::thread& writer : writers) writer.join();
+  for (const std::exception_ptr& error : errors) {
+    if (error) std::rethrow_exception(error);
+  }
+}
+
 }  // namespace
 
 void WriteTexts(DatabaseJob& job) {
@@ -124,20 +161,35 @@ void WriteTexts(DatabaseJob& job) {
   std::map<uint32_t, std::vector<Act*>> acts_of_volume;
   uint32_t record = 0;
   for (Act& act : job.database.acts) acts_of_volume[TextVolumeOf(++record)].push_back(&act);
+  const std::vector<std::pair<uint32_t, std::vector<Act*>>> volumes(acts_of_volume.begin(),
+                                                                    acts_of_volume.end());
 
-  for (const auto& [number, acts] : acts_of_volume) {
+  std::mutex password_mutex;
+  const auto password = [&] {
+    const std::lock_guard lock(password_mutex);
+    return ArchivePassword(job.whole.installation.settings);
+  };
+  std::vector<VolumeWritten> written(volumes.size());
+  ForEachVolume(volumes.size(), [&](size_t index) {
+    const auto& [number, acts] = volumes[index];
     Files volume;
     for (Act* const act : acts) AddToVolume(*act, in_zip, volume);
-    if (volume.empty()) continue;
+    if (volume.empty()) return;
     const std::string path = Concat(job.paths.text_folder, name, ".", std::to_string(number));
     if (in_zip) {
-      WriteZipArchive(path, volume, ArchivePassword(job.whole.installation.settings));
-      job.bank.archive_count += 1;
-      job.bank.text_count += std::ranges::count_if(
-          volume, [](const auto& entry) { return SplitPath(entry.first).extension.empty(); });
+      WriteZipArchive(path, volume, password());
+      const auto is_text = [](const auto& entry) {
+        return SplitPath(entry.first).extension.empty();
+      };
+      written[index] = {.archives = 1,
+                        .texts = static_cast<uint32_t>(std::ranges::count_if(volume, is_text))};
     } else {
       WriteFile(path, ComponentLibraryOf(volume));
     }
+  });
+  for (const VolumeWritten& volume : written) {
+    job.bank.archive_count += volume.archives;
+    job.bank.text_count += volume.texts;
   }
 }
 

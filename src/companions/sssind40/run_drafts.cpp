@@ -66,6 +66,9 @@ void RunDrafts::FillRun(size_t run, const RunIndexer::Read& read) {
       uncommitted = 0;
     }
   });
+  // The runs commit side by side; the held-back document that each later draft takes afterwards
+  // is a small change of its own.
+  drafts_[run].commit();
 }
 
 void RunDrafts::WriteHeldBack(const KnownForms& known_forms) {
