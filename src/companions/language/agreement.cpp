@@ -1,7 +1,6 @@
 #include "companions/language/agreement.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <span>
 
 #include "companions/language/glossary.h"
@@ -525,55 +524,27 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
   return std::nullopt;
 }
 
-/// A Belarusian personal pronoun of the third person singular that kept the gender of its Russian
-/// one, the Russian genders that it may stand for, and its feminine form.
-struct PersonalPronoun {
-  std::string_view written;
-  std::initializer_list<Gender> russian_genders;
-  std::string_view feminine;
-};
-
-constexpr PersonalPronoun kPersonalPronouns[] = {
-    {"яно"_cp, {Gender::kNeuter}, "яна"_cp},
-    {"ён"_cp, {Gender::kMasculine}, "яна"_cp},
-    {"яго"_cp, {Gender::kMasculine, Gender::kNeuter}, "яе"_cp},
-    {"яму"_cp, {Gender::kMasculine, Gender::kNeuter}, "ёй"_cp},
-};
-
-/// Whether every noun earlier in the sentence of `words[at]` that the Russian pronoun may speak of,
-/// one in the singular of one of `genders`, is a Belarusian feminine, and there is one.
-bool SpeaksOfAFeminine(std::span<const std::string_view> words, size_t at,
-                       std::initializer_list<Gender> genders) {
+/// "яно" in the gender of the noun that it speaks of, the feminine of a Russian neuter earlier
+/// in its sentence, where no Belarusian neuter comes before it: "Асоба ..., калі яно" is "калі
+/// яна", and "Зброя ..., калі яно" "калі яна".
+std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  if (ToLower(words[at]) != "яно"_cp) return std::nullopt;
   // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
   // costs no more than one sentence each.
   constexpr size_t kMaxWordsBack = 40;
-  bool feminine = false;
+  bool feminine_of_a_neuter = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
                          !Contains(Between(words[back - 1], words[back]), '.');) {
     const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
-    const std::optional<Gender> russian = noun ? RussianGenderOf(words[back]) : std::nullopt;
-    if (!russian || std::ranges::find(genders, *russian) == genders.end()) continue;
-    if (noun->gender != Gender::kFeminine) return false;
-    feminine = true;
+    if (!noun) continue;
+    if (noun->gender == Gender::kNeuter) return std::nullopt;
+    feminine_of_a_neuter =
+        feminine_of_a_neuter ||
+        (noun->gender == Gender::kFeminine && RussianGenderOf(words[back]) == Gender::kNeuter);
   }
-  return feminine;
-}
-
-/// A personal pronoun in the gender of the noun that it speaks of, where that is the one noun
-/// earlier in its sentence that the Russian pronoun may speak of and a Belarusian feminine:
-/// "Асоба ..., калі яно" is "калі яна", "Заява рэгіструецца, і яму" "і ёй", and "Пастанова ...,
-/// калі яго копія" "калі яе копія". Where nouns of two genders may be meant, it stays as it is.
-std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
-                                                     size_t at) {
-  const std::string lower = ToLower(words[at]);
-  const auto row =
-      std::ranges::find(kPersonalPronouns, std::string_view(lower), &PersonalPronoun::written);
-  if (row == std::end(kPersonalPronouns) || !SpeaksOfAFeminine(words, at, row->russian_genders)) {
-    return std::nullopt;
-  }
-  std::string feminine(row->feminine);
-  if (words[at].front() == ToUpper(words[at].front())) feminine.front() = ToUpper(feminine.front());
-  return feminine;
+  if (!feminine_of_a_neuter) return std::nullopt;
+  return std::string(words[at].front() == ToUpper(words[at].front()) ? "Яна"_cp : "яна"_cp);
 }
 
 /// Whether the word after `words[at]` follows it over a blank and is an infinitive of either
