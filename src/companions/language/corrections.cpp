@@ -1,8 +1,10 @@
 #include "companions/language/corrections.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "companions/language/glossary.h"
 #include "companions/language/stream_filters.h"
@@ -52,32 +54,61 @@ std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::spa
   return std::nullopt;
 }
 
-/// The dictionary forms of the words of the sentence of `units[at]` but its own, and of each noun
-/// after a preposition, over adjectives, that preposition's and the noun's joined by "_": "в
-/// надлежащем состоянии" gives "в", "надлежащий", "состояние" and "в_состояние".
-std::vector<std::string> CompanyInTheSentence(std::string_view stream, std::span<const Unit> units,
-                                              size_t at) {
-  const auto source = [&](size_t of) { return Before(units[of].Inside(stream), "/"); };
-  const auto ends_a_sentence = [&](size_t of) { return Contains(source(of), "<sent>"); };
-  size_t first = at;
-  while (first > 0 && !ends_a_sentence(first - 1)) --first;
-  std::vector<std::string> forms;
-  std::string preposition;  // the last one, while only adjectives follow it
-  for (size_t word = first; word < units.size() && !ends_a_sentence(word); ++word) {
-    const std::string_view reading = source(word);
-    const std::string headword = HeadwordOf(reading);
-    if (word != at) forms.push_back(headword);
-    if (!preposition.empty() && word != at && IsNounReading(reading)) {
-      forms.push_back(Concat(preposition, "_", headword));
+/// The dictionary forms of the words of one sentence, and of each noun after a preposition, over
+/// adjectives, that preposition's and the noun's joined by "_": "в надлежащем состоянии" gives "в",
+/// "надлежащий", "состояние" and "в_состояние". They are counted once for the sentence, so that a
+/// sentence of many words that look for their company anywhere in it costs no more than one walk.
+class SentenceCompany {
+ public:
+  SentenceCompany(std::string_view stream, std::span<const Unit> units)
+      : stream_(stream), units_(units) {}
+
+  /// Whether `form` stands in the sentence of `units[at]` for a word other than that one.
+  bool HoldsApartFrom(size_t at, const std::string& form) {
+    if (at < first_ || at >= end_) Walk(at);
+    const auto found = counts_.find(form);
+    if (found == counts_.end()) return false;
+    const std::vector<std::string>& own = own_[at - first_];
+    return found->second > static_cast<size_t>(std::ranges::count(own, form));
+  }
+
+ private:
+  std::string_view SourceOf(size_t unit) const { return Before(units_[unit].Inside(stream_), "/"); }
+  bool EndsASentence(size_t unit) const { return Contains(SourceOf(unit), "<sent>"); }
+
+  void Walk(size_t at) {
+    first_ = at;
+    while (first_ > 0 && !EndsASentence(first_ - 1)) --first_;
+    counts_.clear();
+    own_.clear();
+    std::string preposition;  // the last one, while only adjectives follow it
+    for (end_ = first_; end_ < units_.size() && !EndsASentence(end_); ++end_) {
+      const std::string_view reading = SourceOf(end_);
+      std::vector<std::string>& own = own_.emplace_back(1, HeadwordOf(reading));
+      if (!preposition.empty() && IsNounReading(reading)) {
+        own.push_back(Concat(preposition, "_", own.front()));
+      }
+      for (const std::string& form : own) ++counts_[form];
+      if (Contains(reading, "<pr>")) {
+        preposition = own.front();
+      } else if (!MayComeBetween(reading)) {
+        preposition.clear();
+      }
     }
-    if (Contains(reading, "<pr>")) {
-      preposition = headword;
-    } else if (!MayComeBetween(reading)) {
-      preposition.clear();
+    // The unit that ends a sentence gives no form to it.
+    if (end_ <= at) {
+      end_ = at + 1;
+      own_.resize(end_ - first_);
     }
   }
-  return forms;
-}
+
+  std::string_view stream_;
+  std::span<const Unit> units_;
+  size_t first_ = 0;
+  size_t end_ = 0;  ///< past the last unit of the sentence walked, none yet
+  std::unordered_map<std::string, size_t> counts_;
+  std::vector<std::vector<std::string>> own_;  ///< the forms that each unit of it gives
+};
 
 /// What a unit holds with `term` for its translation, in the tags of its part of speech; nothing
 /// where the term takes none of them. The first of the dictionaries' translations has the tags
@@ -108,6 +139,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   const Glossary& glossary = Glossary::Shipped();
   if (!glossary.HasCompanies(from)) return std::string(stream);
   const std::vector<Unit> units = UnitsOf(stream);
+  SentenceCompany sentence(stream, units);
   RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
     const std::string_view unit = units[i].Inside(stream);
@@ -116,7 +148,10 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     std::optional<std::string> term = TermBeforeItsCompany(stream, units, i, headword, from);
     if (!term) term = TermAfterItsCompany(stream, units, i, headword, from);
     if (!term) {
-      term = glossary.TranslateInSentence(headword, CompanyInTheSentence(stream, units, i), from);
+      const auto in_sentence = [&](const std::string& form) {
+        return sentence.HoldsApartFrom(i, form);
+      };
+      term = glossary.TranslateInSentence(headword, in_sentence, from);
     }
     const std::optional<std::string> rendering = term ? InTermsOf(unit, *term, from) : std::nullopt;
     if (rendering) result.Replace(units[i], *rendering);

@@ -148,10 +148,17 @@ std::optional<std::string> Glossary::TranslateAfter(std::string_view form,
   return InCompany(form, previous, Side::kAfter, from);
 }
 
-std::optional<std::string> Glossary::TranslateInSentence(std::string_view form,
-                                                         std::span<const std::string> sentence,
-                                                         Language from) const {
-  return InCompany(form, sentence, Side::kSentence, from);
+std::optional<std::string> Glossary::TranslateInSentence(
+    std::string_view form, const std::function<bool(const std::string&)>& in_sentence,
+    Language from) const {
+  const auto [begin, end] = companies_[static_cast<int>(from)].equal_range(PlainSpelling(form));
+  for (auto entry = begin; entry != end; ++entry) {
+    const Company& row = entry->second;
+    if (row.side == Side::kSentence && std::ranges::any_of(row.company, in_sentence)) {
+      return row.translation;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> Glossary::InCompany(std::string_view form,

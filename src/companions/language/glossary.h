@@ -1,6 +1,7 @@
 // The terms of legislation, which the general dictionaries often lack or take in another sense.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -75,13 +76,13 @@ class Glossary {
                                             std::span<const std::string> previous,
                                             Language from) const;
 
-  /// The same for a translation that holds anywhere in the sentence of a word of its company,
-  /// given as the dictionary forms of the sentence's words, and of its nouns joined to the
-  /// preposition before them by "_": "изъятие" is "выманне" in a sentence that names a donor, and
+  /// The same for a translation that holds anywhere in the sentence of a word of its company:
+  /// `in_sentence` tells whether a dictionary form stands in it, or a noun joined to the
+  /// preposition before it by "_". "изъятие" is "выманне" in a sentence that names a donor, and
   /// "содержать" is "утрымліваць" in one that keeps a thing "в_состояние".
-  std::optional<std::string> TranslateInSentence(std::string_view form,
-                                                 std::span<const std::string> sentence,
-                                                 Language from) const;
+  std::optional<std::string> TranslateInSentence(
+      std::string_view form, const std::function<bool(const std::string&)>& in_sentence,
+      Language from) const;
 
   /// Whether any word has a translation of `TranslateBefore` or `TranslateAfter` in the language.
   bool HasCompanies(Language from) const { return !companies_[static_cast<int>(from)].empty(); }
