@@ -255,9 +255,15 @@ void TemporaryFolder::RemoveDeadFolders(std::string_view parent) {
     const std::string alive = JoinPath(parent, name);
     const std::string native = NativePath(alive);
     const Descriptor held(::open(native.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat status;
+    struct stat status, named;
     if (!held || ::fstat(held.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         status.st_uid != ::geteuid() || TryLockFile(held.get()) != LockAttempt::kLocked) {
+      continue;
+    }
+    // Another sweeper may have removed this dead marker after it was opened, and a new folder may
+    // have taken its name since: only the marker that was locked is the dead one's.
+    if (::lstat(native.c_str(), &named) != 0 || named.st_dev != status.st_dev ||
+        named.st_ino != status.st_ino) {
       continue;
     }
     const std::string folder = NativePath(alive.substr(0, alive.size() - kAliveExtension.size()));

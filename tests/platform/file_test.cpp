@@ -179,11 +179,17 @@ TEST_F(Files, ATemporaryFolderIsMadeWhileOthersSweep) {
     while (making) TemporaryFolder::RemoveDeadFolders(parent);
   });
   constexpr int kMakers = 8, kFolders = 500;
-  std::atomic<int> made = 0;
+  std::atomic<int> made = 0, kept = 0;
   std::vector<std::thread> makers;
   for (int maker = 0; maker < kMakers; ++maker) {
     makers.emplace_back([&] {
-      for (int i = 0; i < kFolders; ++i) made += TemporaryFolder::Create().has_value();
+      for (int i = 0; i < kFolders; ++i) {
+        const std::optional<TemporaryFolder> folder = TemporaryFolder::Create();
+        made += folder.has_value();
+        // A sweep leaves a living folder and what it holds as they are.
+        kept += folder && ReplaceWholeFile(JoinPath(folder->path(), "file"), "kept") &&
+                FileExists(JoinPath(folder->path(), "file"));
+      }
     });
   }
   for (std::thread& maker : makers) maker.join();
@@ -191,6 +197,7 @@ TEST_F(Files, ATemporaryFolderIsMadeWhileOthersSweep) {
   sweeper.join();
   ::unsetenv("TMPDIR");
   EXPECT_EQ(made, kMakers * kFolders);
+  EXPECT_EQ(kept, kMakers * kFolders);
   EXPECT_THAT(ListFolder("tmp"), testing::IsEmpty());
 }
 
