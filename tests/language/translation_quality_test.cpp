@@ -227,6 +227,13 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // Russian ("ипотека", "пестициды", "индоссамент", "концедент") or come out in forms that the
       // Belarusian speller lacks ("залогатрымальнік", "вэксалетрымальнік", "пазычальнік").
       {VRK_THIRTEENTH_LEGAL_SENTENCES, 94.0, 2.6, 95.3},
+      // Insolvency, tourism, space activity, valuation, official statistics, jurors,
+      // anti-corruption, enforcement proceedings, plant varieties and seeds, vines and wine,
+      // auditing, and fisheries and aquaculture: 240 sentences written apart from the work and
+      // measured once. It misses the goal of known words: the terms of these fields stay Russian
+      // ("аудиторская", "патентообладатель", "взыскатель", "туроператор", "саморегулируемой") or
+      // come out in forms that the Belarusian speller lacks ("аўдытара", "звальненне").
+      {VRK_FOURTEENTH_LEGAL_SENTENCES, 94.4, 2.4, 96.4},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);

@@ -46,9 +46,11 @@ TEST(WholeText, ReadsLineByLineAsItsLinesAlone) {
   } kSets[] = {{VRK_ELEVENTH_LEGAL_SENTENCES, VRK_TO_BELARUSIAN},
                {VRK_TWELFTH_LEGAL_SENTENCES, VRK_TO_BELARUSIAN},
                {VRK_THIRTEENTH_LEGAL_SENTENCES, VRK_TO_BELARUSIAN},
+               {VRK_FOURTEENTH_LEGAL_SENTENCES, VRK_TO_BELARUSIAN},
                {VRK_BELARUSIAN_LEGAL_SENTENCES, VRK_TO_RUSSIAN},
                {VRK_SECOND_BELARUSIAN_LEGAL_SENTENCES, VRK_TO_RUSSIAN},
-               {VRK_THIRD_BELARUSIAN_LEGAL_SENTENCES, VRK_TO_RUSSIAN}};
+               {VRK_THIRD_BELARUSIAN_LEGAL_SENTENCES, VRK_TO_RUSSIAN},
+               {VRK_FOURTH_BELARUSIAN_LEGAL_SENTENCES, VRK_TO_RUSSIAN}};
   for (const auto& [path, direction] : kSets) {
     SCOPED_TRACE(path);
     const std::vector<std::string> lines = language::LinesOf(path);
