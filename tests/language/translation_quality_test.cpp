@@ -216,16 +216,18 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // Inland shipping, state secrets, gambling and lotteries, measurement and metrology, geodesy
       // and cartography, precious metals and stones, heat and gas supply, leasing, blood donation
       // and transplants, museums and libraries, mediation, and hydrometeorology: 240 sentences
-      // written apart from the work and measured once. It misses the goal of known words: the
-      // terms of these fields mostly stay Russian ("аффинаж", "засекречивание", "лизинговые"), or
-      // come out in forms that the Belarusian speller lacks ("медыятар", "суднаўладальнік").
+      // written apart from the work and measured once, before the mends that its reading led to.
+      // It missed the goal of known words: the terms of these fields mostly stay Russian
+      // ("аффинаж", "засекречивание", "лизинговые"), or come out in forms that the Belarusian
+      // speller lacks ("медыятар", "суднаўладальнік").
       {VRK_TWELFTH_LEGAL_SENTENCES, 93.8, 2.8, 94.6},
       // Land reclamation, housing cooperatives, commodity exchanges, mortgages, bills of exchange
       // and cheques, burial, pesticides and agrochemicals, concessions, pawnshops and microfinance,
       // refugees and asylum, electric power, and railways: 240 sentences written apart from the
-      // work and measured once. It misses the goal of known words: the terms of these fields stay
-      // Russian ("ипотека", "пестициды", "индоссамент", "концедент") or come out in forms that the
-      // Belarusian speller lacks ("залогатрымальнік", "вэксалетрымальнік", "пазычальнік").
+      // work and measured once, before the mends that its reading led to. It missed the goal of
+      // known words: the terms of these fields stay Russian ("ипотека", "пестициды",
+      // "индоссамент", "концедент") or come out in forms that the Belarusian speller lacks
+      // ("залогатрымальнік", "вэксалетрымальнік", "пазычальнік").
       {VRK_THIRTEENTH_LEGAL_SENTENCES, 94.0, 2.6, 95.3},
       // Insolvency, tourism, space activity, valuation, official statistics, jurors,
       // anti-corruption, enforcement proceedings, plant varieties and seeds, vines and wine,
