@@ -599,16 +599,15 @@ class MaskedSegment {
     }
   }
 
-  /// The glossary's rendering of a Belarusian word that the analyser lacks, in the company of a
-  /// word a few before it in its clause: "дагавор куплі-продажу скасоўваецца" is "расторгается",
-  /// where "рашэнне скасоўваецца" is "отменяется".
+  /// The glossary's rendering of a word that the analyser lacks, in the company of a word a few
+  /// before it in its clause: "дагавор куплі-продажу скасоўваецца" is "расторгается", where
+  /// "рашэнне скасоўваецца" is "отменяется", and "продукция, производимая" "прадукцыя, якая
+  /// вырабляецца", where a search is carried out.
   static std::optional<std::string> InCompanyBefore(const Walk& walk, const std::string& word) {
     constexpr size_t kMostWordsBack = 3;
     const Glossary& glossary = Glossary::Shipped();
     const std::string plain = PlainSpelling(word);
-    if (walk.from != Language::kBelarusian || !glossary.HasCompany(plain, walk.from)) {
-      return std::nullopt;
-    }
+    if (!glossary.HasCompany(plain, walk.from)) return std::nullopt;
     for (size_t back = walk.at; back > 0 && walk.at - back < kMostWordsBack; --back) {
       const std::string_view earlier = walk.words[back - 1], later = walk.words[back];
       const std::string_view between(earlier.data() + earlier.size(), later.data());
@@ -620,12 +619,28 @@ class MaskedSegment {
       const std::vector<std::string> forms = comma ? std::vector{PlainSpelling(ToLower(earlier))}
                                                    : DictionaryForms(earlier, walk.from);
       if (std::optional<std::string> term = glossary.TranslateAfter(plain, forms, walk.from)) {
-        if (!word.empty() && word.front() == ToUpper(word.front()))
-          term->front() = ToUpper(term->front());
-        return term;
+        return Shown(word, std::move(*term));
+      }
+    }
+    // Or of the word that follows it, a verb's object: "производит вино" is "вырабляе віно".
+    if (walk.at + 1 < walk.words.size()) {
+      const std::string_view here = walk.words[walk.at], later = walk.words[walk.at + 1];
+      const std::string_view between(here.data() + here.size(), later.data());
+      if (between != " ") return std::nullopt;
+      if (std::optional<std::string> term =
+              glossary.TranslateBefore(plain, DictionaryForms(later, walk.from), walk.from)) {
+        return Shown(word, std::move(*term));
       }
     }
     return std::nullopt;
+  }
+
+  /// A glossary's term in place of `word`: capitalised as it is, its words apart.
+  static std::string Shown(const std::string& word, std::string term) {
+    if (!word.empty() && word.front() == ToUpper(word.front()))
+      term.front() = ToUpper(term.front());
+    ReplaceAll(term, "_", " ");
+    return term;
   }
 
   /// A participle that follows its noun and comma reads as a clause where nothing else renders
