@@ -68,43 +68,30 @@ bool KeepsRussianSo(std::string_view next) {
 }  // namespace
 
 std::string WithRussianEuphony(std::string_view text) {
-  const std::vector<std::string_view> words = WordsOf(text);
-  std::string result;
-  size_t copied = 0;
-  for (size_t i = 0; i + 1 < words.size(); ++i) {
-    const std::string_view word = words[i];
-    const bool apart =
-        words[i + 1].data() == word.data() + word.size() + 1 && word.data()[word.size()] == ' ';
-    if (ToLower(word) != "со"_cp || !apart || KeepsRussianSo(words[i + 1])) continue;
-    const size_t begin = word.data() - text.data();
-    result += Concat(text.substr(copied, begin - copied), word.substr(0, 1));
-    copied = begin + word.size();
-  }
-  return Concat(result, text.substr(copied));
+  return WithWordsInstead(
+      text, [](std::span<const std::string_view> words, size_t i) -> std::optional<std::string> {
+        const std::string_view word = words[i];
+        if (i + 1 == words.size() || ToLower(word) != "со"_cp ||
+            !OneBlankApart(word, words[i + 1]) || KeepsRussianSo(words[i + 1])) {
+          return std::nullopt;
+        }
+        return std::string(word.substr(0, 1));
+      });
 }
 
 std::string WithEuphony(std::string_view text) {
-  const std::vector<std::string_view> words = WordsOf(text);
-  std::string result;
-  size_t copied = 0;
-  for (size_t i = 0; i < words.size(); ++i) {
+  return WithWordsInstead(text, [](std::span<const std::string_view> words, size_t i) {
     const std::string_view word = words[i];
     std::optional<std::string> instead;
     // Only a neighbour one blank away decides.
-    if (i + 1 < words.size() && words[i + 1].data() == word.data() + word.size() + 1 &&
-        word.data()[word.size()] == ' ') {
+    if (i + 1 < words.size() && OneBlankApart(word, words[i + 1])) {
       instead = Instead(word, words[i + 1], true);
     }
-    if (!instead && i > 0 && word.data() == words[i - 1].data() + words[i - 1].size() + 1 &&
-        word.data()[-1] == ' ') {
+    if (!instead && i > 0 && OneBlankApart(words[i - 1], word)) {
       instead = Instead(word, words[i - 1], false);
     }
-    if (!instead) continue;
-    const size_t begin = word.data() - text.data();
-    result += Concat(text.substr(copied, begin - copied), *instead);
-    copied = begin + word.size();
-  }
-  return Concat(result, text.substr(copied));
+    return instead;
+  });
 }
 
 }  // namespace vrk::language

@@ -78,4 +78,23 @@ std::vector<std::string_view> WordsOf(std::string_view text) {
   return words;
 }
 
+bool OneBlankApart(std::string_view earlier, std::string_view later) {
+  return later.data() == earlier.data() + earlier.size() + 1 &&
+         earlier.data()[earlier.size()] == ' ';
+}
+
+std::string WithWordsInstead(std::string_view text, const WordInstead& instead) {
+  const std::vector<std::string_view> words = WordsOf(text);
+  std::string result;
+  size_t copied = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::optional<std::string> written = instead(words, i);
+    if (!written) continue;
+    const size_t begin = words[i].data() - text.data();
+    result += Concat(text.substr(copied, begin - copied), *written);
+    copied = begin + words[i].size();
+  }
+  return Concat(result, text.substr(copied));
+}
+
 }  // namespace vrk::language

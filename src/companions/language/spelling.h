@@ -1,6 +1,9 @@
 // The letters of the two languages, and the spellings in which one word may come.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,5 +33,16 @@ std::string HeadwordSpelling(std::string_view headword, Language language);
 
 /// The words of a text: its runs of letters, with the apostrophes inside them.
 std::vector<std::string_view> WordsOf(std::string_view text);
+
+/// Whether the word `later` of a text follows `earlier` over one blank and nothing else.
+bool OneBlankApart(std::string_view earlier, std::string_view later);
+
+/// What stands in place of the word `words[at]` of a text, if anything.
+using WordInstead =
+    std::function<std::optional<std::string>(std::span<const std::string_view> words, size_t at)>;
+
+/// The text with each of its words that `instead` answers for written as it answers, and all else
+/// as it stands.
+std::string WithWordsInstead(std::string_view text, const WordInstead& instead);
 
 }  // namespace vrk::language

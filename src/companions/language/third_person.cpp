@@ -54,25 +54,16 @@ std::optional<std::string> WithoutPreposition(std::string_view word) {
 }  // namespace
 
 std::string WithPronounsOfTheirPlace(std::string_view text) {
-  const std::vector<std::string_view> words = WordsOf(text);
-  std::string result;
-  size_t copied = 0;
-  for (size_t i = 0; i < words.size(); ++i) {
+  return WithWordsInstead(text, [](std::span<const std::string_view> words, size_t i) {
     const std::string_view word = words[i];
     std::optional<std::string> instead = WithoutPreposition(word);
-    if (!instead) continue;
+    if (!instead) return instead;
     // Only a preposition one blank before governs the pronoun.
-    const bool governed = i > 0 && word.data() == words[i - 1].data() + words[i - 1].size() + 1 &&
-                          word.data()[-1] == ' ' && IsPreposition(words[i - 1]);
-    const bool owner = i + 1 < words.size() &&
-                       words[i + 1].data() == word.data() + word.size() + 1 &&
-                       word.data()[word.size()] == ' ' && IsOwned(words[i + 1]);
-    if (governed && !owner) continue;
-    const size_t begin = word.data() - text.data();
-    result += Concat(text.substr(copied, begin - copied), *instead);
-    copied = begin + word.size();
-  }
-  return Concat(result, text.substr(copied));
+    const bool governed = i > 0 && OneBlankApart(words[i - 1], word) && IsPreposition(words[i - 1]);
+    const bool owner =
+        i + 1 < words.size() && OneBlankApart(word, words[i + 1]) && IsOwned(words[i + 1]);
+    return governed && !owner ? std::nullopt : instead;
+  });
 }
 
 }  // namespace vrk::language
