@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "companions/language/gender.h"
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
@@ -194,7 +195,8 @@ std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
 
 namespace {
 
-enum class Gender { kMasculine, kFeminine, kNeuter };
+/// A noun's gender, by which an adjective agrees with it in the singular.
+using Gender = Agreement;
 
 /// The endings of an adjective in the singular, by gender and case, the likeliest first. An
 /// inanimate masculine or neuter has its nominative in the accusative.
@@ -232,16 +234,13 @@ struct NounForm {
 
 std::optional<NounForm> NounFormOf(std::string_view word, Language language) {
   const std::vector<Reading> readings = Lexicon::Of(language).Readings(word);
-  constexpr std::pair<std::string_view, Gender> kGenders[] = {
-      {"<n><m>", Gender::kMasculine}, {"<n><f>", Gender::kFeminine}, {"<n><nt>", Gender::kNeuter}};
   std::optional<NounForm> form;
   for (const Reading& reading : readings) {
     const std::string_view tags = reading.output;
-    const auto gender =
-        std::ranges::find_if(kGenders, [&](const auto& row) { return Contains(tags, row.first); });
-    if (gender == std::end(kGenders) || !Contains(tags, "<sg>")) return std::nullopt;
-    if (form && form->gender != gender->second) return std::nullopt;
-    if (!form) form = NounForm{gender->second, false, false};
+    const std::optional<Gender> gender = NounGenderIn(tags);
+    if (!gender || !Contains(tags, "<sg>")) return std::nullopt;
+    if (form && form->gender != *gender) return std::nullopt;
+    if (!form) form = NounForm{*gender, false, false};
     form->nominative = form->nominative || Contains(tags, "<nom>");
     form->accusative = form->accusative || Contains(tags, "<acc>");
   }

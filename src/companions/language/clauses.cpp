@@ -4,6 +4,7 @@
 #include <set>
 
 #include "companions/language/corrections.h"
+#include "companions/language/gender.h"
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
@@ -17,7 +18,8 @@ namespace vrk::language {
 namespace {
 
 enum class Number { kSingular, kPlural };
-enum class Gender { kMasculine, kFeminine, kNeuter };
+/// A noun's gender, which a pronoun of the singular names.
+using Gender = Agreement;
 
 /// The subject pronouns of a clause, each in the nominative: its number and gender.
 struct Pronoun {
@@ -129,13 +131,11 @@ struct NounKind {
 /// The gender and animacy of the first reading of a Belarusian noun's Russian translation that
 /// has a gender; none where there is no such reading.
 NounKind RussianGenderOf(std::string_view noun) {
-  constexpr std::pair<std::string_view, Gender> kGenders[] = {
-      {"<n><m>", Gender::kMasculine}, {"<n><f>", Gender::kFeminine}, {"<n><nt>", Gender::kNeuter}};
   const auto russian = TranslateWord(noun, Language::kBelarusian);
   if (!russian) return {};
   for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(*russian)) {
-    for (const auto& [tags, gender] : kGenders) {
-      if (Contains(reading.output, tags)) return {gender, Contains(reading.output, "<aa>")};
+    if (const std::optional<Gender> gender = NounGenderIn(reading.output)) {
+      return {gender, Contains(reading.output, "<aa>")};
     }
   }
   return {};

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "companions/language/gender.h"
 #include "platform/cp1251.h"
 
 namespace vrk::language {
@@ -100,8 +101,6 @@ inline constexpr FormEndings kFormEndings[] = {
 /// A Russian participle after its noun reads in Belarusian as a clause of "які" and the verb. The
 /// participle's ending tells the gender and number of the clause, unless its noun's Belarusian
 /// gender does: "лицо, заявившее" is "асоба, якая заявіла".
-enum class Agreement { kMasculine, kFeminine, kNeuter, kPlural };
-
 inline constexpr std::string_view kRelativePronouns[] = {"які"_cp, "якая"_cp, "якое"_cp,
                                                          "якія"_cp};  ///< by `Agreement`
 

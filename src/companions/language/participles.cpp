@@ -39,30 +39,19 @@ std::optional<Agreement> GenderOf(std::string_view noun) {
   const std::optional<std::string> translation =
       singular_noun ? TranslateWord(noun, Language::kRussian) : std::nullopt;
   if (!translation) return std::nullopt;
-  constexpr std::pair<std::string_view, Agreement> kGenders[] = {{"<n><m>", Agreement::kMasculine},
-                                                                 {"<n><f>", Agreement::kFeminine},
-                                                                 {"<n><nt>", Agreement::kNeuter}};
   for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(*translation)) {
-    for (const auto& [tags, gender] : kGenders) {
-      if (Contains(reading.output, tags)) return gender;
-    }
+    if (const std::optional<Agreement> gender = NounGenderIn(reading.output)) return gender;
   }
   return std::nullopt;
 }
 
 /// The Russian genders of a noun in the singular, as the analyser reads it; none for another word.
 std::vector<Agreement> RussianGendersOf(std::string_view noun) {
-  constexpr std::pair<std::string_view, Agreement> kGenders[] = {{"<n><m>", Agreement::kMasculine},
-                                                                 {"<n><f>", Agreement::kFeminine},
-                                                                 {"<n><nt>", Agreement::kNeuter}};
   std::vector<Agreement> genders;
   for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(noun)) {
     if (!Contains(reading.output, "<sg>")) continue;
-    for (const auto& [tags, gender] : kGenders) {
-      if (Contains(reading.output, tags) && std::ranges::count(genders, gender) == 0) {
-        genders.push_back(gender);
-      }
-    }
+    const std::optional<Agreement> gender = NounGenderIn(reading.output);
+    if (gender && std::ranges::count(genders, *gender) == 0) genders.push_back(*gender);
   }
   return genders;
 }
