@@ -61,12 +61,10 @@ std::optional<std::string_view> RussianGenderBefore(const TextWords& words, size
   const size_t subject = NominativeBefore(words, at - 1, Language::kBelarusian);
   const std::optional<std::string> noun = TranslateWord(words[subject], Language::kBelarusian);
   if (!noun) return std::nullopt;
-  constexpr std::pair<std::string_view, std::string_view> kGenders[] = {
-      {"<n><m>", ""}, {"<n><f>", "а"_cp}, {"<n><nt>", "о"_cp}};
+  constexpr std::string_view kEndings[] = {"", "а"_cp, "о"_cp};  ///< by gender
   for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(*noun)) {
-    for (const auto& [tags, ending] : kGenders) {
-      if (Contains(reading.output, tags)) return ending;
-    }
+    const std::optional<Agreement> gender = NounGenderIn(reading.output);
+    if (gender) return kEndings[static_cast<size_t>(*gender)];
   }
   return std::nullopt;
 }
@@ -117,9 +115,7 @@ namespace {
 
 /// Whether `words[first + 1]` follows `words[first]` over one blank.
 bool BlankAfter(const TextWords& words, size_t first) {
-  return first + 1 < words.size() &&
-         words[first + 1].data() == words[first].data() + words[first].size() + 1 &&
-         words[first].data()[words[first].size()] == ' ';
+  return first + 1 < words.size() && OneBlankApart(words[first], words[first + 1]);
 }
 
 /// Whether an infinitive follows `words[at]`, perhaps over an adverb: "абавязаны своечасова
