@@ -17,6 +17,11 @@ constexpr size_t kMaxWordLength = 64;
 /// The caches start afresh at this size, which keeps each to a few megabytes.
 constexpr size_t kMaxCachedWords = 50'000;
 
+/// Some 40 bytes a word: enough for the analyses of the half million words of a large
+/// installation's texts, which its builder asks for first as it indexes them and again as it writes
+/// what queries need of them.
+constexpr size_t kMostAnalysisBytes = 24 << 20;
+
 /// The readings of a word take some hundreds of bytes, so fewer words keep them: enough for the
 /// words of a long page.
 constexpr size_t kMaxCachedReadings = 10'000;
@@ -83,7 +88,7 @@ class Ballot {
 
 Lexicon::Lexicon(Language language)
     : language_(language),
-      analyses_(kMaxCachedWords),
+      analyses_(kMostAnalysisBytes),
       readings_(kMaxCachedReadings),
       translations_(kMaxCachedWords),
       spelt_(kMaxCachedWords) {}

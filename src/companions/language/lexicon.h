@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "companions/language/analysis_cache.h"
 #include "companions/language/cognates.h"
 #include "companions/language/language.h"
 #include "companions/language/speller.h"
@@ -14,14 +15,6 @@
 #include "companions/language/word_cache.h"
 
 namespace vrk::language {
-
-struct Analysis {
-  std::vector<std::string> forms;  ///< the likeliest first
-
-  /// Whether the analyser knows the word. Its vocabulary is the everyday one, whereas the speller
-  /// also holds words that hardly occur.
-  bool common = false;
-};
 
 /// Unites a speller, which knows many words but not their irregular forms, with an analyser, which
 /// knows fewer words in all their forms. Each dictionary is read when first needed.
@@ -69,7 +62,7 @@ class Lexicon {
   std::optional<Transducer> bilingual_;
   std::once_flag cognates_made_;
   std::optional<Cognates> cognates_;
-  WordCache<Analysis> analyses_;
+  AnalysisCache analyses_;
   WordCache<std::vector<Reading>> readings_;
   WordCache<std::optional<std::string>> translations_;
   WordCache<bool> spelt_;
