@@ -86,28 +86,54 @@ size_t Distance(std::string_view a, std::string_view b) {
 }  // namespace
 
 void Cognates::Add(const std::string& headword) {
-  const auto add = [&](Table& table, std::string sound) {
+  std::optional<Span> kept;
+  const auto add = [&](Table& table, const std::string& sound) {
     if (sound.size() < kMinSoundLength) return;
-    std::vector<std::string>& headwords = table[std::move(sound)];
-    if (std::ranges::count(headwords, headword) == 0) headwords.push_back(headword);
+    if (!kept) kept = Keep(headword);
+    table.push_back({.sound = Keep(sound), .headword = *kept});
   };
   add(by_sound_, SoundOf(headword));
   if (const auto verb = WithoutRussianSuffix(headword)) add(by_sound_, SoundOf(*verb));
   if (const auto shortened = Shortened(headword)) add(by_shortened_sound_, SoundOf(*shortened));
 }
 
+void Cognates::Finish() {
+  Sort(by_sound_);
+  Sort(by_shortened_sound_);
+  text_.shrink_to_fit();
+}
+
+Cognates::Span Cognates::Keep(std::string_view text) {
+  const Span span = {.offset = static_cast<uint32_t>(text_.size()),
+                     .size = static_cast<uint32_t>(text.size())};
+  text_ += text;
+  return span;
+}
+
+void Cognates::Sort(Table& table) const {
+  const auto key = [&](const Entry& entry) {
+    return std::pair(TextOf(entry.sound), TextOf(entry.headword));
+  };
+  std::ranges::sort(table, {}, key);
+  const auto same = [&](const Entry& a, const Entry& b) { return key(a) == key(b); };
+  table.erase(std::unique(table.begin(), table.end(), same), table.end());
+  table.shrink_to_fit();
+}
+
 std::optional<std::string> Cognates::Nearest(const Table& table, const std::string& sound,
-                                             std::string_view foreign) {
-  const auto found = table.find(sound);
-  if (found == table.end()) return std::nullopt;
+                                             std::string_view foreign) const {
+  const auto [first, last] = std::ranges::equal_range(
+      table, std::string_view(sound), {}, [&](const Entry& entry) { return TextOf(entry.sound); });
+  if (first == last) return std::nullopt;
   // "переходить" sounds like both "пераходзіць" and "перахадзіць"; the first keeps its "о".
   // Of two as near, the one as long as the word wins: "реализовать" is "рэалізаваць", and
   // "реализовывать" "рэалізоўваць".
   const std::string plain = PlainSpelling(foreign);
-  std::optional<std::string> nearest;
+  std::optional<std::string_view> nearest;
   std::pair<size_t, size_t> best{std::string::npos, std::string::npos};
   bool tied = false;
-  for (const std::string& headword : found->second) {
+  for (auto entry = first; entry != last; ++entry) {
+    const std::string_view headword = TextOf(entry->headword);
     const std::pair<size_t, size_t> distance{
         Distance(plain, headword),
         std::max(plain.size(), headword.size()) - std::min(plain.size(), headword.size())};
@@ -119,7 +145,8 @@ std::optional<std::string> Cognates::Nearest(const Table& table, const std::stri
       tied = true;
     }
   }
-  return tied ? std::nullopt : nearest;
+  if (tied || !nearest) return std::nullopt;
+  return std::string(*nearest);
 }
 
 std::optional<std::string> Cognates::Find(std::string_view foreign_word) const {

@@ -6,6 +6,7 @@
 #include "companions/language/glossary.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
+#include "platform/freed_memory.h"
 #include "platform/text.h"
 
 namespace vrk::language {
@@ -168,7 +169,9 @@ std::optional<std::string> Lexicon::FindCognate(std::string_view foreign_form) {
       cognates.Add(headword);
       for (const std::string& infinitive : InfinitivesOf(headword)) cognates.Add(infinitive);
     });
+    cognates.Finish();
     cognates_ = std::move(cognates);
+    ReturnFreedMemory();
   });
   return cognates_->Find(foreign_form);
 }
