@@ -24,10 +24,15 @@ constexpr void (*kDatabaseSteps[])(DatabaseJob&) = {
     DateFiles,             //
 };
 
+/// The shared files come first: the language libraries read theirs while the query words are asked
+/// for, which starts as the last text index is packed.
+constexpr void (*kFirstInstallationSteps[])(InstallationJob&) = {
+    AddStylesheet,     //
+    WriteCommonFiles,  //
+};
+
 constexpr void (*kInstallationSteps[])(InstallationJob&) = {
     WriteCanonicalIndex,  //
-    AddStylesheet,        //
-    WriteCommonFiles,     //
     WriteQueryWords,      //
     WriteReferenceBook,   //
     WriteMainIni,         //
@@ -65,6 +70,7 @@ std::string IniPathOf(std::string_view root, const Database& database) {
 void WriteInstallation(Installation installation, std::string_view root) {
   CheckDatabaseList(installation.databases);
   InstallationJob whole{installation, FullPath(root)};
+  for (const auto step : kFirstInstallationSteps) step(whole);
   for (Database& database : installation.databases) {
     DatabaseJob job{whole, database};
     try {

@@ -156,6 +156,8 @@ class StagedFile {
 }  // namespace
 
 void QueryWordsWriter::AddWordsOf(std::string_view text) {
+  // The threads that ask read the words as they stand. A word left out is only looked up anew.
+  if (staged_.valid()) return;
   for (auto begin = text.begin(); begin != text.end() && !too_large_;) {
     begin = std::find_if(begin, text.end(), IsWordCharacter);
     const auto end = std::find_if_not(begin, text.end(), IsWordCharacter);
@@ -166,14 +168,26 @@ void QueryWordsWriter::AddWordsOf(std::string_view text) {
   }
 }
 
-bool QueryWordsWriter::Write(const std::string& root_folder) const {
+void QueryWordsWriter::StartWriting(const std::string& root_folder) {
+  staged_ = std::async(std::launch::async, [this, root_folder] { return Stage(root_folder); });
+}
+
+bool QueryWordsWriter::Write(const std::string& root_folder) {
+  if (!staged_.valid()) StartWriting(root_folder);
+  Staged staged = staged_.get();
+  if (!staged.written) return false;
+  return !staged.file || staged.file->Replace(*staged.target);
+}
+
+QueryWordsWriter::Staged QueryWordsWriter::Stage(const std::string& root_folder) const {
   // The engine does as well without the file, only slower.
-  if (too_large_) return true;
+  const auto left_out = [] { return Staged{.written = true}; };
+  if (too_large_) return left_out();
   const std::vector<uint32_t> order = words_.InByteOrder();
   WriteLock target = WriteLock::Take(QueryWordsPath(root_folder));
-  if (!target.permits_writing()) return false;
+  if (!target.permits_writing()) return {};
   std::optional<TemporaryFile> staged = TemporaryFile::CreateBeside(target.path());
-  if (!staged) return false;
+  if (!staged) return {};
   StagedFile file(*staged, order.size());
 
   Askers askers(words_, LinguisticFolder(root_folder));
@@ -188,14 +202,14 @@ bool QueryWordsWriter::Write(const std::string& root_folder) const {
       const auto& [russian, belarusian, evidence] = answers[i];
       detector_answered |= evidence == 1 || evidence == 2;
       text_size += word.size() + russian.size() + belarusian.size();
-      if (PassesBound(order.size(), text_size)) return true;
+      if (PassesBound(order.size(), text_size)) return left_out();
       const Entry entry = {.offset = 0,
                            .word_size = static_cast<uint8_t>(word.size()),
                            .evidence = evidence,
                            .russian_size = static_cast<uint16_t>(russian.size()),
                            .belarusian_size = static_cast<uint16_t>(belarusian.size()),
                            .reserved = 0};
-      if (!file.Add(entry, word, russian, belarusian)) return false;
+      if (!file.Add(entry, word, russian, belarusian)) return {};
     }
   }
   Header header = {.magic = {},
@@ -204,7 +218,8 @@ bool QueryWordsWriter::Write(const std::string& root_folder) const {
                    .flags = detector_answered ? query_words::kHasEvidence : 0u,
                    .checksum = 0};
   std::copy(query_words::kMagic.begin(), query_words::kMagic.end(), header.magic);
-  return file.Finish(header) && staged->Replace(target);
+  if (!file.Finish(header)) return {};
+  return {.written = true, .target = std::move(target), .file = std::move(staged)};
 }
 
 }  // namespace vrk
