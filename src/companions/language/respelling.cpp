@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "companions/language/compounds.h"
 #include "companions/language/endings.h"
 #include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
@@ -591,7 +592,10 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   if (auto word = ParticipleOfTheVerb(plain, headwords, from, Sources::kGlossary)) return word;
   if (sources == Sources::kGlossary) return std::nullopt;
   if (auto word = FromTheDictionaries(plain, headwords, from)) return word;
-  return ParticipleOfTheVerb(plain, headwords, from, Sources::kAny);
+  if (auto word = ParticipleOfTheVerb(plain, headwords, from, Sources::kAny)) return word;
+  // A compound that no dictionary holds is its first part and a word that one holds.
+  return CompoundTranslation(plain, from,
+                             [&](const std::string& rest) { return LookUp(rest, from, sources); });
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Words that no dictionary holds whole reach the other language through a word that one holds: a
+// compound through its rest, after a first part of its own. The sentences are none of the measured
+// sets'.
+#include <gtest/gtest.h>
+
+#include "language/translated.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+struct Rendering {
+  std::string sentence;
+  std::string meant;      ///< what the translation holds, in lower case
+  std::string not_meant;  ///< what it must not hold; empty for nothing
+};
+
+void ExpectRenderings(std::span<const Rendering> cases, Language from) {
+  std::vector<std::string> sentences;
+  for (const Rendering& rendering : cases) sentences.push_back(rendering.sentence);
+  const std::vector<std::string> translations = Translated(sentences, from);
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const std::string translation = ToUtf8(ToLower(FromUtf8(translations[i])));
+    const bool unmeant = !cases[i].not_meant.empty() && Contains(translation, cases[i].not_meant);
+    EXPECT_TRUE(Contains(translation, cases[i].meant) && !unmeant)
+        << cases[i].sentence << " -> " << translations[i];
+  }
+}
+
+TEST(WordFamilies, CarryACompoundThroughItsRest) {
+  const Rendering cases[] = {
+      {"Туроператор заключает договор с туристом.", "тураператар заключае", "туроператор"},
+      {"Учёт биоресурсов ведётся ежегодно.", "улік біярэсурсаў", "биоресурс"},
+      {"Груз проходит фитосанитарный контроль.", "фітасанітарны кантроль", "фитосан"},
+      {"Поставка виноматериалов из-за рубежа.", "пастаўка вінаматэрыялаў", "виноматер"},
+      {"Межрегиональный центр.", "міжрэгіянальны цэнтр", "межрег"},
+      // "не" denies the rest.
+      {"За непредставление отчёта налагается штраф.", "за непрадстаўленне", "непредставл"},
+      // Unless the whole is a word of another sense: "неверагодны" is incredible, no unreliable.
+      {"В заявлении указаны недостоверные данные.", "даныя", "неверагодн"},
+      // A word that the dictionaries hold keeps their word.
+      {"Неисполнение решения суда.", "невыкананне рашэння", ""},
+  };
+  ExpectRenderings(cases, Language::kRussian);
+}
+
+}  // namespace
+}  // namespace vrk::language
