@@ -1,6 +1,6 @@
 // Words that no dictionary holds whole reach the other language through a word that one holds: a
-// compound through its rest, after a first part of its own. The sentences are none of the measured
-// sets'.
+// compound through its rest, after a first part of its own, and a reflexive verb through the verb
+// without "-ся". The sentences are none of the measured sets'.
 #include <gtest/gtest.h>
 
 #include "language/translated.h"
@@ -42,6 +42,22 @@ TEST(WordFamilies, CarryACompoundThroughItsRest) {
       {"Неисполнение решения суда.", "невыкананне рашэння", ""},
   };
   ExpectRenderings(cases, Language::kRussian);
+}
+
+TEST(WordFamilies, CarryAReflexiveVerbThroughThePlainOne) {
+  const Rendering into_belarusian[] = {
+      {"Комиссии создаются при министерстве.", "камісіі ствараюцца", "создаются"},
+      {"Разрешение аннулируется судом.", "анулюецца", "аннулир"},
+      {"Сведения публикуются ежегодно.", "публікуюцца", "публикуются"},
+  };
+  ExpectRenderings(into_belarusian, Language::kRussian);
+  const Rendering into_russian[] = {
+      {"Дазвол анулюецца судом.", "аннулируется", "анулю"},
+      {"Прадукцыя маркіруецца.", "маркируется", "маркіру"},
+      // The plain verb keeps its form.
+      {"Суд анулюе дазвол.", "аннулирует", "аннулируется"},
+  };
+  ExpectRenderings(into_russian, Language::kBelarusian);
 }
 
 }  // namespace
