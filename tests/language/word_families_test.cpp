@@ -1,6 +1,7 @@
 // Words that no dictionary holds whole reach the other language through a word that one holds: a
-// compound through its rest, after a first part of its own, and a reflexive verb through the verb
-// without "-ся". The sentences are none of the measured sets'.
+// compound through its rest, after a first part of its own, a reflexive verb through the verb
+// without "-ся", and a noun through the adjective that it is made of. The sentences are none of the
+// measured sets'.
 #include <gtest/gtest.h>
 
 #include "language/translated.h"
@@ -58,6 +59,14 @@ TEST(WordFamilies, CarryAReflexiveVerbThroughThePlainOne) {
       {"Суд анулюе дазвол.", "аннулирует", "аннулируется"},
   };
   ExpectRenderings(into_russian, Language::kBelarusian);
+}
+
+TEST(WordFamilies, MakeANounOfTheAdjectiveThatADictionaryHolds) {
+  const Rendering cases[] = {
+      {"Обеспечивается открытость работы комиссии.", "забяспечваецца адкрытасць", "открытость"},
+      {"Принцип подотчётности органа.", "падсправаздачнасці органа", "подотч"},
+  };
+  ExpectRenderings(cases, Language::kRussian);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "companions/language/compounds.h"
 #include "companions/language/endings.h"
+#include "companions/language/families.h"
 #include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/participles.h"
@@ -650,10 +651,19 @@ std::optional<std::string> FromTheDictionaries(const std::string& plain,
           to)) {
     return word;
   }
+  if (auto word = FirstInflected(
+          plain, headwords,
+          [&](const std::string& form) {
+            return of_plain_class(form, OrByThePlainVerb(form, from, cognate));
+          },
+          to)) {
+    return word;
+  }
+  // A word that neither holds may be made of a relative that they hold.
   return FirstInflected(
       plain, headwords,
       [&](const std::string& form) {
-        return of_plain_class(form, OrByThePlainVerb(form, from, cognate));
+        return of_plain_class(form, FamilyTranslation(form, from, translated));
       },
       to);
 }
