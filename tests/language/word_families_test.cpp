@@ -69,5 +69,17 @@ TEST(WordFamilies, MakeANounOfTheAdjectiveThatADictionaryHolds) {
   ExpectRenderings(cases, Language::kRussian);
 }
 
+// Verbs of legislation that the bilingual dictionary lacks come from the glossary in every form.
+TEST(WordFamilies, TakeTheGlossarysVerbInEveryForm) {
+  const Rendering cases[] = {
+      {"Представитель отсутствует на заседании.", "адсутнічае", "отсутств"},
+      {"На заседании присутствовали свидетели.", "прысутнічалі", "присутств"},
+      {"Это обстоятельство влияет на размер штрафа.", "уплывае", "влияет"},
+      {"Приговор провозглашается в зале суда.", "абвяшчаецца", "провозгл"},
+      {"Справка приобщается к материалам дела.", "далучаецца", "приобщ"},
+  };
+  ExpectRenderings(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language
