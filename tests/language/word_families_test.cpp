@@ -37,6 +37,8 @@ TEST(WordFamilies, CarryACompoundThroughItsRest) {
       {"Межрегиональный центр.", "міжрэгіянальны цэнтр", "межрег"},
       // "не" denies the rest.
       {"За непредставление отчёта налагается штраф.", "за непрадстаўленне", "непредставл"},
+      // The speller reads the whole as a form of its rest, which is no other sense.
+      {"Реестр негосударственных фондов.", "недзяржаўных", "негосударств"},
       // Unless the whole is a word of another sense: "неверагодны" is incredible, no unreliable.
       {"В заявлении указаны недостоверные данные.", "даныя", "неверагодн"},
       // A word that the dictionaries hold keeps their word.

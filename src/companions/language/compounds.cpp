@@ -65,12 +65,16 @@ std::string Joined(std::string rest, std::string_view first, Language to) {
 }
 
 /// Whether the bilingual dictionary gives the whole another sense than the word's: "неверагодны" is
-/// "невероятный", incredible, which is no "недостоверный", unreliable.
-bool HasAnotherSense(const std::string& whole, Language to, const std::string& plain) {
+/// "невероятный", incredible, which is no "недостоверный", unreliable. The speller takes the whole
+/// for a form of its rest too, "недзяржаўных" of "дзяржаўны"; only a dictionary form that keeps the
+/// first part counts.
+bool HasAnotherSense(const std::string& whole, std::string_view first, Language to,
+                     const std::string& plain) {
   const Language from = Other(to);
   std::vector<std::string> own = DictionaryForms(plain, from);
   own.push_back(plain);
   for (const std::string& form : DictionaryForms(whole, to)) {
+    if (!form.starts_with(first)) continue;
     const std::optional<std::string> sense = Lexicon::Of(to).Translate(form);
     if (sense && std::ranges::count(own, *sense) == 0) return true;
   }
@@ -87,7 +91,7 @@ std::optional<std::string> CompoundTranslation(const std::string& plain, Languag
     const std::optional<std::string> rest = translate(plain.substr(Side(*part, from).size()));
     if (!rest) continue;
     std::string whole = Concat(Side(*part, to), Joined(ToLower(*rest), Side(*part, to), to));
-    if (HasAnotherSense(whole, to, plain)) continue;
+    if (HasAnotherSense(whole, Side(*part, to), to, plain)) continue;
     if (Lexicon::Of(to).Spells(whole)) return whole;
     if (!unspelt) unspelt = std::move(whole);
   }
