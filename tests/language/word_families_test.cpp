@@ -71,14 +71,19 @@ TEST(WordFamilies, MakeANounOfTheAdjectiveThatADictionaryHolds) {
   ExpectRenderings(cases, Language::kRussian);
 }
 
-// Verbs of legislation that the bilingual dictionary lacks come from the glossary in every form.
-TEST(WordFamilies, TakeTheGlossarysVerbInEveryForm) {
+// Words of legislation that the bilingual dictionary lacks come from the glossary in every form.
+TEST(WordFamilies, TakeTheGlossarysWordInEveryForm) {
   const Rendering cases[] = {
       {"Представитель отсутствует на заседании.", "адсутнічае", "отсутств"},
       {"На заседании присутствовали свидетели.", "прысутнічалі", "присутств"},
       {"Это обстоятельство влияет на размер штрафа.", "уплывае", "влияет"},
       {"Приговор провозглашается в зале суда.", "абвяшчаецца", "провозгл"},
       {"Справка приобщается к материалам дела.", "далучаецца", "приобщ"},
+      {"Возврат использованных средств.", "выкарыстаных сродкаў", "использ"},
+      {"Погашение просроченной задолженности.", "пратэрмінаванай", "просроч"},
+      {"Исполнение возложенных обязанностей.", "ўскладзеных абавязкаў", "возлож"},
+      {"Превышен допустимый уровень шума.", "дапушчальны", "допустим"},
+      {"Доступ к сети Интернет.", "інтэрнэт", "интернет"},
   };
   ExpectRenderings(cases, Language::kRussian);
 }
