@@ -16,7 +16,7 @@ struct FirstPart {
 };
 
 /// The first parts that the two languages put before a word of their own, each with the vowel that
-/// joins it to the rest: "саморегулируемый" is "самарэгулюемы", "антикоррупционный"
+/// joins it to the rest: "биоресурсы" is "біярэсурсы", "антикоррупционный"
 /// "антыкарупцыйны". "не" denies the rest: "непредставление" is "непрадстаўленне".
 constexpr FirstPart kFirstParts[] = {
     {"само"_cp, "сама"_cp},     {"био"_cp, "бія"_cp},     {"тур"_cp, "тур"_cp},
