@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "companions/language/compounds.h"
 #include "companions/language/endings.h"
+#include "companions/language/families.h"
 #include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/participles.h"
@@ -84,6 +86,32 @@ std::optional<std::string> Reflexive(std::string_view verb, Language language) {
                  : Concat(verb.substr(0, verb.size() - infinitive.size()), kBelarusianReflexive);
 }
 
+/// The infinitive without "-ся" of a reflexive one: "создавать" of "создаваться", "ствараць" of
+/// "стварацца".
+std::optional<std::string> PlainInfinitive(std::string_view reflexive, Language language) {
+  if (language == Language::kRussian) {
+    const bool reflexive_infinitive =
+        reflexive.ends_with(Concat(kRussianInfinitive, kRussianReflexive));
+    if (!reflexive_infinitive) return std::nullopt;
+    return std::string(reflexive.substr(0, reflexive.size() - kRussianReflexive.size()));
+  }
+  if (!reflexive.ends_with(kBelarusianReflexive)) return std::nullopt;
+  return Concat(reflexive.substr(0, reflexive.size() - kBelarusianReflexive.size()),
+                kBelarusianInfinitive);
+}
+
+/// A Russian form without its reflexive ending: "аннулирует" of "аннулируется".
+std::optional<std::string> RussianPlainForm(std::string_view form) {
+  constexpr std::string_view kReflexiveEndings[] = {"ся"_cp, "сь"_cp};
+  constexpr size_t kMinPlainForm = 4;
+  for (const std::string_view ending : kReflexiveEndings) {
+    if (form.ends_with(ending) && form.size() >= ending.size() + kMinPlainForm) {
+      return std::string(form.substr(0, form.size() - ending.size()));
+    }
+  }
+  return std::nullopt;
+}
+
 /// Whether a dictionary form may stand for a word: the speller takes "несапраўдны" for a form of
 /// "сапраўдны", which says the opposite.
 bool SharesBeginning(std::string_view word, std::string_view form, Language language) {
@@ -108,6 +136,33 @@ std::optional<std::string> BelarusianPlainForm(std::string_view form) {
     return std::string(form.substr(0, form.size() - kAfterVowel.size()));
   }
   return std::nullopt;
+}
+
+/// The reflexive infinitives of a Russian form in "-ся" that the dictionaries know only without
+/// it, or only as a word of its own: "аннулируется" is a form of "аннулироваться", as
+/// "аннулирует" is of "аннулировать".
+std::vector<std::string> ReflexivesOfPlainVerbs(std::string_view form) {
+  std::vector<std::string> reflexives;
+  const std::optional<std::string> plain_form = RussianPlainForm(form);
+  if (!plain_form) return reflexives;
+  for (const std::string& verb : DictionaryForms(*plain_form, Language::kRussian)) {
+    if (!MayBeOf(verb, Language::kRussian, WordClass::kVerb)) continue;
+    if (auto reflexive = Reflexive(verb, Language::kRussian)) {
+      AddOnce(reflexives, *std::move(reflexive));
+    }
+  }
+  return reflexives;
+}
+
+/// What `translate` gives for a reflexive verb, else the reflexive of what it gives for the plain
+/// one: the dictionaries hold "создавать", "ствараць", and seldom "создаваться".
+template <typename Translate>
+std::optional<std::string> OrByThePlainVerb(const std::string& form, Language from,
+                                            const Translate& translate) {
+  if (auto translation = translate(form)) return translation;
+  const std::optional<std::string> plain_verb = PlainInfinitive(form, from);
+  const std::optional<std::string> translation = plain_verb ? translate(*plain_verb) : std::nullopt;
+  return translation ? Reflexive(*translation, Other(from)) : std::nullopt;
 }
 
 /// The infinitive of a Belarusian verb of the first conjugation that the speller names by its
@@ -399,7 +454,14 @@ Fit FitOf(const std::string& candidate, const std::string& translation,
           std::string_view verb_base) {
   Lexicon& speller = Lexicon::Of(to);
   if (speller.Spells(candidate)) {
-    return IsFormOf(candidate, translation_forms, to, verb_base) ? Fit::kSpelt : Fit::kNone;
+    if (IsFormOf(candidate, translation_forms, to, verb_base)) return Fit::kSpelt;
+    // The Russian dictionaries know many a reflexive form only as a word of its own,
+    // "аннулируется", whose plain form is one of the plain verb: "аннулирует".
+    const std::optional<std::string> plain_verb = PlainInfinitive(translation, to);
+    const std::optional<std::string> plain_form =
+        to == Language::kRussian && plain_verb ? RussianPlainForm(candidate) : std::nullopt;
+    const bool of_plain_verb = plain_form && IsFormOf(*plain_form, {*plain_verb}, to, verb_base);
+    return of_plain_verb ? Fit::kSpelt : Fit::kNone;
   }
   // A form other than the word's own is never its dictionary form: "арэндадаўцы", not
   // "арэндадаўца".
@@ -491,9 +553,14 @@ std::string CasedLike(std::string_view model, std::string word) {
 /// "вынясенне", and a case ending sounds like any other, but neither is a form of it.
 std::vector<std::string> HeadwordsOf(const std::string& plain, Language from) {
   std::vector<std::string> forms = DictionaryForms(plain, from);
-  if (from == Language::kBelarusian && forms.empty()) {
+  const bool by_plain_form = from == Language::kBelarusian && forms.empty();
+  if (by_plain_form) {
     if (const auto plain_form = BelarusianPlainForm(plain))
       forms = DictionaryForms(*plain_form, from);
+  }
+  if (from == Language::kRussian &&
+      std::ranges::all_of(forms, [&](const std::string& form) { return form == plain; })) {
+    for (std::string& verb : ReflexivesOfPlainVerbs(plain)) AddOnce(forms, std::move(verb));
   }
   std::vector<std::string> headwords;
   for (std::string& form : forms) {
@@ -512,6 +579,11 @@ std::vector<std::string> HeadwordsOf(const std::string& plain, Language from) {
   // dictionaries name it by the infinitive, "пражываць".
   for (size_t i = 0, count = headwords.size(); i < count; ++i) {
     if (auto infinitive = InfinitiveOf(headwords[i])) AddOnce(headwords, *std::move(infinitive));
+  }
+  // A reflexive form that the speller knows only without its ending is a form of the reflexive
+  // verb too: "ствараецца" of "стварацца".
+  for (size_t i = 0, count = headwords.size(); by_plain_form && i < count; ++i) {
+    if (auto reflexive = Reflexive(headwords[i], from)) AddOnce(headwords, *std::move(reflexive));
   }
   return headwords;
 }
@@ -567,18 +639,31 @@ std::optional<std::string> FromTheDictionaries(const std::string& plain,
     }
     return translation;
   };
+  const auto translated = [&](const std::string& form) {
+    return Lexicon::Of(from).Translate(form);
+  };
+  const auto cognate = [&](const std::string& form) { return Lexicon::Of(to).FindCognate(form); };
   if (auto word = FirstInflected(
           plain, headwords,
           [&](const std::string& form) {
-            return of_plain_class(form, Lexicon::Of(from).Translate(form));
+            return of_plain_class(form, OrByThePlainVerb(form, from, translated));
           },
           to)) {
     return word;
   }
+  if (auto word = FirstInflected(
+          plain, headwords,
+          [&](const std::string& form) {
+            return of_plain_class(form, OrByThePlainVerb(form, from, cognate));
+          },
+          to)) {
+    return word;
+  }
+  // A word that neither holds may be made of a relative that they hold.
   return FirstInflected(
       plain, headwords,
       [&](const std::string& form) {
-        return of_plain_class(form, Lexicon::Of(to).FindCognate(form));
+        return of_plain_class(form, FamilyTranslation(form, from, translated));
       },
       to);
 }
@@ -591,7 +676,10 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   if (auto word = ParticipleOfTheVerb(plain, headwords, from, Sources::kGlossary)) return word;
   if (sources == Sources::kGlossary) return std::nullopt;
   if (auto word = FromTheDictionaries(plain, headwords, from)) return word;
-  return ParticipleOfTheVerb(plain, headwords, from, Sources::kAny);
+  if (auto word = ParticipleOfTheVerb(plain, headwords, from, Sources::kAny)) return word;
+  // A compound that no dictionary holds is its first part and a word that one holds.
+  return CompoundTranslation(plain, from,
+                             [&](const std::string& rest) { return LookUp(rest, from, sources); });
 }
 
 }  // namespace
