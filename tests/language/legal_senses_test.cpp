@@ -554,6 +554,22 @@ TEST(LegalSenses, ComeBackIntoRussian) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// Who does what to whom survives the way back: a pronoun after a preposition, a comparative with
+// what it is measured against, and the gender of the Russian noun that a clause speaks of.
+TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
+  const Sense cases[] = {
+      // A Belarusian comparative takes "за" and the accusative, a Russian one the genitive.
+      {"Стаж павінен быць не менш за тры месяцы.", "не менее трёх месяцев", "за три"},
+      {"Тэрмін не пазней за дзесяць дзён.", "не позднее десяти дней", "за десять"},
+      {"Утрымліваецца не больш за дзесяць працэнтаў заробку.", "не более десяти процентов",
+       "за десять"},
+      {"Памер не можа быць большым за тры месяцы.", "трёх месяцев", "за три"},
+      {"Плата не можа быць меншай за дзесяць рублёў.", "десяти рублей", "за десять"},
+      {"Суд выносіць рашэнне за тры дні.", "за три дня", "трёх"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 // A query word takes the sense of running text: a Belarusian word that is set aside finds the
 // Russian one, never itself.
 TEST(LegalSenses, GiveAQueryWordTheRussianWordOfItsSense) {

@@ -183,9 +183,11 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [from, words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
+    std::string read = words(stream);
+    if (from == Language::kBelarusian) read = WithComparativesOfTheGenitive(read);
     std::string ranked = WithSubjectFirst(WithGenitiveAfterItsPrepositions(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
-            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream)))))))));
+            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
     return from == Language::kBelarusian ? WithCountedPlurals(ranked) : ranked;
   };
 }
