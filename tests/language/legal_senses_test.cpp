@@ -558,6 +558,15 @@ TEST(LegalSenses, ComeBackIntoRussian) {
 // what it is measured against, and the gender of the Russian noun that a clause speaks of.
 TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
   const Sense cases[] = {
+      // A demonstrative that no noun follows is a pronoun, and a pronoun after "на", "у", "аб" a
+      // locative.
+      {"Калі той парушыў умовы, дагавор скасоўваецца.", "если тот нарушил", "то нарушил"},
+      {"Калі тая парушыла ўмовы.", "если та нарушила", "то нарушила"},
+      {"Суд прызнае той факт.", "признает тот факт", "того"},
+      {"Сход правамоцны, калі на ім прысутнічае палова членаў.", "на нём", "на ним"},
+      {"На ёй стаіць подпіс.", "на ней", "на ею"},
+      {"У ім указваюцца звесткі.", "в нём", "в ним"},
+      {"Паміж ім і судом.", "между ним", "нём"},
       // A Belarusian comparative takes "за" and the accusative, a Russian one the genitive.
       {"Стаж павінен быць не менш за тры месяцы.", "не менее трёх месяцев", "за три"},
       {"Тэрмін не пазней за дзесяць дзён.", "не позднее десяти дней", "за десять"},

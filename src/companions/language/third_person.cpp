@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <vector>
 
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/spelling.h"
+#include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -64,6 +68,64 @@ std::string WithPronounsOfTheirPlace(std::string_view text) {
         i + 1 < words.size() && OneBlankApart(word, words[i + 1]) && IsOwned(words[i + 1]);
     return governed && !owner ? std::nullopt : instead;
   });
+}
+
+std::string WithLocativePronouns(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto locative = [](std::string_view reading) { return Contains(reading, "<loc>"); };
+  for (size_t i = 1; i < units.size(); ++i) {
+    const std::vector<std::string_view> readings = ReadingsOf(stream, units[i]);
+    const bool pronoun = !readings.empty() && Contains(readings.front(), "<prn><pers>");
+    const size_t locatives = std::ranges::count_if(readings, locative);
+    if (!pronoun || locatives == 0 || locatives == readings.size() ||
+        !NextToEachOther(stream, units[i - 1], units[i])) {
+      continue;
+    }
+    const std::vector<std::string_view> before = ReadingsOf(stream, units[i - 1]);
+    const bool governed = std::ranges::any_of(before, [](std::string_view reading) {
+      return Contains(reading, "<pr>") &&
+             IsOn(WordList::kLocativePrepositions, HeadwordOf(reading));
+    });
+    if (!governed) continue;
+    std::string kept(Before(units[i].Inside(stream), "/"));
+    for (const std::string_view reading : readings | std::views::filter(locative)) {
+      kept += Concat("/", reading);
+    }
+    result.Replace(units[i], kept);
+  }
+  return result.Whole();
+}
+
+namespace {
+
+/// Whether the word after the demonstrative at `at` is none that it may go with: a verb, or text
+/// held back plainly, which a verb is far more often than a noun.
+bool StandsAlone(std::string_view stream, std::span<const Unit> units, size_t at) {
+  if (at + 1 >= units.size()) return false;
+  const std::string_view between =
+      stream.substr(units[at].end + 1, units[at + 1].begin - units[at].end - 1);
+  if (between == "[]") return true;
+  const std::string_view next = Before(units[at + 1].Inside(stream), "/");
+  return between == " " && (Contains(next, "<vblex>") || Contains(next, "<vbser>"));
+}
+
+}  // namespace
+
+std::string WithDemonstrativesAlone(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t i = 0; i < units.size(); ++i) {
+    const std::string_view inside = units[i].Inside(stream);
+    if (!Contains(inside, "<det><dem>") || !Contains(Before(inside, "/"), "<nom>") ||
+        !StandsAlone(stream, units, i)) {
+      continue;
+    }
+    std::string pronoun(inside);
+    ReplaceAll(pronoun, "<det><dem>", "<prn><dem>");
+    result.Replace(units[i], pronoun);
+  }
+  return result.Whole();
 }
 
 }  // namespace vrk::language
