@@ -558,6 +558,16 @@ TEST(LegalSenses, ComeBackIntoRussian) {
 // what it is measured against, and the gender of the Russian noun that a clause speaks of.
 TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
   const Sense cases[] = {
+      // "яго" after a preposition is the pronoun where it owns nothing, and after a word of
+      // arrival, whose genitive names what arrives; before its noun it stays a possessive.
+      {"Тэрмін ідзе з дня паступлення да яго выканаўчага дакумента.",
+       "поступления к нему исполнительного документа", "к его"},
+      {"Асоба звярнулася да яго з заявай.", "к нему с", "к его"},
+      {"У яго адабраны дакументы.", "у него", "в его"},
+      {"Ад яе патрабуюць тлумачэнняў.", "от неё", "от её"},
+      {"Ён далучыўся да яго дагавора.", "к его договору", "к нему"},
+      {"Дакумент захоўваецца ў яго доме.", "в его доме", "у него"},
+      {"Суд накладае арышт на яго маёмасць.", "на его имущество", "на него"},
       // A demonstrative that no noun follows is a pronoun, and a pronoun after "на", "у", "аб" a
       // locative.
       {"Калі той парушыў умовы, дагавор скасоўваецца.", "если тот нарушил", "то нарушил"},

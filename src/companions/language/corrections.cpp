@@ -197,8 +197,11 @@ Filter Ranking(Language from) {
 
 Filter Correction(Language from) {
   return [from, words = WordFilter(from, CorrectedWord)](std::string_view stream) mutable {
-    std::string corrected = WithCountedNouns(WithTheirCompany(words(stream), from), from);
-    if (from == Language::kBelarusian) corrected = WithDemonstrativesAlone(corrected);
+    std::string corrected = words(stream);
+    if (from == Language::kBelarusian) {
+      corrected = WithPersonalPronounsAfterPrepositions(WithDemonstrativesAlone(corrected));
+    }
+    corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     return WithGovernment(corrected, from);
   };
 }

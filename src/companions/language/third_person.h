@@ -22,4 +22,11 @@ std::string WithLocativePronouns(std::string_view stream);
 /// determiner alone would come out as "то".
 std::string WithDemonstrativesAlone(std::string_view stream);
 
+/// A stream of the bilingual stage with each Belarusian "яго", "яе" or "іх" after a preposition
+/// read as the personal pronoun where it owns nothing: "звярнулася да яго з заявай" is "обратилась
+/// к нему", and after a word of arrival what follows is what reaches it, "з дня паступлення да яго
+/// выканаўчага дакумента" "со дня поступления к нему исполнительного документа". Before its noun it
+/// stays a possessive: "да яго заявы" is "к его заявлению".
+std::string WithPersonalPronounsAfterPrepositions(std::string_view stream);
+
 }  // namespace vrk::language
