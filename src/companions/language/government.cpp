@@ -235,6 +235,24 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
   return phrase;
 }
 
+/// The phrase that a conjunction joins to the one that ends at `last`, in the same case, which the
+/// same preposition governs: "по кредитным договорам и договорам займа" is "па крэдытных
+/// дагаворах і дагаворах пазыкі". None where no noun of that case ends it.
+std::optional<std::vector<std::pair<size_t, std::string>>> CoordinatedPhrase(
+    std::string_view stream, const std::vector<Unit>& units, size_t last, const Government& rule) {
+  const size_t conjunction = last + 1;
+  if (conjunction + 1 >= units.size() ||
+      !NextToEachOther(stream, units[last], units[conjunction]) ||
+      !Contains(SourceOf(units[conjunction], stream), "<cnjcoo>")) {
+    return std::nullopt;
+  }
+  auto phrase = GovernedPhrase(stream, units, conjunction, rule);
+  if (!phrase || !Contains(SourceOf(units[phrase->back().first], stream), "<n>")) {
+    return std::nullopt;
+  }
+  return phrase;
+}
+
 /// A Belarusian comparative, by its plain dictionary form, and the adverb that stands for it
 /// before what it is measured against: "быць меншым за" is "быть меньше".
 constexpr std::pair<std::string_view, std::string_view> kComparatives[] = {
@@ -355,8 +373,11 @@ std::string WithGovernment(std::string_view stream, Language from) {
             headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)) {
       continue;
     }
-    const auto phrase = GovernedPhrase(stream, units, i, *rule);
+    auto phrase = GovernedPhrase(stream, units, i, *rule);
     if (!phrase) continue;
+    while (const auto next = CoordinatedPhrase(stream, units, phrase->back().first, *rule)) {
+      phrase->insert(phrase->end(), next->begin(), next->end());
+    }
     result.Replace(units[i], Concat(source, "/", *own));
     for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
     i = phrase->back().first;
