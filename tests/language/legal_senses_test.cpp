@@ -263,6 +263,12 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
       {"Он ведет антиобщественный образ жизни.", "лад жыцця", "вобраз"},
       {"С учетом образа жизни осужденного.", "ладу жыцця", "вобраз"},
       {"Художественный образ охраняется законом.", "вобраз", "лад"},
+      // A subject after a possessive that opens the sentence, and one joined to it, are no
+      // genitives; what is done out of turn is in the instrumental.
+      {"Его действия или бездействие могут быть обжалованы.", "яго дзеянні ці бяздзейнасць",
+       "дзеяння"},
+      {"Ее решения или действия обжалуются.", "яе рашэнні ці дзеянні", "рашэння"},
+      {"Расходы погашаются вне очереди.", "па-за чаргой", "чаргі"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
