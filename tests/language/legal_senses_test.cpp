@@ -269,6 +269,11 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
        "дзеяння"},
       {"Ее решения или действия обжалуются.", "яе рашэнні ці дзеянні", "рашэння"},
       {"Расходы погашаются вне очереди.", "па-за чаргой", "чаргі"},
+      // A pronoun takes the gender of the Belarusian noun that it speaks of, where the Russian one
+      // has another, and keeps its own where a noun of its gender stands before it.
+      {"Перепись проводится раз в десять лет, участие в ней обязательно.", "удзел у ім", "у ёй"},
+      {"Перепись проводится, ей присваивается номер.", "яму", "ёй"},
+      {"Жалоба подается в суд, ей присваивается номер.", "ёй", "яму"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

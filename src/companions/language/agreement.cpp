@@ -519,27 +519,57 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
   return std::nullopt;
 }
 
-/// "яно" in the gender of the noun that it speaks of, the feminine of a Russian neuter earlier
-/// in its sentence, where no Belarusian neuter comes before it: "Асоба ..., калі яно" is "калі
-/// яна", and "Зброя ..., калі яно" "калі яна".
-std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
-                                                     size_t at) {
-  if (ToLower(words[at]) != "яно"_cp) return std::nullopt;
+/// A Belarusian personal pronoun that kept the gender of a Russian noun, and its form in the
+/// gender of the Belarusian noun: alone, and after a preposition, where "ёй" is a locative.
+struct PronounInGender {
+  Gender kept, meant;
+  std::string_view form, alone, after_preposition;
+};
+
+constexpr PronounInGender kPronounsInGender[] = {
+    {Gender::kNeuter, Gender::kFeminine, "яно"_cp, "яна"_cp, "яна"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "яна"_cp, "ён"_cp, "ён"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "яе"_cp, "яго"_cp, "яго"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "ёй"_cp, "яму"_cp, "ім"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "ёю"_cp, "ім"_cp, "ім"_cp}};
+
+/// Whether a noun of the gender `meant`, whose Russian noun has the gender `kept`, stands earlier
+/// in the sentence of `words[at]`, and no noun of the gender `kept` does.
+bool SpeaksOfAChangedGender(std::span<const std::string_view> words, size_t at, Gender kept,
+                            Gender meant) {
   // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
   // costs no more than one sentence each.
   constexpr size_t kMaxWordsBack = 40;
-  bool feminine_of_a_neuter = false;
+  bool changed = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
                          !Contains(Between(words[back - 1], words[back]), '.');) {
     const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
     if (!noun) continue;
-    if (noun->gender == Gender::kNeuter) return std::nullopt;
-    feminine_of_a_neuter =
-        feminine_of_a_neuter ||
-        (noun->gender == Gender::kFeminine && RussianGenderOf(words[back]) == Gender::kNeuter);
+    if (noun->gender == kept) return false;
+    changed = changed || (noun->gender == meant && RussianGenderOf(words[back]) == kept);
   }
-  if (!feminine_of_a_neuter) return std::nullopt;
-  return std::string(words[at].front() == ToUpper(words[at].front()) ? "Яна"_cp : "яна"_cp);
+  return changed;
+}
+
+/// A personal pronoun in the gender of the noun that it speaks of, where that noun's Russian one
+/// has another gender earlier in its sentence and no noun of the pronoun's own gender comes before
+/// it: "Асоба ..., калі яно" is "калі яна", and "перапіс ..., удзел у ёй" "удзел у ім".
+std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const auto row =
+      std::ranges::find(kPronounsInGender, std::string_view(lower), &PronounInGender::form);
+  if (row == std::end(kPronounsInGender) ||
+      !SpeaksOfAChangedGender(words, at, row->kept, row->meant)) {
+    return std::nullopt;
+  }
+  const bool after_preposition =
+      at > 0 && Between(words[at - 1], words[at]) == " " &&
+      std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at - 1])),
+                          [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+  std::string form(after_preposition ? row->after_preposition : row->alone);
+  if (words[at].front() == ToUpper(words[at].front())) form.front() = ToUpper(form.front());
+  return form;
 }
 
 /// Whether the word after `words[at]` follows it over a blank and is an infinitive of either
