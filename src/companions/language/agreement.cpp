@@ -665,9 +665,77 @@ bool NumbersTheNounBefore(std::span<const std::string_view> words, size_t at, La
       });
 }
 
+/// The Russian relative pronoun in the nominative, and the past ending of a verb, plain and
+/// reflexive, each by gender.
+constexpr std::string_view kRussianRelatives[] = {"который"_cp, "которая"_cp, "которое"_cp};
+constexpr std::string_view kPastEndings[] = {"л"_cp, "ла"_cp, "ло"_cp};
+constexpr std::string_view kReflexivePastEndings[] = {"лся"_cp, "лась"_cp, "лось"_cp};
+
+/// The gender of a Russian noun where every reading of it is a noun of that one gender, in either
+/// number: "лица".
+std::optional<Gender> OneGenderOf(std::string_view word) {
+  std::optional<Gender> gender;
+  for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(word)) {
+    const std::optional<Gender> own = NounGenderIn(reading.output);
+    if (!own || (gender && *gender != *own)) return std::nullopt;
+    gender = own;
+  }
+  return gender;
+}
+
+/// The gender that a Russian relative pronoun right after a noun and its comma takes from that
+/// noun, where it came in another: "юридического лица, которая" is "которое".
+std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || Between(words[at - 1], words[at]) != ", ") return std::nullopt;
+  const auto own = std::ranges::find(kRussianRelatives, ToLower(words[at]));
+  if (own == std::end(kRussianRelatives)) return std::nullopt;
+  const std::optional<Gender> noun = OneGenderOf(words[at - 1]);
+  const bool other = noun && *noun != Gender::kPlural &&
+                     static_cast<size_t>(*noun) != static_cast<size_t>(own - kRussianRelatives);
+  return other ? noun : std::nullopt;
+}
+
+/// `word` with the first letter of `like`'s case.
+std::string CasedAs(std::string word, std::string_view like) {
+  if (!like.empty() && like.front() == ToUpper(like.front())) word.front() = ToUpper(word.front());
+  return word;
+}
+
+/// A Russian relative pronoun in the gender of its noun, and a verb in the past that follows it,
+/// perhaps over "не", in that gender too: "лица, которая заказала" is "лица, которое заказало".
+std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,
+                                                   size_t at) {
+  if (const std::optional<Gender> gender = RelativeGenderAt(words, at)) {
+    return CasedAs(std::string(kRussianRelatives[static_cast<size_t>(*gender)]), words[at]);
+  }
+  size_t relative = at;
+  if (relative > 0 && Between(words[relative - 1], words[relative]) == " " &&
+      ToLower(words[relative - 1]) == "не"_cp) {
+    --relative;
+  }
+  if (relative == 0 || Between(words[relative - 1], words[relative]) != " ") return std::nullopt;
+  const std::optional<Gender> gender = RelativeGenderAt(words, relative - 1);
+  if (!gender) return std::nullopt;
+  const std::string lower = ToLower(words[at]);
+  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings}) {
+    for (const std::string_view ending : *endings) {
+      if (!lower.ends_with(ending)) continue;
+      const std::string past =
+          Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
+                 (*endings)[static_cast<size_t>(*gender)]);
+      if (Lexicon::Of(Language::kRussian).Readings(past).empty()) return std::nullopt;
+      return CasedAs(past, words[at]);
+    }
+  }
+  return std::nullopt;
+}
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
+  if (language == Language::kRussian) {
+    if (auto relative = RussianRelativeInGender(words, at)) return relative;
+  }
   const std::string lower = ToLower(words[at]);
   if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
   const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
