@@ -730,11 +730,37 @@ std::optional<std::string> RussianRelativeInGender(std::span<const std::string_v
   return std::nullopt;
 }
 
+/// A Russian masculine long form before a sign that ends its clause, the predicate of a feminine
+/// or neuter subject before it, as the short form in the subject's gender: "Собрание кредиторов
+/// правомочный, если" is "правомочно".
+std::optional<std::string> RussianPredicateInGender(std::span<const std::string_view> words,
+                                                    size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const bool before_a_sign = at + 1 == words.size() ||
+                             Contains(Between(words[at], words[at + 1]), ',') ||
+                             Contains(Between(words[at], words[at + 1]), '.');
+  if (!(lower.ends_with("ый"_cp) || lower.ends_with("ий"_cp)) || !before_a_sign || at == 0 ||
+      Between(words[at - 1], words[at]) != " ") {
+    return std::nullopt;
+  }
+  const size_t subject = NominativeBefore(TextWords(words), at - 1, Language::kRussian);
+  const std::optional<Gender> gender = OneGenderOf(words[subject]);
+  if (!IsNominative(words[subject], "<sg>", Language::kRussian) || !gender ||
+      (*gender != Gender::kFeminine && *gender != Gender::kNeuter)) {
+    return std::nullopt;
+  }
+  const std::string form =
+      Concat(*ShortFormStem(lower), *gender == Gender::kFeminine ? "а"_cp : "о"_cp);
+  if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedAs(form, words[at]);
+}
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
   if (language == Language::kRussian) {
     if (auto relative = RussianRelativeInGender(words, at)) return relative;
+    if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
   }
   const std::string lower = ToLower(words[at]);
   if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
