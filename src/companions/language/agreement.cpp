@@ -755,12 +755,45 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
   return CasedAs(form, words[at]);
 }
 
+/// A Belarusian verb in the past, feminine or neuter, after a masculine subject whose Russian noun
+/// is neither, in the masculine: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", and "Перапіс не
+/// праводзілася" "не праводзіўся".
+std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::string_view> words,
+                                                           size_t at) {
+  constexpr std::pair<std::string_view, std::string_view> kMasculineOf[] = {{"лася"_cp, "ўся"_cp},
+                                                                            {"ла"_cp, "ў"_cp}};
+  const std::string lower = ToLower(words[at]);
+  const auto row = std::ranges::find_if(kMasculineOf, [&](const auto& ending) {
+    return lower.size() > ending.first.size() + 1 && lower.ends_with(ending.first);
+  });
+  if (row == std::end(kMasculineOf)) return std::nullopt;
+  const std::string stem = lower.substr(0, lower.size() - row->first.size());
+  if (!Contains("аеёіоуыэюя"_cp, stem.back())) return std::nullopt;
+  size_t verb = at;
+  if (verb > 0 && Between(words[verb - 1], words[verb]) == " " &&
+      ToLower(words[verb - 1]) == "не"_cp) {
+    --verb;
+  }
+  if (verb == 0 || Between(words[verb - 1], words[verb]) != " ") return std::nullopt;
+  const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
+  const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
+  if (!noun || !noun->nominative || noun->gender != Gender::kMasculine ||
+      RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
+    return std::nullopt;
+  }
+  const std::string form = CasedAs(Concat(stem, row->second), words[at]);
+  if (!Lexicon::Of(Language::kBelarusian).Spells(ToLower(form))) return std::nullopt;
+  return form;
+}
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
   if (language == Language::kRussian) {
     if (auto relative = RussianRelativeInGender(words, at)) return relative;
     if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
+  } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
+    return past;
   }
   const std::string lower = ToLower(words[at]);
   if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
