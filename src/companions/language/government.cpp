@@ -313,8 +313,19 @@ std::optional<std::vector<std::pair<size_t, std::string>>> MeasuredAgainst(
     phrase.emplace_back(next, *std::move(genitive));
     if (last) return phrase;
   }
-  const bool counted = !phrase.empty() && Contains(phrase.back().second, "<num>");
-  return counted ? std::optional(phrase) : std::nullopt;
+  if (phrase.empty()) return std::nullopt;
+  // A numeral counts what follows it in the genitive already; a neuter determiner before a sign
+  // stands alone, "больш за тое" is "более того".
+  const size_t last = phrase.back().first;
+  const bool before_a_sign = last + 1 < units.size() &&
+                             units[last + 1].begin == units[last].end + 1 &&
+                             Contains(units[last + 1].Inside(stream), "<");
+  const std::string_view back = phrase.back().second;
+  const std::vector<std::string_view> readings = Split(back, "/");
+  const bool neuter = std::ranges::all_of(readings | std::views::drop(1),
+                                          [](auto reading) { return Contains(reading, "<nt>"); });
+  const bool ends = Contains(back, "<num>") || (Contains(back, "<det>") && neuter && before_a_sign);
+  return ends ? std::optional(phrase) : std::nullopt;
 }
 
 }  // namespace
