@@ -743,6 +743,12 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
       Between(words[at - 1], words[at]) != " ") {
     return std::nullopt;
   }
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool adjective =
+      !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+        return Contains(reading.output, "<adj>") && !Contains(reading.output, "<n>");
+      });
+  if (!adjective) return std::nullopt;
   const size_t subject = NominativeBefore(TextWords(words), at - 1, Language::kRussian);
   const std::optional<Gender> gender = OneGenderOf(words[subject]);
   if (!IsNominative(words[subject], "<sg>", Language::kRussian) || !gender ||
