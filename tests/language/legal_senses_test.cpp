@@ -598,7 +598,11 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"На ёй стаіць подпіс.", "на ней", "на ею"},
       {"У ім указваюцца звесткі.", "в нём", "в ним"},
       {"Паміж ім і судом.", "между ним", "нём"},
-      // A relative pronoun and its verb take the gender of the Russian noun before the comma.
+      {"Права на яго.", "право на него", "на он"},
+      // A relative pronoun and its verb take the gender of the Russian noun before the comma, where
+      // it agreed with the Belarusian one, and speak of another noun where they did not.
+      {"Карыстальнік бібліятэкі, які прычыніў шкоду, абавязаны яе пакрыць.",
+       "библиотеки, который причинил", "которая"},
       {"Дагавор юрыдычнай асобы, якая заключыла дагавор, захоўваецца.", "лица, которое заключило",
        "которая"},
       {"Дагавор юрыдычнай асобы, якая не заплаціла, захоўваецца.", "которое не заплатило",

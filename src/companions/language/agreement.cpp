@@ -486,6 +486,18 @@ std::optional<std::string> InGenderOfTheHead(std::span<const std::string_view> w
   return std::nullopt;
 }
 
+/// The gender of a noun where every reading of it is a noun of that one gender, in either number:
+/// "лица", "асобы".
+std::optional<Gender> OneGenderOf(std::string_view word, Language language = Language::kRussian) {
+  std::optional<Gender> gender;
+  for (const Reading& reading : Lexicon::Of(language).Readings(word)) {
+    const std::optional<Gender> own = NounGenderIn(reading.output);
+    if (!own || (gender && *gender != *own)) return std::nullopt;
+    gender = own;
+  }
+  return gender;
+}
+
 /// A Belarusian relative pronoun in the gender of the noun before its comma, where that noun is a
 /// feminine whose Russian noun is not: "Асоба, у дачыненні якога" is "якой", "Маёмасць, якім"
 /// "якой". The pronoun stands among the first words after the comma, with no sign between.
@@ -505,8 +517,12 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
     const std::string_view between = Between(words[first - 1], words[first]);
     if (between == " ") continue;
     if (between != ", ") return std::nullopt;
-    const std::optional<NounForm> noun = NounFormOf(words[first - 1], Language::kBelarusian);
-    if (!noun || noun->gender != Gender::kFeminine ||
+    // A noun that may be a singular: "асобы", where "устаноў, якім" speaks of many.
+    const std::optional<Gender> noun = OneGenderOf(words[first - 1], Language::kBelarusian);
+    const bool singular = std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(words[first - 1]),
+        [](const Reading& reading) { return Contains(reading.output, "<sg>"); });
+    if (noun != Gender::kFeminine || !singular ||
         RussianGenderOf(words[first - 1]).value_or(Gender::kFeminine) == Gender::kFeminine) {
       return std::nullopt;
     }
@@ -671,27 +687,20 @@ constexpr std::string_view kRussianRelatives[] = {"который"_cp, "кото
 constexpr std::string_view kPastEndings[] = {"л"_cp, "ла"_cp, "ло"_cp};
 constexpr std::string_view kReflexivePastEndings[] = {"лся"_cp, "лась"_cp, "лось"_cp};
 
-/// The gender of a Russian noun where every reading of it is a noun of that one gender, in either
-/// number: "лица".
-std::optional<Gender> OneGenderOf(std::string_view word) {
-  std::optional<Gender> gender;
-  for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(word)) {
-    const std::optional<Gender> own = NounGenderIn(reading.output);
-    if (!own || (gender && *gender != *own)) return std::nullopt;
-    gender = own;
-  }
-  return gender;
-}
-
 /// The gender that a Russian relative pronoun right after a noun and its comma takes from that
 /// noun, where it came in another: "юридического лица, которая" is "которое".
 std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, size_t at) {
   if (at == 0 || Between(words[at - 1], words[at]) != ", ") return std::nullopt;
   const auto own = std::ranges::find(kRussianRelatives, ToLower(words[at]));
   if (own == std::end(kRussianRelatives)) return std::nullopt;
+  // The pronoun kept the gender of the Belarusian noun: "асобы, якая" speaks of the person, where
+  // "автора дасягнення, які" speaks of the author, and stays.
   const std::optional<Gender> noun = OneGenderOf(words[at - 1]);
-  const bool other = noun && *noun != Gender::kPlural &&
-                     static_cast<size_t>(*noun) != static_cast<size_t>(own - kRussianRelatives);
+  const std::optional<std::string> belarusian = TranslateWord(words[at - 1], Language::kRussian);
+  const std::optional<Gender> kept =
+      belarusian ? OneGenderOf(*belarusian, Language::kBelarusian) : std::nullopt;
+  const auto own_gender = static_cast<Gender>(own - kRussianRelatives);
+  const bool other = noun && *noun != Gender::kPlural && *noun != own_gender && kept == own_gender;
   return other ? noun : std::nullopt;
 }
 

@@ -453,7 +453,8 @@ std::string WithSubjectFirst(std::string_view stream) {
            Contains(stream.substr(earlier.end, units[at].begin - earlier.end), '\0');
   };
   // So does one after a possessive that opens it, "Его действия", "Её решения", and one that a
-  // conjunction joins to the subject, "действия или бездействие".
+  // conjunction joins to that one, "действия или бездействие", which a genitive after a noun
+  // that opens it may be: "производства и потребления".
   const auto after_possessive = [&](size_t at) {
     const auto possessive = [](std::string_view reading) {
       return Contains(reading, "<pos>") ||
@@ -472,7 +473,7 @@ std::string WithSubjectFirst(std::string_view stream) {
                         NextToEachOther(stream, units[noun - 1], units[noun]) &&
                         Contains(units[noun - 1].Inside(stream), "<cnjcoo>");
     if (!own.empty() && std::ranges::all_of(own, IsNounReading) &&
-        (opens_a_sentence(noun) || after_possessive(noun) || joined)) {
+        (after_possessive(noun) || joined)) {
       subject = noun;
     }
     if (!(opens_a_sentence(noun) || after_possessive(noun) || joined) || own.empty() ||

@@ -78,9 +78,10 @@ std::string WithLocativePronouns(std::string_view stream) {
   for (size_t i = 1; i < units.size(); ++i) {
     const std::vector<std::string_view> readings = ReadingsOf(stream, units[i]);
     const bool pronoun = !readings.empty() && Contains(readings.front(), "<prn><pers>");
-    const size_t locatives = std::ranges::count_if(readings, locative);
-    if (!pronoun || locatives == 0 || locatives == readings.size() ||
-        !NextToEachOther(stream, units[i - 1], units[i])) {
+    const size_t instrumentals = std::ranges::count_if(
+        readings, [](std::string_view reading) { return Contains(reading, "<ins>"); });
+    if (!pronoun || std::ranges::none_of(readings, locative) || instrumentals == 0 ||
+        instrumentals == readings.size() || !NextToEachOther(stream, units[i - 1], units[i])) {
       continue;
     }
     const std::vector<std::string_view> before = ReadingsOf(stream, units[i - 1]);
@@ -89,9 +90,10 @@ std::string WithLocativePronouns(std::string_view stream) {
              IsOn(WordList::kLocativePrepositions, HeadwordOf(reading));
     });
     if (!governed) continue;
+    // The analyser's grammar reads "ім" and "ёй" as instrumentals there: those readings go.
     std::string kept(Before(units[i].Inside(stream), "/"));
-    for (const std::string_view reading : readings | std::views::filter(locative)) {
-      kept += Concat("/", reading);
+    for (const std::string_view reading : readings) {
+      if (!Contains(reading, "<ins>")) kept += Concat("/", reading);
     }
     result.Replace(units[i], kept);
   }
@@ -121,17 +123,17 @@ constexpr Pronoun kPronouns[] = {{"яго"_cp, "ён"_cp, "он"_cp, "<m><sg>"},
                                  {"яе"_cp, "яна"_cp, "она"_cp, "<f><sg>"},
                                  {"іх"_cp, "яны"_cp, "они"_cp, "<mfn><pl>"}};
 
-/// A Belarusian preposition before which a possessive may be a pronoun, the case that it governs
-/// the pronoun in, and the Russian preposition of that case where the dictionaries give another:
-/// "у яго" is "у него", where "у яго доме" is "в его доме".
+/// A Belarusian preposition before which a possessive may be a pronoun, and the Russian
+/// preposition where the dictionaries give another: "у яго" is "у него", where "у яго доме" is "в
+/// его доме". Each governs the pronoun in the genitive or the accusative, whose Russian forms after
+/// a preposition are one, "него".
 struct PronounCase {
-  std::string_view preposition, pronoun_case, russian = {};
+  std::string_view preposition, russian = {};
 };
 
-constexpr PronounCase kPronounCases[] = {
-    {"да"_cp, "<gen>"},  {"у"_cp, "<gen>", "у"_cp}, {"ад"_cp, "<gen>"},    {"для"_cp, "<gen>"},
-    {"без"_cp, "<gen>"}, {"каля"_cp, "<gen>"},      {"пасля"_cp, "<gen>"}, {"на"_cp, "<acc>"},
-    {"пра"_cp, "<acc>"}, {"праз"_cp, "<acc>"}};
+constexpr PronounCase kPronounCases[] = {{"да"_cp},  {"у"_cp, "у"_cp}, {"ад"_cp},    {"для"_cp},
+                                         {"без"_cp}, {"каля"_cp},      {"пасля"_cp}, {"на"_cp},
+                                         {"пра"_cp}, {"праз"_cp}};
 
 /// The words of arrival and of turning to someone, after which "да яго" names whom a thing
 /// reaches, whatever follows: "паступлення да яго дакумента" is "поступления к нему документа".
@@ -186,8 +188,7 @@ std::optional<std::pair<std::string, std::string>> PersonalPronounAt(std::string
       at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) &&
       Find(kReachingWords, HeadwordOf(SourceOf(stream, units[at - 2])), std::identity());
   if (!reaching && OwnsTheNext(stream, units, at)) return std::nullopt;
-  const std::string tags =
-      Concat("<prn><pers><p3>", pronoun->gender_and_number, governed->pronoun_case);
+  const std::string tags = Concat("<prn><pers><p3>", pronoun->gender_and_number, "<gen>");
   std::string own_preposition(units[at - 1].Inside(stream));
   if (!governed->russian.empty()) {
     const std::string written = FromDictionary(Before(preposition, "<"));
@@ -219,8 +220,8 @@ std::string WithDemonstrativesAlone(std::string_view stream) {
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
     const std::string_view inside = units[i].Inside(stream);
-    if (!Contains(inside, "<det><dem>") || !Contains(Before(inside, "/"), "<nom>") ||
-        !StandsAlone(stream, units, i)) {
+    if (!Contains(inside, "<det><dem>") || HeadwordOf(inside) != PlainSpelling("той"_cp) ||
+        !Contains(Before(inside, "/"), "<nom>") || !StandsAlone(stream, units, i)) {
       continue;
     }
     std::string pronoun(inside);

@@ -17,7 +17,7 @@ std::string WithPronounsOfTheirPlace(std::string_view text);
 /// instrumental "на ним".
 std::string WithLocativePronouns(std::string_view stream);
 
-/// A stream of the bilingual stage with each demonstrative in the nominative that no noun follows
+/// A stream of the bilingual stage with each "той" in the nominative that no noun follows
 /// read as the pronoun that it is there: "калі той парушыў" is "если тот нарушил", where the
 /// determiner alone would come out as "то".
 std::string WithDemonstrativesAlone(std::string_view stream);
