@@ -271,6 +271,7 @@ std::optional<std::string_view> AdverbOfComparative(const std::string& headword)
 /// Whether the unit at `at` is the "за" of a comparative: it follows a comparative that the stages
 /// see, or held back text that ends in one.
 bool MeasuresAgainst(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  if (!Contains(units[at].Inside(stream), "<pr>")) return false;
   const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
   if (own.size() != 1 || HeadwordOf(own.front()) != PlainSpelling("за"_cp) || at == 0) return false;
   const Unit& before = units[at - 1];

@@ -76,6 +76,8 @@ std::string WithLocativePronouns(std::string_view stream) {
   RewrittenStream result(stream);
   const auto locative = [](std::string_view reading) { return Contains(reading, "<loc>"); };
   for (size_t i = 1; i < units.size(); ++i) {
+    const std::string_view inside = units[i].Inside(stream);
+    if (!Contains(inside, "<prn><pers>") || !Contains(inside, "<ins>")) continue;
     const std::vector<std::string_view> readings = ReadingsOf(stream, units[i]);
     const bool pronoun = !readings.empty() && Contains(readings.front(), "<prn><pers>");
     const size_t instrumentals = std::ranges::count_if(
