@@ -269,6 +269,10 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
        "дзеяння"},
       {"Ее решения или действия обжалуются.", "яе рашэнні ці дзеянні", "рашэння"},
       {"Расходы погашаются вне очереди.", "па-за чаргой", "чаргі"},
+      // What is made was made in the past too; a check was still carried out.
+      {"Семена не производились.", "насенне не выраблялася", "ажыццяўл"},
+      {"Товары производились на заводе.", "тавары вырабляліся", "ажыццяўл"},
+      {"Проверки не производились.", "не ажыццяўляліся", "выраблял"},
       // A pronoun takes the gender of the Belarusian noun that it speaks of, where the Russian one
       // has another, and keeps its own where a noun of its gender stands before it.
       {"Перепись проводится раз в десять лет, участие в ней обязательно.", "удзел у ім", "у ёй"},
