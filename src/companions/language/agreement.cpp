@@ -486,6 +486,18 @@ std::optional<std::string> InGenderOfTheHead(std::span<const std::string_view> w
   return std::nullopt;
 }
 
+/// The gender of a noun where every reading of it is a noun of that one gender, in either number:
+/// "лица", "асобы".
+std::optional<Gender> OneGenderOf(std::string_view word, Language language = Language::kRussian) {
+  std::optional<Gender> gender;
+  for (const Reading& reading : Lexicon::Of(language).Readings(word)) {
+    const std::optional<Gender> own = NounGenderIn(reading.output);
+    if (!own || (gender && *gender != *own)) return std::nullopt;
+    gender = own;
+  }
+  return gender;
+}
+
 /// A Belarusian relative pronoun in the gender of the noun before its comma, where that noun is a
 /// feminine whose Russian noun is not: "Асоба, у дачыненні якога" is "якой", "Маёмасць, якім"
 /// "якой". The pronoun stands among the first words after the comma, with no sign between.
@@ -505,8 +517,12 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
     const std::string_view between = Between(words[first - 1], words[first]);
     if (between == " ") continue;
     if (between != ", ") return std::nullopt;
-    const std::optional<NounForm> noun = NounFormOf(words[first - 1], Language::kBelarusian);
-    if (!noun || noun->gender != Gender::kFeminine ||
+    // A noun that may be a singular: "асобы", where "устаноў, якім" speaks of many.
+    const std::optional<Gender> noun = OneGenderOf(words[first - 1], Language::kBelarusian);
+    const bool singular = std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(words[first - 1]),
+        [](const Reading& reading) { return Contains(reading.output, "<sg>"); });
+    if (noun != Gender::kFeminine || !singular ||
         RussianGenderOf(words[first - 1]).value_or(Gender::kFeminine) == Gender::kFeminine) {
       return std::nullopt;
     }
@@ -519,27 +535,57 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
   return std::nullopt;
 }
 
-/// "яно" in the gender of the noun that it speaks of, the feminine of a Russian neuter earlier
-/// in its sentence, where no Belarusian neuter comes before it: "Асоба ..., калі яно" is "калі
-/// яна", and "Зброя ..., калі яно" "калі яна".
-std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
-                                                     size_t at) {
-  if (ToLower(words[at]) != "яно"_cp) return std::nullopt;
+/// A Belarusian personal pronoun that kept the gender of a Russian noun, and its form in the
+/// gender of the Belarusian noun: alone, and after a preposition, where "ёй" is a locative.
+struct PronounInGender {
+  Gender kept, meant;
+  std::string_view form, alone, after_preposition;
+};
+
+constexpr PronounInGender kPronounsInGender[] = {
+    {Gender::kNeuter, Gender::kFeminine, "яно"_cp, "яна"_cp, "яна"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "яна"_cp, "ён"_cp, "ён"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "яе"_cp, "яго"_cp, "яго"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "ёй"_cp, "яму"_cp, "ім"_cp},
+    {Gender::kFeminine, Gender::kMasculine, "ёю"_cp, "ім"_cp, "ім"_cp}};
+
+/// Whether a noun of the gender `meant`, whose Russian noun has the gender `kept`, stands earlier
+/// in the sentence of `words[at]`, and no noun of the gender `kept` does.
+bool SpeaksOfAChangedGender(std::span<const std::string_view> words, size_t at, Gender kept,
+                            Gender meant) {
   // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
   // costs no more than one sentence each.
   constexpr size_t kMaxWordsBack = 40;
-  bool feminine_of_a_neuter = false;
+  bool changed = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
                          !Contains(Between(words[back - 1], words[back]), '.');) {
     const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
     if (!noun) continue;
-    if (noun->gender == Gender::kNeuter) return std::nullopt;
-    feminine_of_a_neuter =
-        feminine_of_a_neuter ||
-        (noun->gender == Gender::kFeminine && RussianGenderOf(words[back]) == Gender::kNeuter);
+    if (noun->gender == kept) return false;
+    changed = changed || (noun->gender == meant && RussianGenderOf(words[back]) == kept);
   }
-  if (!feminine_of_a_neuter) return std::nullopt;
-  return std::string(words[at].front() == ToUpper(words[at].front()) ? "Яна"_cp : "яна"_cp);
+  return changed;
+}
+
+/// A personal pronoun in the gender of the noun that it speaks of, where that noun's Russian one
+/// has another gender earlier in its sentence and no noun of the pronoun's own gender comes before
+/// it: "Асоба ..., калі яно" is "калі яна", and "перапіс ..., удзел у ёй" "удзел у ім".
+std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                     size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const auto row =
+      std::ranges::find(kPronounsInGender, std::string_view(lower), &PronounInGender::form);
+  if (row == std::end(kPronounsInGender) ||
+      !SpeaksOfAChangedGender(words, at, row->kept, row->meant)) {
+    return std::nullopt;
+  }
+  const bool after_preposition =
+      at > 0 && Between(words[at - 1], words[at]) == " " &&
+      std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at - 1])),
+                          [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+  std::string form(after_preposition ? row->after_preposition : row->alone);
+  if (words[at].front() == ToUpper(words[at].front())) form.front() = ToUpper(form.front());
+  return form;
 }
 
 /// Whether the word after `words[at]` follows it over a blank and is an infinitive of either
@@ -635,9 +681,135 @@ bool NumbersTheNounBefore(std::span<const std::string_view> words, size_t at, La
       });
 }
 
+/// The Russian relative pronoun in the nominative, and the past ending of a verb, plain and
+/// reflexive, each by gender.
+constexpr std::string_view kRussianRelatives[] = {"который"_cp, "которая"_cp, "которое"_cp};
+constexpr std::string_view kPastEndings[] = {"л"_cp, "ла"_cp, "ло"_cp};
+constexpr std::string_view kReflexivePastEndings[] = {"лся"_cp, "лась"_cp, "лось"_cp};
+
+/// The gender that a Russian relative pronoun right after a noun and its comma takes from that
+/// noun, where it came in another: "юридического лица, которая" is "которое".
+std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || Between(words[at - 1], words[at]) != ", ") return std::nullopt;
+  const auto own = std::ranges::find(kRussianRelatives, ToLower(words[at]));
+  if (own == std::end(kRussianRelatives)) return std::nullopt;
+  // The pronoun kept the gender of the Belarusian noun: "асобы, якая" speaks of the person, where
+  // "автора дасягнення, які" speaks of the author, and stays.
+  const std::optional<Gender> noun = OneGenderOf(words[at - 1]);
+  const std::optional<std::string> belarusian = TranslateWord(words[at - 1], Language::kRussian);
+  const std::optional<Gender> kept =
+      belarusian ? OneGenderOf(*belarusian, Language::kBelarusian) : std::nullopt;
+  const auto own_gender = static_cast<Gender>(own - kRussianRelatives);
+  const bool other = noun && *noun != Gender::kPlural && *noun != own_gender && kept == own_gender;
+  return other ? noun : std::nullopt;
+}
+
+/// `word` with the first letter of `like`'s case.
+std::string CasedAs(std::string word, std::string_view like) {
+  if (!like.empty() && like.front() == ToUpper(like.front())) word.front() = ToUpper(word.front());
+  return word;
+}
+
+/// A Russian relative pronoun in the gender of its noun, and a verb in the past that follows it,
+/// perhaps over "не", in that gender too: "лица, которая заказала" is "лица, которое заказало".
+std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,
+                                                   size_t at) {
+  if (const std::optional<Gender> gender = RelativeGenderAt(words, at)) {
+    return CasedAs(std::string(kRussianRelatives[static_cast<size_t>(*gender)]), words[at]);
+  }
+  size_t relative = at;
+  if (relative > 0 && Between(words[relative - 1], words[relative]) == " " &&
+      ToLower(words[relative - 1]) == "не"_cp) {
+    --relative;
+  }
+  if (relative == 0 || Between(words[relative - 1], words[relative]) != " ") return std::nullopt;
+  const std::optional<Gender> gender = RelativeGenderAt(words, relative - 1);
+  if (!gender) return std::nullopt;
+  const std::string lower = ToLower(words[at]);
+  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings}) {
+    for (const std::string_view ending : *endings) {
+      if (!lower.ends_with(ending)) continue;
+      const std::string past =
+          Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
+                 (*endings)[static_cast<size_t>(*gender)]);
+      if (Lexicon::Of(Language::kRussian).Readings(past).empty()) return std::nullopt;
+      return CasedAs(past, words[at]);
+    }
+  }
+  return std::nullopt;
+}
+
+/// A Russian masculine long form before a sign that ends its clause, the predicate of a feminine
+/// or neuter subject before it, as the short form in the subject's gender: "Собрание кредиторов
+/// правомочный, если" is "правомочно".
+std::optional<std::string> RussianPredicateInGender(std::span<const std::string_view> words,
+                                                    size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const bool before_a_sign = at + 1 == words.size() ||
+                             Contains(Between(words[at], words[at + 1]), ',') ||
+                             Contains(Between(words[at], words[at + 1]), '.');
+  if (!(lower.ends_with("ый"_cp) || lower.ends_with("ий"_cp)) || !before_a_sign || at == 0 ||
+      Between(words[at - 1], words[at]) != " ") {
+    return std::nullopt;
+  }
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool adjective =
+      !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+        return Contains(reading.output, "<adj>") && !Contains(reading.output, "<n>");
+      });
+  if (!adjective) return std::nullopt;
+  const size_t subject = NominativeBefore(TextWords(words), at - 1, Language::kRussian);
+  const std::optional<Gender> gender = OneGenderOf(words[subject]);
+  if (!IsNominative(words[subject], "<sg>", Language::kRussian) || !gender ||
+      (*gender != Gender::kFeminine && *gender != Gender::kNeuter)) {
+    return std::nullopt;
+  }
+  const std::string form =
+      Concat(*ShortFormStem(lower), *gender == Gender::kFeminine ? "а"_cp : "о"_cp);
+  if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedAs(form, words[at]);
+}
+
+/// A Belarusian verb in the past, feminine or neuter, after a masculine subject whose Russian noun
+/// is neither, in the masculine: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", and "Перапіс не
+/// праводзілася" "не праводзіўся".
+std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::string_view> words,
+                                                           size_t at) {
+  constexpr std::pair<std::string_view, std::string_view> kMasculineOf[] = {{"лася"_cp, "ўся"_cp},
+                                                                            {"ла"_cp, "ў"_cp}};
+  const std::string lower = ToLower(words[at]);
+  const auto row = std::ranges::find_if(kMasculineOf, [&](const auto& ending) {
+    return lower.size() > ending.first.size() + 1 && lower.ends_with(ending.first);
+  });
+  if (row == std::end(kMasculineOf)) return std::nullopt;
+  const std::string stem = lower.substr(0, lower.size() - row->first.size());
+  if (!Contains("аеёіоуыэюя"_cp, stem.back())) return std::nullopt;
+  size_t verb = at;
+  if (verb > 0 && Between(words[verb - 1], words[verb]) == " " &&
+      ToLower(words[verb - 1]) == "не"_cp) {
+    --verb;
+  }
+  if (verb == 0 || Between(words[verb - 1], words[verb]) != " ") return std::nullopt;
+  const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
+  const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
+  if (!noun || !noun->nominative || noun->gender != Gender::kMasculine ||
+      RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
+    return std::nullopt;
+  }
+  const std::string form = CasedAs(Concat(stem, row->second), words[at]);
+  if (!Lexicon::Of(Language::kBelarusian).Spells(ToLower(form))) return std::nullopt;
+  return form;
+}
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
+  if (language == Language::kRussian) {
+    if (auto relative = RussianRelativeInGender(words, at)) return relative;
+    if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
+  } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
+    return past;
+  }
   const std::string lower = ToLower(words[at]);
   if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
   const std::optional<OwnEnding> own = OwnEndingOf(lower, language);

@@ -9,6 +9,7 @@
 #include "companions/language/glossary.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
+#include "companions/language/third_person.h"
 #include "platform/text.h"
 
 namespace vrk::language {
@@ -183,16 +184,24 @@ Filter WordFilter(Language from, std::string (*rewrite)(std::string, Language)) 
 
 Filter Ranking(Language from) {
   return [from, words = WordFilter(from, WithLikelyReadings)](std::string_view stream) mutable {
+    std::string read = words(stream);
+    if (from == Language::kBelarusian) {
+      read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
+    }
     std::string ranked = WithSubjectFirst(WithGenitiveAfterItsPrepositions(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
-            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(words(stream)))))))));
+            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
     return from == Language::kBelarusian ? WithCountedPlurals(ranked) : ranked;
   };
 }
 
 Filter Correction(Language from) {
   return [from, words = WordFilter(from, CorrectedWord)](std::string_view stream) mutable {
-    std::string corrected = WithCountedNouns(WithTheirCompany(words(stream), from), from);
+    std::string corrected = words(stream);
+    if (from == Language::kBelarusian) {
+      corrected = WithPersonalPronounsAfterPrepositions(WithDemonstrativesAlone(corrected));
+    }
+    corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     return WithGovernment(corrected, from);
   };
 }

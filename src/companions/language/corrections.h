@@ -32,6 +32,15 @@ inline constexpr std::string_view kGenitiveNoun = "[n]";
 /// keeps the genitive, and is "до пятнадцати суток".
 inline constexpr std::string_view kUnknownWord = "[u]";
 
+/// What stands in the stream for held back text that ends in a Belarusian comparative, which
+/// measures against "за" and the accusative where Russian takes the genitive: "не менш за тры
+/// гады" is "не менее трёх лет".
+inline constexpr std::string_view kAfterComparative = "[c]";
+
+/// Whether a Belarusian word, as written in code page 1251, is a comparative that measures
+/// against "за": "менш", "больш", "меншым".
+bool IsBelarusianComparative(std::string_view word);
+
 /// The case that the other language's counterpart of the preposition `headword`, a plain dictionary
 /// form of `from`, governs in place of `source_case`: "<dat>" for "да" and "<gen>", as "да асобы"
 /// is "к лицу". Nothing where the counterpart governs the same case.

@@ -1,6 +1,8 @@
 // The cases that a preposition of one language governs where its counterpart governs another.
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <ranges>
 
 #include "companions/language/corrections.h"
 #include "companions/language/glossary.h"
@@ -233,7 +235,127 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
   return phrase;
 }
 
+/// The phrase that a conjunction joins to the one that ends at `last`, in the same case, which the
+/// same preposition governs: "по кредитным договорам и договорам займа" is "па крэдытных
+/// дагаворах і дагаворах пазыкі". None where no noun of that case ends it.
+std::optional<std::vector<std::pair<size_t, std::string>>> CoordinatedPhrase(
+    std::string_view stream, const std::vector<Unit>& units, size_t last, const Government& rule) {
+  const size_t conjunction = last + 1;
+  if (conjunction + 1 >= units.size() ||
+      !NextToEachOther(stream, units[last], units[conjunction]) ||
+      !Contains(SourceOf(units[conjunction], stream), "<cnjcoo>")) {
+    return std::nullopt;
+  }
+  auto phrase = GovernedPhrase(stream, units, conjunction, rule);
+  if (!phrase || !Contains(SourceOf(units[phrase->back().first], stream), "<n>")) {
+    return std::nullopt;
+  }
+  return phrase;
+}
+
+/// A Belarusian comparative, by its plain dictionary form, and the adverb that stands for it
+/// before what it is measured against: "быць меншым за" is "быть меньше".
+constexpr std::pair<std::string_view, std::string_view> kComparatives[] = {
+    {"менш"_cp, "менш"_cp},    {"больш"_cp, "больш"_cp},  {"меншы"_cp, "менш"_cp},
+    {"большы"_cp, "больш"_cp}, {"вышэй"_cp, "вышэй"_cp},  {"ніжэй"_cp, "ніжэй"_cp},
+    {"раней"_cp, "раней"_cp},  {"пазней"_cp, "пазней"_cp}};
+
+/// Whether `headword`, a plain dictionary form, is a Belarusian comparative; its adverb if so.
+std::optional<std::string_view> AdverbOfComparative(const std::string& headword) {
+  for (const auto& [comparative, adverb] : kComparatives) {
+    if (headword == PlainSpelling(comparative)) return adverb;
+  }
+  return std::nullopt;
+}
+
+/// Whether the unit at `at` is the "за" of a comparative: it follows a comparative that the stages
+/// see, or held back text that ends in one.
+bool MeasuresAgainst(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  if (!Contains(units[at].Inside(stream), "<pr>")) return false;
+  const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+  if (own.size() != 1 || HeadwordOf(own.front()) != PlainSpelling("за"_cp) || at == 0) return false;
+  const Unit& before = units[at - 1];
+  if (stream.substr(0, units[at].begin).ends_with(kAfterComparative)) return true;
+  const std::vector<std::string_view> previous = ReadingsOf(stream, before);
+  return NextToEachOther(stream, before, units[at]) && !previous.empty() &&
+         AdverbOfComparative(HeadwordOf(previous.front()));
+}
+
+/// What a word measured against stands in: its readings of the nominative or the accusative in
+/// the genitive, and those already in the genitive; nothing where it has none of them or is no
+/// noun, pronoun, numeral or adjective. `last` tells whether a noun or a pronoun ends the phrase.
+std::optional<std::string> InTheGenitive(std::string_view inside, bool& last) {
+  std::string kept(Before(inside, "/"));
+  const std::vector<std::string_view> parts = Split(inside, "/");
+  for (const std::string_view reading : parts | std::views::drop(1)) {
+    constexpr std::string_view kDeclined[] = {"<n>", "<prn>", "<num>", "<adj>", "<det>"};
+    if (std::ranges::none_of(kDeclined, [&](auto tag) { return Contains(reading, tag); })) continue;
+    std::string genitive(reading);
+    ReplaceAll(genitive, "<nom>", "<gen>");
+    ReplaceAll(genitive, "<acc>", "<gen>");
+    if (!Contains(genitive, "<gen>") && Contains(reading, "<n>")) continue;
+    last = last || Contains(reading, "<n>") || Contains(reading, "<prn>");
+    kept += Concat("/", genitive);
+  }
+  if (kept.size() == Before(inside, "/").size()) return std::nullopt;
+  return kept;
+}
+
+/// The words measured against after "за" at `za`, each in the genitive, by their places; none
+/// where no noun, pronoun or numeral among them ends the phrase.
+std::optional<std::vector<std::pair<size_t, std::string>>> MeasuredAgainst(
+    std::string_view stream, const std::vector<Unit>& units, size_t za) {
+  std::vector<std::pair<size_t, std::string>> phrase;
+  for (size_t next = za + 1;
+       next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
+    bool last = false;
+    std::optional<std::string> genitive = InTheGenitive(units[next].Inside(stream), last);
+    if (!genitive) break;
+    phrase.emplace_back(next, *std::move(genitive));
+    if (last) return phrase;
+  }
+  if (phrase.empty()) return std::nullopt;
+  // A numeral counts what follows it in the genitive already; a neuter determiner before a sign
+  // stands alone, "больш за тое" is "более того".
+  const size_t last = phrase.back().first;
+  const bool before_a_sign = last + 1 < units.size() &&
+                             units[last + 1].begin == units[last].end + 1 &&
+                             Contains(units[last + 1].Inside(stream), "<");
+  const std::string_view back = phrase.back().second;
+  const std::vector<std::string_view> readings = Split(back, "/");
+  const bool neuter = std::ranges::all_of(readings | std::views::drop(1),
+                                          [](auto reading) { return Contains(reading, "<nt>"); });
+  const bool ends = Contains(back, "<num>") || (Contains(back, "<det>") && neuter && before_a_sign);
+  return ends ? std::optional(phrase) : std::nullopt;
+}
+
 }  // namespace
+
+bool IsBelarusianComparative(std::string_view word) {
+  return AdverbOfComparative(PlainSpelling(ToLower(word))).has_value();
+}
+
+std::string WithComparativesOfTheGenitive(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t i = 1; i < units.size(); ++i) {
+    const auto phrase =
+        MeasuresAgainst(stream, units, i) ? MeasuredAgainst(stream, units, i) : std::nullopt;
+    if (!phrase) continue;
+    // A comparative adjective that the stages see is its adverb: "меншым" is "меньше".
+    const std::string_view comparative = units[i - 1].Inside(stream);
+    const std::vector<std::string_view> readings = ReadingsOf(stream, units[i - 1]);
+    const auto adverb =
+        readings.empty() ? std::nullopt : AdverbOfComparative(HeadwordOf(readings.front()));
+    if (adverb && NextToEachOther(stream, units[i - 1], units[i])) {
+      result.Replace(units[i - 1], Concat(Before(comparative, "/"), "/", ToUtf8(*adverb), "<adv>"));
+    }
+    result.Drop(units[i]);
+    for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
+    i = phrase->back().first;
+  }
+  return result.Whole();
+}
 
 std::string WithGovernment(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
@@ -263,8 +385,11 @@ std::string WithGovernment(std::string_view stream, Language from) {
             headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)) {
       continue;
     }
-    const auto phrase = GovernedPhrase(stream, units, i, *rule);
+    auto phrase = GovernedPhrase(stream, units, i, *rule);
     if (!phrase) continue;
+    while (const auto next = CoordinatedPhrase(stream, units, phrase->back().first, *rule)) {
+      phrase->insert(phrase->end(), next->begin(), next->end());
+    }
     result.Replace(units[i], Concat(source, "/", *own));
     for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
     i = phrase->back().first;

@@ -452,11 +452,33 @@ std::string WithSubjectFirst(std::string_view stream) {
     return Contains(earlier.Inside(stream), "<sent>") ||
            Contains(stream.substr(earlier.end, units[at].begin - earlier.end), '\0');
   };
+  // So does one after a possessive that opens it, "Его действия", "Её решения", and one that a
+  // conjunction joins to that one, "действия или бездействие", which a genitive after a noun
+  // that opens it may be: "производства и потребления".
+  const auto after_possessive = [&](size_t at) {
+    const auto possessive = [](std::string_view reading) {
+      return Contains(reading, "<pos>") ||
+             (Contains(reading, "<prn><pers>") && Contains(reading, "<gen>"));
+    };
+    return at > 0 && opens_a_sentence(at - 1) &&
+           NextToEachOther(stream, units[at - 1], units[at]) &&
+           std::ranges::any_of(ReadingsOf(stream, units[at - 1]), possessive);
+  };
   RewrittenStream result(stream);
+  size_t subject = units.size();  // the last noun that may be the subject
   for (size_t noun = 0; noun < units.size(); ++noun) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[noun]);
-    if (!opens_a_sentence(noun) || own.empty() || !std::ranges::all_of(own, IsNounReading) ||
-        nominative(own.front()) || std::ranges::none_of(own, nominative)) {
+    const bool joined = noun >= 2 && subject + 2 == noun &&
+                        NextToEachOther(stream, units[subject], units[noun - 1]) &&
+                        NextToEachOther(stream, units[noun - 1], units[noun]) &&
+                        Contains(units[noun - 1].Inside(stream), "<cnjcoo>");
+    if (!own.empty() && std::ranges::all_of(own, IsNounReading) &&
+        (after_possessive(noun) || joined)) {
+      subject = noun;
+    }
+    if (!(opens_a_sentence(noun) || after_possessive(noun) || joined) || own.empty() ||
+        !std::ranges::all_of(own, IsNounReading) || nominative(own.front()) ||
+        std::ranges::none_of(own, nominative)) {
       continue;
     }
     std::string ranked(Before(units[noun].Inside(stream), "/"));

@@ -82,6 +82,11 @@ std::string WithGenitiveAfterItsPrepositions(std::string_view stream);
 /// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
 std::string WithSubjectFirst(std::string_view stream);
 
+/// A Belarusian comparative measures against "за" and the accusative, a Russian one against the
+/// genitive alone: "не менш за тры гады" is "не менее трёх лет", and "меншым за дзесяць рублёў"
+/// "меньше десяти рублей". A stream of the analyser's readings, before the grammar chooses.
+std::string WithComparativesOfTheGenitive(std::string_view stream);
+
 /// The nouns after a preposition whose counterpart governs another case, and the adjectives,
 /// determiners, numerals and participles before them, take the case that the counterpart
 /// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the

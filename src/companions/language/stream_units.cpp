@@ -10,6 +10,12 @@ void RewrittenStream::Replace(const Unit& unit, std::string_view inside) {
   copied_ = unit.end;
 }
 
+void RewrittenStream::Drop(const Unit& unit) {
+  written_.append(stream_.substr(copied_, unit.begin - copied_));
+  copied_ = unit.end + 1;
+  if (copied_ < stream_.size() && stream_[copied_] == ' ') ++copied_;
+}
+
 std::string RewrittenStream::Whole() const { return Concat(written_, stream_.substr(copied_)); }
 
 std::vector<Unit> UnitsOf(std::string_view stream) {

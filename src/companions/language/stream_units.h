@@ -25,6 +25,9 @@ class RewrittenStream {
   /// Puts `inside` between the marks of `unit` in place of what it holds.
   void Replace(const Unit& unit, std::string_view inside);
 
+  /// Leaves `unit` out, and the blank after it.
+  void Drop(const Unit& unit);
+
   /// The stream with every replacement, and what follows the last of them as it was.
   std::string Whole() const;
 

@@ -1,12 +1,17 @@
 #include "companions/language/third_person.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <ranges>
+#include <span>
 #include <vector>
 
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/spelling.h"
+#include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -64,6 +69,168 @@ std::string WithPronounsOfTheirPlace(std::string_view text) {
         i + 1 < words.size() && OneBlankApart(word, words[i + 1]) && IsOwned(words[i + 1]);
     return governed && !owner ? std::nullopt : instead;
   });
+}
+
+std::string WithLocativePronouns(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto locative = [](std::string_view reading) { return Contains(reading, "<loc>"); };
+  for (size_t i = 1; i < units.size(); ++i) {
+    const std::string_view inside = units[i].Inside(stream);
+    if (!Contains(inside, "<prn><pers>") || !Contains(inside, "<ins>")) continue;
+    const std::vector<std::string_view> readings = ReadingsOf(stream, units[i]);
+    const bool pronoun = !readings.empty() && Contains(readings.front(), "<prn><pers>");
+    const size_t instrumentals = std::ranges::count_if(
+        readings, [](std::string_view reading) { return Contains(reading, "<ins>"); });
+    if (!pronoun || std::ranges::none_of(readings, locative) || instrumentals == 0 ||
+        instrumentals == readings.size() || !NextToEachOther(stream, units[i - 1], units[i])) {
+      continue;
+    }
+    const std::vector<std::string_view> before = ReadingsOf(stream, units[i - 1]);
+    const bool governed = std::ranges::any_of(before, [](std::string_view reading) {
+      return Contains(reading, "<pr>") &&
+             IsOn(WordList::kLocativePrepositions, HeadwordOf(reading));
+    });
+    if (!governed) continue;
+    // The analyser's grammar reads "ім" and "ёй" as instrumentals there: those readings go.
+    std::string kept(Before(units[i].Inside(stream), "/"));
+    for (const std::string_view reading : readings) {
+      if (!Contains(reading, "<ins>")) kept += Concat("/", reading);
+    }
+    result.Replace(units[i], kept);
+  }
+  return result.Whole();
+}
+
+namespace {
+
+/// Whether the word after the demonstrative at `at` is none that it may go with: a verb, or text
+/// held back plainly, which a verb is far more often than a noun.
+bool StandsAlone(std::string_view stream, std::span<const Unit> units, size_t at) {
+  if (at + 1 >= units.size()) return false;
+  const std::string_view between =
+      stream.substr(units[at].end + 1, units[at + 1].begin - units[at].end - 1);
+  if (between == "[]") return true;
+  const std::string_view next = Before(units[at + 1].Inside(stream), "/");
+  return between == " " && (Contains(next, "<vblex>") || Contains(next, "<vbser>"));
+}
+
+/// A Belarusian possessive that is also a personal pronoun, and that pronoun's dictionary forms and
+/// the tags of its gender and number.
+struct Pronoun {
+  std::string_view possessive, belarusian, russian, gender_and_number;
+};
+
+constexpr Pronoun kPronouns[] = {{"яго"_cp, "ён"_cp, "он"_cp, "<m><sg>"},
+                                 {"яе"_cp, "яна"_cp, "она"_cp, "<f><sg>"},
+                                 {"іх"_cp, "яны"_cp, "они"_cp, "<mfn><pl>"}};
+
+/// A Belarusian preposition before which a possessive may be a pronoun, and the Russian
+/// preposition where the dictionaries give another: "у яго" is "у него", where "у яго доме" is "в
+/// его доме". Each governs the pronoun in the genitive or the accusative, whose Russian forms after
+/// a preposition are one, "него".
+struct PronounCase {
+  std::string_view preposition, russian = {};
+};
+
+constexpr PronounCase kPronounCases[] = {{"да"_cp},  {"у"_cp, "у"_cp}, {"ад"_cp},    {"для"_cp},
+                                         {"без"_cp}, {"каля"_cp},      {"пасля"_cp}, {"на"_cp},
+                                         {"пра"_cp}, {"праз"_cp}};
+
+/// The words of arrival and of turning to someone, after which "да яго" names whom a thing
+/// reaches, whatever follows: "паступлення да яго дакумента" is "поступления к нему документа".
+constexpr std::string_view kReachingWords[] = {
+    "паступленне"_cp, "паступіць"_cp, "паступаць"_cp,  "звярнуцца"_cp,  "звяртацца"_cp,
+    "схіліць"_cp,     "схіляць"_cp,   "прымяніць"_cp,  "прымяняць"_cp,  "прад'явіць"_cp,
+    "прад'яўляць"_cp, "дайсці"_cp,    "накіраваць"_cp, "накіроўваць"_cp};
+
+template <typename Table, typename Key>
+const auto* Find(const Table& table, const std::string& headword, Key key) {
+  const auto found = std::ranges::find_if(
+      table, [&](const auto& row) { return PlainSpelling(key(row)) == headword; });
+  return found == std::end(table) ? nullptr : &*found;
+}
+
+std::string_view SourceOf(std::string_view stream, const Unit& unit) {
+  return Before(unit.Inside(stream), "/");
+}
+
+/// Whether the word after the possessive at `at` is what it owns: a noun, an adjective, a numeral
+/// or a determiner next to it, or text held back, which may be one.
+bool OwnsTheNext(std::string_view stream, std::span<const Unit> units, size_t at) {
+  if (at + 1 >= units.size()) return false;
+  const std::string_view between =
+      stream.substr(units[at].end + 1, units[at + 1].begin - units[at].end - 1);
+  if (between.starts_with('[')) return true;
+  constexpr std::string_view kOwned[] = {"<n>", "<np>", "<adj>", "<num>", "<det>"};
+  const std::string_view next = SourceOf(stream, units[at + 1]);
+  return between == " " &&
+         std::ranges::any_of(kOwned, [&](std::string_view tag) { return Contains(next, tag); });
+}
+
+/// What the possessive at `at` and the preposition before it hold as a personal pronoun in the
+/// case that the preposition governs; none where it is no pronoun there.
+std::optional<std::pair<std::string, std::string>> PersonalPronounAt(std::string_view stream,
+                                                                     std::span<const Unit> units,
+                                                                     size_t at) {
+  const std::string_view source = SourceOf(stream, units[at]);
+  if (at == 0 || !Contains(source, "<det><pos>") ||
+      !NextToEachOther(stream, units[at - 1], units[at])) {
+    return std::nullopt;
+  }
+  const Pronoun* pronoun =
+      Find(kPronouns, HeadwordOf(source), [](const Pronoun& row) { return row.possessive; });
+  const std::string_view preposition = SourceOf(stream, units[at - 1]);
+  const auto* governed = Contains(preposition, "<pr>")
+                             ? Find(kPronounCases, HeadwordOf(preposition),
+                                    [](const PronounCase& row) { return row.preposition; })
+                             : nullptr;
+  if (!pronoun || !governed) return std::nullopt;
+  const bool reaching =
+      at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) &&
+      Find(kReachingWords, HeadwordOf(SourceOf(stream, units[at - 2])), std::identity());
+  if (!reaching && OwnsTheNext(stream, units, at)) return std::nullopt;
+  const std::string tags = Concat("<prn><pers><p3>", pronoun->gender_and_number, "<gen>");
+  std::string own_preposition(units[at - 1].Inside(stream));
+  if (!governed->russian.empty()) {
+    const std::string written = FromDictionary(Before(preposition, "<"));
+    const bool capital = !written.empty() && written.front() != ToLower(written.front());
+    const std::string russian(governed->russian);
+    own_preposition =
+        Concat(preposition, "/", ToUtf8(capital ? ToUpper(russian) : russian), "<pr>");
+  }
+  return std::pair(std::move(own_preposition), Concat(ToUtf8(pronoun->belarusian), tags, "/",
+                                                      ToUtf8(pronoun->russian), tags, "<pprep>"));
+}
+
+}  // namespace
+
+std::string WithPersonalPronounsAfterPrepositions(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t i = 0; i < units.size(); ++i) {
+    if (const auto pronoun = PersonalPronounAt(stream, units, i)) {
+      result.Replace(units[i - 1], pronoun->first);
+      result.Replace(units[i], pronoun->second);
+    }
+  }
+  return result.Whole();
+}
+
+std::string WithDemonstrativesAlone(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t i = 0; i < units.size(); ++i) {
+    const std::string_view inside = units[i].Inside(stream);
+    if (!Contains(inside, "<det><dem>") || HeadwordOf(inside) != PlainSpelling("той"_cp) ||
+        !Contains(Before(inside, "/"), "<nom>") || !StandsAlone(stream, units, i)) {
+      continue;
+    }
+    std::string pronoun(inside);
+    ReplaceAll(pronoun, "<det><dem>", "<prn><dem>");
+    result.Replace(units[i], pronoun);
+  }
+  return result.Whole();
 }
 
 }  // namespace vrk::language

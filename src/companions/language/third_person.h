@@ -12,4 +12,21 @@ namespace vrk::language {
 /// Every other word stays as it came.
 std::string WithPronounsOfTheirPlace(std::string_view text);
 
+/// A stream of the analyser's readings with each personal pronoun after a preposition that
+/// governs the locative read as a locative where it may be one: "на ім" is "на нём", no
+/// instrumental "на ним".
+std::string WithLocativePronouns(std::string_view stream);
+
+/// A stream of the bilingual stage with each "той" in the nominative that no noun follows
+/// read as the pronoun that it is there: "калі той парушыў" is "если тот нарушил", where the
+/// determiner alone would come out as "то".
+std::string WithDemonstrativesAlone(std::string_view stream);
+
+/// A stream of the bilingual stage with each Belarusian "яго", "яе" or "іх" after a preposition
+/// read as the personal pronoun where it owns nothing: "звярнулася да яго з заявай" is "обратилась
+/// к нему", and after a word of arrival what follows is what reaches it, "з дня паступлення да яго
+/// выканаўчага дакумента" "со дня поступления к нему исполнительного документа". Before its noun it
+/// stays a possessive: "да яго заявы" is "к его заявлению".
+std::string WithPersonalPronounsAfterPrepositions(std::string_view stream);
+
 }  // namespace vrk::language

@@ -414,10 +414,11 @@ class MaskedSegment {
     std::optional<ClauseMatch> back;  ///< a clause that reads back as a participle
     std::optional<OpenClause> open;
     size_t verb_end = std::string::npos;  ///< in `gap`, after a verb held back that takes an object
-    size_t genitive_end = std::string::npos;   ///< after an adjective held back in the genitive
-    size_t unknown_end = std::string::npos;    ///< after a word alone that the analyser lacks
-    size_t dative_end = std::string::npos;     ///< after a Belarusian verb that takes a dative
-    std::optional<std::string> noun_genitive;  ///< of the noun after a "к" held back
+    size_t genitive_end = std::string::npos;     ///< after an adjective held back in the genitive
+    size_t unknown_end = std::string::npos;      ///< after a word alone that the analyser lacks
+    size_t dative_end = std::string::npos;       ///< after a Belarusian verb that takes a dative
+    size_t comparative_end = std::string::npos;  ///< after a Belarusian comparative
+    std::optional<std::string> noun_genitive;    ///< of the noun after a "к" held back
 
     std::string_view written() const { return words[at]; }
     bool AfterACommaAt() const { return at > 0 && AfterComma(words[at - 1], words[at]); }
@@ -592,7 +593,8 @@ class MaskedSegment {
       if (ends_a_phrase) {
         AddGap(walk.gap, kGenitiveNoun);
         walk.gap.clear();
-        walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = std::string::npos;
+        walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end =
+            walk.comparative_end = std::string::npos;
       }
     } else {
       StreamWord(walk, word);
@@ -663,6 +665,7 @@ class MaskedSegment {
     if (clause && TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();
     if (adjective_in_genitive && !clause) walk.genitive_end = walk.gap.size();
+    if (!russian && IsBelarusianComparative(word)) walk.comparative_end = walk.gap.size();
   }
 
   /// The stages see where a verb that they do not know stands before a word: its object is an
@@ -671,13 +674,15 @@ class MaskedSegment {
     const auto ends_at = [&](size_t end) {
       return end != std::string::npos && end + 1 == walk.gap.size() && walk.gap.back() == ' ';
     };
-    AddGap(walk.gap, ends_at(walk.verb_end)       ? kBeforeObject
-                     : ends_at(walk.dative_end)   ? kBeforeDative
-                     : ends_at(walk.genitive_end) ? kGenitiveBeforeNoun
-                     : ends_at(walk.unknown_end)  ? kUnknownWord
-                                                  : std::string_view("[]"));
+    AddGap(walk.gap, ends_at(walk.verb_end)          ? kBeforeObject
+                     : ends_at(walk.dative_end)      ? kBeforeDative
+                     : ends_at(walk.genitive_end)    ? kGenitiveBeforeNoun
+                     : ends_at(walk.unknown_end)     ? kUnknownWord
+                     : ends_at(walk.comparative_end) ? kAfterComparative
+                                                     : std::string_view("[]"));
     walk.gap.clear();
-    walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = std::string::npos;
+    walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = walk.comparative_end =
+        std::string::npos;
     const std::string spelling = WithBelarusianLetters(word);
     if (OnlyForTheSentence(walk.sentences, walk.at, word, walk.from)) {
       // The stages read a word otherwise in capitals: their grammar takes "Кассационной жалобы"
