@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "platform/cp1251.h"
 #include "platform/file_system.h"
 #include "platform/text.h"
 #include "support/text_indexes.h"
@@ -131,6 +133,28 @@ TEST(FormsFile, TheFileIsReadWhenTheDictionariesAnswerItsSampleWordsAsItSays) {
   }
   EXPECT_GT(checked, 0);
   EXPECT_GT(taken, 0);
+}
+
+// A query names a word by its dictionary form, which the texts may never write: "налоговыми" is
+// written and "налоговый" is not, yet the file answers for both.
+TEST(FormsFile, HoldsTheFormsOfTheFormsThatNoTextWrites) {
+  const ScratchFolder folder;
+  ASSERT_TRUE(WriteIndex("index", {"налоговыми органами", "органов"}));
+  std::set<std::string> words;
+  for (const std::string& line : LinesOf(ReadWholeFile("index.ti3", 1 << 20).value())) {
+    words.insert(line.substr(0, line.find('\t')));
+  }
+  EXPECT_THAT(words, testing::IsSupersetOf(
+                         {FromUtf8("налоговыми"), FromUtf8("налоговый"), FromUtf8("орган")}));
+
+  const std::vector<std::string> queries = {"налоговый", "орган", "органы", "налоговый орган $0"};
+  std::vector<Ids> with_file;
+  for (const std::string& query : queries) with_file.push_back(HitsNow(query));
+  EXPECT_EQ(with_file, (std::vector<Ids>{{1}, {1, 2}, {1, 2}, {1}}));
+  std::filesystem::remove("index.ti3");
+  for (size_t i = 0; i < queries.size(); ++i) {
+    EXPECT_EQ(HitsNow(queries[i]), with_file[i]) << queries[i] << ", no file";
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <thread>
 
 #include "companions/sssind40/terms.h"
 #include "companions/sssind40/word_forms.h"
@@ -51,9 +54,46 @@ std::vector<std::string> SplitForms(std::string_view forms) {
   return result;
 }
 
+/// The threads that ask the dictionaries side by side.
+constexpr unsigned kMostAskers = 8;
+
+/// Calls `job` with each number below `count`, on several threads.
+void ForEachOnThreads(size_t count, const std::function<void(size_t)>& job) {
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMostAskers);
+  std::atomic<size_t> next = 0;
+  const auto work = [&] {
+    for (size_t i = next++; i < count; i = next++) job(i);
+  };
+  std::vector<std::jthread> others;
+  for (unsigned i = 1; i < threads && i < count; ++i) others.emplace_back(work);
+  work();
+}
+
+/// A query asks for a word by its dictionary form, which no text of the index may write: the
+/// lines of such forms spare the reader the dictionaries too.
+void AddFormsOfForms(std::map<std::string, std::string, std::less<>>& lines,
+                     const Alphabet& alphabet) {
+  std::vector<std::string> unwritten;
+  for (const auto& [word, forms] : lines) {
+    for (const std::string_view form : Split(forms, " ")) {
+      if (!lines.contains(form)) unwritten.emplace_back(form);
+    }
+  }
+  MakeSet(unwritten);
+  std::vector<std::vector<std::string>> answers(unwritten.size());
+  ForEachOnThreads(unwritten.size(),
+                   [&](size_t i) { answers[i] = FormsOf(unwritten[i], alphabet); });
+  for (size_t i = 0; i < unwritten.size(); ++i) {
+    if (!std::ranges::all_of(answers[i], IsWhole)) continue;
+    std::string& line = lines[unwritten[i]];
+    for (const std::string& form : answers[i]) line += Concat(line.empty() ? "" : " ", form);
+  }
+}
+
 }  // namespace
 
-std::string FormsFile::Write(const Xapian::Database& database, std::string_view prefix) {
+std::string FormsFile::Write(const Xapian::Database& database, std::string_view prefix,
+                             const Alphabet& alphabet) {
   std::map<std::string, std::string, std::less<>> lines;
   std::vector<std::string> cut;
   const std::string spellings = Concat(prefix, MakeTerm(TermKind::kSpelling));
@@ -72,6 +112,7 @@ std::string FormsFile::Write(const Xapian::Database& database, std::string_view 
     line += Concat(line.empty() ? "" : " ", form);  // the terms come in ascending forms
   }
   for (const std::string& word : cut) lines.erase(word);
+  AddFormsOfForms(lines, alphabet);
 
   std::string body;
   for (const auto& [word, forms] : lines) body += Concat(word, "\t", forms, "\n");

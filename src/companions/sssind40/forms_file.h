@@ -22,9 +22,11 @@ inline constexpr std::string_view kFormsExtension = ".ti3";
 /// this machine is not used, and every word is looked up as if it were not there.
 class FormsFile {
  public:
-  /// The file for the spelling terms of the index that `prefix` begins; words whose terms may
-  /// have been cut short are left out.
-  static std::string Write(const Xapian::Database& database, std::string_view prefix);
+  /// The file for the spelling terms of the index that `prefix` begins, and for the forms that
+  /// they name, whose own forms the dictionaries give; words whose terms may have been cut short
+  /// are left out.
+  static std::string Write(const Xapian::Database& database, std::string_view prefix,
+                           const Alphabet& alphabet);
 
   /// Nothing when the bytes are not a sound file, or when the dictionaries answer one of its
   /// sample words otherwise than it says.

@@ -45,7 +45,7 @@ class Writer final : public ITextIndexWriter {
     if (remote_name.size() >= sizeof(Vouch::remote_name)) return false;
     const TemporaryFolder folder = TemporaryFolder::Create().value();
     Xapian::Database draft = Fill(folder.path(), remote_name, count, read);
-    const std::string forms = FormsFile::Write(draft, TermPrefix(remote_name));
+    const std::string forms = FormsFile::Write(draft, TermPrefix(remote_name), *alphabet_);
 
     // Everything is written beside the old index, which a running engine or server may still be
     // reading, and which answers as before until the new one is whole.
