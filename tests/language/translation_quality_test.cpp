@@ -236,6 +236,12 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // ("аудиторская", "патентообладатель", "взыскатель", "туроператор", "саморегулируемой") or
       // come out in forms that the Belarusian speller lacks ("аўдытара", "звальненне").
       {VRK_FOURTEENTH_LEGAL_SENTENCES, 94.4, 2.4, 96.4},
+      // Energy saving, civil defence, amnesty and pardon, veterans, alternative civilian service,
+      // psychiatric care, protected natural areas, cinematography, tobacco, livestock breeding,
+      // trunk pipelines and state symbols: 240 sentences written apart from the work and measured
+      // once. What stays Russian is mostly participles that come out untranslated ("страдающие",
+      // "эксплуатирующей", "используемых") and terms of these fields ("кинопоказ", "продюсер").
+      {VRK_FIFTEENTH_LEGAL_SENTENCES, 96.0, 2.0, 95.4},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
