@@ -154,15 +154,26 @@ std::vector<std::string> ReflexivesOfPlainVerbs(std::string_view form) {
   return reflexives;
 }
 
+/// Whether the other language's `verb` keeps the time of the form `written`: a Russian present
+/// such as "обжалуются" is no Belarusian perfective, whose present is a future, "абскардзяцца".
+bool KeepsTheTime(std::string_view written, const std::string& verb, Language to) {
+  if (to != Language::kBelarusian || !PlainSpelling(written).ends_with("тся"_cp)) return true;
+  const std::vector<Reading> readings = Lexicon::Of(to).Readings(verb);
+  const auto perfective = [](const Reading& reading) { return Contains(reading.output, "<perf>"); };
+  return readings.empty() || !std::ranges::all_of(readings, perfective);
+}
+
 /// What `translate` gives for a reflexive verb, else the reflexive of what it gives for the plain
-/// one: the dictionaries hold "создавать", "ствараць", and seldom "создаваться".
+/// one, where that keeps the time of the form `written`: the dictionaries hold "создавать",
+/// "ствараць", and seldom "создаваться".
 template <typename Translate>
-std::optional<std::string> OrByThePlainVerb(const std::string& form, Language from,
-                                            const Translate& translate) {
+std::optional<std::string> OrByThePlainVerb(std::string_view written, const std::string& form,
+                                            Language from, const Translate& translate) {
   if (auto translation = translate(form)) return translation;
   const std::optional<std::string> plain_verb = PlainInfinitive(form, from);
   const std::optional<std::string> translation = plain_verb ? translate(*plain_verb) : std::nullopt;
-  return translation ? Reflexive(*translation, Other(from)) : std::nullopt;
+  if (!translation || !KeepsTheTime(written, *translation, Other(from))) return std::nullopt;
+  return Reflexive(*translation, Other(from));
 }
 
 /// The infinitive of a Belarusian verb of the first conjugation that the speller names by its
@@ -646,7 +657,7 @@ std::optional<std::string> FromTheDictionaries(const std::string& plain,
   if (auto word = FirstInflected(
           plain, headwords,
           [&](const std::string& form) {
-            return of_plain_class(form, OrByThePlainVerb(form, from, translated));
+            return of_plain_class(form, OrByThePlainVerb(plain, form, from, translated));
           },
           to)) {
     return word;
@@ -654,7 +665,7 @@ std::optional<std::string> FromTheDictionaries(const std::string& plain,
   if (auto word = FirstInflected(
           plain, headwords,
           [&](const std::string& form) {
-            return of_plain_class(form, OrByThePlainVerb(form, from, cognate));
+            return of_plain_class(form, OrByThePlainVerb(plain, form, from, cognate));
           },
           to)) {
     return word;
