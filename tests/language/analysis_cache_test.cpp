@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,19 +55,29 @@ TEST(AnalysisCache, FindsAnAnalysisTooLongForARecordEveryTimeAndStillGivesItWhol
   EXPECT_EQ(counted.found, 6);
 }
 
-TEST(AnalysisCache, StartsAfreshWithinItsBytesAndStillAnswersRight) {
-  // A sixteenth of 64 KB is 4 KB a part: a few hundred words at most.
-  Counted counted(64 << 10);
+TEST(AnalysisCache, KeepsWhatFitsItsBytesAndStartsAfreshBeyondThem) {
   const auto analysis_of = [](int i) {
     return Analysis{.forms = {"форма" + std::to_string(i)}, .common = i % 2 == 0};
   };
-  for (int round = 0; round < 2; ++round) {
-    for (int i = 0; i < 20'000; ++i) {
-      const std::string word = "слова" + std::to_string(i);
-      ASSERT_EQ(counted.Of(word, analysis_of(i)), analysis_of(i)) << word;
+  constexpr int kWords = 20'000;
+  // 20,000 words of some 25 bytes fit 4 MB with their tables, and not 256 KB.
+  for (const size_t most_bytes : {size_t{4} << 20, size_t{256} << 10}) {
+    Counted counted(most_bytes);
+    size_t most_held = 0;
+    for (int round = 0; round < 2; ++round) {
+      for (int i = 0; i < kWords; ++i) {
+        const std::string word = "слова" + std::to_string(i);
+        ASSERT_EQ(counted.Of(word, analysis_of(i)), analysis_of(i)) << word;
+        if (i % 97 == 0) most_held = std::max(most_held, counted.cache.bytes());
+      }
+    }
+    EXPECT_LE(most_held, most_bytes);
+    if (most_bytes > (size_t{1} << 20)) {
+      EXPECT_EQ(counted.found, kWords);
+    } else {
+      EXPECT_GT(counted.found, kWords);
     }
   }
-  EXPECT_GT(counted.found, 20'000);
 }
 
 TEST(AnalysisCache, ThreadsThatAskAtOnceAllGetTheirAnswers) {

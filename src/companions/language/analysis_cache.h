@@ -31,6 +31,16 @@ class AnalysisCache {
  public:
   explicit AnalysisCache(size_t most_bytes) : most_in_part_(most_bytes / kParts) {}
 
+  /// Of the records and tables of all parts.
+  size_t bytes() {
+    size_t bytes = 0;
+    for (Part& part : parts_) {
+      const std::lock_guard lock(part.mutex);
+      bytes += part.Bytes();
+    }
+    return bytes;
+  }
+
   template <typename Find>
   Analysis Of(const std::string& word, Find find) {
     const size_t hash = std::hash<std::string_view>()(word);
@@ -55,6 +65,8 @@ class AnalysisCache {
     std::optional<Analysis> Find(std::string_view word, size_t hash) const;
     /// Leaves out an analysis that a record cannot hold.
     void Keep(std::string_view word, size_t hash, const Analysis& analysis, size_t most_bytes);
+    /// Of the records and the table.
+    size_t Bytes() const;
 
     std::mutex mutex;  ///< over all below
 
@@ -63,8 +75,6 @@ class AnalysisCache {
     size_t SlotOf(std::string_view word, size_t hash) const;
     std::string_view WordAt(uint32_t offset) const;
     void Grow();
-    /// Of the records and the table.
-    size_t Bytes() const;
     void Clear();
 
     std::vector<char> records_;
