@@ -106,6 +106,27 @@ class Askers {
   std::vector<LanguageLibraries> libraries_;
 };
 
+/// The entry of a word and its answers, but for where they stand in the text.
+Entry EntryOf(std::string_view word, const Answers& answers) {
+  return {.offset = 0,
+          .word_size = static_cast<uint8_t>(word.size()),
+          .evidence = answers.evidence,
+          .russian_size = static_cast<uint16_t>(answers.russian.size()),
+          .belarusian_size = static_cast<uint16_t>(answers.belarusian.size()),
+          .reserved = 0};
+}
+
+/// The header of `count` entries, but for the text's size and the checksum.
+Header HeaderOf(size_t count, bool detector_answered) {
+  Header header = {.magic = {},
+                   .count = static_cast<uint32_t>(count),
+                   .text_size = 0,
+                   .flags = detector_answered ? query_words::kHasEvidence : 0u,
+                   .checksum = 0};
+  std::copy(query_words::kMagic.begin(), query_words::kMagic.end(), header.magic);
+  return header;
+}
+
 /// The file's entries, each written as its word's answers come, and its text, which goes out in
 /// pieces behind them: the entries are known only when the last answer is.
 class StagedFile {
@@ -168,6 +189,11 @@ void QueryWordsWriter::AddWordsOf(std::string_view text) {
   }
 }
 
+QueryWordsWriter::~QueryWordsWriter() {
+  given_up_ = true;
+  if (staged_.valid()) staged_.wait();
+}
+
 void QueryWordsWriter::StartWriting(const std::string& root_folder) {
   staged_ = std::async(std::launch::async, [this, root_folder] { return Stage(root_folder); });
 }
@@ -194,6 +220,7 @@ QueryWordsWriter::Staged QueryWordsWriter::Stage(const std::string& root_folder)
   bool detector_answered = false;
   uint64_t text_size = 0;
   for (size_t first = 0; first < order.size(); first += kAskedWords) {
+    if (given_up_) return {};
     const std::span<const uint32_t> numbers =
         std::span(order).subspan(first, std::min(kAskedWords, order.size() - first));
     const std::vector<Answers> answers = askers.Ask(numbers);
@@ -203,22 +230,10 @@ QueryWordsWriter::Staged QueryWordsWriter::Stage(const std::string& root_folder)
       detector_answered |= evidence == 1 || evidence == 2;
       text_size += word.size() + russian.size() + belarusian.size();
       if (PassesBound(order.size(), text_size)) return left_out();
-      const Entry entry = {.offset = 0,
-                           .word_size = static_cast<uint8_t>(word.size()),
-                           .evidence = evidence,
-                           .russian_size = static_cast<uint16_t>(russian.size()),
-                           .belarusian_size = static_cast<uint16_t>(belarusian.size()),
-                           .reserved = 0};
-      if (!file.Add(entry, word, russian, belarusian)) return {};
+      if (!file.Add(EntryOf(word, answers[i]), word, russian, belarusian)) return {};
     }
   }
-  Header header = {.magic = {},
-                   .count = static_cast<uint32_t>(order.size()),
-                   .text_size = 0,
-                   .flags = detector_answered ? query_words::kHasEvidence : 0u,
-                   .checksum = 0};
-  std::copy(query_words::kMagic.begin(), query_words::kMagic.end(), header.magic);
-  if (!file.Finish(header)) return {};
+  if (!file.Finish(HeaderOf(order.size(), detector_answered))) return {};
   return {.written = true, .target = std::move(target), .file = std::move(staged)};
 }
 

@@ -1,6 +1,7 @@
 // Writes the query words file of an installation from the words of its texts.
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <optional>
 #include <string>
@@ -16,6 +17,12 @@ namespace vrk {
 /// straight to the file, so that they are never held at all.
 class QueryWordsWriter {
  public:
+  QueryWordsWriter() = default;
+  QueryWordsWriter(const QueryWordsWriter&) = delete;
+  QueryWordsWriter& operator=(const QueryWordsWriter&) = delete;
+  /// A file that is still being written is given up at the next words asked about.
+  ~QueryWordsWriter();
+
   /// Takes each run of letters and digits that a query could ask for, in lower case.
   void AddWordsOf(std::string_view text);
 
@@ -38,6 +45,7 @@ class QueryWordsWriter {
   Staged Stage(const std::string& root_folder) const;
 
   WordSet words_;
+  std::atomic<bool> given_up_ = false;
   std::future<Staged> staged_;
   /// Set when the words alone would pass the reader's bound; those that follow are left out.
   bool too_large_ = false;
