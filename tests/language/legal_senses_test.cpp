@@ -631,6 +631,21 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// What a comparative measures against is counted in Russian as in any genitive: every numeral of
+// it in the genitive, the noun in the plural after any number but one, and years in "лет".
+TEST(LegalSenses, CountWhatAComparativeMeasuresAgainstInRussian) {
+  const Sense cases[] = {
+      {"Зняволенне не можа быць менш за два гады.", "менее двух лет", "годов"},
+      {"Тэрмін не менш за адзін год.", "не менее одного года", "лет"},
+      // The same words elsewhere keep their own forms.
+      {"Да пяцідзесяці працэнтаў акцый.", "пятидесяти процентов", "пятьдесяти"},
+      {"Праз шэсцьдзесят дзён.", "через шестьдесят дней", "шестидесяти"},
+      {"Законы 90-х гадоў.", "90-х годов", "лет"},
+      {"Ён працаваў тры гады.", "три года", "лет"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 // A query word takes the sense of running text: a Belarusian word that is set aside finds the
 // Russian one, never itself.
 TEST(LegalSenses, GiveAQueryWordTheRussianWordOfItsSense) {

@@ -1,8 +1,10 @@
 // Nouns counted by numerals, in the form that each language counts in.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 
+#include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/word_lists.h"
@@ -57,7 +59,58 @@ std::string InTheGenderOf(std::string_view numeral, std::string_view noun) {
   return result;
 }
 
+/// A Russian noun whose genitive plural after a number is another word's, by its dictionary form,
+/// and that word with the tags of its gender: "пять лет", where "годов" is of years named
+/// otherwise, "90-х годов".
+constexpr std::pair<std::string_view, std::string_view> kCountedGenitives[] = {
+    {"год"_cp, "лето<n><nt><nn>"_cp}};
+
+/// Whether `units[at]` follows a numeral, perhaps over adjectives: "пяці поўных гадоў".
+bool IsCounted(std::string_view stream, std::span<const Unit> units, size_t at) {
+  for (size_t back = at; back > 0 && NextToEachOther(stream, units[back - 1], units[back]);
+       --back) {
+    const std::string_view source = Before(units[back - 1].Inside(stream), "/");
+    if (Contains(source, "<num>")) return true;
+    if (!IsAdjectiveReading(source)) return false;
+  }
+  return false;
+}
+
+/// The translations of a unit in the genitive plural by the word that counts them, where the
+/// table names one; nothing where none changes.
+std::optional<std::string> InTheCountedGenitive(std::string_view inside) {
+  std::vector<std::string_view> parts = Split(inside, "/");
+  std::string result(parts.empty() ? inside : parts.front());
+  bool changed = false;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    std::string reading(parts[i]);
+    const std::string headword = HeadwordOf(reading);
+    for (const auto& [noun, counted] : kCountedGenitives) {
+      if (headword != PlainSpelling(noun) || !Contains(reading, "<n>") ||
+          !Contains(reading, "<pl><gen>")) {
+        continue;
+      }
+      reading = Concat(ToUtf8(counted), reading.substr(NounInflection(reading)));
+      changed = true;
+    }
+    result += Concat("/", reading);
+  }
+  return changed ? std::optional(result) : std::nullopt;
+}
+
 }  // namespace
+
+std::string WithCountedGenitives(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t at = 1; at < units.size(); ++at) {
+    if (!IsCounted(stream, units, at)) continue;
+    if (const auto counted = InTheCountedGenitive(units[at].Inside(stream))) {
+      result.Replace(units[at], *counted);
+    }
+  }
+  return result.Whole();
+}
 
 std::string WithCountedNouns(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
