@@ -57,4 +57,9 @@ Filter Ranking(Language from);
 /// Министров" becomes a piece of advice, and rewrites the tags over which the later stages stumble.
 Filter Correction(Language from);
 
+/// The Russian text, code page 1251, with the compound numerals that the Russian generator
+/// declines in their first part alone declined in both: "пятидесяти", "семьюдесятью", where it
+/// writes "пятьдесяти", "семьдесятью".
+std::string WithCompoundNumeralsDeclined(std::string_view text);
+
 }  // namespace vrk::language

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "companions/language/corrections.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
@@ -98,7 +99,41 @@ std::optional<std::string> InTheCountedGenitive(std::string_view inside) {
   return changed ? std::optional(result) : std::nullopt;
 }
 
+/// The forms of the compound numerals that the Russian generator writes, each with its right one.
+constexpr std::pair<std::string_view, std::string_view> kCompoundNumerals[] = {
+    {"пятьдесяти"_cp, "пятидесяти"_cp},    {"шестьдесяти"_cp, "шестидесяти"_cp},
+    {"семьдесяти"_cp, "семидесяти"_cp},    {"восемьдесяти"_cp, "восьмидесяти"_cp},
+    {"пятьдесятью"_cp, "пятьюдесятью"_cp}, {"шестьдесятью"_cp, "шестьюдесятью"_cp},
+    {"семьдесятью"_cp, "семьюдесятью"_cp}, {"восемьдесятью"_cp, "восемьюдесятью"_cp}};
+
+/// The right form of a compound numeral, in lower case, that the generator writes; nothing for
+/// another word.
+std::optional<std::string_view> RightCompoundNumeral(std::string_view lower) {
+  const auto found =
+      std::ranges::find(kCompoundNumerals, lower, [](const auto& row) { return row.first; });
+  return found == std::end(kCompoundNumerals) ? std::nullopt : std::optional(found->second);
+}
+
 }  // namespace
+
+std::string WithCompoundNumeralsDeclined(std::string_view text) {
+  std::string result;
+  const char* done = text.data();
+  for (const std::string_view word : WordsOf(text)) {
+    const std::optional<std::string_view> right = RightCompoundNumeral(ToLower(word));
+    if (!right) continue;
+    result.append(done, word.data());
+    // The numeral keeps a capital first letter, or capitals throughout.
+    const bool all = word == ToUpper(word);
+    const bool first = word.front() == ToUpper(word.front());
+    std::string written = all ? ToUpper(*right) : std::string(*right);
+    if (first && !all) written.front() = ToUpper(written.front());
+    result += written;
+    done = word.data() + word.size();
+  }
+  result.append(done, text.data() + text.size());
+  return result;
+}
 
 std::string WithCountedGenitives(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);

@@ -888,7 +888,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (from == Language::kRussian) {
       translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
     } else {
-      translation = WithRussianEuphony(WithPronounsOfTheirPlace(*translation));
+      translation =
+          WithRussianEuphony(WithCompoundNumeralsDeclined(WithPronounsOfTheirPlace(*translation)));
     }
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
