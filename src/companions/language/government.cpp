@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <ranges>
+#include <span>
 
 #include "companions/language/corrections.h"
 #include "companions/language/glossary.h"
@@ -281,15 +282,29 @@ bool MeasuresAgainst(std::string_view stream, const std::vector<Unit>& units, si
          AdverbOfComparative(HeadwordOf(previous.front()));
 }
 
+/// Whether a noun counted by a number other than one reads as `reading` too: no singular, where
+/// the word has a plural, "двух гадзін", no "двух гадзіны".
+bool MayBeCounted(std::string_view reading, std::span<const std::string_view> readings) {
+  const auto plural = [](std::string_view other) {
+    return IsNounReading(other) && Contains(other, "<pl>");
+  };
+  return !IsNounReading(reading) || !Contains(reading, "<sg>") ||
+         std::ranges::none_of(readings, plural);
+}
+
 /// What a word measured against stands in: its readings of the nominative or the accusative in
 /// the genitive, and those already in the genitive; nothing where it has none of them or is no
-/// noun, pronoun, numeral or adjective. `last` tells whether a noun or a pronoun ends the phrase.
-std::optional<std::string> InTheGenitive(std::string_view inside, bool& last) {
+/// noun, pronoun, numeral or adjective. After a number other than one, `counted`, a noun is in
+/// the plural. `last` tells whether a noun or a pronoun ends the phrase.
+std::optional<std::string> InTheGenitive(std::string_view inside, bool counted, bool& last) {
   std::string kept(Before(inside, "/"));
   const std::vector<std::string_view> parts = Split(inside, "/");
-  for (const std::string_view reading : parts | std::views::drop(1)) {
+  const std::span<const std::string_view> readings =
+      std::span(parts).subspan(parts.empty() ? 0 : 1);
+  for (const std::string_view reading : readings) {
     constexpr std::string_view kDeclined[] = {"<n>", "<prn>", "<num>", "<adj>", "<det>"};
     if (std::ranges::none_of(kDeclined, [&](auto tag) { return Contains(reading, tag); })) continue;
+    if (counted && !MayBeCounted(reading, readings)) continue;
     std::string genitive(reading);
     ReplaceAll(genitive, "<nom>", "<gen>");
     ReplaceAll(genitive, "<acc>", "<gen>");
@@ -301,17 +316,27 @@ std::optional<std::string> InTheGenitive(std::string_view inside, bool& last) {
   return kept;
 }
 
+/// Whether a word of the phrase, as `InTheGenitive` gives it, is a number other than one: a
+/// numeral, in words or in digits, that the analyser reads as no form of "адзін".
+bool CountsMany(std::string_view inside) {
+  const std::vector<std::string_view> parts = Split(inside, "/");
+  return parts.size() > 1 && Contains(parts[1], "<num>") &&
+         HeadwordOf(parts[1]) != PlainSpelling("адзін"_cp);
+}
+
 /// The words measured against after "за" at `za`, each in the genitive, by their places; none
 /// where no noun, pronoun or numeral among them ends the phrase.
 std::optional<std::vector<std::pair<size_t, std::string>>> MeasuredAgainst(
     std::string_view stream, const std::vector<Unit>& units, size_t za) {
   std::vector<std::pair<size_t, std::string>> phrase;
+  bool counted = false;  // after a number other than one
   for (size_t next = za + 1;
        next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
     bool last = false;
-    std::optional<std::string> genitive = InTheGenitive(units[next].Inside(stream), last);
+    std::optional<std::string> genitive = InTheGenitive(units[next].Inside(stream), counted, last);
     if (!genitive) break;
     phrase.emplace_back(next, *std::move(genitive));
+    counted = counted || CountsMany(phrase.back().second);
     if (last) return phrase;
   }
   if (phrase.empty()) return std::nullopt;
