@@ -114,7 +114,33 @@ std::optional<std::string_view> RightCompoundNumeral(std::string_view lower) {
   return found == std::end(kCompoundNumerals) ? std::nullopt : std::optional(found->second);
 }
 
+/// Russian numerals that the Belarusian analyser may lack, each with its genitive.
+constexpr std::pair<std::string_view, std::string_view> kGenitivesOfNumerals[] = {
+    {"двадцать"_cp, "двадцати"_cp},
+    {"тридцать"_cp, "тридцати"_cp},
+    {"сорок"_cp, "сорока"_cp},
+    {"пятьдесят"_cp, "пятидесяти"_cp},
+    {"шестьдесят"_cp, "шестидесяти"_cp},
+    {"семьдесят"_cp, "семидесяти"_cp},
+    {"восемьдесят"_cp, "восьмидесяти"_cp},
+    {"девяносто"_cp, "девяноста"_cp},
+    {"сто"_cp, "ста"_cp},
+    {"двести"_cp, "двухсот"_cp},
+    {"триста"_cp, "трёхсот"_cp},
+    {"четыреста"_cp, "четырёхсот"_cp},
+    {"пятьсот"_cp, "пятисот"_cp},
+    {"шестьсот"_cp, "шестисот"_cp},
+    {"семьсот"_cp, "семисот"_cp},
+    {"восемьсот"_cp, "восьмисот"_cp},
+    {"девятьсот"_cp, "девятисот"_cp}};
+
 }  // namespace
+
+std::optional<std::string_view> RussianGenitiveOfNumeral(std::string_view numeral) {
+  const auto found =
+      std::ranges::find(kGenitivesOfNumerals, numeral, [](const auto& row) { return row.first; });
+  return found == std::end(kGenitivesOfNumerals) ? std::nullopt : std::optional(found->second);
+}
 
 std::string WithCompoundNumeralsDeclined(std::string_view text) {
   std::string result;
