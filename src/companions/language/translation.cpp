@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <set>
 #include <span>
 #include <thread>
 #include <unordered_map>
@@ -652,13 +653,32 @@ class MaskedSegment {
     if (walk.at + 1 < walk.words.size()) {
       const std::string_view here = walk.words[walk.at], later = walk.words[walk.at + 1];
       const std::string_view between(here.data() + here.size(), later.data());
-      if (between != " ") return std::nullopt;
-      if (std::optional<std::string> term =
-              glossary.TranslateBefore(plain, DictionaryForms(later, walk.from), walk.from)) {
-        return Shown(word, std::move(*term));
+      if (between == " ") {
+        if (std::optional<std::string> term =
+                glossary.TranslateBefore(plain, DictionaryForms(later, walk.from), walk.from)) {
+          return Shown(word, std::move(*term));
+        }
       }
     }
-    return std::nullopt;
+    // Or of a word anywhere in its sentence: what "утрымліваецца" from wages is withheld.
+    const std::set<std::string> sentence = FormsOfTheSentence(walk);
+    const auto in_sentence = [&](const std::string& form) { return sentence.contains(form); };
+    std::optional<std::string> term = glossary.TranslateInSentence(plain, in_sentence, walk.from);
+    return term ? std::optional(Shown(word, std::move(*term))) : std::nullopt;
+  }
+
+  /// The dictionary forms of the other words of the sentence of the word at `walk.at`.
+  static std::set<std::string> FormsOfTheSentence(const Walk& walk) {
+    std::set<std::string> forms;
+    const size_t start = walk.sentences.SentenceStart(walk.at);
+    for (size_t at = start; at < walk.words.size() && walk.sentences.SentenceStart(at) == start;
+         ++at) {
+      if (at == walk.at) continue;
+      for (std::string& form : DictionaryForms(walk.words[at], walk.from)) {
+        forms.insert(std::move(form));
+      }
+    }
+    return forms;
   }
 
   /// A glossary's term in place of `word`: capitalised as it is, its words apart.
