@@ -66,8 +66,14 @@ std::string InTheGenderOf(std::string_view numeral, std::string_view noun) {
 constexpr std::pair<std::string_view, std::string_view> kCountedGenitives[] = {
     {"год"_cp, "лето<n><nt><nn>"_cp}};
 
-/// Whether `units[at]` follows a numeral, perhaps over adjectives: "пяці поўных гадоў".
+/// Whether `units[at]` follows a numeral, perhaps over adjectives: "пяці поўных гадоў". A word
+/// alone that the analyser lacks before it counts too: most such words before a genitive plural
+/// are numerals that it lacks, "васемнаццаці гадоў".
 bool IsCounted(std::string_view stream, std::span<const Unit> units, size_t at) {
+  const auto between = [&](size_t back) {
+    return stream.substr(units[back - 1].end + 1, units[back].begin - units[back - 1].end - 1);
+  };
+  if (at > 0 && between(at) == kUnknownWord) return true;
   for (size_t back = at; back > 0 && NextToEachOther(stream, units[back - 1], units[back]);
        --back) {
     const std::string_view source = Before(units[back - 1].Inside(stream), "/");
