@@ -640,6 +640,38 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// What a comparative measures against is counted in Russian as in any genitive: every numeral of
+// it in the genitive, the noun in the plural after any number but one, and years in "лет".
+TEST(LegalSenses, CountWhatAComparativeMeasuresAgainstInRussian) {
+  const Sense cases[] = {
+      {"Зняволенне не можа быць менш за два гады.", "менее двух лет", "годов"},
+      {"Тэрмін не менш за адзін год.", "не менее одного года", "лет"},
+      {"Кампенсацыя выплачваецца не пазней за восемдзесят дзён.", "не позднее восьмидесяти дней",
+       "восемьдесяти"},
+      {"Падатак не больш за семдзесят рублёў.", "не более семидесяти рублей", "семьдесяти"},
+      {"Падзел паміж шасцюдзесяццю ўдзельнікамі.", "шестьюдесятью", "шестьдесятью"},
+      {"Доля не менш за пяцьдзясят дзве гадзіны.", "пятидесяти двух часов", "часа"},
+      {"Затрыманне не больш за адну гадзіну.", "не более одного часа", "часов"},
+      // Numbers that the analyser lacks, and one counted after many.
+      {"Апошні тэрмін не пазней за шэсцьдзесят сутак.", "не позднее шестидесяти суток", "за "},
+      {"Стаж не менш за дваццаць тры гады.", "не менее двадцати трёх лет", "за "},
+      {"Выплата не больш за дзвесце рублёў.", "не более двухсот рублей", "за "},
+      {"Адпачынак не менш за пяцьдзясят адзін дзень.", "пятидесяти одного дня", "дней"},
+      // What is kept back from wages is withheld; children are still kept.
+      {"З пенсіі ўтрымліваецца не больш за трыццаць працэнтаў.", "удерживается", "содерж"},
+      {"Аліменты ўтрымліваюцца з заробку бацькі.", "удерживаются", "содерж"},
+      {"Бацькі абавязаны ўтрымліваць дзяцей і ўтрымліваюцца ад сваркі.", "содержать детей",
+       "удерживать"},
+      // The same words elsewhere keep their own forms.
+      {"Да пяцідзесяці працэнтаў акцый.", "пятидесяти процентов", "пятьдесяти"},
+      {"Праз шэсцьдзесят дзён.", "через шестьдесят дней", "шестидесяти"},
+      {"Законы 90-х гадоў.", "90-х годов", "лет"},
+      {"Асоба, якая не дасягнула васемнаццаці гадоў.", "лет", "годов"},
+      {"Ён працаваў тры гады.", "три года", "лет"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 // A query word takes the sense of running text: a Belarusian word that is set aside finds the
 // Russian one, never itself.
 TEST(LegalSenses, GiveAQueryWordTheRussianWordOfItsSense) {

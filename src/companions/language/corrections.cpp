@@ -202,6 +202,7 @@ Filter Correction(Language from) {
       corrected = WithPersonalPronounsAfterPrepositions(WithDemonstrativesAlone(corrected));
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
+    if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
     return WithGovernment(corrected, from);
   };
 }

@@ -37,6 +37,14 @@ inline constexpr std::string_view kUnknownWord = "[u]";
 /// гады" is "не менее трёх лет".
 inline constexpr std::string_view kAfterComparative = "[c]";
 
+/// What stands in the stream for a number held back after the "за" of a Belarusian comparative,
+/// already in the Russian genitive: "менш за дваццаць тры гады" is "менее двадцати трёх лет".
+inline constexpr std::string_view kMeasuredNumber = "[m]";
+
+/// The Russian genitive of a numeral, in code page 1251 and in lower case: "двадцати" of
+/// "двадцать", "двухсот" of "двести". Nothing for another word.
+std::optional<std::string_view> RussianGenitiveOfNumeral(std::string_view numeral);
+
 /// Whether a Belarusian word, as written in code page 1251, is a comparative that measures
 /// against "за": "менш", "больш", "меншым".
 bool IsBelarusianComparative(std::string_view word);
@@ -56,5 +64,10 @@ Filter Ranking(Language from);
 /// "^source<tags>/translation<tags>$". Puts in the glossary's nouns, without which "Совет
 /// Министров" becomes a piece of advice, and rewrites the tags over which the later stages stumble.
 Filter Correction(Language from);
+
+/// The Russian text, code page 1251, with the compound numerals that the Russian generator
+/// declines in their first part alone declined in both: "пятидесяти", "семьюдесятью", where it
+/// writes "пятьдесяти", "семьдесятью".
+std::string WithCompoundNumeralsDeclined(std::string_view text);
 
 }  // namespace vrk::language

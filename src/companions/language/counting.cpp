@@ -1,8 +1,11 @@
 // Nouns counted by numerals, in the form that each language counts in.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 
+#include "companions/language/corrections.h"
+#include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/word_lists.h"
@@ -57,7 +60,124 @@ std::string InTheGenderOf(std::string_view numeral, std::string_view noun) {
   return result;
 }
 
+/// A Russian noun whose genitive plural after a number is another word's, by its dictionary form,
+/// and that word with the tags of its gender: "пять лет", where "годов" is of years named
+/// otherwise, "90-х годов".
+constexpr std::pair<std::string_view, std::string_view> kCountedGenitives[] = {
+    {"год"_cp, "лето<n><nt><nn>"_cp}};
+
+/// Whether `units[at]` follows a numeral, perhaps over adjectives: "пяці поўных гадоў". A word
+/// alone that the analyser lacks before it counts too: most such words before a genitive plural
+/// are numerals that it lacks, "васемнаццаці гадоў".
+bool IsCounted(std::string_view stream, std::span<const Unit> units, size_t at) {
+  const auto between = [&](size_t back) {
+    return stream.substr(units[back - 1].end + 1, units[back].begin - units[back - 1].end - 1);
+  };
+  if (at > 0 && between(at) == kUnknownWord) return true;
+  for (size_t back = at; back > 0 && NextToEachOther(stream, units[back - 1], units[back]);
+       --back) {
+    const std::string_view source = Before(units[back - 1].Inside(stream), "/");
+    if (Contains(source, "<num>")) return true;
+    if (!IsAdjectiveReading(source)) return false;
+  }
+  return false;
+}
+
+/// The translations of a unit in the genitive plural by the word that counts them, where the
+/// table names one; nothing where none changes.
+std::optional<std::string> InTheCountedGenitive(std::string_view inside) {
+  std::vector<std::string_view> parts = Split(inside, "/");
+  std::string result(parts.empty() ? inside : parts.front());
+  bool changed = false;
+  for (size_t i = 1; i < parts.size(); ++i) {
+    std::string reading(parts[i]);
+    const std::string headword = HeadwordOf(reading);
+    for (const auto& [noun, counted] : kCountedGenitives) {
+      if (headword != PlainSpelling(noun) || !Contains(reading, "<n>") ||
+          !Contains(reading, "<pl><gen>")) {
+        continue;
+      }
+      reading = Concat(ToUtf8(counted), reading.substr(NounInflection(reading)));
+      changed = true;
+    }
+    result += Concat("/", reading);
+  }
+  return changed ? std::optional(result) : std::nullopt;
+}
+
+/// The forms of the compound numerals that the Russian generator writes, each with its right one.
+constexpr std::pair<std::string_view, std::string_view> kCompoundNumerals[] = {
+    {"пятьдесяти"_cp, "пятидесяти"_cp},    {"шестьдесяти"_cp, "шестидесяти"_cp},
+    {"семьдесяти"_cp, "семидесяти"_cp},    {"восемьдесяти"_cp, "восьмидесяти"_cp},
+    {"пятьдесятью"_cp, "пятьюдесятью"_cp}, {"шестьдесятью"_cp, "шестьюдесятью"_cp},
+    {"семьдесятью"_cp, "семьюдесятью"_cp}, {"восемьдесятью"_cp, "восемьюдесятью"_cp}};
+
+/// The right form of a compound numeral, in lower case, that the generator writes; nothing for
+/// another word.
+std::optional<std::string_view> RightCompoundNumeral(std::string_view lower) {
+  const auto found =
+      std::ranges::find(kCompoundNumerals, lower, [](const auto& row) { return row.first; });
+  return found == std::end(kCompoundNumerals) ? std::nullopt : std::optional(found->second);
+}
+
+/// Russian numerals that the Belarusian analyser may lack, each with its genitive.
+constexpr std::pair<std::string_view, std::string_view> kGenitivesOfNumerals[] = {
+    {"двадцать"_cp, "двадцати"_cp},
+    {"тридцать"_cp, "тридцати"_cp},
+    {"сорок"_cp, "сорока"_cp},
+    {"пятьдесят"_cp, "пятидесяти"_cp},
+    {"шестьдесят"_cp, "шестидесяти"_cp},
+    {"семьдесят"_cp, "семидесяти"_cp},
+    {"восемьдесят"_cp, "восьмидесяти"_cp},
+    {"девяносто"_cp, "девяноста"_cp},
+    {"сто"_cp, "ста"_cp},
+    {"двести"_cp, "двухсот"_cp},
+    {"триста"_cp, "трёхсот"_cp},
+    {"четыреста"_cp, "четырёхсот"_cp},
+    {"пятьсот"_cp, "пятисот"_cp},
+    {"шестьсот"_cp, "шестисот"_cp},
+    {"семьсот"_cp, "семисот"_cp},
+    {"восемьсот"_cp, "восьмисот"_cp},
+    {"девятьсот"_cp, "девятисот"_cp}};
+
 }  // namespace
+
+std::optional<std::string_view> RussianGenitiveOfNumeral(std::string_view numeral) {
+  const auto found =
+      std::ranges::find(kGenitivesOfNumerals, numeral, [](const auto& row) { return row.first; });
+  return found == std::end(kGenitivesOfNumerals) ? std::nullopt : std::optional(found->second);
+}
+
+std::string WithCompoundNumeralsDeclined(std::string_view text) {
+  std::string result;
+  const char* done = text.data();
+  for (const std::string_view word : WordsOf(text)) {
+    const std::optional<std::string_view> right = RightCompoundNumeral(ToLower(word));
+    if (!right) continue;
+    result.append(done, word.data());
+    // The numeral keeps a capital first letter, or capitals throughout.
+    const bool all = word == ToUpper(word);
+    const bool first = word.front() == ToUpper(word.front());
+    std::string written = all ? ToUpper(*right) : std::string(*right);
+    if (first && !all) written.front() = ToUpper(written.front());
+    result += written;
+    done = word.data() + word.size();
+  }
+  result.append(done, text.data() + text.size());
+  return result;
+}
+
+std::string WithCountedGenitives(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t at = 1; at < units.size(); ++at) {
+    if (!IsCounted(stream, units, at)) continue;
+    if (const auto counted = InTheCountedGenitive(units[at].Inside(stream))) {
+      result.Replace(units[at], *counted);
+    }
+  }
+  return result.Whole();
+}
 
 std::string WithCountedNouns(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);

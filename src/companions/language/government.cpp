@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <ranges>
+#include <span>
 
 #include "companions/language/corrections.h"
 #include "companions/language/glossary.h"
@@ -281,15 +282,29 @@ bool MeasuresAgainst(std::string_view stream, const std::vector<Unit>& units, si
          AdverbOfComparative(HeadwordOf(previous.front()));
 }
 
+/// Whether a noun counted by a number other than one reads as `reading` too: no singular, where
+/// the word has a plural, "двух гадзін", no "двух гадзіны".
+bool MayBeCounted(std::string_view reading, std::span<const std::string_view> readings) {
+  const auto plural = [](std::string_view other) {
+    return IsNounReading(other) && Contains(other, "<pl>");
+  };
+  return !IsNounReading(reading) || !Contains(reading, "<sg>") ||
+         std::ranges::none_of(readings, plural);
+}
+
 /// What a word measured against stands in: its readings of the nominative or the accusative in
 /// the genitive, and those already in the genitive; nothing where it has none of them or is no
-/// noun, pronoun, numeral or adjective. `last` tells whether a noun or a pronoun ends the phrase.
-std::optional<std::string> InTheGenitive(std::string_view inside, bool& last) {
+/// noun, pronoun, numeral or adjective. After a number other than one, `counted`, a noun is in
+/// the plural. `last` tells whether a noun or a pronoun ends the phrase.
+std::optional<std::string> InTheGenitive(std::string_view inside, bool counted, bool& last) {
   std::string kept(Before(inside, "/"));
   const std::vector<std::string_view> parts = Split(inside, "/");
-  for (const std::string_view reading : parts | std::views::drop(1)) {
+  const std::span<const std::string_view> readings =
+      std::span(parts).subspan(parts.empty() ? 0 : 1);
+  for (const std::string_view reading : readings) {
     constexpr std::string_view kDeclined[] = {"<n>", "<prn>", "<num>", "<adj>", "<det>"};
     if (std::ranges::none_of(kDeclined, [&](auto tag) { return Contains(reading, tag); })) continue;
+    if (counted && !MayBeCounted(reading, readings)) continue;
     std::string genitive(reading);
     ReplaceAll(genitive, "<nom>", "<gen>");
     ReplaceAll(genitive, "<acc>", "<gen>");
@@ -301,20 +316,45 @@ std::optional<std::string> InTheGenitive(std::string_view inside, bool& last) {
   return kept;
 }
 
+/// Whether a word of the phrase, as `InTheGenitive` gives it, is a numeral, in words or digits.
+bool IsNumeral(std::string_view inside) {
+  const std::vector<std::string_view> parts = Split(inside, "/");
+  return parts.size() > 1 && Contains(parts[1], "<num>");
+}
+
+/// Whether such a numeral is a number other than one: the analyser reads it as no form of "адзін".
+bool CountsMany(std::string_view inside) {
+  return HeadwordOf(Split(inside, "/")[1]) != PlainSpelling("адзін"_cp);
+}
+
+/// What stands between two units of the stream.
+std::string_view Between(std::string_view stream, const Unit& first, const Unit& second) {
+  return stream.substr(first.end + 1, second.begin - first.end - 1);
+}
+
 /// The words measured against after "за" at `za`, each in the genitive, by their places; none
-/// where no noun, pronoun or numeral among them ends the phrase.
+/// where no noun, pronoun or numeral among them ends the phrase. Empty where a number held back
+/// after "за" is all that is measured against.
 std::optional<std::vector<std::pair<size_t, std::string>>> MeasuredAgainst(
     std::string_view stream, const std::vector<Unit>& units, size_t za) {
   std::vector<std::pair<size_t, std::string>> phrase;
+  // A number that the stages do not see may follow "за", already in the genitive.
+  const bool held = za + 1 < units.size() &&
+                    Between(stream, units[za], units[za + 1]) == Concat(" ", kMeasuredNumber);
+  bool counted = held;  // after a number other than one
   for (size_t next = za + 1;
-       next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
+       next < units.size() &&
+       (NextToEachOther(stream, units[next - 1], units[next]) || (held && next == za + 1));
+       ++next) {
     bool last = false;
-    std::optional<std::string> genitive = InTheGenitive(units[next].Inside(stream), last);
+    std::optional<std::string> genitive = InTheGenitive(units[next].Inside(stream), counted, last);
     if (!genitive) break;
     phrase.emplace_back(next, *std::move(genitive));
+    // The last numeral counts: "пяцьдзясят адзін дзень" is one day.
+    if (IsNumeral(phrase.back().second)) counted = CountsMany(phrase.back().second);
     if (last) return phrase;
   }
-  if (phrase.empty()) return std::nullopt;
+  if (phrase.empty()) return held ? std::optional(phrase) : std::nullopt;
   // A numeral counts what follows it in the genitive already; a neuter determiner before a sign
   // stands alone, "больш за тое" is "более того".
   const size_t last = phrase.back().first;
@@ -325,7 +365,8 @@ std::optional<std::vector<std::pair<size_t, std::string>>> MeasuredAgainst(
   const std::vector<std::string_view> readings = Split(back, "/");
   const bool neuter = std::ranges::all_of(readings | std::views::drop(1),
                                           [](auto reading) { return Contains(reading, "<nt>"); });
-  const bool ends = Contains(back, "<num>") || (Contains(back, "<det>") && neuter && before_a_sign);
+  const bool ends =
+      held || Contains(back, "<num>") || (Contains(back, "<det>") && neuter && before_a_sign);
   return ends ? std::optional(phrase) : std::nullopt;
 }
 
@@ -352,7 +393,7 @@ std::string WithComparativesOfTheGenitive(std::string_view stream) {
     }
     result.Drop(units[i]);
     for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
-    i = phrase->back().first;
+    if (!phrase->empty()) i = phrase->back().first;
   }
   return result.Whole();
 }
@@ -392,7 +433,7 @@ std::string WithGovernment(std::string_view stream, Language from) {
     }
     result.Replace(units[i], Concat(source, "/", *own));
     for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
-    i = phrase->back().first;
+    if (!phrase->empty()) i = phrase->back().first;
   }
   return result.Whole();
 }

@@ -87,6 +87,12 @@ std::string WithSubjectFirst(std::string_view stream);
 /// "меньше десяти рублей". A stream of the analyser's readings, before the grammar chooses.
 std::string WithComparativesOfTheGenitive(std::string_view stream);
 
+/// A Russian noun counted in the genitive plural takes the form that Russian counts in, where it
+/// differs from the one of its other uses: "пяць гадоў" and "менш за тры гады" are "пять лет" and
+/// "менее трёх лет", and "90-х гадоў" stays "90-х годов". A stream of the dictionaries'
+/// translations of Belarusian words.
+std::string WithCountedGenitives(std::string_view stream);
+
 /// The nouns after a preposition whose counterpart governs another case, and the adjectives,
 /// determiners, numerals and participles before them, take the case that the counterpart
 /// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the

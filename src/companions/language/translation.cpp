@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <set>
 #include <span>
 #include <thread>
 #include <unordered_map>
@@ -276,6 +277,24 @@ std::optional<std::string> LocativeAfterPreposition(std::span<const std::string_
   return std::nullopt;
 }
 
+/// The Russian genitive of a numeral that the stages do not see after the "за" of a Belarusian
+/// comparative, which measures against the accusative where Russian takes the genitive: "менш за
+/// дваццаць" is "менее двадцати". `rendering` is the Russian word that the rules gave. Nothing for
+/// another word.
+std::optional<std::string> GenitiveAfterComparative(std::span<const std::string_view> words,
+                                                    size_t at, const std::string& rendering) {
+  if (at < 2 || !BlankBetween(words[at - 1], words[at]) ||
+      !BlankBetween(words[at - 2], words[at - 1]) || PlainSpelling(words[at - 1]) != "за"_cp ||
+      !IsBelarusianComparative(words[at - 2])) {
+    return std::nullopt;
+  }
+  const std::optional<std::string_view> genitive = RussianGenitiveOfNumeral(ToLower(rendering));
+  if (!genitive) return std::nullopt;
+  std::string written(*genitive);
+  if (rendering.front() == ToUpper(rendering.front())) written.front() = ToUpper(written.front());
+  return written;
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -418,6 +437,7 @@ class MaskedSegment {
     size_t unknown_end = std::string::npos;      ///< after a word alone that the analyser lacks
     size_t dative_end = std::string::npos;       ///< after a Belarusian verb that takes a dative
     size_t comparative_end = std::string::npos;  ///< after a Belarusian comparative
+    size_t measured_end = std::string::npos;     ///< after a number that a comparative measures
     std::optional<std::string> noun_genitive;    ///< of the noun after a "к" held back
 
     std::string_view written() const { return words[at]; }
@@ -584,17 +604,22 @@ class MaskedSegment {
     if (const auto& rendering = walk.known.HeldBack(genitive ? *genitive : word)) {
       const bool alone = walk.gap == " " && walk.known.Lacks(word);
       std::string chosen = InCompanyBefore(walk, word).value_or(*rendering);
+      const auto measured = walk.from == Language::kBelarusian && alone
+                                ? GenitiveAfterComparative(walk.words, walk.at, chosen)
+                                : std::nullopt;
       if (walk.from == Language::kBelarusian) {
-        chosen = LocativeAfterPreposition(walk.words, walk.at, chosen).value_or(chosen);
+        chosen = measured.value_or(
+            LocativeAfterPreposition(walk.words, walk.at, chosen).value_or(chosen));
       }
       HoldBack(walk, word, chosen, genitive && !of_noun && !ends_a_phrase);
       if (alone) walk.unknown_end = walk.gap.size();
+      if (measured) walk.measured_end = walk.gap.size();
       // The stages see where the noun ends the phrase of the adjectives before it.
       if (ends_a_phrase) {
         AddGap(walk.gap, kGenitiveNoun);
         walk.gap.clear();
         walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end =
-            walk.comparative_end = std::string::npos;
+            walk.comparative_end = walk.measured_end = std::string::npos;
       }
     } else {
       StreamWord(walk, word);
@@ -628,13 +653,32 @@ class MaskedSegment {
     if (walk.at + 1 < walk.words.size()) {
       const std::string_view here = walk.words[walk.at], later = walk.words[walk.at + 1];
       const std::string_view between(here.data() + here.size(), later.data());
-      if (between != " ") return std::nullopt;
-      if (std::optional<std::string> term =
-              glossary.TranslateBefore(plain, DictionaryForms(later, walk.from), walk.from)) {
-        return Shown(word, std::move(*term));
+      if (between == " ") {
+        if (std::optional<std::string> term =
+                glossary.TranslateBefore(plain, DictionaryForms(later, walk.from), walk.from)) {
+          return Shown(word, std::move(*term));
+        }
       }
     }
-    return std::nullopt;
+    // Or of a word anywhere in its sentence: what "утрымліваецца" from wages is withheld.
+    const std::set<std::string> sentence = FormsOfTheSentence(walk);
+    const auto in_sentence = [&](const std::string& form) { return sentence.contains(form); };
+    std::optional<std::string> term = glossary.TranslateInSentence(plain, in_sentence, walk.from);
+    return term ? std::optional(Shown(word, std::move(*term))) : std::nullopt;
+  }
+
+  /// The dictionary forms of the other words of the sentence of the word at `walk.at`.
+  static std::set<std::string> FormsOfTheSentence(const Walk& walk) {
+    std::set<std::string> forms;
+    const size_t start = walk.sentences.SentenceStart(walk.at);
+    for (size_t at = start; at < walk.words.size() && walk.sentences.SentenceStart(at) == start;
+         ++at) {
+      if (at == walk.at) continue;
+      for (std::string& form : DictionaryForms(walk.words[at], walk.from)) {
+        forms.insert(std::move(form));
+      }
+    }
+    return forms;
   }
 
   /// A glossary's term in place of `word`: capitalised as it is, its words apart.
@@ -674,15 +718,23 @@ class MaskedSegment {
     const auto ends_at = [&](size_t end) {
       return end != std::string::npos && end + 1 == walk.gap.size() && walk.gap.back() == ' ';
     };
-    AddGap(walk.gap, ends_at(walk.verb_end)          ? kBeforeObject
-                     : ends_at(walk.dative_end)      ? kBeforeDative
-                     : ends_at(walk.genitive_end)    ? kGenitiveBeforeNoun
-                     : ends_at(walk.unknown_end)     ? kUnknownWord
-                     : ends_at(walk.comparative_end) ? kAfterComparative
-                                                     : std::string_view("[]"));
+    const std::string_view mark = ends_at(walk.measured_end)      ? kMeasuredNumber
+                                  : ends_at(walk.verb_end)        ? kBeforeObject
+                                  : ends_at(walk.dative_end)      ? kBeforeDative
+                                  : ends_at(walk.genitive_end)    ? kGenitiveBeforeNoun
+                                  : ends_at(walk.unknown_end)     ? kUnknownWord
+                                  : ends_at(walk.comparative_end) ? kAfterComparative
+                                                                  : std::string_view("[]");
+    // The blank before a number measured against stays in sight, so that the stages leave it
+    // where they leave out the "за" before it.
+    if (mark == kMeasuredNumber && walk.gap.starts_with(' ')) {
+      stream_ += ' ';
+      walk.gap.erase(0, 1);
+    }
+    AddGap(walk.gap, mark);
     walk.gap.clear();
     walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = walk.comparative_end =
-        std::string::npos;
+        walk.measured_end = std::string::npos;
     const std::string spelling = WithBelarusianLetters(word);
     if (OnlyForTheSentence(walk.sentences, walk.at, word, walk.from)) {
       // The stages read a word otherwise in capitals: their grammar takes "Кассационной жалобы"
@@ -888,7 +940,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (from == Language::kRussian) {
       translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
     } else {
-      translation = WithRussianEuphony(WithPronounsOfTheirPlace(*translation));
+      translation =
+          WithRussianEuphony(WithCompoundNumeralsDeclined(WithPronounsOfTheirPlace(*translation)));
     }
     translations.push_back(*std::move(translation));
     rest.remove_prefix(end + 1);
