@@ -426,6 +426,24 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(LegalSenses, RenderParticiplesThatNoDictionaryHolds) {
+  const Sense cases[] = {
+      // A present passive participle after its noun and comma is a clause of its reflexive verb,
+      // also where the verb's present drops the "-ва-" of "-давать", "-знавать" and "-ставать".
+      {"Бланк справки, выдаваемой гражданину, утверждается министерством.",
+       "даведкі, якая выдаецца", "выдаваем"},
+      {"Список сведений, признаваемых тайной, устанавливается законом.", "якія прызнаюцца",
+       "признаваем"},
+      // A participle that the law uses as a noun or an adjective keeps its translation.
+      {"Заведующий складом принимает товар.", "загадчык", "загадваюч"},
+      {"Следующий платеж вносится в срок.", "наступны", "следуюч"},
+      {"Настоящий договор вступает в силу.", "гэты дагавор", "сапраўдн"},
+      {"Управляющий имуществом отчитывается.", "кіраўнік", "кіруюч"},
+      {"Государственные служащие обязаны соблюдать закон.", "служачыя", "служаш"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 // "са" stands before a cluster of a hissing or whistling consonant alone, and "жа" after a
 // consonant.
 TEST(LegalSenses, TakeTheShortWordsThatTheSoundCallsFor) {

@@ -146,7 +146,9 @@ inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
     {"вш"_cp, false, "л|ла|ло|ли"_cp},
     {"шедш"_cp, false, "шел|шла|шло|шли"_cp},
     {"ш"_cp, false, "|ла|ло|ли"_cp},
-    // The present passive takes the third person of the reflexive, "перемещаются".
+    // The present passive takes the third person of the reflexive, "перемещаются". The verbs of
+    // "-давать", "-знавать" and "-ставать" drop their "-ва-" there: "выдаваемый", "выдается".
+    {"ваем"_cp, true, "ется|ется|ется|ются"_cp},
     {"ем"_cp, true, "ется|ется|ется|ются"_cp},
     {"им"_cp, true, "ится|ится|ится|ятся"_cp},
 };
