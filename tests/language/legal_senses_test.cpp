@@ -434,6 +434,13 @@ TEST(LegalSenses, RenderParticiplesThatNoDictionaryHolds) {
        "даведкі, якая выдаецца", "выдаваем"},
       {"Список сведений, признаваемых тайной, устанавливается законом.", "якія прызнаюцца",
        "признаваем"},
+      // A present active participle before its noun is the Belarusian one of its verb, in the
+      // noun's case: "-учы", "-ючы", "-ачы", "-ячы" with an adjective's endings.
+      {"Заявитель извещает регистрирующий орган письменно.", "рэгіструючы орган", "регистрир"},
+      {"Полномочия регистрирующего органа определяются законом.", "рэгіструючага органа",
+       "регистрир"},
+      {"С учетом существующих ограничений.", "існуючых", "существ"},
+      {"Об изменении существующего порядка.", "існуючага парадку", "существ"},
       // A participle that the law uses as a noun or an adjective keeps its translation.
       {"Заведующий складом принимает товар.", "загадчык", "загадваюч"},
       {"Следующий платеж вносится в срок.", "наступны", "следуюч"},
@@ -442,6 +449,15 @@ TEST(LegalSenses, RenderParticiplesThatNoDictionaryHolds) {
       {"Государственные служащие обязаны соблюдать закон.", "служачыя", "служаш"},
   };
   ExpectSenses(cases, Language::kRussian);
+  // And back: the participle of the Belarusian present is the Russian one of the verb's
+  // translation, and a clause after a plural speaks of the noun before it.
+  const Sense back[] = {
+      {"Паўнамоцтвы рэгіструючага органа вызначаюцца законам.", "регистрирующего органа",
+       "рэгістр"},
+      {"Сорт раслін, які ахоўваецца патэнтам, выкарыстоўваецца.", "растений, охраняемый патентом",
+       "котор"},
+  };
+  ExpectSenses(back, Language::kBelarusian);
 }
 
 // "са" stands before a cluster of a hissing or whistling consonant alone, and "жа" after a

@@ -115,10 +115,12 @@ std::vector<std::string> ParticipleStems(std::string_view verb) {
 }
 
 /// The stems of the Russian passive participles of the present of a finite verb without its
-/// "-ся", with the suffix: "перемещаем" of "перемещают", "ввозим" of "ввозят".
+/// "-ся", with the suffix: "перемещаем" of "перемещают", "ввозим" of "ввозят". The verbs of
+/// "-давать", "-знавать" and "-ставать" have "-ва-" there: "выдаваем" of "выдают".
 std::vector<std::string> PassiveStems(std::string_view verb) {
   constexpr std::pair<std::string_view, std::string_view> kPresent[] = {
-      {"ют"_cp, "ем"_cp}, {"ет"_cp, "ем"_cp}, {"ят"_cp, "им"_cp}, {"ит"_cp, "им"_cp}};
+      {"ют"_cp, "ем"_cp}, {"ет"_cp, "ем"_cp},     {"ят"_cp, "им"_cp},
+      {"ит"_cp, "им"_cp}, {"ают"_cp, "аваем"_cp}, {"ает"_cp, "аваем"_cp}};
   constexpr size_t kMinStem = 3;
   return Replaced(verb, kPresent, kMinStem);
 }
@@ -279,6 +281,14 @@ bool AgentFollows(std::span<const std::string_view> words, size_t verb) {
       });
 }
 
+/// Whether every reading of a Belarusian word is a plural: "раслін".
+bool IsPluralOnly(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
+  return !readings.empty() && std::ranges::none_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<sg>");
+  });
+}
+
 /// The participle's ending for the noun before the pronoun. "арандатар участка, які": a noun just
 /// before that noun may be the one that the clause speaks of, and where its participle would read
 /// otherwise, the clause stays.
@@ -292,6 +302,12 @@ std::optional<std::string_view> EndingOverNouns(std::span<const std::string_view
   if (own && pronoun >= 2 && NextToEachOther(words[pronoun - 2], noun)) {
     const std::optional<std::string_view> other = EndingFor(words[pronoun - 2], own_pronoun, cases);
     if (other && *other != *own) return std::nullopt;
+  }
+  // A singular pronoun after a plural speaks of the noun just before that plural: "сорту раслін,
+  // які ахоўваецца" is "сорта растений, охраняемого". After a singular of another gender the
+  // clause stays, and a pronoun of that gender says whom it speaks of.
+  if (!own && after_word && own_pronoun.number == Number::kSingular && IsPluralOnly(noun)) {
+    return EndingFor(words[pronoun - 2], own_pronoun, cases);
   }
   return own;
 }
