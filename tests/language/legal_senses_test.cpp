@@ -456,6 +456,9 @@ TEST(LegalSenses, RenderParticiplesThatNoDictionaryHolds) {
        "рэгістр"},
       {"Сорт раслін, які ахоўваецца патэнтам, выкарыстоўваецца.", "растений, охраняемый патентом",
        "котор"},
+      // A clause of "-даецца" is the passive participle, no outstanding or confessing one.
+      {"Даведка, якая выдаецца грамадзяніну, зацвярджаецца.", "справка, выдаваемая", "выдающ"},
+      {"Звесткі, якія прызнаюцца таямніцай, ахоўваюцца.", "признаваемые", "признающ"},
   };
   ExpectSenses(back, Language::kBelarusian);
 }

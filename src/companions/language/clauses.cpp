@@ -115,13 +115,21 @@ std::vector<std::string> ParticipleStems(std::string_view verb) {
 }
 
 /// The stems of the Russian passive participles of the present of a finite verb without its
-/// "-ся", with the suffix: "перемещаем" of "перемещают", "ввозим" of "ввозят". The verbs of
-/// "-давать", "-знавать" and "-ставать" have "-ва-" there: "выдаваем" of "выдают".
+/// "-ся", with the suffix: "перемещаем" of "перемещают", "ввозим" of "ввозят".
 std::vector<std::string> PassiveStems(std::string_view verb) {
   constexpr std::pair<std::string_view, std::string_view> kPresent[] = {
-      {"ют"_cp, "ем"_cp}, {"ет"_cp, "ем"_cp},     {"ят"_cp, "им"_cp},
-      {"ит"_cp, "им"_cp}, {"ают"_cp, "аваем"_cp}, {"ает"_cp, "аваем"_cp}};
+      {"ют"_cp, "ем"_cp}, {"ет"_cp, "ем"_cp}, {"ят"_cp, "им"_cp}, {"ит"_cp, "им"_cp}};
   constexpr size_t kMinStem = 3;
+  return Replaced(verb, kPresent, kMinStem);
+}
+
+/// The same for the verbs of "-давать", "-знавать" and "-ставать", which have "-ва-" in the
+/// participle alone: "выдаваем" of "выдают". The active participle of their reflexive is another
+/// word, "выдающийся" is outstanding and "признающийся" confessing, so this one goes first.
+std::vector<std::string> PassiveStemsWithVa(std::string_view verb) {
+  constexpr std::pair<std::string_view, std::string_view> kPresent[] = {{"ают"_cp, "аваем"_cp},
+                                                                        {"ает"_cp, "аваем"_cp}};
+  constexpr size_t kMinStem = 2;
   return Replaced(verb, kPresent, kMinStem);
 }
 
@@ -344,12 +352,14 @@ std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> wo
     if (!soft) return std::nullopt;
     return SpeltParticiple(ParticipleStems(*finite), *soft, reflexive ? "ся"_cp : "", verb);
   };
-  const auto passive = [&]() -> std::optional<ClauseMatch> {
+  const auto passive_of = [&](const std::vector<std::string>& stems) -> std::optional<ClauseMatch> {
     const auto hard =
         reflexive ? EndingOverNouns(words, pronoun, *found, kHardCases) : std::nullopt;
     if (!hard) return std::nullopt;
-    return SpeltParticiple(PassiveStems(*finite), *hard, "", verb);
+    return SpeltParticiple(stems, *hard, "", verb);
   };
+  const auto passive = [&] { return passive_of(PassiveStems(*finite)); };
+  if (auto match = passive_of(PassiveStemsWithVa(*finite))) return match;
   // A reflexive verb reads as the passive participle, "утверждаемым правительством", where an
   // agent in the instrumental follows, and as the active one elsewhere: "находящиеся".
   const bool agent = reflexive && AgentFollows(words, verb);
