@@ -465,6 +465,43 @@ TEST(LegalSenses, TakeTheCaseThatTheBelarusianPrepositionGoverns) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(LegalSenses, RenderParticiplesThatNoDictionaryHolds) {
+  const Sense cases[] = {
+      // A present passive participle after its noun and comma is a clause of its reflexive verb,
+      // also where the verb's present drops the "-ва-" of "-давать", "-знавать" and "-ставать".
+      {"Бланк справки, выдаваемой гражданину, утверждается министерством.",
+       "даведкі, якая выдаецца", "выдаваем"},
+      {"Список сведений, признаваемых тайной, устанавливается законом.", "якія прызнаюцца",
+       "признаваем"},
+      // A present active participle before its noun is the Belarusian one of its verb, in the
+      // noun's case: "-учы", "-ючы", "-ачы", "-ячы" with an adjective's endings.
+      {"Заявитель извещает регистрирующий орган письменно.", "рэгіструючы орган", "регистрир"},
+      {"Полномочия регистрирующего органа определяются законом.", "рэгіструючага органа",
+       "регистрир"},
+      {"С учетом существующих ограничений.", "існуючых", "существ"},
+      {"Об изменении существующего порядка.", "існуючага парадку", "существ"},
+      // A participle that the law uses as a noun or an adjective keeps its translation.
+      {"Заведующий складом принимает товар.", "загадчык", "загадваюч"},
+      {"Следующий платеж вносится в срок.", "наступны", "следуюч"},
+      {"Настоящий договор вступает в силу.", "гэты дагавор", "сапраўдн"},
+      {"Управляющий имуществом отчитывается.", "кіраўнік", "кіруюч"},
+      {"Государственные служащие обязаны соблюдать закон.", "служачыя", "служаш"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+  // And back: the participle of the Belarusian present is the Russian one of the verb's
+  // translation, and a clause after a plural speaks of the noun before it.
+  const Sense back[] = {
+      {"Паўнамоцтвы рэгіструючага органа вызначаюцца законам.", "регистрирующего органа",
+       "рэгістр"},
+      {"Сорт раслін, які ахоўваецца патэнтам, выкарыстоўваецца.", "растений, охраняемый патентом",
+       "котор"},
+      // A clause of "-даецца" is the passive participle, no outstanding or confessing one.
+      {"Даведка, якая выдаецца грамадзяніну, зацвярджаецца.", "справка, выдаваемая", "выдающ"},
+      {"Звесткі, якія прызнаюцца таямніцай, ахоўваюцца.", "признаваемые", "признающ"},
+  };
+  ExpectSenses(back, Language::kBelarusian);
+}
+
 // "са" stands before a cluster of a hissing or whistling consonant alone, and "жа" after a
 // consonant.
 TEST(LegalSenses, TakeTheShortWordsThatTheSoundCallsFor) {

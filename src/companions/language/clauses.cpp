@@ -123,6 +123,16 @@ std::vector<std::string> PassiveStems(std::string_view verb) {
   return Replaced(verb, kPresent, kMinStem);
 }
 
+/// The same for the verbs of "-давать", "-знавать" and "-ставать", which have "-ва-" in the
+/// participle alone: "выдаваем" of "выдают". The active participle of their reflexive is another
+/// word, "выдающийся" is outstanding and "признающийся" confessing, so this one goes first.
+std::vector<std::string> PassiveStemsWithVa(std::string_view verb) {
+  constexpr std::pair<std::string_view, std::string_view> kPresent[] = {{"ают"_cp, "аваем"_cp},
+                                                                        {"ает"_cp, "аваем"_cp}};
+  constexpr size_t kMinStem = 2;
+  return Replaced(verb, kPresent, kMinStem);
+}
+
 struct NounKind {
   std::optional<Gender> gender;
   bool animate = false;
@@ -279,6 +289,14 @@ bool AgentFollows(std::span<const std::string_view> words, size_t verb) {
       });
 }
 
+/// Whether every reading of a Belarusian word is a plural: "раслін".
+bool IsPluralOnly(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
+  return !readings.empty() && std::ranges::none_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<sg>");
+  });
+}
+
 /// The participle's ending for the noun before the pronoun. "арандатар участка, які": a noun just
 /// before that noun may be the one that the clause speaks of, and where its participle would read
 /// otherwise, the clause stays.
@@ -292,6 +310,12 @@ std::optional<std::string_view> EndingOverNouns(std::span<const std::string_view
   if (own && pronoun >= 2 && NextToEachOther(words[pronoun - 2], noun)) {
     const std::optional<std::string_view> other = EndingFor(words[pronoun - 2], own_pronoun, cases);
     if (other && *other != *own) return std::nullopt;
+  }
+  // A singular pronoun after a plural speaks of the noun just before that plural: "сорту раслін,
+  // які ахоўваецца" is "сорта растений, охраняемого". After a singular of another gender the
+  // clause stays, and a pronoun of that gender says whom it speaks of.
+  if (!own && after_word && own_pronoun.number == Number::kSingular && IsPluralOnly(noun)) {
+    return EndingFor(words[pronoun - 2], own_pronoun, cases);
   }
   return own;
 }
@@ -328,12 +352,14 @@ std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> wo
     if (!soft) return std::nullopt;
     return SpeltParticiple(ParticipleStems(*finite), *soft, reflexive ? "ся"_cp : "", verb);
   };
-  const auto passive = [&]() -> std::optional<ClauseMatch> {
+  const auto passive_of = [&](const std::vector<std::string>& stems) -> std::optional<ClauseMatch> {
     const auto hard =
         reflexive ? EndingOverNouns(words, pronoun, *found, kHardCases) : std::nullopt;
     if (!hard) return std::nullopt;
-    return SpeltParticiple(PassiveStems(*finite), *hard, "", verb);
+    return SpeltParticiple(stems, *hard, "", verb);
   };
+  const auto passive = [&] { return passive_of(PassiveStems(*finite)); };
+  if (auto match = passive_of(PassiveStemsWithVa(*finite))) return match;
   // A reflexive verb reads as the passive participle, "утверждаемым правительством", where an
   // agent in the instrumental follows, and as the active one elsewhere: "находящиеся".
   const bool agent = reflexive && AgentFollows(words, verb);

@@ -108,48 +108,71 @@ struct ParticipleEnding {
   std::string_view ending;
   bool hard;  ///< an ending of the passive, "-ый" beside the active's "-ий"
   Agreement agreement;
+  /// The ending of a Belarusian participle in the same form, which is an adjective's after the
+  /// "-ч-" of "рэгіструючы" and the "-н-" of "рэкамендаваны" alike.
+  std::string_view belarusian;
   bool also_plural = false;  ///< also a dative plural, "-им": the noun then tells the number
 };
 
 inline constexpr ParticipleEnding kParticipleEndings[] = {
     // The longest first: "-ими" before "-им". A masculine and a neuter differ only in the
     // nominative; the oblique cases take the masculine.
-    {"ими"_cp, false, Agreement::kPlural},         {"ыми"_cp, true, Agreement::kPlural},
-    {"его"_cp, false, Agreement::kMasculine},      {"ого"_cp, true, Agreement::kMasculine},
-    {"ему"_cp, false, Agreement::kMasculine},      {"ому"_cp, true, Agreement::kMasculine},
-    {"ий"_cp, false, Agreement::kMasculine},       {"ый"_cp, true, Agreement::kMasculine},
-    {"им"_cp, false, Agreement::kMasculine, true}, {"ым"_cp, true, Agreement::kMasculine, true},
-    {"ем"_cp, false, Agreement::kMasculine},       {"ом"_cp, true, Agreement::kMasculine},
-    {"ая"_cp, false, Agreement::kFeminine},        {"ая"_cp, true, Agreement::kFeminine},
-    {"ей"_cp, false, Agreement::kFeminine},        {"ой"_cp, true, Agreement::kFeminine},
-    {"ую"_cp, false, Agreement::kFeminine},        {"ую"_cp, true, Agreement::kFeminine},
-    {"ее"_cp, false, Agreement::kNeuter},          {"ое"_cp, true, Agreement::kNeuter},
-    {"ие"_cp, false, Agreement::kPlural},          {"ые"_cp, true, Agreement::kPlural},
-    {"их"_cp, false, Agreement::kPlural},          {"ых"_cp, true, Agreement::kPlural},
+    {"ими"_cp, false, Agreement::kPlural, "ымі"_cp},
+    {"ыми"_cp, true, Agreement::kPlural, "ымі"_cp},
+    {"его"_cp, false, Agreement::kMasculine, "ага"_cp},
+    {"ого"_cp, true, Agreement::kMasculine, "ага"_cp},
+    {"ему"_cp, false, Agreement::kMasculine, "аму"_cp},
+    {"ому"_cp, true, Agreement::kMasculine, "аму"_cp},
+    {"ий"_cp, false, Agreement::kMasculine, "ы"_cp},
+    {"ый"_cp, true, Agreement::kMasculine, "ы"_cp},
+    {"им"_cp, false, Agreement::kMasculine, "ым"_cp, true},
+    {"ым"_cp, true, Agreement::kMasculine, "ым"_cp, true},
+    {"ем"_cp, false, Agreement::kMasculine, "ым"_cp},
+    {"ом"_cp, true, Agreement::kMasculine, "ым"_cp},
+    {"ая"_cp, false, Agreement::kFeminine, "ая"_cp},
+    {"ая"_cp, true, Agreement::kFeminine, "ая"_cp},
+    {"ей"_cp, false, Agreement::kFeminine, "ай"_cp},
+    {"ой"_cp, true, Agreement::kFeminine, "ай"_cp},
+    {"ую"_cp, false, Agreement::kFeminine, "ую"_cp},
+    {"ую"_cp, true, Agreement::kFeminine, "ую"_cp},
+    {"ее"_cp, false, Agreement::kNeuter, "ае"_cp},
+    {"ое"_cp, true, Agreement::kNeuter, "ае"_cp},
+    {"ие"_cp, false, Agreement::kPlural, "ыя"_cp},
+    {"ые"_cp, true, Agreement::kPlural, "ыя"_cp},
+    {"их"_cp, false, Agreement::kPlural, "ых"_cp},
+    {"ых"_cp, true, Agreement::kPlural, "ых"_cp},
 };
 
 /// The suffix of a participle and the endings of the Russian verb form that the clause takes.
 struct ParticipleSuffix {
   std::string_view suffix;
   bool hard;
+  bool present;            ///< a participle of the present, whose plural is the verb's present
   std::string_view forms;  ///< by `Agreement`, each between "|"
 };
 
 inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
     // The present active takes the third person, "проживают".
-    {"ющ"_cp, false, "ет|ет|ет|ют"_cp},
-    {"ущ"_cp, false, "ет|ет|ет|ут"_cp},
-    {"ящ"_cp, false, "ит|ит|ит|ят"_cp},
-    {"ащ"_cp, false, "ит|ит|ит|ат"_cp},
+    {"ющ"_cp, false, true, "ет|ет|ет|ют"_cp},
+    {"ущ"_cp, false, true, "ет|ет|ет|ут"_cp},
+    {"ящ"_cp, false, true, "ит|ит|ит|ят"_cp},
+    {"ащ"_cp, false, true, "ит|ит|ит|ат"_cp},
     // The past active takes the past, "заявило"; "достигший" has no "в", and "прошедший" is of
     // "пройти", whose past is "прошёл".
-    {"вш"_cp, false, "л|ла|ло|ли"_cp},
-    {"шедш"_cp, false, "шел|шла|шло|шли"_cp},
-    {"ш"_cp, false, "|ла|ло|ли"_cp},
-    // The present passive takes the third person of the reflexive, "перемещаются".
-    {"ем"_cp, true, "ется|ется|ется|ются"_cp},
-    {"им"_cp, true, "ится|ится|ится|ятся"_cp},
+    {"вш"_cp, false, false, "л|ла|ло|ли"_cp},
+    {"шедш"_cp, false, false, "шел|шла|шло|шли"_cp},
+    {"ш"_cp, false, false, "|ла|ло|ли"_cp},
+    // The present passive takes the third person of the reflexive, "перемещаются". The verbs of
+    // "-давать", "-знавать" and "-ставать" drop their "-ва-" there: "выдаваемый", "выдается".
+    {"ваем"_cp, true, true, "ется|ется|ется|ются"_cp},
+    {"ем"_cp, true, true, "ется|ется|ется|ются"_cp},
+    {"им"_cp, true, true, "ится|ится|ится|ятся"_cp},
 };
+
+/// The endings of the Belarusian third person plural of the present, "рэгіструюць", whose "-ць"
+/// the present active participle has as "-чы": "рэгіструючы", "існуючы", "дзеючы".
+inline constexpr std::string_view kBelarusianPresentPlurals[] = {"уць"_cp, "юць"_cp, "аць"_cp,
+                                                                 "яць"_cp};
 
 /// A passive past participle's dictionary form and its verb's infinitive, each by the ending that
 /// turns one into the other: "уплаченный" is "уплатить" and "заплачаны" "заплаціць". A participle

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "companions/language/endings.h"
+#include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/respelling.h"
@@ -190,11 +191,92 @@ bool HasSuffixT(std::string_view participle) {
   return participle.ends_with("ты"_cp) || participle.ends_with("тый"_cp);
 }
 
+/// The other language's passive past participle of the translation of `verb`, an infinitive of
+/// `from`: one with the suffix that `preferred` accepts where there is one.
+template <typename Preferred>
+std::optional<std::string> ParticipleOfTranslation(const std::string& verb, Language from,
+                                                   Sources sources, const Preferred& preferred) {
+  const Language to = Other(from);
+  const std::optional<std::string> translation = Respelling(verb, from, sources);
+  if (!translation || Contains(*translation, ' ')) return std::nullopt;
+  const std::string plain_translation = PlainSpelling(*translation);
+  const auto participle_of = [&](const auto& fits) {
+    return ForEachCounterpart(
+        plain_translation, to, false,
+        [](const std::string& participle) { return std::optional<std::string>(participle); }, fits);
+  };
+  if (auto participle = participle_of(preferred)) return participle;
+  return participle_of([](const PassiveEnding&) { return true; });
+}
+
+/// A Russian participle of the present read as its verb's third person plural, without "-ся":
+/// "регистрирующего" as "регистрируют", "рекомендуемой" as "рекомендуют", "выдаваемых" as
+/// "выдают".
+struct PresentForm {
+  std::string headword;  ///< the participle's dictionary form, "регистрирующий"
+  std::string plural;
+  const ParticipleEnding* ending;
+  bool passive;
+};
+
+/// The readings of a participle in lower case as a present participle, whose verb the Russian
+/// speller knows. A reflexive one has none: Belarusian makes no participle of it.
+std::vector<PresentForm> PresentPluralsOf(const std::string& participle) {
+  constexpr size_t kMinStem = 3;
+  std::vector<PresentForm> forms;
+  if (participle.ends_with("ся"_cp)) return forms;
+  for (const ParticipleEnding& ending : kParticipleEndings) {
+    if (!participle.ends_with(ending.ending)) continue;
+    const std::string_view stem_and_suffix =
+        std::string_view(participle).substr(0, participle.size() - ending.ending.size());
+    for (const ParticipleSuffix& row : kParticipleSuffixes) {
+      if (!row.present || row.hard != ending.hard || !stem_and_suffix.ends_with(row.suffix)) {
+        continue;
+      }
+      const std::string_view stem =
+          stem_and_suffix.substr(0, stem_and_suffix.size() - row.suffix.size());
+      std::string_view plural = NthAlternative(row.forms, static_cast<size_t>(Agreement::kPlural));
+      if (plural.ends_with("ся"_cp)) plural.remove_suffix(2);
+      std::string verb = Concat(stem, plural);
+      if (stem.size() < kMinStem || DictionaryForms(verb, Language::kRussian).empty()) continue;
+      std::string headword = Concat(stem_and_suffix, row.hard ? "ый"_cp : "ий"_cp);
+      forms.push_back({std::move(headword), std::move(verb), &ending, row.hard});
+    }
+  }
+  return forms;
+}
+
+/// The stem without its ending of the glossary's translation of a participle's dictionary form
+/// `from` a language, where that is a participle or an adjective: "існуюч" of "существующий",
+/// "існуючы", and "существующ" of "існуючы".
+std::optional<std::string> GlossaryStem(const std::string& headword, Language from) {
+  const std::optional<std::string> translation = Glossary::Shipped().Translate(headword, from);
+  if (!translation || Contains(*translation, ' ')) return std::nullopt;
+  const std::string_view endings[] = {"ы"_cp, "ий"_cp};
+  const std::string_view ending = endings[static_cast<size_t>(from)];
+  if (!translation->ends_with(ending)) return std::nullopt;
+  return translation->substr(0, translation->size() - ending.size());
+}
+
+/// The stem with "-ч-" of the Belarusian present active participle of a Russian verb in the third
+/// person plural: "рэгіструюч" of "регистрируют", whose translation is "рэгіструюць".
+std::optional<std::string> PresentActiveStem(const std::string& russian_plural) {
+  const std::optional<std::string> translation =
+      Respelling(russian_plural, Language::kRussian, Sources::kAny);
+  if (!translation || Contains(*translation, ' ')) return std::nullopt;
+  const std::string plural = PlainSpelling(*translation);
+  for (const std::string_view ending : kBelarusianPresentPlurals) {
+    if (plural.ends_with(ending) && FitsAlphabet(plural, Language::kBelarusian)) {
+      return Concat(std::string_view(plural).substr(0, plural.size() - 2), "ч"_cp);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> PassiveParticiple(std::string_view headword, Language from,
                                              Sources sources) {
-  const Language to = Other(from);
   const std::string plain = PlainSpelling(headword);
   const auto any = [](const PassiveEnding&) { return true; };
   // The other language's participle keeps the suffix where it can: "выняты" is "изъятый" of
@@ -202,19 +284,59 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
   const auto same_suffix = [&](const PassiveEnding& row) {
     return HasSuffixT(row.participle) == HasSuffixT(plain);
   };
-  const auto participle_of = [&](const std::string& translation, const auto& fits) {
-    return ForEachCounterpart(
-        translation, to, false,
-        [](const std::string& participle) { return std::optional<std::string>(participle); }, fits);
-  };
   const auto of_verb = [&](const std::string& verb) {
-    const std::optional<std::string> translation = Respelling(verb, from, sources);
-    if (!translation || Contains(*translation, ' ')) return std::optional<std::string>();
-    const std::string plain_translation = PlainSpelling(*translation);
-    if (auto participle = participle_of(plain_translation, same_suffix)) return participle;
-    return participle_of(plain_translation, any);
+    return ParticipleOfTranslation(verb, from, sources, same_suffix);
   };
   return ForEachCounterpart(plain, from, true, of_verb, any);
+}
+
+std::optional<std::string> RussianActiveParticiple(std::string_view participle) {
+  const std::string plain = PlainSpelling(participle);
+  for (const ParticipleEnding& ending : kParticipleEndings) {
+    const std::string own = Concat("ч"_cp, ending.belarusian);
+    if (ending.hard || !plain.ends_with(own)) continue;
+    const std::string plural =
+        Concat(std::string_view(plain).substr(0, plain.size() - own.size()), "ць"_cp);
+    const bool present = std::ranges::any_of(kBelarusianPresentPlurals, [&](std::string_view end) {
+      return plural.ends_with(end) && plural.size() > end.size() + 1;
+    });
+    if (!present) continue;
+    const std::string headword =
+        Concat(std::string_view(plural).substr(0, plural.size() - 2), "чы"_cp);
+    if (const std::optional<std::string> stem = GlossaryStem(headword, Language::kBelarusian)) {
+      return Concat(*stem, ending.ending);
+    }
+    const std::optional<std::string> translation =
+        Respelling(plural, Language::kBelarusian, Sources::kAny);
+    if (!translation || Contains(*translation, ' ')) continue;
+    const std::string russian = PlainSpelling(ToLower(*translation));
+    for (const ParticipleSuffix& row : kParticipleSuffixes) {
+      const std::string_view third =
+          NthAlternative(row.forms, static_cast<size_t>(Agreement::kPlural));
+      if (!row.present || row.hard || !russian.ends_with(third)) continue;
+      std::string candidate =
+          Concat(std::string_view(russian).substr(0, russian.size() - third.size()), row.suffix,
+                 ending.ending);
+      if (Lexicon::Of(Language::kRussian).Spells(candidate)) return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> AttributiveParticiple(std::string_view participle) {
+  const std::string plain = PlainSpelling(participle);
+  for (const PresentForm& form : PresentPluralsOf(plain)) {
+    if (const std::optional<std::string> stem = GlossaryStem(form.headword, Language::kRussian)) {
+      return Concat(*stem, form.ending->belarusian);
+    }
+    // Belarusian makes no participle of the present passive but in the glossary's words; an
+    // active one is made by rule of a present that the speller holds, which lists few of them.
+    if (form.passive) continue;
+    if (const std::optional<std::string> stem = PresentActiveStem(form.plural)) {
+      return Concat(*stem, form.ending->belarusian);
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> RelativeClause(std::string_view participle, std::string_view noun) {

@@ -26,4 +26,18 @@ std::optional<std::string> RelativeClause(std::string_view participle, std::stri
 std::optional<std::string> PassiveParticiple(std::string_view headword, Language from,
                                              Sources sources);
 
+/// The Belarusian participle that stands before its noun for a Russian participle of the present
+/// that no dictionary translates, in its case, number and gender: the glossary's translation of
+/// its dictionary form, "существующих" → "існуючых", or else, for an active one, its verb's
+/// translation with "-учы", "-ючы", "-ачы" or "-ячы" and an adjective's ending, "регистрирующего"
+/// → "рэгіструючага". Nothing for another word and for a reflexive one. Code page 1251, in lower
+/// case.
+std::optional<std::string> AttributiveParticiple(std::string_view participle);
+
+/// The Russian present active participle for a Belarusian one that no dictionary translates, the
+/// way back of `AttributiveParticiple`: "рэгіструючага" of the present "рэгіструюць", whose
+/// translation is "регистрируют", is "регистрирующего". Only a participle that the Russian speller
+/// knows counts. Code page 1251, in lower case.
+std::optional<std::string> RussianActiveParticiple(std::string_view participle);
+
 }  // namespace vrk::language

@@ -688,6 +688,10 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   if (sources == Sources::kGlossary) return std::nullopt;
   if (auto word = FromTheDictionaries(plain, headwords, from)) return word;
   if (auto word = ParticipleOfTheVerb(plain, headwords, from, Sources::kAny)) return word;
+  if (auto word = from == Language::kRussian ? AttributiveParticiple(plain)
+                                             : RussianActiveParticiple(plain)) {
+    return word;
+  }
   // A compound that no dictionary holds is its first part and a word that one holds.
   return CompoundTranslation(plain, from,
                              [&](const std::string& rest) { return LookUp(rest, from, sources); });

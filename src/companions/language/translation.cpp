@@ -300,6 +300,14 @@ bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
 }
 
+/// Whether a word held back renders as nothing but a participle: the word itself, or the Belarusian
+/// participle of its verb. After its noun and comma such a participle reads as a clause instead.
+bool RendersAsParticiple(const std::string& word, const std::string& rendering) {
+  if (rendering == word) return true;
+  const std::optional<std::string> attributive = AttributiveParticiple(word);
+  return attributive && PlainSpelling(ToLower(rendering)) == PlainSpelling(*attributive);
+}
+
 /// A clause whose participle follows its noun and comma over a "не" or an adverb: "лицо, не
 /// заявившее" is "асоба, якая не заявіла". The pronoun goes before those words, which the stages
 /// translate, and the verb in place of the participle.
@@ -337,7 +345,8 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
   const std::string participle(words[at]);
   // A participle that nothing else renders, or one that the stages would make a clause of.
   const auto& rendering = known.HeldBack(participle);
-  if (rendering ? *rendering != participle : !known.IsActiveParticiple(participle)) {
+  if (rendering ? !RendersAsParticiple(participle, *rendering)
+                : !known.IsActiveParticiple(participle)) {
     return std::nullopt;
   }
   const std::optional<std::string> clause = RelativeClause(participle, words[first - 1]);
@@ -540,9 +549,10 @@ class MaskedSegment {
       return false;
     }
     const auto& rendering = walk.known.HeldBack(word);
-    const auto clause = (rendering ? *rendering == word : walk.known.IsActiveParticiple(word))
-                            ? RelativeClause(word, walk.words[walk.open->noun])
-                            : std::nullopt;
+    const auto clause =
+        (rendering ? RendersAsParticiple(word, *rendering) : walk.known.IsActiveParticiple(word))
+            ? RelativeClause(word, walk.words[walk.open->noun])
+            : std::nullopt;
     if (!clause) return false;
     walk.gap += clause->substr(clause->find(' ') + 1);
     return true;
@@ -696,9 +706,10 @@ class MaskedSegment {
                        bool adjective_in_genitive) {
     const bool russian = walk.from == Language::kRussian;
     const bool as_noun = Glossary::Shipped().FormOf(word, walk.from).has_value();
-    const auto clause = russian && walk.AfterACommaAt() && (rendering == word || as_noun)
-                            ? RelativeClause(word, walk.words[walk.at - 1])
-                            : std::nullopt;
+    const auto clause =
+        russian && walk.AfterACommaAt() && (RendersAsParticiple(word, rendering) || as_noun)
+            ? RelativeClause(word, walk.words[walk.at - 1])
+            : std::nullopt;
     const auto predicate =
         russian ? std::nullopt : PredicativeForm(walk.sentences, walk.at, rendering);
     if (clause) walk.open = OpenClause{walk.at - 1, walk.at};
