@@ -149,8 +149,8 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // Sentences of other fields and wording. Hunspell's Belarusian dictionary lacks more of the
       // correct words that come out here: the reflexive forms of most of its verbs, such as
       // "прымяняецца" and "спаганяецца", compounds such as "землекарыстальнік", and nouns such as
-      // "звальненне".
-      {VRK_MORE_LEGAL_SENTENCES, 95.9, 0.3, 96.6},
+      // "звальненне", and "выманне", what is seized.
+      {VRK_MORE_LEGAL_SENTENCES, 95.5, 0.3, 96.6},
       // Civil procedure, family law, housing, customs, environment and public procurement. The
       // participles after their nouns come out as clauses, "якія пражываюць", and come back as
       // participles, "проживающие".
@@ -165,8 +165,9 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // What stays Russian is mostly active participles and gerunds that the Belarusian speller
       // lacks ("уклоняющимся", "рассматривая") and verbs that it lacks ("разглашены"). The
       // participles after their nouns that become clauses ("якая працуе") once came back as verbs
-      // and kept the round trip close to its goal; they now come back as participles.
-      {VRK_FIFTH_LEGAL_SENTENCES, 96.7, 1.5, 95.9},
+      // and kept the round trip close to its goal; they now come back as participles. What is
+      // seized is "выманне", which the speller lacks, no confiscation.
+      {VRK_FIFTH_LEGAL_SENTENCES, 96.3, 1.5, 95.9},
       // Banking, insurance, land and water, health, education, pensions, offences and crimes,
       // insolvency, licensing, public service, energy, personal data and investment, written apart
       // and measured before and after the last widening of the glossary and the participles, and
