@@ -91,7 +91,6 @@ std::vector<std::string> ParticipleStems(std::string_view verb) {
       {"ет"_cp, "ющ"_cp}, {"ет"_cp, "ущ"_cp}, {"ёт"_cp, "ющ"_cp}, {"ёт"_cp, "ущ"_cp},
       {"ит"_cp, "ящ"_cp}, {"ит"_cp, "ащ"_cp}};
   constexpr std::string_view kPast[] = {"ли"_cp, "ла"_cp, "ло"_cp, "л"_cp};
-  constexpr std::string_view kVowels = "аеёиоуыэюя"_cp;
   constexpr size_t kMinStem = 2;
   if (std::vector<std::string> stems = Replaced(verb, kPresent, kMinStem); !stems.empty()) {
     return stems;
@@ -105,10 +104,10 @@ std::vector<std::string> ParticipleStems(std::string_view verb) {
   for (const std::string_view ending : kPast) {
     if (!verb.ends_with(ending) || verb.size() < ending.size() + kMinStem) continue;
     const std::string_view stem = verb.substr(0, verb.size() - ending.size());
-    return {Concat(stem, Contains(kVowels, stem.back()) ? "вш"_cp : "ш"_cp)};
+    return {Concat(stem, IsVowel(stem.back()) ? "вш"_cp : "ш"_cp)};
   }
   // A past without "л": "возник", "внёс".
-  if (verb.size() > kMinStem && !Contains(kVowels, verb.back()) && verb.back() != U'ь'_cp) {
+  if (verb.size() > kMinStem && !IsVowel(verb.back()) && verb.back() != U'ь'_cp) {
     return {Concat(verb, "ш"_cp)};
   }
   return {};

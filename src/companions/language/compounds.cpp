@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "companions/language/lexicon.h"
+#include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -56,9 +57,8 @@ std::vector<const FirstPart*> PartsOf(const std::string& plain, Language from) {
 /// The rest as it is written after the first part: Belarusian writes "ў" for "у" after a vowel,
 /// "неўстаноўлены".
 std::string Joined(std::string rest, std::string_view first, Language to) {
-  constexpr std::string_view kVowels = "аеёиіоуыэюя"_cp;
   if (to == Language::kBelarusian && rest.starts_with("у"_cp) && !first.empty() &&
-      Contains(kVowels, first.back())) {
+      IsVowel(first.back())) {
     rest.front() = U'ў'_cp;
   }
   return rest;

@@ -23,7 +23,6 @@ struct Euphony {
 // particle is "ж" after a vowel and "жа" after a consonant.
 constexpr Euphony kEuphonies[] = {{"са"_cp, "з"_cp, true}, {"ж"_cp, "жа"_cp, false}};
 
-bool IsVowel(char letter) { return Contains("аеёіоуыэюяАЕЁІОУЫЭЮЯ"_cp, letter); }
 bool IsHissing(char letter) { return Contains("сзшжчСЗШЖЧ"_cp, letter); }
 
 /// Whether the neighbour calls for the other form of `euphony`.

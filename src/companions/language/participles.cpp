@@ -92,7 +92,7 @@ std::optional<std::string> MasculinePastWithoutL(std::string_view stem) {
   if (!feminine || !feminine->ends_with("ла"_cp) || feminine->size() < 3) return std::nullopt;
   std::string masculine = feminine->substr(0, feminine->size() - 2);
   const size_t last_e = masculine.rfind("е"_cp);
-  if (Contains("аеёіоуыэюя"_cp, masculine.back())) {
+  if (IsVowel(masculine.back())) {
     masculine += "ў"_cp;
   } else if (last_e != masculine.npos && last_e + 2 == masculine.size()) {
     masculine.replace(last_e, 1, "ё"_cp);  // the stress falls on the last syllable
@@ -121,7 +121,7 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       if (stem.size() < kMinStem) continue;
       const size_t form = static_cast<size_t>(agreement);
       std::string verb = Concat(stem, NthAlternative(row.forms, form));
-      if (reflexive) verb += Contains("аеиоуыэюя"_cp, verb.back()) ? "сь"_cp : "ся"_cp;
+      if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
       std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
       if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);

@@ -47,9 +47,8 @@ bool MayBeOf(std::string_view headword, Language language, WordClass word_class)
 /// case replaces them. "супярэчыце" is no third person of "супярэчыць", nor "меціць" of "мець".
 size_t OwnEndingLength(std::string_view headword, Language language, WordClass word_class) {
   // A noun's last vowel is its ending, which its other forms replace: "аховы", not "аховаю".
-  constexpr std::string_view kVowels = "аеёиіоуыэюя"_cp;
   if (word_class == WordClass::kNoun) {
-    return !headword.empty() && Contains(kVowels, headword.back()) ? 1 : 0;
+    return !headword.empty() && IsVowel(headword.back()) ? 1 : 0;
   }
   size_t length = 0;
   for (const ClassEndings& row : kClassEndings) {

@@ -12,9 +12,6 @@ namespace {
 constexpr char kU = U'у'_cp;
 constexpr char kShortU = U'ў'_cp;
 
-/// Whether a letter is a Belarusian vowel.
-bool IsVowel(char letter) { return Contains("аеёіоуыэюяАЕЁІОУЫЭЮЯ"_cp, letter); }
-
 }  // namespace
 
 std::string WithShortU(std::string_view text) {

@@ -65,6 +65,8 @@ std::string HeadwordSpelling(std::string_view headword, Language language) {
   return result;
 }
 
+bool IsVowel(char letter) { return Contains("аеёиіоуыэюяАЕЁИІОУЫЭЮЯ"_cp, letter); }
+
 std::vector<std::string_view> WordsOf(std::string_view text) {
   std::vector<std::string_view> words;
   auto end = text.begin();

@@ -31,6 +31,9 @@ std::vector<std::string> DictionarySpellings(std::string_view plain, Language la
 /// A headword as we hand it out: in lower case, Russian without ё, Belarusian never beginning in ў.
 std::string HeadwordSpelling(std::string_view headword, Language language);
 
+/// Whether a letter of either language, in either case, is a vowel.
+bool IsVowel(char letter);
+
 /// The words of a text: its runs of letters, with the apostrophes inside them.
 std::vector<std::string_view> WordsOf(std::string_view text);
 
