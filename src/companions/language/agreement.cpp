@@ -549,8 +549,20 @@ constexpr PronounInGender kPronounsInGender[] = {
     {Gender::kFeminine, Gender::kMasculine, "ёй"_cp, "яму"_cp, "ім"_cp},
     {Gender::kFeminine, Gender::kMasculine, "ёю"_cp, "ім"_cp, "ім"_cp}};
 
+/// Whether `words[at]` names someone: a word in a capital within its sentence that the analyser
+/// knows as nothing but a proper name, or not at all, "Иванова", "Ивановой".
+bool IsAName(std::span<const std::string_view> words, size_t at, Language language) {
+  const std::string_view word = words[at];
+  const bool capitalised = word.size() > 1 && word.front() != ToLower(word.front()) &&
+                           word.substr(1) == ToLower(word.substr(1));
+  if (at == 0 || !capitalised || Contains(Between(words[at - 1], word), '.')) return false;
+  return std::ranges::all_of(Lexicon::Of(language).Readings(ToLower(word)),
+                             [](const Reading& r) { return Contains(r.output, "<np>"); });
+}
+
 /// Whether a noun of the gender `meant`, whose Russian noun has the gender `kept`, stands earlier
-/// in the sentence of `words[at]`, and no noun of the gender `kept` does.
+/// in the sentence of `words[at]`, and no noun of the gender `kept` does, nor a name after it, of
+/// whom the pronoun may speak as well: "Медаль вручили Ивановой за её победу".
 bool SpeaksOfAChangedGender(std::span<const std::string_view> words, size_t at, Gender kept,
                             Gender meant) {
   // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
@@ -559,7 +571,9 @@ bool SpeaksOfAChangedGender(std::span<const std::string_view> words, size_t at, 
   bool changed = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
                          !Contains(Between(words[back - 1], words[back]), '.');) {
-    const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
+    --back;
+    if (!changed && IsAName(words, back, Language::kBelarusian)) return false;
+    const std::optional<NounForm> noun = NounFormOf(words[back], Language::kBelarusian);
     if (!noun) continue;
     if (noun->gender == kept) return false;
     changed = changed || (noun->gender == meant && RussianGenderOf(words[back]) == kept);
@@ -770,6 +784,29 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
   return CasedAs(form, words[at]);
 }
 
+/// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
+/// name, so that the noun before it is its object: "Перапіс правяла Иванова", "Сход сазвала
+/// ініцыятыўная група".
+bool HasFeminineSubjectAfter(std::span<const std::string_view> words, size_t at) {
+  // The first word after the verb that the analyser knows decides; an adjective that it does not
+  // know may stand before the noun.
+  constexpr size_t kMostWordsAfter = 2;
+  for (size_t next = at + 1; next < words.size() && next <= at + kMostWordsAfter &&
+                             Between(words[next - 1], words[next]) == " ";
+       ++next) {
+    if (IsAName(words, next, Language::kBelarusian)) return true;
+    const std::vector<Reading> readings =
+        Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[next]));
+    if (readings.empty()) continue;
+    return std::ranges::any_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return (Contains(tags, "<n>") || Contains(tags, "<adj>")) && Contains(tags, "<f>") &&
+             Contains(tags, "<nom>");
+    });
+  }
+  return false;
+}
+
 /// A Belarusian verb in the past, feminine or neuter, after a masculine subject whose Russian noun
 /// is neither, in the masculine: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", and "Перапіс не
 /// праводзілася" "не праводзіўся".
@@ -793,6 +830,7 @@ std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::
   const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
   const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
   if (!noun || !noun->nominative || noun->gender != Gender::kMasculine ||
+      HasFeminineSubjectAfter(words, at) ||
       RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
     return std::nullopt;
   }
