@@ -612,6 +612,10 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"У ім указваюцца звесткі.", "в нём", "в ним"},
       {"Паміж ім і судом.", "между ним", "нём"},
       {"Права на яго.", "право на него", "на он"},
+      // After "па" a pronoun takes the form with "н" of the Russian dative.
+      {"Па ёй вызначаецца тэрмін.", "по ней", "по ей"},
+      {"Па ім прымаецца рашэнне.", "по нему", "по ему"},
+      {"Тэрмін вызначаецца па ёй.", "по ней", "по ей"},
       // A relative pronoun and its verb take the gender of the Russian noun before the comma, where
       // it agreed with the Belarusian one, and speak of another noun where they did not.
       {"Карыстальнік бібліятэкі, які прычыніў шкоду, абавязаны яе пакрыць.",

@@ -27,13 +27,16 @@ struct Government {
   Language from;
   std::string_view source, source_case, target, target_case;
   std::string_view limit = {}, range_start = {};
+  /// The case of a personal pronoun, where it takes a form of its own after a preposition: "па
+  /// ёй" is "по ней".
+  std::string_view pronoun_case = {};
 };
 
 constexpr Government kGovernments[] = {
     {Language::kRussian, "к"_cp, "<dat>", "да"_cp, "<gen>"},
     {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
     {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>", "до"_cp, "ад"_cp},
-    {Language::kBelarusian, "па"_cp, "<loc>", "по"_cp, "<dat>"},
+    {Language::kBelarusian, "па"_cp, "<loc>", "по"_cp, "<dat>", {}, {}, "<dat><pprep>"},
 };
 
 /// The translations of a unit, less the source, with one case tag for another.
@@ -219,8 +222,10 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
     const Role role = RoleInPhrase(stream, units, next, rule);
     if (role == Role::kOwnForm) continue;
     if (role == Role::kApart) break;
-    phrase.emplace_back(next,
-                        WithCase(units[next].Inside(stream), rule.source_case, rule.target_case));
+    const std::string_view inside = units[next].Inside(stream);
+    const bool pronoun = Contains(inside, "<prn><pers>") && !rule.pronoun_case.empty();
+    phrase.emplace_back(
+        next, WithCase(inside, rule.source_case, pronoun ? rule.pronoun_case : rule.target_case));
     reaches_its_noun = role == Role::kEnd;
     if (reaches_its_noun) break;
   }
