@@ -14,7 +14,7 @@ namespace {
 /// The name of each list in the file, by `WordList`.
 constexpr std::string_view kNames[] = {
     "locative-prepositions",   "paucal-numerals", "dative-prepositions-k", "relative-pronouns",
-    "accusative-prepositions", "dative-verbs",    "intransitive-verbs"};
+    "accusative-prepositions", "dative-verbs",    "intransitive-verbs",    "verbs-of-motion"};
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;
 
