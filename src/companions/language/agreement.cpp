@@ -8,6 +8,7 @@
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/phrases.h"
+#include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
 #include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
@@ -695,14 +696,72 @@ bool NumbersTheNounBefore(std::span<const std::string_view> words, size_t at, La
       });
 }
 
-/// The Russian relative pronoun in the nominative, and the past ending of a verb, plain and
-/// reflexive, each by gender.
+/// The Russian relative pronoun in the nominative, the past ending of a verb, plain and reflexive,
+/// and the ending of a short participle, each by gender.
 constexpr std::string_view kRussianRelatives[] = {"который"_cp, "которая"_cp, "которое"_cp};
 constexpr std::string_view kPastEndings[] = {"л"_cp, "ла"_cp, "ло"_cp};
 constexpr std::string_view kReflexivePastEndings[] = {"лся"_cp, "лась"_cp, "лось"_cp};
+constexpr std::string_view kShortEndings[] = {"", "а"_cp, "о"_cp};
+
+/// The Russian predicate `word`, a verb in the past or a short participle of the gender `own`, in
+/// the gender `gender`; none where it is neither or the dictionary lacks that form.
+std::optional<std::string> PredicateInGender(std::string_view word, Gender own, Gender gender) {
+  const std::string lower = ToLower(word);
+  const auto in_gender = [&](std::span<const std::string_view> endings,
+                             std::string_view ending) -> std::optional<std::string> {
+    const std::string form = Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
+                                    endings[static_cast<size_t>(gender)]);
+    if (Lexicon::Of(Language::kRussian).Readings(form).empty()) return std::nullopt;
+    return CasedLike(word, form);
+  };
+  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings}) {
+    for (const std::string_view ending : *endings) {
+      if (lower.ends_with(ending)) return in_gender(*endings, ending);
+    }
+  }
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool short_form = std::ranges::any_of(
+      readings, [](const Reading& reading) { return Contains(reading.output, "<short>"); });
+  const std::string_view ending = kShortEndings[static_cast<size_t>(own)];
+  if (!short_form || !lower.ends_with(ending)) return std::nullopt;
+  return in_gender(kShortEndings, ending);
+}
+
+/// The place of the predicate right after the relative pronoun at `at`, perhaps over "не"; none
+/// where a word of another kind follows it, "которая в день выборов".
+std::optional<size_t> PredicateAfter(std::span<const std::string_view> words, size_t at) {
+  size_t next = at + 1;
+  if (next < words.size() && Between(words[at], words[next]) == " " &&
+      ToLower(words[next]) == "не"_cp) {
+    ++next;
+  }
+  if (next >= words.size() || Between(words[next - 1], words[next]) != " ") return std::nullopt;
+  const std::vector<Reading> readings =
+      Lexicon::Of(Language::kRussian).Readings(ToLower(words[next]));
+  // A word that the dictionary lacks is a Belarusian predicate that stayed as it was.
+  const bool predicate = readings.empty() || std::ranges::any_of(readings, [](const Reading& r) {
+                           return Contains(r.output, "<past>") || Contains(r.output, "<short>");
+                         });
+  return predicate ? std::optional(next) : std::nullopt;
+}
+
+/// Whether a noun of the gender `gender` heads the genitive before the comma at `at`, of which the
+/// relative pronoun may speak as well: "Жалоба юридического лица, которая подана".
+bool HeadedInGender(std::span<const std::string_view> words, size_t at, Gender gender) {
+  constexpr size_t kMostWordsBack = 3;
+  for (size_t back = at;
+       back > 0 && at - back < kMostWordsBack && Between(words[back - 1], words[back]) == " ";
+       --back) {
+    if (IsNominative(words[back - 1], "<sg>", Language::kRussian)) {
+      return OneGenderOf(words[back - 1]) == gender;
+    }
+  }
+  return false;
+}
 
 /// The gender that a Russian relative pronoun right after a noun and its comma takes from that
-/// noun, where it came in another: "юридического лица, которая" is "которое".
+/// noun, where it came in another: "юридического лица, которая" is "которое". It stays where a
+/// noun of its own gender heads that noun, or where its predicate cannot follow it.
 std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, size_t at) {
   if (at == 0 || Between(words[at - 1], words[at]) != ", ") return std::nullopt;
   const auto own = std::ranges::find(kRussianRelatives, ToLower(words[at]));
@@ -715,21 +774,18 @@ std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, 
       belarusian ? OneGenderOf(*belarusian, Language::kBelarusian) : std::nullopt;
   const auto own_gender = static_cast<Gender>(own - kRussianRelatives);
   const bool other = noun && *noun != Gender::kPlural && *noun != own_gender && kept == own_gender;
-  return other ? noun : std::nullopt;
+  if (!other || HeadedInGender(words, at - 1, own_gender)) return std::nullopt;
+  const std::optional<size_t> predicate = PredicateAfter(words, at);
+  if (predicate && !PredicateInGender(words[*predicate], own_gender, *noun)) return std::nullopt;
+  return noun;
 }
 
-/// `word` with the first letter of `like`'s case.
-std::string CasedAs(std::string word, std::string_view like) {
-  if (!like.empty() && like.front() == ToUpper(like.front())) word.front() = ToUpper(word.front());
-  return word;
-}
-
-/// A Russian relative pronoun in the gender of its noun, and a verb in the past that follows it,
-/// perhaps over "не", in that gender too: "лица, которая заказала" is "лица, которое заказало".
+/// A Russian relative pronoun in the gender of its noun, and its predicate, perhaps after "не", in
+/// that gender too: "лица, которая заказала" is "лица, которое заказало".
 std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,
                                                    size_t at) {
   if (const std::optional<Gender> gender = RelativeGenderAt(words, at)) {
-    return CasedAs(std::string(kRussianRelatives[static_cast<size_t>(*gender)]), words[at]);
+    return CasedLike(words[at], std::string(kRussianRelatives[static_cast<size_t>(*gender)]));
   }
   size_t relative = at;
   if (relative > 0 && Between(words[relative - 1], words[relative]) == " " &&
@@ -738,19 +794,9 @@ std::optional<std::string> RussianRelativeInGender(std::span<const std::string_v
   }
   if (relative == 0 || Between(words[relative - 1], words[relative]) != " ") return std::nullopt;
   const std::optional<Gender> gender = RelativeGenderAt(words, relative - 1);
-  if (!gender) return std::nullopt;
-  const std::string lower = ToLower(words[at]);
-  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings}) {
-    for (const std::string_view ending : *endings) {
-      if (!lower.ends_with(ending)) continue;
-      const std::string past =
-          Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
-                 (*endings)[static_cast<size_t>(*gender)]);
-      if (Lexicon::Of(Language::kRussian).Readings(past).empty()) return std::nullopt;
-      return CasedAs(past, words[at]);
-    }
-  }
-  return std::nullopt;
+  if (!gender || PredicateAfter(words, relative - 1) != at) return std::nullopt;
+  const auto own = std::ranges::find(kRussianRelatives, ToLower(words[relative - 1]));
+  return PredicateInGender(words[at], static_cast<Gender>(own - kRussianRelatives), *gender);
 }
 
 /// A Russian masculine long form before a sign that ends its clause, the predicate of a feminine
@@ -781,7 +827,7 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
   const std::string form =
       Concat(*ShortFormStem(lower), *gender == Gender::kFeminine ? "а"_cp : "о"_cp);
   if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
-  return CasedAs(form, words[at]);
+  return CasedLike(words[at], form);
 }
 
 /// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
@@ -834,7 +880,7 @@ std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::
       RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
     return std::nullopt;
   }
-  const std::string form = CasedAs(Concat(stem, row->second), words[at]);
+  const std::string form = CasedLike(words[at], Concat(stem, row->second));
   if (!Lexicon::Of(Language::kBelarusian).Spells(ToLower(form))) return std::nullopt;
   return form;
 }
