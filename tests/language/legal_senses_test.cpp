@@ -643,8 +643,7 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"Копія пастановы, якая выдадзена суддзёй.", "постановления, которая", "которое"},
       {"Маёмасць фізічнай асобы, якая перададзена ў заклад.", "лица, которая", "которое"},
       {"Заява асобы, якая не падпісана.", "которое не подписано", "подписана"},
-      {"Дагавор юрыдычнай асобы, якая падпісала яго, захоўваецца.", "которое подписало",
-       "которая"},
+      {"Дагавор юрыдычнай асобы, якая падпісала яго, захоўваецца.", "которое подписало", "которая"},
       // So does a predicate before the sign that ends its clause, in the short form.
       {"Сход крэдытораў правамоцны, калі на ім прысутнічае палова крэдытораў.",
        "собрание кредиторов правомочно, если", "правомочный"},
@@ -662,6 +661,28 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"Суд выносіць рашэнне за тры дні.", "за три дня", "трёх"},
   };
   ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A heading in capitals stays in capitals wherever a word is put into another gender or case.
+TEST(LegalSenses, KeepTextInCapitals) {
+  const struct {
+    std::string sentence;
+    Language from;
+    std::string meant;  ///< what the translation holds, as it is cased
+  } cases[] = {
+      {"ЮРЫДЫЧНАЙ АСОБЫ, ЯКАЯ ЗАКЛЮЧЫЛА ДАГАВОР.", Language::kBelarusian, "КОТОРОЕ ЗАКЛЮЧИЛО"},
+      {"СХОД КРЭДЫТОРАЎ ПРАВАМОЦНЫ, КАЛІ НА ІМ ПРЫСУТНІЧАЕ ПАЛОВА.", Language::kBelarusian,
+       "КРЕДИТОРОВ ПРАВОМОЧНО, ЕСЛИ"},
+      {"ПАСТУПЛЕННЕ ДА ЯГО ВЫКАНАЎЧАГА ДАКУМЕНТА.", Language::kBelarusian, "К НЕМУ"},
+      {"МЫ ВЕДАЕМ ПРА ЯГО.", Language::kBelarusian, "О НЁМ"},
+      {"Да яго звярнуліся.", Language::kBelarusian, "К нему"},
+      {"ПЕРЕПИСЬ НЕ ПРОВОДИЛАСЬ.", Language::kRussian, "НЕ АЖЫЦЦЯЎЛЯЎСЯ"},
+      {"ПЕРЕПИСЬ ПРОВОДИТСЯ, И УЧАСТИЕ В НЕЙ ОБЯЗАТЕЛЬНО.", Language::kRussian, "У ІМ"},
+  };
+  for (const auto& [sentence, from, meant] : cases) {
+    const std::string translation = Translated({sentence}, from).front();
+    EXPECT_TRUE(Contains(translation, meant)) << sentence << " -> " << translation;
+  }
 }
 
 // A query word takes the sense of running text: a Belarusian word that is set aside finds the

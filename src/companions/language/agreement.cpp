@@ -598,9 +598,7 @@ std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string
       at > 0 && Between(words[at - 1], words[at]) == " " &&
       std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at - 1])),
                           [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
-  std::string form(after_preposition ? row->after_preposition : row->alone);
-  if (words[at].front() == ToUpper(words[at].front())) form.front() = ToUpper(form.front());
-  return form;
+  return CasedLike(words[at], std::string(after_preposition ? row->after_preposition : row->alone));
 }
 
 /// Whether the word after `words[at]` follows it over a blank and is an infinitive of either

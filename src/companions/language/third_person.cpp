@@ -9,6 +9,7 @@
 
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/word_lists.h"
@@ -215,14 +216,17 @@ std::optional<std::pair<std::string, std::string>> PersonalPronounAt(std::string
   std::string own_preposition(units[at - 1].Inside(stream));
   if (!governed->russian.empty() && !AfterAVerbOfMotion(stream, units, at - 1)) {
     const std::string written = FromDictionary(Before(preposition, "<"));
-    const bool capital = !written.empty() && written.front() != ToLower(written.front());
-    const std::string russian(governed->russian);
-    own_preposition =
-        Concat(preposition, "/", ToUtf8(capital ? ToUpper(russian) : russian), "<pr>");
+    own_preposition = Concat(preposition, "/",
+                             ToUtf8(CasedLike(written, std::string(governed->russian))), "<pr>");
   }
+  // The pronoun keeps the letter case of the possessive: "ДА ЯГО" is "К НЕМУ".
+  const std::string possessive = FromDictionary(Before(source, "<"));
+  const auto cased = [&](std::string_view form) {
+    return ToUtf8(CasedLike(possessive, std::string(form)));
+  };
   return std::pair(std::move(own_preposition),
-                   Concat(ToUtf8(pronoun->belarusian), tags, "<gen>/", ToUtf8(pronoun->russian),
-                          tags, governed->case_tags));
+                   Concat(cased(pronoun->belarusian), tags, "<gen>/", cased(pronoun->russian), tags,
+                          governed->case_tags));
 }
 
 }  // namespace
