@@ -9,6 +9,7 @@
 #include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -273,17 +274,48 @@ std::optional<std::string_view> AdverbOfComparative(const std::string& headword)
   return std::nullopt;
 }
 
+/// Whether the "за" at `at` after a comparative names what the comparative is measured against: a
+/// number, a share, "усё", "тое" or a measure follows it, or "не" stands before the comparative;
+/// never where "чым" follows in its sentence and names that itself. Elsewhere "за" is "for":
+/// "заплаціў больш за кватэру" is "paid more for the flat".
+bool NamesTheMeasure(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  const auto is = [&](size_t unit, std::string_view word) {
+    const std::vector<std::string_view> readings = ReadingsOf(stream, units[unit]);
+    return std::ranges::any_of(readings, [&](std::string_view reading) {
+      return HeadwordOf(reading) == PlainSpelling(word);
+    });
+  };
+  for (size_t next = at + 1; next < units.size(); ++next) {
+    if (Contains(units[next].Inside(stream), "<sent>")) break;
+    if (is(next, "чым"_cp)) return false;
+  }
+  if (at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1])) {
+    const std::vector<std::string_view> next = ReadingsOf(stream, units[at + 1]);
+    if (std::ranges::any_of(next, [](std::string_view reading) {
+          return Contains(reading, "<num>") || IsOn(WordList::kMeasures, HeadwordOf(reading));
+        })) {
+      return true;
+    }
+  }
+  // The comparative is the unit before "за", or text held back just before it.
+  const bool held = stream.substr(0, units[at].begin).ends_with(kAfterComparative);
+  if (held) return at >= 1 && is(at - 1, "не"_cp);
+  return at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) && is(at - 2, "не"_cp);
+}
+
 /// Whether the unit at `at` is the "за" of a comparative: it follows a comparative that the stages
-/// see, or held back text that ends in one.
+/// see, or held back text that ends in one, and names what the comparative measures.
 bool MeasuresAgainst(std::string_view stream, const std::vector<Unit>& units, size_t at) {
   if (!Contains(units[at].Inside(stream), "<pr>")) return false;
   const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
   if (own.size() != 1 || HeadwordOf(own.front()) != PlainSpelling("за"_cp) || at == 0) return false;
   const Unit& before = units[at - 1];
-  if (stream.substr(0, units[at].begin).ends_with(kAfterComparative)) return true;
+  if (stream.substr(0, units[at].begin).ends_with(kAfterComparative)) {
+    return NamesTheMeasure(stream, units, at);
+  }
   const std::vector<std::string_view> previous = ReadingsOf(stream, before);
   return NextToEachOther(stream, before, units[at]) && !previous.empty() &&
-         AdverbOfComparative(HeadwordOf(previous.front()));
+         AdverbOfComparative(HeadwordOf(previous.front())) && NamesTheMeasure(stream, units, at);
 }
 
 /// What a word measured against stands in: its readings of the nominative or the accusative in
