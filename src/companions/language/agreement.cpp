@@ -830,7 +830,7 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
 
 /// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
 /// name, so that the noun before it is its object: "Перапіс правяла Иванова", "Сход сазвала
-/// ініцыятыўная група".
+/// ініцыятыўная група". A reflexive verb takes no object, and its noun before is its subject.
 bool HasFeminineSubjectAfter(std::span<const std::string_view> words, size_t at) {
   // The first word after the verb that the analyser knows decides; an adjective that it does not
   // know may stand before the noun.
@@ -874,7 +874,7 @@ std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::
   const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
   const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
   if (!noun || !noun->nominative || noun->gender != Gender::kMasculine ||
-      HasFeminineSubjectAfter(words, at) ||
+      (!lower.ends_with("ся"_cp) && HasFeminineSubjectAfter(words, at)) ||
       RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
     return std::nullopt;
   }
