@@ -322,6 +322,16 @@ TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
       // Enrichment without grounds is no enrichment that lacks depth.
       {"Приобретатель возвращает неосновательное обогащение.", "неабгрунтаванае ўзбагачэнне",
        "негрунтоўн"},
+      // Where the verb's own subject follows it, a woman named or a feminine noun, the noun before
+      // is its object; and a pronoun after a person named may speak of her.
+      {"Перепись провела Иванова, и она получила премию.", "правяла иванова, і яна", "ён"},
+      {"Медаль вручили Ивановой за её победу.", "за яе перамогу", "яго"},
+      {"Перепись проводила Петрова, ей помогали волонтёры.", "праводзіла петрова, ёй", "яму"},
+      {"Собрание созвала инициативная группа.", "сазвала", "сазваў"},
+      {"Перепись организовала статистическая служба.", "арганізавала", "арганізаваў"},
+      {"Собрание открыла Смирнова.", "адкрыла", "адкрыў"},
+      {"Перепись проводилась Белстатом.", "ажыццяўляўся", "ажыццяўлялася"},
+      {"Медаль вручена, её носят.", "яго", "яе"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -682,6 +692,16 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"Ад яе патрабуюць тлумачэнняў.", "от неё", "от её"},
       {"Ён далучыўся да яго дагавора.", "к его договору", "к нему"},
       {"Дакумент захоўваецца ў яго доме.", "в его доме", "у него"},
+      // After a verb of arrival too the possessive owns its noun, also one that the tagger takes
+      // for an adverb; "у яго" after a verb of motion is "into", and "пра" takes the
+      // prepositional.
+      {"Ён звярнуўся да яго адваката.", "к его адвокат", "к нему"},
+      {"Яна звярнулася да яго юрыста.", "к его юрист", "к нему"},
+      {"Каля яго дома.", "около его дома", "него"},
+      {"Сустрэча адбылася каля яго дома.", "около его дома", "него"},
+      {"Дом быў адкрыты, і ён увайшоў у яго.", "вошёл в него", "у него"},
+      {"Мы ведаем пра яго.", "о нём", "о него"},
+      {"Суд даведаўся пра яго.", "о нём", "о него"},
       {"Суд накладае арышт на яго маёмасць.", "на его имущество", "на него"},
       // A demonstrative that no noun follows is a pronoun, and a pronoun after "на", "у", "аб" a
       // locative.
@@ -693,6 +713,10 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"У ім указваюцца звесткі.", "в нём", "в ним"},
       {"Паміж ім і судом.", "между ним", "нём"},
       {"Права на яго.", "право на него", "на он"},
+      // After "па" a pronoun takes the form with "н" of the Russian dative.
+      {"Па ёй вызначаецца тэрмін.", "по ней", "по ей"},
+      {"Па ім прымаецца рашэнне.", "по нему", "по ему"},
+      {"Тэрмін вызначаецца па ёй.", "по ней", "по ей"},
       // A relative pronoun and its verb take the gender of the Russian noun before the comma, where
       // it agreed with the Belarusian one, and speak of another noun where they did not.
       {"Карыстальнік бібліятэкі, які прычыніў шкоду, абавязаны яе пакрыць.",
@@ -702,6 +726,15 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"Дагавор юрыдычнай асобы, якая не заплаціла, захоўваецца.", "которое не заплатило",
        "заплатила"},
       {"Асоба, якая ў дзень выбараў выехала, галасуе.", "лицо, которое в день", "которая"},
+      // They stay where a noun of their gender heads the noun before the comma, or where their
+      // predicate cannot follow them.
+      {"Скарга юрыдычнай асобы, якая пададзена ў тэрмін, разглядаецца судом.",
+       "лица, которая подана", "которое"},
+      {"Камісія юрыдычнай асобы, якая стварыла фонд, працуе.", "которая создала", "которое"},
+      {"Копія пастановы, якая выдадзена суддзёй.", "постановления, которая", "которое"},
+      {"Маёмасць фізічнай асобы, якая перададзена ў заклад.", "лица, которая", "которое"},
+      {"Заява асобы, якая не падпісана.", "которое не подписано", "подписана"},
+      {"Дагавор юрыдычнай асобы, якая падпісала яго, захоўваецца.", "которое подписало", "которая"},
       // So does a predicate before the sign that ends its clause, in the short form.
       {"Сход крэдытораў правамоцны, калі на ім прысутнічае палова крэдытораў.",
        "собрание кредиторов правомочно, если", "правомочный"},
@@ -717,6 +750,17 @@ TEST(LegalSenses, KeepWhoAndWhatOnTheWayBackIntoRussian) {
       {"Плата не можа быць меншай за дзесяць рублёў.", "десяти рублей", "за десять"},
       {"Больш за тое, суд адмовіў.", "более того", "за то"},
       {"Суд выносіць рашэнне за тры дні.", "за три дня", "трёх"},
+      // "за" measures only before a number, a share, a whole or a measure, or after "не"; where
+      // "чым" names what is compared, or a noun follows alone, it is "for".
+      {"Ён заплаціў больш за кватэру.", "за квартиру", "квартиры"},
+      {"Ён плаціць больш за жыллё.", "за жильё", "жилья"},
+      {"Ён атрымаў менш за сваю працу, чым раней.", "за свой труд", "своего труда"},
+      {"Ён галасаваў больш за кандыдата, чым супраць.", "за кандидата", "более кандидата"},
+      {"Ён атрымаў больш за палову галасоў.", "более половины", "за половину"},
+      {"Ён прыйшоў пазней за ўсіх.", "позднее всех", "за всех"},
+      {"Гэта вышэй за ўсё.", "выше всего", "за всё"},
+      {"Стаж больш за год.", "более года", "за год"},
+      {"Сума не менш за памер пенсіі.", "не менее размера пенсии", "за размер"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }
@@ -751,6 +795,28 @@ TEST(LegalSenses, CountWhatAComparativeMeasuresAgainstInRussian) {
       {"Ён працаваў тры гады.", "три года", "лет"},
   };
   ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A heading in capitals stays in capitals wherever a word is put into another gender or case.
+TEST(LegalSenses, KeepTextInCapitals) {
+  const struct {
+    std::string sentence;
+    Language from;
+    std::string meant;  ///< what the translation holds, as it is cased
+  } cases[] = {
+      {"ЮРЫДЫЧНАЙ АСОБЫ, ЯКАЯ ЗАКЛЮЧЫЛА ДАГАВОР.", Language::kBelarusian, "КОТОРОЕ ЗАКЛЮЧИЛО"},
+      {"СХОД КРЭДЫТОРАЎ ПРАВАМОЦНЫ, КАЛІ НА ІМ ПРЫСУТНІЧАЕ ПАЛОВА.", Language::kBelarusian,
+       "КРЕДИТОРОВ ПРАВОМОЧНО, ЕСЛИ"},
+      {"ПАСТУПЛЕННЕ ДА ЯГО ВЫКАНАЎЧАГА ДАКУМЕНТА.", Language::kBelarusian, "К НЕМУ"},
+      {"МЫ ВЕДАЕМ ПРА ЯГО.", Language::kBelarusian, "О НЁМ"},
+      {"Да яго звярнуліся.", Language::kBelarusian, "К нему"},
+      {"ПЕРЕПИСЬ НЕ ПРОВОДИЛАСЬ.", Language::kRussian, "НЕ АЖЫЦЦЯЎЛЯЎСЯ"},
+      {"ПЕРЕПИСЬ ПРОВОДИТСЯ, И УЧАСТИЕ В НЕЙ ОБЯЗАТЕЛЬНО.", Language::kRussian, "У ІМ"},
+  };
+  for (const auto& [sentence, from, meant] : cases) {
+    const std::string translation = Translated({sentence}, from).front();
+    EXPECT_TRUE(Contains(translation, meant)) << sentence << " -> " << translation;
+  }
 }
 
 // A query word takes the sense of running text: a Belarusian word that is set aside finds the

@@ -8,6 +8,7 @@
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/phrases.h"
+#include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
 #include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
@@ -549,8 +550,20 @@ constexpr PronounInGender kPronounsInGender[] = {
     {Gender::kFeminine, Gender::kMasculine, "ёй"_cp, "яму"_cp, "ім"_cp},
     {Gender::kFeminine, Gender::kMasculine, "ёю"_cp, "ім"_cp, "ім"_cp}};
 
+/// Whether `words[at]` names someone: a word in a capital within its sentence that the analyser
+/// knows as nothing but a proper name, or not at all, "Иванова", "Ивановой".
+bool IsAName(std::span<const std::string_view> words, size_t at, Language language) {
+  const std::string_view word = words[at];
+  const bool capitalised = word.size() > 1 && word.front() != ToLower(word.front()) &&
+                           word.substr(1) == ToLower(word.substr(1));
+  if (at == 0 || !capitalised || Contains(Between(words[at - 1], word), '.')) return false;
+  return std::ranges::all_of(Lexicon::Of(language).Readings(ToLower(word)),
+                             [](const Reading& r) { return Contains(r.output, "<np>"); });
+}
+
 /// Whether a noun of the gender `meant`, whose Russian noun has the gender `kept`, stands earlier
-/// in the sentence of `words[at]`, and no noun of the gender `kept` does.
+/// in the sentence of `words[at]`, and no noun of the gender `kept` does, nor a name after it, of
+/// whom the pronoun may speak as well: "Медаль вручили Ивановой за её победу".
 bool SpeaksOfAChangedGender(std::span<const std::string_view> words, size_t at, Gender kept,
                             Gender meant) {
   // The pronoun looks back over so many words at most, so that a text of nothing but pronouns
@@ -559,7 +572,9 @@ bool SpeaksOfAChangedGender(std::span<const std::string_view> words, size_t at, 
   bool changed = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack &&
                          !Contains(Between(words[back - 1], words[back]), '.');) {
-    const std::optional<NounForm> noun = NounFormOf(words[--back], Language::kBelarusian);
+    --back;
+    if (!changed && IsAName(words, back, Language::kBelarusian)) return false;
+    const std::optional<NounForm> noun = NounFormOf(words[back], Language::kBelarusian);
     if (!noun) continue;
     if (noun->gender == kept) return false;
     changed = changed || (noun->gender == meant && RussianGenderOf(words[back]) == kept);
@@ -583,9 +598,7 @@ std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string
       at > 0 && Between(words[at - 1], words[at]) == " " &&
       std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at - 1])),
                           [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
-  std::string form(after_preposition ? row->after_preposition : row->alone);
-  if (words[at].front() == ToUpper(words[at].front())) form.front() = ToUpper(form.front());
-  return form;
+  return CasedLike(words[at], std::string(after_preposition ? row->after_preposition : row->alone));
 }
 
 /// Whether the word after `words[at]` follows it over a blank and is an infinitive of either
@@ -681,14 +694,72 @@ bool NumbersTheNounBefore(std::span<const std::string_view> words, size_t at, La
       });
 }
 
-/// The Russian relative pronoun in the nominative, and the past ending of a verb, plain and
-/// reflexive, each by gender.
+/// The Russian relative pronoun in the nominative, the past ending of a verb, plain and reflexive,
+/// and the ending of a short participle, each by gender.
 constexpr std::string_view kRussianRelatives[] = {"который"_cp, "которая"_cp, "которое"_cp};
 constexpr std::string_view kPastEndings[] = {"л"_cp, "ла"_cp, "ло"_cp};
 constexpr std::string_view kReflexivePastEndings[] = {"лся"_cp, "лась"_cp, "лось"_cp};
+constexpr std::string_view kShortEndings[] = {"", "а"_cp, "о"_cp};
+
+/// The Russian predicate `word`, a verb in the past or a short participle of the gender `own`, in
+/// the gender `gender`; none where it is neither or the dictionary lacks that form.
+std::optional<std::string> PredicateInGender(std::string_view word, Gender own, Gender gender) {
+  const std::string lower = ToLower(word);
+  const auto in_gender = [&](std::span<const std::string_view> endings,
+                             std::string_view ending) -> std::optional<std::string> {
+    const std::string form = Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
+                                    endings[static_cast<size_t>(gender)]);
+    if (Lexicon::Of(Language::kRussian).Readings(form).empty()) return std::nullopt;
+    return CasedLike(word, form);
+  };
+  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings}) {
+    for (const std::string_view ending : *endings) {
+      if (lower.ends_with(ending)) return in_gender(*endings, ending);
+    }
+  }
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool short_form = std::ranges::any_of(
+      readings, [](const Reading& reading) { return Contains(reading.output, "<short>"); });
+  const std::string_view ending = kShortEndings[static_cast<size_t>(own)];
+  if (!short_form || !lower.ends_with(ending)) return std::nullopt;
+  return in_gender(kShortEndings, ending);
+}
+
+/// The place of the predicate right after the relative pronoun at `at`, perhaps over "не"; none
+/// where a word of another kind follows it, "которая в день выборов".
+std::optional<size_t> PredicateAfter(std::span<const std::string_view> words, size_t at) {
+  size_t next = at + 1;
+  if (next < words.size() && Between(words[at], words[next]) == " " &&
+      ToLower(words[next]) == "не"_cp) {
+    ++next;
+  }
+  if (next >= words.size() || Between(words[next - 1], words[next]) != " ") return std::nullopt;
+  const std::vector<Reading> readings =
+      Lexicon::Of(Language::kRussian).Readings(ToLower(words[next]));
+  // A word that the dictionary lacks is a Belarusian predicate that stayed as it was.
+  const bool predicate = readings.empty() || std::ranges::any_of(readings, [](const Reading& r) {
+                           return Contains(r.output, "<past>") || Contains(r.output, "<short>");
+                         });
+  return predicate ? std::optional(next) : std::nullopt;
+}
+
+/// Whether a noun of the gender `gender` heads the genitive before the comma at `at`, of which the
+/// relative pronoun may speak as well: "Жалоба юридического лица, которая подана".
+bool HeadedInGender(std::span<const std::string_view> words, size_t at, Gender gender) {
+  constexpr size_t kMostWordsBack = 3;
+  for (size_t back = at;
+       back > 0 && at - back < kMostWordsBack && Between(words[back - 1], words[back]) == " ";
+       --back) {
+    if (IsNominative(words[back - 1], "<sg>", Language::kRussian)) {
+      return OneGenderOf(words[back - 1]) == gender;
+    }
+  }
+  return false;
+}
 
 /// The gender that a Russian relative pronoun right after a noun and its comma takes from that
-/// noun, where it came in another: "юридического лица, которая" is "которое".
+/// noun, where it came in another: "юридического лица, которая" is "которое". It stays where a
+/// noun of its own gender heads that noun, or where its predicate cannot follow it.
 std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, size_t at) {
   if (at == 0 || Between(words[at - 1], words[at]) != ", ") return std::nullopt;
   const auto own = std::ranges::find(kRussianRelatives, ToLower(words[at]));
@@ -701,21 +772,18 @@ std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, 
       belarusian ? OneGenderOf(*belarusian, Language::kBelarusian) : std::nullopt;
   const auto own_gender = static_cast<Gender>(own - kRussianRelatives);
   const bool other = noun && *noun != Gender::kPlural && *noun != own_gender && kept == own_gender;
-  return other ? noun : std::nullopt;
+  if (!other || HeadedInGender(words, at - 1, own_gender)) return std::nullopt;
+  const std::optional<size_t> predicate = PredicateAfter(words, at);
+  if (predicate && !PredicateInGender(words[*predicate], own_gender, *noun)) return std::nullopt;
+  return noun;
 }
 
-/// `word` with the first letter of `like`'s case.
-std::string CasedAs(std::string word, std::string_view like) {
-  if (!like.empty() && like.front() == ToUpper(like.front())) word.front() = ToUpper(word.front());
-  return word;
-}
-
-/// A Russian relative pronoun in the gender of its noun, and a verb in the past that follows it,
-/// perhaps over "не", in that gender too: "лица, которая заказала" is "лица, которое заказало".
+/// A Russian relative pronoun in the gender of its noun, and its predicate, perhaps after "не", in
+/// that gender too: "лица, которая заказала" is "лица, которое заказало".
 std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,
                                                    size_t at) {
   if (const std::optional<Gender> gender = RelativeGenderAt(words, at)) {
-    return CasedAs(std::string(kRussianRelatives[static_cast<size_t>(*gender)]), words[at]);
+    return CasedLike(words[at], std::string(kRussianRelatives[static_cast<size_t>(*gender)]));
   }
   size_t relative = at;
   if (relative > 0 && Between(words[relative - 1], words[relative]) == " " &&
@@ -724,19 +792,9 @@ std::optional<std::string> RussianRelativeInGender(std::span<const std::string_v
   }
   if (relative == 0 || Between(words[relative - 1], words[relative]) != " ") return std::nullopt;
   const std::optional<Gender> gender = RelativeGenderAt(words, relative - 1);
-  if (!gender) return std::nullopt;
-  const std::string lower = ToLower(words[at]);
-  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings}) {
-    for (const std::string_view ending : *endings) {
-      if (!lower.ends_with(ending)) continue;
-      const std::string past =
-          Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
-                 (*endings)[static_cast<size_t>(*gender)]);
-      if (Lexicon::Of(Language::kRussian).Readings(past).empty()) return std::nullopt;
-      return CasedAs(past, words[at]);
-    }
-  }
-  return std::nullopt;
+  if (!gender || PredicateAfter(words, relative - 1) != at) return std::nullopt;
+  const auto own = std::ranges::find(kRussianRelatives, ToLower(words[relative - 1]));
+  return PredicateInGender(words[at], static_cast<Gender>(own - kRussianRelatives), *gender);
 }
 
 /// A Russian masculine long form before a sign that ends its clause, the predicate of a feminine
@@ -767,7 +825,30 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
   const std::string form =
       Concat(*ShortFormStem(lower), *gender == Gender::kFeminine ? "а"_cp : "о"_cp);
   if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
-  return CasedAs(form, words[at]);
+  return CasedLike(words[at], form);
+}
+
+/// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
+/// name, so that the noun before it is its object: "Перапіс правяла Иванова", "Сход сазвала
+/// ініцыятыўная група". A reflexive verb takes no object, and its noun before is its subject.
+bool HasFeminineSubjectAfter(std::span<const std::string_view> words, size_t at) {
+  // The first word after the verb that the analyser knows decides; an adjective that it does not
+  // know may stand before the noun.
+  constexpr size_t kMostWordsAfter = 2;
+  for (size_t next = at + 1; next < words.size() && next <= at + kMostWordsAfter &&
+                             Between(words[next - 1], words[next]) == " ";
+       ++next) {
+    if (IsAName(words, next, Language::kBelarusian)) return true;
+    const std::vector<Reading> readings =
+        Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[next]));
+    if (readings.empty()) continue;
+    return std::ranges::any_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return (Contains(tags, "<n>") || Contains(tags, "<adj>")) && Contains(tags, "<f>") &&
+             Contains(tags, "<nom>");
+    });
+  }
+  return false;
 }
 
 /// A Belarusian verb in the past, feminine or neuter, after a masculine subject whose Russian noun
@@ -793,10 +874,11 @@ std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::
   const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
   const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
   if (!noun || !noun->nominative || noun->gender != Gender::kMasculine ||
+      (!lower.ends_with("ся"_cp) && HasFeminineSubjectAfter(words, at)) ||
       RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
     return std::nullopt;
   }
-  const std::string form = CasedAs(Concat(stem, row->second), words[at]);
+  const std::string form = CasedLike(words[at], Concat(stem, row->second));
   if (!Lexicon::Of(Language::kBelarusian).Spells(ToLower(form))) return std::nullopt;
   return form;
 }

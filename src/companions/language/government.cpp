@@ -10,6 +10,7 @@
 #include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -28,13 +29,16 @@ struct Government {
   Language from;
   std::string_view source, source_case, target, target_case;
   std::string_view limit = {}, range_start = {};
+  /// The case of a personal pronoun, where it takes a form of its own after a preposition: "па
+  /// ёй" is "по ней".
+  std::string_view pronoun_case = {};
 };
 
 constexpr Government kGovernments[] = {
     {Language::kRussian, "к"_cp, "<dat>", "да"_cp, "<gen>"},
     {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
     {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>", "до"_cp, "ад"_cp},
-    {Language::kBelarusian, "па"_cp, "<loc>", "по"_cp, "<dat>"},
+    {Language::kBelarusian, "па"_cp, "<loc>", "по"_cp, "<dat>", {}, {}, "<dat><pprep>"},
 };
 
 /// The translations of a unit, less the source, with one case tag for another.
@@ -220,8 +224,10 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
     const Role role = RoleInPhrase(stream, units, next, rule);
     if (role == Role::kOwnForm) continue;
     if (role == Role::kApart) break;
-    phrase.emplace_back(next,
-                        WithCase(units[next].Inside(stream), rule.source_case, rule.target_case));
+    const std::string_view inside = units[next].Inside(stream);
+    const bool pronoun = Contains(inside, "<prn><pers>") && !rule.pronoun_case.empty();
+    phrase.emplace_back(
+        next, WithCase(inside, rule.source_case, pronoun ? rule.pronoun_case : rule.target_case));
     reaches_its_noun = role == Role::kEnd;
     if (reaches_its_noun) break;
   }
@@ -269,17 +275,48 @@ std::optional<std::string_view> AdverbOfComparative(const std::string& headword)
   return std::nullopt;
 }
 
+/// Whether the "за" at `at` after a comparative names what the comparative is measured against: a
+/// number, a share, "усё", "тое" or a measure follows it, or "не" stands before the comparative;
+/// never where "чым" follows in its sentence and names that itself. Elsewhere "за" is "for":
+/// "заплаціў больш за кватэру" is "paid more for the flat".
+bool NamesTheMeasure(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  const auto is = [&](size_t unit, std::string_view word) {
+    const std::vector<std::string_view> readings = ReadingsOf(stream, units[unit]);
+    return std::ranges::any_of(readings, [&](std::string_view reading) {
+      return HeadwordOf(reading) == PlainSpelling(word);
+    });
+  };
+  for (size_t next = at + 1; next < units.size(); ++next) {
+    if (Contains(units[next].Inside(stream), "<sent>")) break;
+    if (is(next, "чым"_cp)) return false;
+  }
+  if (at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1])) {
+    const std::vector<std::string_view> next = ReadingsOf(stream, units[at + 1]);
+    if (std::ranges::any_of(next, [](std::string_view reading) {
+          return Contains(reading, "<num>") || IsOn(WordList::kMeasures, HeadwordOf(reading));
+        })) {
+      return true;
+    }
+  }
+  // The comparative is the unit before "за", or text held back just before it.
+  const bool held = stream.substr(0, units[at].begin).ends_with(kAfterComparative);
+  if (held) return at >= 1 && is(at - 1, "не"_cp);
+  return at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) && is(at - 2, "не"_cp);
+}
+
 /// Whether the unit at `at` is the "за" of a comparative: it follows a comparative that the stages
-/// see, or held back text that ends in one.
+/// see, or held back text that ends in one, and names what the comparative measures.
 bool MeasuresAgainst(std::string_view stream, const std::vector<Unit>& units, size_t at) {
   if (!Contains(units[at].Inside(stream), "<pr>")) return false;
   const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
   if (own.size() != 1 || HeadwordOf(own.front()) != PlainSpelling("за"_cp) || at == 0) return false;
   const Unit& before = units[at - 1];
-  if (stream.substr(0, units[at].begin).ends_with(kAfterComparative)) return true;
+  if (stream.substr(0, units[at].begin).ends_with(kAfterComparative)) {
+    return NamesTheMeasure(stream, units, at);
+  }
   const std::vector<std::string_view> previous = ReadingsOf(stream, before);
   return NextToEachOther(stream, before, units[at]) && !previous.empty() &&
-         AdverbOfComparative(HeadwordOf(previous.front()));
+         AdverbOfComparative(HeadwordOf(previous.front())) && NamesTheMeasure(stream, units, at);
 }
 
 /// Whether a noun counted by a number other than one reads as `reading` too: no singular, where

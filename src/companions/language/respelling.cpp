@@ -548,15 +548,6 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
   return FormByEndings(plain, headword, translation, to, translation_forms);
 }
 
-/// The word with capitals where `model` has them.
-std::string CasedLike(std::string_view model, std::string word) {
-  if (model.size() > 1 && model == ToUpper(model)) return ToUpper(word);
-  if (!model.empty() && model.front() == ToUpper(model.front()) && !word.empty()) {
-    word.front() = ToUpper(word.front());
-  }
-  return word;
-}
-
 /// The dictionary forms of a written word that share its beginning, the likeliest first. A word
 /// that the glossary holds is its own headword: "адпавядаць" is no third person plural. The
 /// dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the noun
@@ -697,6 +688,15 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
 }
 
 }  // namespace
+
+/// The word with capitals where `model` has them.
+std::string CasedLike(std::string_view model, std::string word) {
+  if (model.size() > 1 && model == ToUpper(model)) return ToUpper(word);
+  if (!model.empty() && model.front() == ToUpper(model.front()) && !word.empty()) {
+    word.front() = ToUpper(word.front());
+  }
+  return word;
+}
 
 std::optional<std::string> Respelling(std::string_view word, Language from, Sources sources) {
   using Cache = std::unordered_map<std::string, std::optional<std::string>>;

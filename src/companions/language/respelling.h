@@ -15,6 +15,9 @@ enum class Sources {
   kAny,       ///< the glossary, else the bilingual dictionary, else the one word that sounds alike
 };
 
+/// The word with capitals where `model` has them: all of it where `model` is all capitals.
+std::string CasedLike(std::string_view model, std::string word);
+
 /// The word of the other language that renders `word` in the same form: a form of a translation of
 /// its dictionary form, taken from `sources`. A candidate
 /// counts only when the other language's speller knows it as a form of that word, of the same part

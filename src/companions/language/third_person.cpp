@@ -9,6 +9,7 @@
 
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/word_lists.h"
@@ -129,13 +130,17 @@ constexpr Pronoun kPronouns[] = {{"яго"_cp, "ён"_cp, "он"_cp, "<m><sg>"},
 /// preposition where the dictionaries give another: "у яго" is "у него", where "у яго доме" is "в
 /// его доме". Each governs the pronoun in the genitive or the accusative, whose Russian forms after
 /// a preposition are one, "него".
+/// "пра" is "о" with the prepositional, "о нём". After a verb of motion "у" keeps its Russian
+/// "в": "увайшоў у яго" is "вошёл в него".
 struct PronounCase {
-  std::string_view preposition, russian = {};
+  std::string_view preposition, russian = {}, case_tags = "<gen><pprep>";
 };
 
-constexpr PronounCase kPronounCases[] = {{"да"_cp},  {"у"_cp, "у"_cp}, {"ад"_cp},    {"для"_cp},
-                                         {"без"_cp}, {"каля"_cp},      {"пасля"_cp}, {"на"_cp},
-                                         {"пра"_cp}, {"праз"_cp}};
+constexpr PronounCase kPronounCases[] = {
+    {"да"_cp},    {"у"_cp, "у"_cp}, {"ад"_cp},
+    {"для"_cp},   {"без"_cp},       {"каля"_cp},
+    {"пасля"_cp}, {"на"_cp},        {"пра"_cp, "о"_cp, "<prp>"},
+    {"праз"_cp}};
 
 /// The words of arrival and of turning to someone, after which "да яго" names whom a thing
 /// reaches, whatever follows: "паступлення да яго дакумента" is "поступления к нему документа".
@@ -164,8 +169,22 @@ bool OwnsTheNext(std::string_view stream, std::span<const Unit> units, size_t at
   if (between.starts_with('[')) return true;
   constexpr std::string_view kOwned[] = {"<n>", "<np>", "<adj>", "<num>", "<det>"};
   const std::string_view next = SourceOf(stream, units[at + 1]);
-  return between == " " &&
-         std::ranges::any_of(kOwned, [&](std::string_view tag) { return Contains(next, tag); });
+  const auto owned = [&](std::string_view tags) {
+    return std::ranges::any_of(kOwned, [&](std::string_view tag) { return Contains(tags, tag); });
+  };
+  if (between != " ") return false;
+  if (owned(next)) return true;
+  // A noun that the tagger took for an adverb is still one: "каля яго дома".
+  return Contains(next, "<adv>") &&
+         std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(HeadwordOf(next)),
+                             [&](const Reading& reading) { return owned(reading.output); });
+}
+
+/// Whether the word before the preposition at `at` is a verb of motion into a place, after which
+/// "у" keeps its sense "into".
+bool AfterAVerbOfMotion(std::string_view stream, std::span<const Unit> units, size_t at) {
+  return at >= 1 && NextToEachOther(stream, units[at - 1], units[at]) &&
+         IsOn(WordList::kVerbsOfMotion, HeadwordOf(SourceOf(stream, units[at - 1])));
 }
 
 /// What the possessive at `at` and the preposition before it hold as a personal pronoun in the
@@ -186,21 +205,28 @@ std::optional<std::pair<std::string, std::string>> PersonalPronounAt(std::string
                                     [](const PronounCase& row) { return row.preposition; })
                              : nullptr;
   if (!pronoun || !governed) return std::nullopt;
-  const bool reaching =
-      at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) &&
-      Find(kReachingWords, HeadwordOf(SourceOf(stream, units[at - 2])), std::identity());
+  // After a noun of arrival the genitive that follows is what arrives, "паступлення да яго
+  // дакумента"; after a verb the possessive owns it, "звярнуўся да яго адваката".
+  const std::string_view before = at >= 2 ? SourceOf(stream, units[at - 2]) : "";
+  const bool reaching = at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) &&
+                        Contains(before, "<n>") &&
+                        Find(kReachingWords, HeadwordOf(before), std::identity());
   if (!reaching && OwnsTheNext(stream, units, at)) return std::nullopt;
-  const std::string tags = Concat("<prn><pers><p3>", pronoun->gender_and_number, "<gen>");
+  const std::string tags = Concat("<prn><pers><p3>", pronoun->gender_and_number);
   std::string own_preposition(units[at - 1].Inside(stream));
-  if (!governed->russian.empty()) {
+  if (!governed->russian.empty() && !AfterAVerbOfMotion(stream, units, at - 1)) {
     const std::string written = FromDictionary(Before(preposition, "<"));
-    const bool capital = !written.empty() && written.front() != ToLower(written.front());
-    const std::string russian(governed->russian);
-    own_preposition =
-        Concat(preposition, "/", ToUtf8(capital ? ToUpper(russian) : russian), "<pr>");
+    own_preposition = Concat(preposition, "/",
+                             ToUtf8(CasedLike(written, std::string(governed->russian))), "<pr>");
   }
-  return std::pair(std::move(own_preposition), Concat(ToUtf8(pronoun->belarusian), tags, "/",
-                                                      ToUtf8(pronoun->russian), tags, "<pprep>"));
+  // The pronoun keeps the letter case of the possessive: "ДА ЯГО" is "К НЕМУ".
+  const std::string possessive = FromDictionary(Before(source, "<"));
+  const auto cased = [&](std::string_view form) {
+    return ToUtf8(CasedLike(possessive, std::string(form)));
+  };
+  return std::pair(std::move(own_preposition),
+                   Concat(cased(pronoun->belarusian), tags, "<gen>/", cased(pronoun->russian), tags,
+                          governed->case_tags));
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 
 /// The name of each list in the file, by `WordList`.
 constexpr std::string_view kNames[] = {
-    "locative-prepositions",   "paucal-numerals", "dative-prepositions-k", "relative-pronouns",
-    "accusative-prepositions", "dative-verbs",    "intransitive-verbs"};
+    "locative-prepositions", "paucal-numerals",         "dative-prepositions-k",
+    "relative-pronouns",     "accusative-prepositions", "dative-verbs",
+    "intransitive-verbs",    "verbs-of-motion",         "measures"};
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;
 

@@ -14,6 +14,8 @@ enum class WordList {
   kAccusativePrepositions,  ///< "на", "праз": a neuter "якое" after them is an accusative
   kDativeVerbs,             ///< "паведамляць": a dative object, a Russian accusative
   kIntransitiveVerbs,       ///< "выступать": no object; the noun after is the subject
+  kVerbsOfMotion,           ///< "увайсці": "у" after them is "into"
+  kMeasures,                ///< "палова", "год": "больш за" before them compares
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
