@@ -101,8 +101,8 @@ inline constexpr FormEndings kFormEndings[] = {
 /// A Russian participle after its noun reads in Belarusian as a clause of "які" and the verb. The
 /// participle's ending tells the gender and number of the clause, unless its noun's Belarusian
 /// gender does: "лицо, заявившее" is "асоба, якая заявіла".
-inline constexpr std::string_view kRelativePronouns[] = {"які"_cp, "якая"_cp, "якое"_cp,
-                                                         "якія"_cp};  ///< by `Agreement`
+inline constexpr std::string_view kBelarusianRelatives[] = {"які"_cp, "якая"_cp, "якое"_cp,
+                                                            "якія"_cp};  ///< by `Agreement`
 
 struct ParticipleEnding {
   std::string_view ending;

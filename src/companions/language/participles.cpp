@@ -126,7 +126,7 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
       if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
       if (!translation || !FitsAlphabet(*translation, Language::kBelarusian)) continue;
-      return Concat(kRelativePronouns[form], " ", *translation);
+      return Concat(kBelarusianRelatives[form], " ", *translation);
     }
   }
   return std::nullopt;

@@ -14,6 +14,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/participles.h"
 #include "companions/language/spelling.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -153,13 +154,12 @@ std::vector<std::string> ReflexivesOfPlainVerbs(std::string_view form) {
   return reflexives;
 }
 
-/// Whether the other language's `verb` keeps the time of the form `written`: a Russian present
-/// such as "обжалуются" is no Belarusian perfective, whose present is a future, "абскардзяцца".
-bool KeepsTheTime(std::string_view written, const std::string& verb, Language to) {
-  if (to != Language::kBelarusian || !PlainSpelling(written).ends_with("тся"_cp)) return true;
-  const std::vector<Reading> readings = Lexicon::Of(to).Readings(verb);
-  const auto perfective = [](const Reading& reading) { return Contains(reading.output, "<perf>"); };
-  return readings.empty() || !std::ranges::all_of(readings, perfective);
+/// Whether a reflexive carried through the plain verb keeps the time of the form `written` of
+/// `plain_verb`: Belarusian renders a Russian verb of both aspects by a perfective, whose present
+/// is a future, so "обжалуются" would become "абскардзяцца", will be appealed.
+bool KeepsTheTime(std::string_view written, const std::string& plain_verb, Language to) {
+  return to != Language::kBelarusian || !PlainSpelling(written).ends_with("тся"_cp) ||
+         !IsOn(WordList::kVerbsOfBothAspects, plain_verb);
 }
 
 /// What `translate` gives for a reflexive verb, else the reflexive of what it gives for the plain
@@ -171,7 +171,7 @@ std::optional<std::string> OrByThePlainVerb(std::string_view written, const std:
   if (auto translation = translate(form)) return translation;
   const std::optional<std::string> plain_verb = PlainInfinitive(form, from);
   const std::optional<std::string> translation = plain_verb ? translate(*plain_verb) : std::nullopt;
-  if (!translation || !KeepsTheTime(written, *translation, Other(from))) return std::nullopt;
+  if (!translation || !KeepsTheTime(written, *plain_verb, Other(from))) return std::nullopt;
   return Reflexive(*translation, Other(from));
 }
 

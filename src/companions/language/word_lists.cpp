@@ -15,7 +15,8 @@ namespace {
 constexpr std::string_view kNames[] = {
     "locative-prepositions", "paucal-numerals",         "dative-prepositions-k",
     "relative-pronouns",     "accusative-prepositions", "dative-verbs",
-    "intransitive-verbs",    "verbs-of-motion",         "measures"};
+    "intransitive-verbs",    "verbs-of-motion",         "measures",
+    "verbs-of-both-aspects"};
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;
 

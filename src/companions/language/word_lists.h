@@ -16,6 +16,7 @@ enum class WordList {
   kIntransitiveVerbs,       ///< "выступать": no object; the noun after is the subject
   kVerbsOfMotion,           ///< "увайсці": "у" after them is "into"
   kMeasures,                ///< "палова", "год": "больш за" before them compares
+  kVerbsOfBothAspects,      ///< "обжаловать": a present of theirs is no future
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
