@@ -511,6 +511,9 @@ TEST(LegalSenses, RenderParticiplesThatNoDictionaryHolds) {
       // A clause of "-даецца" is the passive participle, no outstanding or confessing one.
       {"Даведка, якая выдаецца грамадзяніну, зацвярджаецца.", "справка, выдаваемая", "выдающ"},
       {"Звесткі, якія прызнаюцца таямніцай, ахоўваюцца.", "признаваемые", "признающ"},
+      // One who confesses to a crime is no one recognised in it.
+      {"Асоба, якая прызнаецца ў здзяйсненні злачынства, мае права.", "признающееся в",
+       "признаваем"},
   };
   ExpectSenses(back, Language::kBelarusian);
 }

@@ -11,6 +11,7 @@
 #include "companions/language/phrases.h"
 #include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -288,6 +289,15 @@ bool AgentFollows(std::span<const std::string_view> words, size_t verb) {
       });
 }
 
+/// Whether a preposition follows the verb, which makes a reflexive one's own deed: "прызнаецца ў
+/// здзяйсненні" is "признающееся", confessing, and "застаецца ў сіле" "остающееся".
+bool PrepositionFollows(std::span<const std::string_view> words, size_t verb) {
+  if (verb + 1 >= words.size() || !NextToEachOther(words[verb], words[verb + 1])) return false;
+  const std::string next = PlainSpelling(words[verb + 1]);
+  return IsOn(WordList::kLocativePrepositions, next) ||
+         IsOn(WordList::kAccusativePrepositions, next);
+}
+
 /// Whether every reading of a Belarusian word is a plural: "раслін".
 bool IsPluralOnly(std::string_view word) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
@@ -358,7 +368,9 @@ std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> wo
     return SpeltParticiple(stems, *hard, "", verb);
   };
   const auto passive = [&] { return passive_of(PassiveStems(*finite)); };
-  if (auto match = passive_of(PassiveStemsWithVa(*finite))) return match;
+  if (!PrepositionFollows(words, verb)) {
+    if (auto match = passive_of(PassiveStemsWithVa(*finite))) return match;
+  }
   // A reflexive verb reads as the passive participle, "утверждаемым правительством", where an
   // agent in the instrumental follows, and as the active one elsewhere: "находящиеся".
   const bool agent = reflexive && AgentFollows(words, verb);
