@@ -290,11 +290,15 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
   return ForEachCounterpart(plain, from, true, of_verb, any);
 }
 
+/// The ending of a Belarusian gerund of the present, "маючы".
+constexpr std::string_view kGerundEnding = "чы"_cp;
+
 std::optional<std::string> RussianActiveParticiple(std::string_view participle) {
   const std::string plain = PlainSpelling(participle);
   for (const ParticipleEnding& ending : kParticipleEndings) {
     const std::string own = Concat("ч"_cp, ending.belarusian);
-    if (ending.hard || !plain.ends_with(own)) continue;
+    // "-чы" is the gerund's own form too, and far more often: "маючы права" is "имея право".
+    if (ending.hard || !plain.ends_with(own) || own == kGerundEnding) continue;
     const std::string plural =
         Concat(std::string_view(plain).substr(0, plain.size() - own.size()), "ць"_cp);
     const bool present = std::ranges::any_of(kBelarusianPresentPlurals, [&](std::string_view end) {
