@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <set>
 #include <span>
 #include <thread>
@@ -448,6 +449,13 @@ class MaskedSegment {
     size_t comparative_end = std::string::npos;  ///< after a Belarusian comparative
     size_t measured_end = std::string::npos;     ///< after a number that a comparative measures
     std::optional<std::string> noun_genitive;    ///< of the noun after a "к" held back
+    /// How many words of the sentence that begins at `first` have each dictionary form, taken once
+    /// a sentence, however long.
+    struct SentenceForms {
+      size_t first = std::string::npos;
+      std::map<std::string, size_t> words;
+    };
+    mutable SentenceForms sentence_forms;
 
     std::string_view written() const { return words[at]; }
     bool AfterACommaAt() const { return at > 0 && AfterComma(words[at - 1], words[at]); }
@@ -671,24 +679,31 @@ class MaskedSegment {
       }
     }
     // Or of a word anywhere in its sentence: what "утрымліваецца" from wages is withheld.
-    const std::set<std::string> sentence = FormsOfTheSentence(walk);
-    const auto in_sentence = [&](const std::string& form) { return sentence.contains(form); };
+    const std::map<std::string, size_t>& sentence = FormsOfTheSentence(walk);
+    const std::vector<std::string> own = DictionaryForms(walk.written(), walk.from);
+    const auto in_sentence = [&](const std::string& form) {
+      const auto found = sentence.find(form);
+      const size_t mine = std::ranges::count(own, form) > 0 ? 1 : 0;
+      return found != sentence.end() && found->second > mine;
+    };
     std::optional<std::string> term = glossary.TranslateInSentence(plain, in_sentence, walk.from);
     return term ? std::optional(Shown(word, std::move(*term))) : std::nullopt;
   }
 
-  /// The dictionary forms of the other words of the sentence of the word at `walk.at`.
-  static std::set<std::string> FormsOfTheSentence(const Walk& walk) {
-    std::set<std::string> forms;
+  /// How many words of the sentence of the word at `walk.at` have each dictionary form.
+  static const std::map<std::string, size_t>& FormsOfTheSentence(const Walk& walk) {
     const size_t start = walk.sentences.SentenceStart(walk.at);
+    Walk::SentenceForms& kept = walk.sentence_forms;
+    if (kept.first == start) return kept.words;
+    kept = {.first = start, .words = {}};
     for (size_t at = start; at < walk.words.size() && walk.sentences.SentenceStart(at) == start;
          ++at) {
-      if (at == walk.at) continue;
+      // Each form of a word once: the dictionaries give no form twice.
       for (std::string& form : DictionaryForms(walk.words[at], walk.from)) {
-        forms.insert(std::move(form));
+        ++kept.words[std::move(form)];
       }
     }
-    return forms;
+    return kept.words;
   }
 
   /// A glossary's term in place of `word`: capitalised as it is, its words apart.
