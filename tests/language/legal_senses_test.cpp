@@ -2,28 +2,12 @@
 // keeps its usual one elsewhere. The sentences are none of the measured sets'.
 #include <gtest/gtest.h>
 
+#include "language/senses.h"
 #include "language/translated.h"
 #include "platform/text.h"
 
 namespace vrk::language {
 namespace {
-
-struct Sense {
-  std::string sentence;
-  std::string meant;      ///< what the translation holds, in lower case ("у" may be "ў")
-  std::string not_meant;  ///< what it must not hold
-};
-
-void ExpectSenses(std::span<const Sense> cases, Language from) {
-  std::vector<std::string> sentences;
-  for (const Sense& sense : cases) sentences.push_back(sense.sentence);
-  const std::vector<std::string> translations = Translated(sentences, from);
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const std::string translation = ToUtf8(ToLower(FromUtf8(translations[i])));
-    EXPECT_TRUE(Contains(translation, cases[i].meant) && !Contains(translation, cases[i].not_meant))
-        << cases[i].sentence << " -> " << translations[i];
-  }
-}
 
 TEST(LegalSenses, ComeFromTheNeighboursIntoBelarusian) {
   const Sense cases[] = {

@@ -4,32 +4,13 @@
 // measured sets'.
 #include <gtest/gtest.h>
 
-#include "language/translated.h"
-#include "platform/text.h"
+#include "language/senses.h"
 
 namespace vrk::language {
 namespace {
 
-struct Rendering {
-  std::string sentence;
-  std::string meant;      ///< what the translation holds, in lower case
-  std::string not_meant;  ///< what it must not hold; empty for nothing
-};
-
-void ExpectRenderings(std::span<const Rendering> cases, Language from) {
-  std::vector<std::string> sentences;
-  for (const Rendering& rendering : cases) sentences.push_back(rendering.sentence);
-  const std::vector<std::string> translations = Translated(sentences, from);
-  for (size_t i = 0; i < cases.size(); ++i) {
-    const std::string translation = ToUtf8(ToLower(FromUtf8(translations[i])));
-    const bool unmeant = !cases[i].not_meant.empty() && Contains(translation, cases[i].not_meant);
-    EXPECT_TRUE(Contains(translation, cases[i].meant) && !unmeant)
-        << cases[i].sentence << " -> " << translations[i];
-  }
-}
-
 TEST(WordFamilies, CarryACompoundThroughItsRest) {
-  const Rendering cases[] = {
+  const Sense cases[] = {
       {"Туроператор заключает договор с туристом.", "тураператар заключае", "туроператор"},
       {"Учёт биоресурсов ведётся ежегодно.", "улік біярэсурсаў", "биоресурс"},
       {"Груз проходит фитосанитарный контроль.", "фітасанітарны кантроль", "фитосан"},
@@ -46,36 +27,36 @@ TEST(WordFamilies, CarryACompoundThroughItsRest) {
       // A word that the dictionaries hold keeps their word.
       {"Неисполнение решения суда.", "невыкананне рашэння", ""},
   };
-  ExpectRenderings(cases, Language::kRussian);
+  ExpectSenses(cases, Language::kRussian);
 }
 
 TEST(WordFamilies, CarryAReflexiveVerbThroughThePlainOne) {
-  const Rendering into_belarusian[] = {
+  const Sense into_belarusian[] = {
       {"Комиссии создаются при министерстве.", "камісіі ствараюцца", "создаются"},
       {"Разрешение аннулируется судом.", "анулюецца", "аннулир"},
       {"Сведения публикуются ежегодно.", "публікуюцца", "публикуются"},
   };
-  ExpectRenderings(into_belarusian, Language::kRussian);
-  const Rendering into_russian[] = {
+  ExpectSenses(into_belarusian, Language::kRussian);
+  const Sense into_russian[] = {
       {"Дазвол анулюецца судом.", "аннулируется", "анулю"},
       {"Прадукцыя маркіруецца.", "маркируется", "маркіру"},
       // The plain verb keeps its form.
       {"Суд анулюе дазвол.", "аннулирует", "аннулируется"},
   };
-  ExpectRenderings(into_russian, Language::kBelarusian);
+  ExpectSenses(into_russian, Language::kBelarusian);
 }
 
 TEST(WordFamilies, MakeANounOfTheAdjectiveThatADictionaryHolds) {
-  const Rendering cases[] = {
+  const Sense cases[] = {
       {"Обеспечивается открытость работы комиссии.", "забяспечваецца адкрытасць", "открытость"},
       {"Принцип подотчётности органа.", "падсправаздачнасці органа", "подотч"},
   };
-  ExpectRenderings(cases, Language::kRussian);
+  ExpectSenses(cases, Language::kRussian);
 }
 
 // Words of legislation that the bilingual dictionary lacks come from the glossary in every form.
 TEST(WordFamilies, TakeTheGlossarysWordInEveryForm) {
-  const Rendering cases[] = {
+  const Sense cases[] = {
       {"Представитель отсутствует на заседании.", "адсутнічае", "отсутств"},
       {"На заседании присутствовали свидетели.", "прысутнічалі", "присутств"},
       {"Это обстоятельство влияет на размер штрафа.", "уплывае", "влияет"},
@@ -91,7 +72,7 @@ TEST(WordFamilies, TakeTheGlossarysWordInEveryForm) {
       // An adjective takes the gender of its Belarusian noun.
       {"Движимое имущество должника.", "рухомая маёмасць", "движим"},
   };
-  ExpectRenderings(cases, Language::kRussian);
+  ExpectSenses(cases, Language::kRussian);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "companions/language/compounds.h"
+#include "companions/language/derived_words.h"
 
 #include <algorithm>
 #include <string_view>
@@ -84,7 +84,7 @@ bool HasAnotherSense(const std::string& whole, std::string_view first, Language 
 }  // namespace
 
 std::optional<std::string> CompoundTranslation(const std::string& plain, Language from,
-                                               const RestTranslation& translate) {
+                                               const PartTranslation& translate) {
   const Language to = Other(from);
   std::optional<std::string> unspelt;
   for (const FirstPart* part : PartsOf(plain, from)) {

@@ -1,4 +1,4 @@
-#include "companions/language/families.h"
+#include "companions/language/derived_words.h"
 
 #include <string_view>
 
@@ -27,7 +27,7 @@ constexpr size_t kMinStem = 3;
 }  // namespace
 
 std::optional<std::string> FamilyTranslation(const std::string& headword, Language from,
-                                             const RelativeTranslation& translate) {
+                                             const PartTranslation& translate) {
   const bool russian = from == Language::kRussian;
   for (const Derivation& row : kDerivations) {
     const std::string_view own = russian ? row.russian : row.belarusian;

@@ -1,15 +1,15 @@
 #include "companions/language/respelling.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "companions/language/compounds.h"
+#include "companions/language/derived_words.h"
 #include "companions/language/endings.h"
-#include "companions/language/families.h"
 #include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/participles.h"
@@ -644,29 +644,20 @@ std::optional<std::string> FromTheDictionaries(const std::string& plain,
     return Lexicon::Of(from).Translate(form);
   };
   const auto cognate = [&](const std::string& form) { return Lexicon::Of(to).FindCognate(form); };
-  if (auto word = FirstInflected(
-          plain, headwords,
-          [&](const std::string& form) {
-            return of_plain_class(form, OrByThePlainVerb(plain, form, from, translated));
-          },
-          to)) {
-    return word;
-  }
-  if (auto word = FirstInflected(
-          plain, headwords,
-          [&](const std::string& form) {
-            return of_plain_class(form, OrByThePlainVerb(plain, form, from, cognate));
-          },
-          to)) {
-    return word;
-  }
+  using Source = std::function<std::optional<std::string>(const std::string& form)>;
   // A word that neither holds may be made of a relative that they hold.
-  return FirstInflected(
-      plain, headwords,
-      [&](const std::string& form) {
-        return of_plain_class(form, FamilyTranslation(form, from, translated));
-      },
-      to);
+  const Source sources[] = {
+      [&](const std::string& form) { return OrByThePlainVerb(plain, form, from, translated); },
+      [&](const std::string& form) { return OrByThePlainVerb(plain, form, from, cognate); },
+      [&](const std::string& form) { return FamilyTranslation(form, from, translated); },
+  };
+  for (const Source& source : sources) {
+    const auto of_class = [&](const std::string& form) {
+      return of_plain_class(form, source(form));
+    };
+    if (auto word = FirstInflected(plain, headwords, of_class, to)) return word;
+  }
+  return std::nullopt;
 }
 
 /// The glossary leads for every headword, then the bilingual dictionary, then the cognates.
