@@ -351,8 +351,9 @@ std::optional<std::string> RelativeClause(std::string_view participle, std::stri
   const std::string plain = PlainSpelling(participle);
   const std::optional<Agreement> gender = GenderOf(noun);
   const std::vector<Agreement> russian_genders = RussianGendersOf(noun);
+  // A noun of no known gender takes the participle's own, a plural one the plural: both are keys.
   std::string key =
-      Concat(plain, " ", std::to_string(static_cast<int>(gender.value_or(Agreement::kPlural))));
+      Concat(plain, " ", gender ? std::to_string(static_cast<int>(*gender)) : std::string("?"));
   for (const Agreement russian : russian_genders) key += std::to_string(static_cast<int>(russian));
   {
     const std::lock_guard lock(mutex);

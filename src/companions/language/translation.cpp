@@ -20,6 +20,7 @@
 #include "companions/language/phrases.h"
 #include "companions/language/pipeline.h"
 #include "companions/language/respelling.h"
+#include "companions/language/russian_agreement.h"
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
@@ -296,6 +297,13 @@ std::optional<std::string> GenitiveAfterComparative(std::span<const std::string_
   return written;
 }
 
+/// The Russian noun that a participle after the comma that follows `words[last]` speaks of: the
+/// one that agrees with it in its phrase, or that word.
+size_t NounOfParticipleAt(std::span<const std::string_view> words, size_t last,
+                          std::string_view participle) {
+  return NounOfParticiple(words, last, participle).value_or(last);
+}
+
 /// Whether the text between two words ends in a comma and a blank.
 bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
@@ -350,7 +358,8 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
                 : !known.IsActiveParticiple(participle)) {
     return std::nullopt;
   }
-  const std::optional<std::string> clause = RelativeClause(participle, words[first - 1]);
+  const std::optional<std::string> clause =
+      RelativeClause(participle, words[NounOfParticipleAt(words, first - 1, participle)]);
   if (!clause) return std::nullopt;
   const size_t blank = clause->find(' ');
   return SplitClause{clause->substr(0, blank), at, clause->substr(blank + 1)};
@@ -542,10 +551,11 @@ class MaskedSegment {
         !walk.known.IsActiveParticiple(word)) {
       return false;
     }
-    const auto clause = RelativeClause(word, walk.words[walk.at - 1]);
+    const size_t noun = NounOfParticipleAt(walk.words, walk.at - 1, word);
+    const auto clause = RelativeClause(word, walk.words[noun]);
     if (!clause) return false;
     walk.gap += *clause;
-    walk.open = OpenClause{walk.at - 1, walk.at};
+    walk.open = OpenClause{noun, walk.at};
     if (TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     return true;
   }
@@ -721,13 +731,13 @@ class MaskedSegment {
                        bool adjective_in_genitive) {
     const bool russian = walk.from == Language::kRussian;
     const bool as_noun = Glossary::Shipped().FormOf(word, walk.from).has_value();
-    const auto clause =
-        russian && walk.AfterACommaAt() && (RendersAsParticiple(word, rendering) || as_noun)
-            ? RelativeClause(word, walk.words[walk.at - 1])
-            : std::nullopt;
+    const bool as_clause =
+        russian && walk.AfterACommaAt() && (RendersAsParticiple(word, rendering) || as_noun);
+    const size_t noun = as_clause ? NounOfParticipleAt(walk.words, walk.at - 1, word) : 0;
+    const auto clause = as_clause ? RelativeClause(word, walk.words[noun]) : std::nullopt;
     const auto predicate =
         russian ? std::nullopt : PredicativeForm(walk.sentences, walk.at, rendering);
-    if (clause) walk.open = OpenClause{walk.at - 1, walk.at};
+    if (clause) walk.open = OpenClause{noun, walk.at};
     walk.gap += clause      ? *clause
                 : predicate ? *predicate
                             : AgreeingWithSubject(walk.sentences, walk.at, rendering);

@@ -1,0 +1,65 @@
+#include "companions/language/russian_agreement.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "companions/language/lexicon.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+constexpr std::string_view kCases[] = {"<nom>", "<gen>", "<dat>", "<acc>", "<ins>", "<prp>"};
+constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+
+/// The first of `tags` that `reading` holds; empty where it holds none.
+std::string_view FirstOf(std::span<const std::string_view> tags, std::string_view reading) {
+  const auto found =
+      std::ranges::find_if(tags, [&](std::string_view tag) { return Contains(reading, tag); });
+  return found == tags.end() ? std::string_view() : *found;
+}
+
+/// Whether a modifier's reading and a noun's name the same case and number, and in the singular
+/// the same gender.
+bool ReadingsAgree(std::string_view modifier, std::string_view noun) {
+  const std::string_view grammatical_case = FirstOf(kCases, modifier);
+  if (grammatical_case.empty() || grammatical_case != FirstOf(kCases, noun)) return false;
+  const bool plural = Contains(modifier, "<pl>");
+  if (plural != Contains(noun, "<pl>")) return false;
+  return plural || FirstOf(kGenders, modifier) == FirstOf(kGenders, noun);
+}
+
+std::string_view Between(std::string_view first, std::string_view second) {
+  const char* end = first.data() + first.size();
+  return std::string_view(end, second.data() - end);
+}
+
+}  // namespace
+
+bool AgreesInRussian(std::string_view modifier, std::string_view noun) {
+  Lexicon& lexicon = Lexicon::Of(Language::kRussian);
+  const std::vector<Reading> modifiers = lexicon.Readings(ToLower(modifier));
+  const std::vector<Reading> nouns = lexicon.Readings(ToLower(noun));
+  return std::ranges::any_of(nouns, [&](const Reading& of_noun) {
+    return Contains(of_noun.output, "<n>") &&
+           std::ranges::any_of(modifiers, [&](const Reading& of_modifier) {
+             return ReadingsAgree(of_modifier.output, of_noun.output);
+           });
+  });
+}
+
+std::optional<size_t> NounOfParticiple(std::span<const std::string_view> words, size_t last,
+                                       std::string_view participle) {
+  // A noun's phrase of a genitive or two: "членам семьи погибшего ветерана, ...".
+  constexpr size_t kMostWordsBack = 4;
+  for (size_t back = last + 1; back > 0 && last + 1 - back < kMostWordsBack;) {
+    --back;
+    if (AgreesInRussian(participle, words[back])) return back;
+    if (back == 0 || Between(words[back - 1], words[back]) != " ") break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vrk::language
