@@ -35,5 +35,30 @@ TEST(TranslationAgreement, GivesAClauseOfAnUnknownNounTheSameGenderAmongOtherSen
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
+  const Sense cases[] = {
+      // The "не" stays with the verb: a sentence that has not entered into force, not none at all.
+      {"Если имеется не вступивший в законную силу приговор, дело приостанавливается.",
+       "прыгавор, які не ўступіў у законную сілу,", "не які"},
+      {"Суд отменяет не вступившее в силу решение.", "рашэнне, якое не ўступіла ў сілу.",
+       "не якое"},
+      {"Совершившее проступок лицо привлекается к ответственности.",
+       "асоба, якая здзейсніла правіннасць, прыцягваецца", ""},
+      {"Пособие выплачивается достигшим пенсионного возраста ветеранам.",
+       "ветэранам, якія дасягнулі пенсіённага ўзросту.", ""},
+      {"Общество отвечает всем принадлежащим ему имуществом.", "маёмасцю, якая належыць яму.",
+       "якім"},
+      // The first noun after a transitive participle is its object, and a preposition's noun is
+      // the preposition's: neither is the participle's noun.
+      {"Член кооператива, полностью внесший паевой взнос, приобретает право.", "паявы ўзнос,",
+       "ўзнос, які"},
+      {"Лица, несвоевременно внесшие плату за услуги, уплачивают пени.", "асобы, ",
+       "паслугі, якія"},
+      // A participle alone before its noun stays an adjective.
+      {"Действующее законодательство применяется.", "дзейнае заканадаўства", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

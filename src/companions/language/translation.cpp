@@ -16,6 +16,7 @@
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/participle_order.h"
 #include "companions/language/participles.h"
 #include "companions/language/phrases.h"
 #include "companions/language/pipeline.h"
@@ -958,7 +959,9 @@ std::optional<std::vector<std::string>> TranslateSegments(
   std::vector<MaskedSegment> masked;
   std::string input;
   for (const std::string_view segment : segments) {
-    input += ToUtf8(masked.emplace_back(segment, known, from).stream()) + '\0';
+    const std::string ordered =
+        from == Language::kRussian ? WithParticiplesAfterTheirNouns(segment) : std::string(segment);
+    input += ToUtf8(masked.emplace_back(ordered, known, from).stream()) + '\0';
   }
   const std::optional<std::string> output = RunStages(input, from);
   if (!output || (HoldsText(input) && !HoldsText(*output))) return std::nullopt;

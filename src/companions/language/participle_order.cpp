@@ -1,0 +1,149 @@
+#include "companions/language/participle_order.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "companions/language/lexicon.h"
+#include "companions/language/russian_agreement.h"
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+namespace {
+
+/// A participle's phrase and its noun: the words from `first`, a "не" or the participle, to the
+/// noun at `noun`, which goes before the others.
+struct Phrase {
+  size_t first, participle, noun;
+};
+
+std::string_view Between(std::string_view first, std::string_view second) {
+  const char* end = first.data() + first.size();
+  return std::string_view(end, second.data() - end);
+}
+
+bool AnyReading(std::string_view word, std::string_view tag) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  return std::ranges::any_of(readings,
+                             [&](const Reading& reading) { return Contains(reading.output, tag); });
+}
+
+/// Whether every reading of a Russian word is an active participle.
+bool IsActiveParticiple(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
+  });
+}
+
+/// Whether a word is written in capitals throughout, which a move would break.
+bool InCapitals(std::string_view word) { return word.size() > 1 && ToUpper(word) == word; }
+
+/// Whether a word before a participle makes it part of something else: an adjective,
+/// "Государственный служащий", or an adverb or a conjunction, which a clause after a comma may
+/// begin with, "лица, несвоевременно внесшие".
+bool JoinsWhatComesBefore(std::string_view word) {
+  constexpr std::string_view kTags[] = {"<adj>", "<adv>", "<cnjcoo>", "<cnjsub>"};
+  return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
+}
+
+/// Whether a word is a verb that no participle's phrase holds: one of a tense, or an infinitive.
+bool IsVerbOfItsOwn(std::string_view word) {
+  constexpr std::string_view kTags[] = {"<inf>", "<pres>", "<past>", "<fut>", "<imp>"};
+  return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
+}
+
+/// The noun after the participle at `at` that it agrees with, within `most` words joined by
+/// blanks: the first that is neither its object, the first noun after a transitive participle in
+/// the accusative, nor a preposition's, "вступивший в законную силу приговор".
+std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t at, size_t most) {
+  const bool transitive = AnyReading(words[at], "<tv>");
+  bool first_noun = true;
+  bool governed = false;  // by a preposition whose noun is still to come
+  for (size_t next = at + 1;
+       next < words.size() && next - at <= most && Between(words[next - 1], words[next]) == " ";
+       ++next) {
+    if (IsVerbOfItsOwn(words[next])) return std::nullopt;
+    if (AnyReading(words[next], "<pr>")) {
+      governed = true;
+      continue;
+    }
+    // A personal pronoun is a preposition's noun too: "обратившегося к ней лица".
+    if (governed && AnyReading(words[next], "<prn><pers>")) {
+      governed = false;
+      continue;
+    }
+    if (!AnyReading(words[next], "<n>")) continue;
+    const bool object = transitive && first_noun && !governed && AnyReading(words[next], "<acc>");
+    if (!object && !governed && AgreesInRussian(words[at], words[next])) return next;
+    first_noun = first_noun && governed;
+    governed = false;
+  }
+  return std::nullopt;
+}
+
+/// The phrase of a participle at `at` that stands before its noun, if it has one.
+std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
+  // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
+  constexpr size_t kMostWords = 8;
+  if (!IsActiveParticiple(words[at]) || InCapitals(words[at])) return std::nullopt;
+  size_t first = at;
+  if (first > 0 && Between(words[first - 1], words[first]) == " " &&
+      PlainSpelling(words[first - 1]) == "не"_cp) {
+    --first;
+  }
+  if (first > 0) {
+    const std::string_view before = Between(words[first - 1], words[first]);
+    // After a comma the participle follows its noun already: "лицо, совершившее преступление".
+    if (Contains(before, ',')) return std::nullopt;
+    if (before == " " && JoinsWhatComesBefore(words[first - 1])) return std::nullopt;
+  }
+  const std::optional<size_t> noun = NounAfter(words, at, kMostWords);
+  // A participle alone before its noun, "действующее законодательство", stays an adjective.
+  if (!noun || *noun == at + 1) return std::nullopt;
+  // A genitive after the noun carries its phrase on, and the clause cannot come between.
+  const bool ends = *noun + 1 == words.size() || Between(words[*noun], words[*noun + 1]) != " ";
+  if (!ends && AnyReading(words[*noun + 1], "<gen>")) return std::nullopt;
+  return Phrase{first, at, *noun};
+}
+
+/// The text of `phrase` put after its noun: the noun, a comma, the phrase, and a comma before the
+/// next word where no sign follows the noun. The first word's capital goes to the noun.
+std::string Moved(std::span<const std::string_view> words, const Phrase& phrase) {
+  const std::string_view first = words[phrase.first];
+  const std::string_view last = words[phrase.noun - 1];
+  std::string noun(words[phrase.noun]);
+  std::string moved(first.data(), last.data() + last.size() - first.data());
+  if (moved.front() != ToLower(moved.front())) {
+    moved.front() = ToLower(moved.front());
+    noun.front() = ToUpper(noun.front());
+  }
+  const bool sign_follows =
+      phrase.noun + 1 < words.size() && Between(words[phrase.noun], words[phrase.noun + 1]) != " ";
+  const bool at_end = phrase.noun + 1 == words.size();
+  return Concat(noun, ", ", moved, sign_follows || at_end ? "" : ",");
+}
+
+}  // namespace
+
+std::string WithParticiplesAfterTheirNouns(std::string_view text) {
+  const std::vector<std::string_view> words = WordsOf(text);
+  std::string result;
+  size_t done = 0;  // in `text`
+  for (size_t at = 0; at < words.size(); ++at) {
+    const std::optional<Phrase> phrase = PhraseAt(words, at);
+    if (!phrase) continue;
+    const size_t begin = words[phrase->first].data() - text.data();
+    if (begin < done) continue;
+    result += Concat(text.substr(done, begin - done), Moved(words, *phrase));
+    done = words[phrase->noun].data() + words[phrase->noun].size() - text.data();
+    at = phrase->noun;
+  }
+  return Concat(result, text.substr(done));
+}
+
+}  // namespace vrk::language
