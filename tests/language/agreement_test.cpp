@@ -35,6 +35,36 @@ TEST(TranslationAgreement, GivesAClauseOfAnUnknownNounTheSameGenderAmongOtherSen
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpokeOf) {
+  const Sense cases[] = {
+      // A relative pronoun after a phrase: the noun whose Russian gender it has.
+      {"Амнистия объявляется постановлением законодательного органа, которое подлежит "
+       "опубликованию.",
+       "пастановай заканадаўчага органа, якая падлягае", "якое"},
+      {"Помилование оформляется постановлением совета, которое публикуется.", "якая", "якое"},
+      // A clause that speaks of a noun further back keeps that noun's gender.
+      {"Собственник имущества, не поднявший его в срок, утрачивает право.",
+       "уласнік маёмасці, які не падняў", "якая"},
+      // Where the noun before the comma fits it as it stands, it stays.
+      {"Исполняется решение суда, которое вступило в силу.", "рашэнне суда, якое", "якая"},
+      // A possessive of the noun before it and its conjunction, or of the noun before a clause
+      // whose subject the clause speaks of.
+      {"Помощь оказывается с согласия лица или его законного представителя.",
+       "асобы ці яе законнага прадстаўніка", "ці яго"},
+      {"Жалоба рассматривается при участии лица или с его согласия.", "з яе згоды", "яго згоды"},
+      {"Комиссия рассматривает заявление гражданина, подавшего его, на заседании.",
+       "грамадзяніна, які падаў яе", "падаў яго"},
+      // A noun that owns the pronoun's phrase is not the one that it speaks of, nor is the noun
+      // of a preposition of several words.
+      {"Следователь принимает решение об отказе в его возбуждении.", "адмове ў яго", "ў яе"},
+      {"Землепользователь использует участок в соответствии с его назначением.",
+       "у адпаведнасці з яго", "з яе"},
+      {"Организация заключает договор с любым потребителем, обратившимся к ней.", "да яе",
+       "да яго"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // The "не" stays with the verb: a sentence that has not entered into force, not none at all.

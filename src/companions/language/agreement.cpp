@@ -523,8 +523,16 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
     const bool singular = std::ranges::any_of(
         Lexicon::Of(Language::kBelarusian).Readings(words[first - 1]),
         [](const Reading& reading) { return Contains(reading.output, "<sg>"); });
-    if (noun != Gender::kFeminine || !singular ||
-        RussianGenderOf(words[first - 1]).value_or(Gender::kFeminine) == Gender::kFeminine) {
+    const Gender russian = RussianGenderOf(words[first - 1]).value_or(Gender::kFeminine);
+    if (noun != Gender::kFeminine || !singular || russian == Gender::kFeminine) {
+      return std::nullopt;
+    }
+    // A pronoun of another gender than the Russian noun's speaks of another noun: "Уласнік
+    // маёмасці, які не падняў" is the owner.
+    const bool masculine_only = row->first == "які"_cp;
+    const bool neuter_only = row->first == "якое"_cp;
+    if ((masculine_only && russian != Gender::kMasculine) ||
+        (neuter_only && russian != Gender::kNeuter)) {
       return std::nullopt;
     }
     // A neuter after a preposition is an accusative: "Маёмасць, на якое" is "на якую".
@@ -612,6 +620,189 @@ bool BeforeAnInfinitive(std::span<const std::string_view> words, size_t at) {
                              [&](std::string_view ending) { return following.ends_with(ending); });
 }
 
+/// A Belarusian pronoun that kept the gender of the Russian one, which that gender ties to a noun
+/// of the Russian sentence, and its forms for a noun of each Belarusian gender: "якое" of
+/// "постановлением ..., которое" speaks of "пастанова" and is "якая". The genders that the form
+/// may keep are those of the Russian form: "яго" is "его" of a masculine or a neuter.
+struct ReferringForm {
+  std::string_view form;
+  bool relative;                  ///< a relative pronoun, whose noun stands before its comma
+  bool kept[3];                   ///< by gender: masculine, feminine, neuter
+  std::string_view in_gender[3];  ///< by gender; empty where the form stays
+};
+
+constexpr ReferringForm kReferringForms[] = {
+    {"які"_cp, true, {true, false, false}, {{}, "якая"_cp, "якое"_cp}},
+    {"якое"_cp, true, {false, false, true}, {"які"_cp, "якая"_cp, {}}},
+    {"якая"_cp, true, {false, true, false}, {"які"_cp, {}, "якое"_cp}},
+    {"якога"_cp, true, {true, false, true}, {{}, "якой"_cp, {}}},
+    {"якому"_cp, true, {true, false, true}, {{}, "якой"_cp, {}}},
+    {"ён"_cp, false, {true, false, false}, {{}, "яна"_cp, "яно"_cp}},
+    {"яно"_cp, false, {false, false, true}, {"ён"_cp, "яна"_cp, {}}},
+    {"яна"_cp, false, {false, true, false}, {"ён"_cp, {}, "яно"_cp}},
+    {"яго"_cp, false, {true, false, true}, {{}, "яе"_cp, {}}},
+    {"яе"_cp, false, {false, true, false}, {"яго"_cp, {}, "яго"_cp}},
+};
+
+/// Whether `words[at]` is a relative pronoun right after a comma: the noun before that comma is
+/// then the subject of its clause, of which a pronoun inside the clause does not speak, "заяву
+/// грамадзяніна, які падаў яго".
+bool OpensAClause(std::span<const std::string_view> words, size_t at) {
+  const auto row = std::ranges::find(kReferringForms, ToLower(words[at]), &ReferringForm::form);
+  return row != std::end(kReferringForms) && row->relative && at > 0 &&
+         Contains(Between(words[at - 1], words[at]), ',');
+}
+
+/// The gender of a word that the analyser reads as nothing but a noun of one gender, which may be
+/// in the singular: "асобы", which may be a plural too, but not "любага", which may be a noun.
+std::optional<Gender> SingularGenderOf(std::string_view word) {
+  std::optional<Gender> gender;
+  bool singular = false;
+  for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(ToLower(word))) {
+    const std::optional<Gender> own = NounGenderIn(reading.output);
+    if (!own || (gender && *gender != *own)) return std::nullopt;
+    gender = own;
+    singular = singular || Contains(reading.output, "<sg>");
+  }
+  return singular ? gender : std::nullopt;
+}
+
+/// Whether the Belarusian analyser reads a word as a preposition.
+bool IsPreposition(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(ToLower(word));
+  return std::ranges::any_of(
+      readings, [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+}
+
+/// Whether `words[at]` is a noun in the plural alone.
+bool IsPluralNoun(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(ToLower(word));
+  return std::ranges::any_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<n>") && Contains(reading.output, "<pl>");
+  });
+}
+
+/// Whether a noun of the Belarusian gender `gender`, whose Russian noun is `words[at]`'s, is the
+/// one that the form of `row` kept the gender of, and not the one that it fits as it stands.
+bool KeptTheGenderOf(std::span<const std::string_view> words, size_t at, Gender gender,
+                     const ReferringForm& row) {
+  if (row.kept[static_cast<size_t>(gender)]) return false;
+  const std::optional<Gender> russian = RussianGenderOf(words[at]);
+  return russian && row.kept[static_cast<size_t>(*russian)];
+}
+
+/// Whether `words[at]` is a Belarusian relative pronoun in the nominative right after a comma,
+/// which opens a clause that the noun before the comma is the subject of.
+bool OpensAClauseOfItsNoun(std::span<const std::string_view> words, size_t at) {
+  constexpr std::string_view kNominatives[] = {"які"_cp, "якая"_cp, "якое"_cp};
+  return std::ranges::find(kNominatives, ToLower(words[at])) != std::end(kNominatives) &&
+         OpensAClause(words, at);
+}
+
+/// Whether a word may be the noun that a pronoun speaks of: no pronoun of the table ("які" is a
+/// plural noun too, the "як" of a fish), no adjective, and no noun of a preposition of several
+/// words.
+bool MayBeItsNoun(std::string_view word) {
+  const std::string lower = ToLower(word);
+  return std::ranges::find(kReferringForms, std::string_view(lower), &ReferringForm::form) ==
+             std::end(kReferringForms) &&
+         !IsAdjective(lower, Language::kBelarusian) && !IsOn(WordList::kPrepositionalNouns, lower);
+}
+
+/// The place of the noun before the comma of a relative pronoun of `row` at `at`, over the words
+/// of that noun's phrase: the nearest in the singular whose Russian noun has a gender that the
+/// form kept, "пастановай органа, якое". None where a nearer noun fits the form as it stands.
+std::optional<size_t> NounOfRelative(std::span<const std::string_view> words, size_t at,
+                                     const ReferringForm& row) {
+  constexpr size_t kMaxWordsAfterComma = 4;
+  constexpr size_t kMaxWordsBeforeComma = 5;
+  size_t comma = at;
+  while (comma > 0 && at - comma < kMaxWordsAfterComma &&
+         Between(words[comma - 1], words[comma]) == " ") {
+    --comma;
+  }
+  if (comma == 0 || Between(words[comma - 1], words[comma]) != ", ") return std::nullopt;
+  for (size_t back = comma; back > 0 && comma - back < kMaxWordsBeforeComma;) {
+    --back;
+    if (IsAName(words, back, Language::kBelarusian) || IsPreposition(words[back])) {
+      return std::nullopt;
+    }
+    if (!MayBeItsNoun(words[back])) {
+      // an adjective of the noun's phrase
+    } else if (const std::optional<Gender> gender = SingularGenderOf(words[back])) {
+      if (row.kept[static_cast<size_t>(*gender)]) return std::nullopt;
+      if (KeptTheGenderOf(words, back, *gender, row)) return back;
+    } else if (IsPluralNoun(words[back])) {
+      return std::nullopt;
+    }
+    if (back == 0 || Between(words[back - 1], words[back]) != " ") break;
+  }
+  return std::nullopt;
+}
+
+/// The place of the noun that a personal pronoun of `row` at `at` speaks of: the nearest noun in
+/// its clause, where that is a singular whose Russian noun has a gender that the form kept, "асобы
+/// ці з яго згоды". A noun right before the pronoun, or before it and its preposition, owns the
+/// pronoun's phrase and is not the one it speaks of: "адмове ў яго распачынанні"; nor is a
+/// nominative, the subject of the pronoun's own clause. A clause that a
+/// relative pronoun opens is crossed to the noun right before its subject: "заяву грамадзяніна,
+/// які падаў яго".
+std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, size_t at,
+                                     const ReferringForm& row) {
+  constexpr size_t kMaxWordsBack = 8;
+  bool crossed = false;
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack;) {
+    if (Between(words[back - 1], words[back]) != " ") {
+      if (crossed || !OpensAClauseOfItsNoun(words, back) || back < 3 ||
+          Between(words[back - 2], words[back - 1]) != " ") {
+        return std::nullopt;
+      }
+      crossed = true;
+      back -= 2;  // over the clause's subject to the word before it
+    } else {
+      --back;
+    }
+    if (IsAName(words, back, Language::kBelarusian)) return std::nullopt;
+    // Over a clause, the noun that its subject depends on is a noun and nothing else.
+    if (crossed && !OneGenderOf(words[back], Language::kBelarusian)) return std::nullopt;
+    if (!MayBeItsNoun(words[back])) continue;
+    const std::optional<Gender> gender = SingularGenderOf(words[back]);
+    if (!gender && !IsPluralNoun(words[back])) continue;
+    const bool owns = back + 1 == at || (back + 2 == at && IsPreposition(words[at - 1]));
+    // Nor is the subject of the pronoun's own clause, which Russian would name by "свой": "ущерб
+    // причинен по его вине" is the worker's fault.
+    if (!gender || owns || IsNominative(words[back], "<sg>", Language::kBelarusian) ||
+        !KeptTheGenderOf(words, back, *gender, row)) {
+      return std::nullopt;
+    }
+    return back;
+  }
+  return std::nullopt;
+}
+
+/// A pronoun in the Belarusian gender of the noun that its Russian form spoke of, where the
+/// genders differ: "пастановай органа, якое" is "якая", "асобы ці з яго згоды" "з яе згоды",
+/// and "Банітаванне ..., а яе вынікі" "а яго вынікі".
+std::optional<std::string> ReferringInGenderOfItsNoun(std::span<const std::string_view> words,
+                                                      size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const auto row =
+      std::ranges::find(kReferringForms, std::string_view(lower), &ReferringForm::form);
+  if (row == std::end(kReferringForms)) return std::nullopt;
+  const std::optional<size_t> noun =
+      row->relative ? NounOfRelative(words, at, *row) : NounOfPersonal(words, at, *row);
+  const std::optional<Gender> gender = noun ? SingularGenderOf(words[*noun]) : std::nullopt;
+  if (!gender) return std::nullopt;
+  std::string_view meant = row->in_gender[static_cast<size_t>(*gender)];
+  if (meant.empty()) return std::nullopt;
+  // A neuter after a preposition is an accusative: "Маёмасць, на якое" is "на якую".
+  const bool accusative = row->relative && meant == "якая"_cp && at > 0 &&
+                          Between(words[at - 1], words[at]) == " " &&
+                          IsOn(WordList::kAccusativePrepositions, ToLower(words[at - 1]));
+  if (accusative) meant = "якую"_cp;
+  return CasedLike(words[at], std::string(meant));
+}
+
 /// A Belarusian word of an oblique case after a comma, or after a comma and a "не", in the gender
 /// of the feminine noun before the comma, where Russian gives that noun another gender and the
 /// word agreed with it there: "маёмасці, закладзенага" is "маёмасці, закладзенай", and "асобай, не
@@ -642,6 +833,8 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
   auto changed =
       language == Language::kBelarusian ? RelativeInGenderOfItsNoun(words, at) : std::nullopt;
   if (!changed && language == Language::kBelarusian) changed = PersonalInGenderOfItsNoun(words, at);
+  if (!changed && language == Language::kBelarusian)
+    changed = ReferringInGenderOfItsNoun(words, at);
   if (!changed && language == Language::kBelarusian) {
     changed = InObliqueGenderAfterTheComma(words, at);
   }
