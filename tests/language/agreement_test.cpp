@@ -65,6 +65,22 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAPredicateAfterBeTheGenderOfItsBelarusianSubject) {
+  const Sense cases[] = {
+      {"Отказ в регистрации может быть обжалован в суд.",
+       "адмова ў рэгістрацыі можа быць абскарджана", "абскарджаны"},
+      {"Отказ в выдаче разрешения должен быть мотивирован.", "адмова ў выдачы дазволу павінна быць",
+       "павінен"},
+      {"Заявление должно быть подписано заявителем.", "заява павінна быць падпісана", "падпісанае"},
+      {"Осмотр лица может быть проведено без согласия.", "агляд асобы можа быць праведзены",
+       "праведзенае"},
+      // A subject of the gender that the participle kept leaves it as it is.
+      {"Суд должен быть извещен.", "суд павінен быць", ""},
+      {"Документы должны быть представлены в суд.", "павінны быць", "павінна"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // The "не" stays with the verb: a sentence that has not entered into force, not none at all.

@@ -1076,6 +1076,98 @@ std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::
   return form;
 }
 
+/// The subject of a Belarusian "быць" at `be`: the first nominative noun of its clause, which the
+/// words up to the modal word depend on, "Адмова ў выдачы ліцэнзіі павінна быць"; none where the
+/// clause has none.
+std::optional<size_t> SubjectOfBe(std::span<const std::string_view> words, size_t be) {
+  constexpr size_t kMaxWordsBack = 8;
+  std::optional<size_t> subject;
+  for (size_t back = be; back > 0 && be - back < kMaxWordsBack;) {
+    if (Between(words[back - 1], words[back]) != " ") break;
+    --back;
+    if (IsNominative(words[back], "<sg>", Language::kBelarusian) ||
+        IsNominative(words[back], "<pl>", Language::kBelarusian)) {
+      subject = back;
+    }
+  }
+  return subject;
+}
+
+/// The endings of a Belarusian passive participle after "быць" and of its short form, which
+/// Belarusian puts there for a feminine or a neuter subject and for none: "Скарга павінна быць
+/// пададзена", "У іску павінна быць адмоўлена".
+struct PredicateEnding {
+  std::string_view full, short_form;
+  Gender gender;
+};
+
+constexpr PredicateEnding kPredicateEndings[] = {{"нае"_cp, "на"_cp, Gender::kNeuter},
+                                                 {"тае"_cp, "та"_cp, Gender::kNeuter},
+                                                 {"ны"_cp, "на"_cp, Gender::kMasculine},
+                                                 {"ты"_cp, "та"_cp, Gender::kMasculine}};
+
+/// A participle right after "быць" that kept the gender of its Russian subject, in the form of the
+/// Belarusian one: "Адмова ... можа быць абскарджаны" is "абскарджана", "Рашэнне можа быць
+/// абскарджанае" "абскарджана", and "Агляд можа быць праведзенае" "праведзены". A full neuter
+/// without a subject is the short form too: "павінна быць адмоўлена".
+std::optional<std::string> PredicateAfterBe(std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || Between(words[at - 1], words[at]) != " " || ToLower(words[at - 1]) != "быць"_cp) {
+    return std::nullopt;
+  }
+  const std::string lower = ToLower(words[at]);
+  const auto row = std::ranges::find_if(kPredicateEndings, [&](const PredicateEnding& ending) {
+    return lower.ends_with(ending.full);
+  });
+  // The analyser knows some participles only as adjectives: "засведчаны".
+  const bool participle = std::ranges::any_of(
+      Lexicon::Of(Language::kBelarusian).Readings(lower), [&](const Reading& reading) {
+        return Contains(reading.output, "<pp><pasv>") ||
+               (row->gender == Gender::kMasculine && Contains(reading.output, "<adj>"));
+      });
+  if (row == std::end(kPredicateEndings) || !participle) return std::nullopt;
+  const std::optional<size_t> subject = SubjectOfBe(words, at - 1);
+  if (subject && IsPlural(words[*subject], Language::kBelarusian)) return std::nullopt;
+  // A subject of no one gender leaves the word as it is; without a subject it is impersonal.
+  const std::optional<Gender> own = subject ? SingularGenderOf(words[*subject]) : std::nullopt;
+  if (subject && !own) return std::nullopt;
+  const Gender gender = own.value_or(Gender::kNeuter);
+  const bool other = row->gender == Gender::kNeuter
+                         ? gender != Gender::kNeuter || !subject
+                         : subject && gender != Gender::kMasculine &&
+                               RussianGenderOf(words[*subject]) == Gender::kMasculine;
+  if (!other) return std::nullopt;
+  // The full form in the subject's gender where the speller lacks the short one: "праведзены",
+  // "засведчаная".
+  const std::string_view stem = std::string_view(lower).substr(0, lower.size() - row->full.size());
+  const std::string short_form = Concat(stem, row->short_form);
+  const std::string_view full_endings[] = {"ы"_cp, "ая"_cp, "ае"_cp};  // by gender
+  const std::string full = Concat(stem, row->short_form.substr(0, row->short_form.size() - 1),
+                                  full_endings[static_cast<size_t>(gender)]);
+  Lexicon& lexicon = Lexicon::Of(Language::kBelarusian);
+  if (gender != Gender::kMasculine && lexicon.Spells(short_form)) {
+    return CasedLike(words[at], short_form);
+  }
+  if (full == lower || lexicon.Readings(full).empty()) return std::nullopt;
+  return CasedLike(words[at], full);
+}
+
+/// "павінен" before "быць" in the gender of its subject, where that is a feminine or a neuter
+/// whose Russian noun is a masculine: "Адмова павінен быць" is "Адмова павінна быць".
+std::optional<std::string> ModalInGenderOfSubject(std::span<const std::string_view> words,
+                                                  size_t at) {
+  if (ToLower(words[at]) != "павінен"_cp || at + 1 >= words.size() ||
+      Between(words[at], words[at + 1]) != " " || ToLower(words[at + 1]) != "быць"_cp) {
+    return std::nullopt;
+  }
+  const std::optional<size_t> subject = SubjectOfBe(words, at);
+  const std::optional<Gender> gender = subject ? SingularGenderOf(words[*subject]) : std::nullopt;
+  if (!gender || *gender == Gender::kMasculine ||
+      RussianGenderOf(words[*subject]) != Gender::kMasculine) {
+    return std::nullopt;
+  }
+  return CasedLike(words[at], std::string("павінна"_cp));
+}
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
@@ -1084,6 +1176,10 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
     if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
+  } else if (auto predicate = PredicateAfterBe(words, at)) {
+    return predicate;
+  } else if (auto modal = ModalInGenderOfSubject(words, at)) {
+    return modal;
   }
   const std::string lower = ToLower(words[at]);
   if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
