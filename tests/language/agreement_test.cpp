@@ -54,6 +54,8 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
       {"Жалоба рассматривается при участии лица или с его согласия.", "з яе згоды", "яго згоды"},
       {"Комиссия рассматривает заявление гражданина, подавшего его, на заседании.",
        "грамадзяніна, які падаў яе", "падаў яго"},
+      {"Заявление гражданина, направившего его по почте, рассматривается.",
+       "заява грамадзяніна, які накіраваў яе", "накіраваў яго"},
       // A noun that owns the pronoun's phrase is not the one that it speaks of, nor is the noun
       // of a preposition of several words.
       {"Следователь принимает решение об отказе в его возбуждении.", "адмове ў яго", "ў яе"},

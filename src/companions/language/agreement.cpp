@@ -753,7 +753,7 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
   bool crossed = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack;) {
     if (Between(words[back - 1], words[back]) != " ") {
-      if (crossed || !OpensAClauseOfItsNoun(words, back) || back < 3 ||
+      if (crossed || !OpensAClauseOfItsNoun(words, back) || back < 2 ||
           Between(words[back - 2], words[back - 1]) != " ") {
         return std::nullopt;
       }
@@ -764,15 +764,16 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
     }
     if (IsAName(words, back, Language::kBelarusian)) return std::nullopt;
     // Over a clause, the noun that its subject depends on is a noun and nothing else.
-    if (crossed && !OneGenderOf(words[back], Language::kBelarusian)) return std::nullopt;
+    if (crossed && !OneGenderOf(ToLower(words[back]), Language::kBelarusian)) return std::nullopt;
     if (!MayBeItsNoun(words[back])) continue;
     const std::optional<Gender> gender = SingularGenderOf(words[back]);
     if (!gender && !IsPluralNoun(words[back])) continue;
     const bool owns = back + 1 == at || (back + 2 == at && IsPreposition(words[at - 1]));
     // Nor is the subject of the pronoun's own clause, which Russian would name by "свой": "ущерб
     // причинен по его вине" is the worker's fault.
-    if (!gender || owns || IsNominative(words[back], "<sg>", Language::kBelarusian) ||
-        !KeptTheGenderOf(words, back, *gender, row)) {
+    const bool own_subject =
+        !crossed && IsNominative(ToLower(words[back]), "<sg>", Language::kBelarusian);
+    if (!gender || owns || own_subject || !KeptTheGenderOf(words, back, *gender, row)) {
       return std::nullopt;
     }
     return back;
