@@ -96,6 +96,8 @@ TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
        "ветэранам, якія дасягнулі пенсіённага ўзросту.", ""},
       {"Общество отвечает всем принадлежащим ему имуществом.", "маёмасцю, якая належыць яму.",
        "якім"},
+      {"Учреждения не вправе передавать находящиеся в их ведении земельные участки в аренду.",
+       "зямельныя ўчасткі, якія знаходзяцца ў іх вядзенні, у арэнду", ""},
       // The first noun after a transitive participle is its object, and a preposition's noun is
       // the preposition's: neither is the participle's noun.
       {"Член кооператива, полностью внесший паевой взнос, приобретает право.", "паявы ўзнос,",

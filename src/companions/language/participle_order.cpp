@@ -15,9 +15,9 @@ namespace vrk::language {
 namespace {
 
 /// A participle's phrase and its noun: the words from `first`, a "не" or the participle, to the
-/// noun at `noun`, which goes before the others.
+/// noun at `noun`, which goes before the others with its adjectives from `group`.
 struct Phrase {
-  size_t first, participle, noun;
+  size_t first, participle, group, noun;
 };
 
 std::string_view Between(std::string_view first, std::string_view second) {
@@ -108,15 +108,23 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   // A genitive after the noun carries its phrase on, and the clause cannot come between.
   const bool ends = *noun + 1 == words.size() || Between(words[*noun], words[*noun + 1]) != " ";
   if (!ends && AnyReading(words[*noun + 1], "<gen>")) return std::nullopt;
-  return Phrase{first, at, *noun};
+  // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки".
+  size_t group = *noun;
+  while (group - 1 > at + 1 && AnyReading(words[group - 1], "<adj>") &&
+         AgreesInRussian(words[group - 1], words[*noun])) {
+    --group;
+  }
+  return Phrase{first, at, group, *noun};
 }
 
 /// The text of `phrase` put after its noun: the noun, a comma, the phrase, and a comma before the
 /// next word where no sign follows the noun. The first word's capital goes to the noun.
 std::string Moved(std::span<const std::string_view> words, const Phrase& phrase) {
   const std::string_view first = words[phrase.first];
-  const std::string_view last = words[phrase.noun - 1];
-  std::string noun(words[phrase.noun]);
+  const std::string_view last = words[phrase.group - 1];
+  const std::string_view group = words[phrase.group];
+  const std::string_view end = words[phrase.noun];
+  std::string noun(group.data(), end.data() + end.size() - group.data());
   std::string moved(first.data(), last.data() + last.size() - first.data());
   if (moved.front() != ToLower(moved.front())) {
     moved.front() = ToLower(moved.front());
