@@ -83,6 +83,17 @@ TEST(TranslationAgreement, GivesAPredicateAfterBeTheGenderOfItsBelarusianSubject
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAnAdjectiveAfterAPrepositionTheObliqueCaseOfItsFeminineNoun) {
+  const Sense cases[] = {
+      {"Комиссия выносит решение об отказе в такой замене.", "ў такой замене", "такі"},
+      {"Автор вправе использовать произведение в любой форме.", "у любой форме", "любы форме"},
+      {"По такой причине срок продлевается.", "па такой прычыне", ""},
+      // A masculine noun keeps the masculine: "у такі тэрмін".
+      {"Жалоба подается в такой срок.", "такі тэрмін", "такой тэрмін"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // The "не" stays with the verb: a sentence that has not entered into force, not none at all.

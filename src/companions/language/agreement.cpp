@@ -843,6 +843,41 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
   return changed;
 }
 
+/// A Belarusian adjective in the nominative after a preposition and before a feminine noun that is
+/// an oblique case in the singular and nothing else, in the feminine of that case: "у такі замене"
+/// is "у такой замене", "у такая сітуацыі" "у такой сітуацыі". The stages read the Russian "-ой"
+/// of such a feminine as a masculine nominative.
+std::optional<std::string> NominativeBeforeAnObliqueFeminine(
+    std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || at + 1 >= words.size() || Between(words[at - 1], words[at]) != " " ||
+      Between(words[at], words[at + 1]) != " " || !IsPreposition(words[at - 1])) {
+    return std::nullopt;
+  }
+  const std::string lower = ToLower(words[at]);
+  constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp, "і"_cp};
+  const auto ending = std::ranges::find_if(kNominativeEndings,
+                                           [&](std::string_view e) { return lower.ends_with(e); });
+  const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  const bool nominative = std::ranges::any_of(own, [](const Reading& reading) {
+    return (Contains(reading.output, "<adj>") || Contains(reading.output, "<prn>")) &&
+           Contains(reading.output, "<nom>");
+  });
+  const std::vector<Reading> noun =
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at + 1]));
+  const bool oblique_feminine =
+      !noun.empty() && std::ranges::all_of(noun, [](const Reading& reading) {
+        const std::string_view tags = reading.output;
+        return Contains(tags, "<n><f>") && Contains(tags, "<sg>") && !Contains(tags, "<nom>") &&
+               !Contains(tags, "<acc>");
+      });
+  if (ending == std::end(kNominativeEndings) || !nominative || !oblique_feminine) {
+    return std::nullopt;
+  }
+  constexpr std::string_view kFeminineObliqueEndings[] = {"ой"_cp, "ай"_cp, "яй"_cp};
+  return WithEnding(words[at], lower, ending->size(), kFeminineObliqueEndings,
+                    Language::kBelarusian);
+}
+
 /// The word in the gender of the noun after it, or after the next adjective: "Любое физическое
 /// лицо" is "Любая фізічная асоба".
 std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> words, size_t at,
@@ -855,6 +890,9 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
       !changed && at + 2 < words.size() && OwnEndingOf(ToLower(words[at + 1]), language) &&
       !BeforeAnInfinitive(words, at) && Between(words[at + 1], words[at + 2]) == " ";
   if (over_adjective) changed = InGenderOf(words[at], words[at + 2], language);
+  if (!changed && language == Language::kBelarusian) {
+    changed = NominativeBeforeAnObliqueFeminine(words, at);
+  }
   return changed;
 }
 
