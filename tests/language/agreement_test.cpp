@@ -63,6 +63,11 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
        "у адпаведнасці з яго", "з яе"},
       {"Организация заключает договор с любым потребителем, обратившимся к ней.", "да яе",
        "да яго"},
+      // After a preposition of time, the pronoun's phrase says when, and the noun before it is
+      // the one that it speaks of.
+      {"Производство по уголовному делу до его рассмотрения судом приостанавливается.",
+       "справе да яе разгляду", "да яго"},
+      {"Права разъясняются лицу при его задержании.", "пры яе затрыманні", "пры яго"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

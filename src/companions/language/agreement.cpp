@@ -740,6 +740,21 @@ std::optional<size_t> NounOfRelative(std::span<const std::string_view> words, si
   return std::nullopt;
 }
 
+/// The Belarusian prepositions of time, as written, after which a pronoun that owns the next noun
+/// says when rather than whose: "справе да яго разгляду" speaks of "справа", where "адмове ў яго
+/// распачынанні" does not speak of "адмова", nor "адносінамі да яго." of "адносіны".
+constexpr std::string_view kPrepositionsOfTime[] = {"да"_cp, "пасля"_cp, "пры"_cp, "падчас"_cp};
+
+/// Whether the noun at `back`, right before the pronoun at `at` or before it and its preposition,
+/// owns the pronoun's phrase, "адмове ў яго распачынанні", and is not the one that it speaks of.
+bool OwnsThePronounsPhrase(std::span<const std::string_view> words, size_t back, size_t at) {
+  if (back + 1 == at) return true;
+  if (back + 2 != at || !IsPreposition(words[at - 1])) return false;
+  const bool owns_the_next = at + 1 < words.size() && Between(words[at], words[at + 1]) == " ";
+  return !owns_the_next || std::ranges::find(kPrepositionsOfTime, ToLower(words[at - 1])) ==
+                               std::end(kPrepositionsOfTime);
+}
+
 /// The place of the noun that a personal pronoun of `row` at `at` speaks of: the nearest noun in
 /// its clause, where that is a singular whose Russian noun has a gender that the form kept, "асобы
 /// ці з яго згоды". A noun right before the pronoun, or before it and its preposition, owns the
@@ -768,7 +783,7 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
     if (!MayBeItsNoun(words[back])) continue;
     const std::optional<Gender> gender = SingularGenderOf(words[back]);
     if (!gender && !IsPluralNoun(words[back])) continue;
-    const bool owns = back + 1 == at || (back + 2 == at && IsPreposition(words[at - 1]));
+    const bool owns = OwnsThePronounsPhrase(words, back, at);
     // Nor is the subject of the pronoun's own clause, which Russian would name by "свой": "ущерб
     // причинен по его вине" is the worker's fault.
     const bool own_subject =
