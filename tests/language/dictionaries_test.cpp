@@ -72,13 +72,17 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
       {"рынок ценных бумаг", "рынак каштоўных папер"},  // a genitive plural without an ending
       {"пользование недрами", "карыстанне нетрамі"},    // not the thicket's "гушчамі"
       {"участком недр", "участкам нетраў"},
+      {"подлежит маркировке", "падлягае маркіроўцы"},  // the dative's "ц", not the genitive
+      {"при просрочке", "пры пратэрміноўцы"},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
   }
-  EXPECT_THAT(Translated({"рынак каштоўных папер", "выплата аліментаў", "участкам нетраў"},
+  EXPECT_THAT(Translated({"рынак каштоўных папер", "выплата аліментаў", "участкам нетраў",
+                          "падлягае маркіроўцы"},
                          Language::kBelarusian),
-              ElementsAre("рынок ценных бумаг", "выплата алиментов", "участком недр"));
+              ElementsAre("рынок ценных бумаг", "выплата алиментов", "участком недр",
+                          "подлежит маркировке"));
 }
 
 // Where the dictionaries' choice gives a form that no Belarusian writes, another translation or

@@ -29,6 +29,7 @@ struct FormEndings {
   WordClass word_class;
   std::string_view russian;
   std::string_view belarusian;
+  bool of_nouns_in_a = false;  ///< only for nouns whose dictionary forms end in "-а" in both
 };
 
 inline constexpr FormEndings kFormEndings[] = {
@@ -62,6 +63,10 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kNoun, "цов|жов|шов|чов"_cp, "цоў|жоў|шоў|чоў"_cp},
     {WordClass::kNoun, "ой|ей|ёй"_cp, "ай|яй|ой|ёй"_cp},
     {WordClass::kNoun, "ью"_cp, "ю|цю|ццю|ссю|ззю|ллю|ннем"_cp},
+    // Before the "-е" of the dative and the locative of a noun in "-а", Belarusian changes the
+    // last consonant of the stem: "маркировке" is "маркіроўцы", "квоте" "квоце"; but "сужэнцы" is
+    // the plural of "сужэнец".
+    {WordClass::kNoun, "ке|ге|хе|де|те"_cp, "цы|зе|се|дзе|це"_cp, true},
     {WordClass::kNoun, "е|и"_cp, "е|і|ы|у|э"_cp},
     {WordClass::kNoun, "и|ы"_cp, "і|ы|е|я|а"_cp},
     {WordClass::kNoun, "ов|ев|ей|ий"_cp, "аў|яў|оў|ёў|ей|яў"_cp},

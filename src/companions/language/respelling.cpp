@@ -298,9 +298,11 @@ std::vector<const FormEndings*> RowsFitting(std::string_view plain, const std::s
   const bool plural_pair = NamedByPlurals(headword, from, translation);
   const bool plural_headword = plural_pair || IsPluralNoun(headword, from);
   const bool plural_translation = plural_pair || IsPluralNoun(translation, Other(from));
+  const bool both_in_a = headword.ends_with("а"_cp) && translation.ends_with("а"_cp);
   for (const FormEndings& row : kFormEndings) {
     if (!MayBeOfClass(headword, from, row.word_class, plural_headword) ||
-        !MayBeOfClass(translation, Other(from), row.word_class, plural_translation)) {
+        !MayBeOfClass(translation, Other(from), row.word_class, plural_translation) ||
+        (row.of_nouns_in_a && !both_in_a)) {
       continue;
     }
     Fit fit{0, 0, &row};
