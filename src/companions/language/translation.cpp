@@ -183,11 +183,37 @@ constexpr std::pair<std::string_view, std::string_view> kAdjectiveDativeToGeniti
     {"ому"_cp, "ого"_cp}, {"ему"_cp, "его"_cp}, {"ым"_cp, "ых"_cp},
     {"им"_cp, "их"_cp},   {"ой"_cp, "ой"_cp},   {"ей"_cp, "ей"_cp}};
 
-/// The genitive of a Russian word that ends as an adjective in the dative after "к" and before
-/// another word: Belarusian "да" governs the genitive, and "к юридическо-правовым вопросам" is "да
-/// юрыдычна-прававых пытанняў". Nothing for another word.
-std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> words, size_t at) {
-  constexpr auto& kEndings = kAdjectiveDativeToGenitive;
+/// The endings of a Russian adjective in the dative and in the prepositional, whose respelling is
+/// the Belarusian locative.
+constexpr std::pair<std::string_view, std::string_view> kAdjectiveDativeToPrepositional[] = {
+    {"ому"_cp, "ом"_cp}, {"ему"_cp, "ем"_cp}, {"ым"_cp, "ых"_cp},
+    {"им"_cp, "их"_cp},  {"ой"_cp, "ой"_cp},  {"ей"_cp, "ей"_cp}};
+
+/// The Russian prepositions of the dative besides "к", each with the endings of the case that their
+/// Belarusian counterparts govern: "по" is "па" with the locative.
+constexpr std::pair<std::string_view,
+                    std::span<const std::pair<std::string_view, std::string_view>>>
+    kDativePrepositions[] = {{"по"_cp, kAdjectiveDativeToPrepositional}};
+
+/// The endings of the case that the Belarusian counterpart of a Russian preposition of the dative
+/// governs, by the preposition in lower case; empty for another word.
+std::span<const std::pair<std::string_view, std::string_view>> CounterpartEndings(
+    const std::string& preposition) {
+  if (IsOn(WordList::kDativePrepositionsK, preposition)) return kAdjectiveDativeToGenitive;
+  const auto row = std::ranges::find(kDativePrepositions, std::string_view(preposition),
+                                     [](const auto& entry) { return entry.first; });
+  return row == std::end(kDativePrepositions)
+             ? std::span<const std::pair<std::string_view, std::string_view>>()
+             : row->second;
+}
+
+/// A Russian word that ends as an adjective in the dative after "к" or "по" and before another
+/// word, in the case that the Belarusian preposition governs, where the stages do not see it:
+/// "да" governs the genitive, "к юридическо-правовым вопросам" is "да юрыдычна-прававых
+/// пытанняў", and "па" the locative, "по чрезвычайным ситуациям" "па надзвычайных сітуацыях".
+/// Nothing for another word.
+std::optional<std::string> InCounterpartCaseAfterPreposition(
+    std::span<const std::string_view> words, size_t at) {
   constexpr size_t kMinStem = 3;
   const auto blank_between = [&](size_t first) {
     const std::string_view end = words[first].substr(words[first].size());
@@ -196,12 +222,10 @@ std::optional<std::string> GenitiveAfterK(std::span<const std::string_view> word
   if (at == 0 || at + 1 >= words.size() || !blank_between(at - 1) || !blank_between(at)) {
     return std::nullopt;
   }
-  const std::string before = ToLower(words[at - 1]);
-  if (!IsOn(WordList::kDativePrepositionsK, before)) return std::nullopt;
   const std::string_view word = words[at];
-  for (const auto& [dative, genitive] : kEndings) {
+  for (const auto& [dative, governed] : CounterpartEndings(ToLower(words[at - 1]))) {
     if (word.ends_with(dative) && word.size() >= dative.size() + kMinStem) {
-      return Concat(word.substr(0, word.size() - dative.size()), genitive);
+      return Concat(word.substr(0, word.size() - dative.size()), governed);
     }
   }
   return std::nullopt;
@@ -623,7 +647,7 @@ class MaskedSegment {
   void TakeWord(Walk& walk, const std::string& word) {
     std::optional<std::string> genitive =
         walk.from == Language::kRussian && walk.known.HeldBack(word)
-            ? GenitiveAfterK(walk.words, walk.at)
+            ? InCounterpartCaseAfterPreposition(walk.words, walk.at)
             : std::nullopt;
     if (genitive && !walk.known.HeldBack(*genitive)) genitive.reset();
     const bool of_noun = walk.noun_genitive.has_value();
