@@ -16,6 +16,7 @@
 #include "companions/language/glossary.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/lone_demonstratives.h"
 #include "companions/language/participle_order.h"
 #include "companions/language/participles.h"
 #include "companions/language/phrases.h"
@@ -1001,7 +1002,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (!translation) return std::nullopt;
     translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
     if (from == Language::kRussian) {
-      translation = WithShortU(WithEuphony(WithSpellersVariants(*translation)));
+      translation =
+          WithShortU(WithEuphony(WithSpellersVariants(WithLoneDemonstratives(*translation))));
     } else {
       translation =
           WithRussianEuphony(WithCompoundNumeralsDeclined(WithPronounsOfTheirPlace(*translation)));
