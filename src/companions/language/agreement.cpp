@@ -859,9 +859,10 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
 }
 
 /// A Belarusian adjective in the nominative after a preposition and before a feminine noun that is
-/// an oblique case in the singular and nothing else, in the feminine of that case: "у такі замене"
-/// is "у такой замене", "у такая сітуацыі" "у такой сітуацыі". The stages read the Russian "-ой"
-/// of such a feminine as a masculine nominative.
+/// an oblique case in the singular, or a plural, and nothing else, in the feminine of that case: "у
+/// такі замене" is "у такой замене", "у такая сітуацыі" and "на такое тэрыторыі" "у такой
+/// сітуацыі", "на такой тэрыторыі". The stages read the Russian "-ой" of such a feminine as a
+/// masculine nominative, or make it agree with a neuter noun nearby.
 std::optional<std::string> NominativeBeforeAnObliqueFeminine(
     std::span<const std::string_view> words, size_t at) {
   if (at == 0 || at + 1 >= words.size() || Between(words[at - 1], words[at]) != " " ||
@@ -869,7 +870,8 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
     return std::nullopt;
   }
   const std::string lower = ToLower(words[at]);
-  constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp, "і"_cp};
+  constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp,
+                                                     "і"_cp,  "ае"_cp, "ое"_cp};
   const auto ending = std::ranges::find_if(kNominativeEndings,
                                            [&](std::string_view e) { return lower.ends_with(e); });
   const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
@@ -879,11 +881,13 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
   });
   const std::vector<Reading> noun =
       Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at + 1]));
+  // A plural reading of the noun, "сітуацыі", agrees with no adjective in the singular.
+  const auto singular = [](const Reading& reading) { return Contains(reading.output, "<sg>"); };
   const bool oblique_feminine =
-      !noun.empty() && std::ranges::all_of(noun, [](const Reading& reading) {
+      std::ranges::any_of(noun, singular) && std::ranges::all_of(noun, [](const Reading& reading) {
         const std::string_view tags = reading.output;
-        return Contains(tags, "<n><f>") && Contains(tags, "<sg>") && !Contains(tags, "<nom>") &&
-               !Contains(tags, "<acc>");
+        return Contains(tags, "<n><f>") &&
+               (Contains(tags, "<pl>") || (!Contains(tags, "<nom>") && !Contains(tags, "<acc>")));
       });
   if (ending == std::end(kNominativeEndings) || !nominative || !oblique_feminine) {
     return std::nullopt;
