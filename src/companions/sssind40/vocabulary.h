@@ -30,10 +30,11 @@ class Vocabulary {
 
   /// The same vocabulary, but one that learns whether the index holds a dictionary form of the
   /// text from the spellings of that form, which every form has: a search within an unordered
-  /// window reads them anyway, and then the look-up of the form's term is spared.
+  /// window reads them anyway, and then the look-up of the form's term is spared. It reads none
+  /// where the index tells which of its forms share a place.
   Vocabulary ReadingSpellings() const {
     Vocabulary reading = *this;
-    reading.reads_spellings_ = true;
+    reading.reads_spellings_ = store_->places() == nullptr;
     return reading;
   }
 
