@@ -136,6 +136,7 @@ constexpr struct {
     {"back references", 3, "*.@(obr|kog|tbl)"},
     {"full-text index", 2, "*.ti[012]"},
     {"word forms of the full-text index", 1, "*.ti3", /*speeds_only=*/true},
+    {"shared places of the full-text index", 1, "*.ti4", /*speeds_only=*/true},
     {"word volume", 2, "*.t01"},
     {"text archive", 2, "b000.1"},
     {"text library", 3, "*.1"},

@@ -178,7 +178,8 @@ TEST(TextIndexWrites, AWriterKilledAtAnyMomentLeavesAWholeIndexAndNothingAfterTh
   ASSERT_TRUE(WriteIndex("index", kOldTexts));
   std::vector<std::string> names = ListFolder("");
   std::ranges::sort(names);
-  EXPECT_THAT(names, testing::ElementsAre("index.ti0", "index.ti1", "index.ti2", "index.ti3"));
+  EXPECT_THAT(
+      names, testing::ElementsAre("index.ti0", "index.ti1", "index.ti2", "index.ti3", "index.ti4"));
   EXPECT_EQ(Answers(), kOldAnswers);
 }
 

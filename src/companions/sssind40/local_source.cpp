@@ -35,8 +35,10 @@ class Files final : public Source {
 
     // Xapian gets the very file that was checked, and closes its copy of the descriptor.
     const int descriptor = ::fcntl(database_->descriptor(), F_DUPFD_CLOEXEC, 0);
-    return Store(Xapian::Database(descriptor), FieldText(vouch->remote_name),
-                 FormsFile::Load(Concat(name_, kFormsExtension), letters_));
+    return Store(
+        Xapian::Database(descriptor), FieldText(vouch->remote_name),
+        FormsFile::Load(Concat(name_, kFormsExtension), letters_),
+        SharedPlaces::Load(Concat(name_, kSharedPlacesExtension), vouch->size, vouch->checksum));
   }
 
   bool IsUnchanged() const override { return stamp_ && stamp_ == SettledStamp(*database_); }

@@ -48,6 +48,9 @@ class Matcher {
   /// "налог". The words are compared by their hashes: two words that share one look alike, which
   /// costs the check of the places and never a document.
   bool SlotsCompete(const Stretch& stretch) const {
+    if (const SharedPlaces* const places = store_.places()) {
+      if (const std::optional<bool> known = places->Compete(stretch.slots)) return *known;
+    }
     std::vector<size_t> claimed;  ///< by the slots before, ascending
     std::vector<size_t> parts;    ///< of the slot at hand
     const std::hash<std::string_view> hash;

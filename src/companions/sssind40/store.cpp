@@ -5,8 +5,11 @@
 namespace vrk::sssind {
 
 Store::Store(Xapian::Database database, std::string_view remote_name,
-             std::shared_ptr<const FormsFile> forms)
-    : database_(std::move(database)), prefix_(TermPrefix(remote_name)), forms_(std::move(forms)) {
+             std::shared_ptr<const FormsFile> forms, std::shared_ptr<const SharedPlaces> places)
+    : database_(std::move(database)),
+      prefix_(TermPrefix(remote_name)),
+      forms_(std::move(forms)),
+      places_(std::move(places)) {
   const std::string anchor = prefix_ + MakeTerm(TermKind::kAnchor);
   const std::vector<Xapian::docid> anchors(database_.postlist_begin(anchor),
                                            database_.postlist_end(anchor));

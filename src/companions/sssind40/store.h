@@ -14,6 +14,7 @@
 #include "companions/sssind40/memo.h"
 #include "companions/sssind40/progress.h"
 #include "companions/sssind40/sets.h"
+#include "companions/sssind40/shared_places.h"
 #include "companions/sssind40/terms.h"
 
 namespace vrk::sssind {
@@ -23,7 +24,8 @@ class Store {
  public:
   /// Throws when the database does not hold the index exactly once.
   Store(Xapian::Database database, std::string_view remote_name,
-        std::shared_ptr<const FormsFile> forms = nullptr);
+        std::shared_ptr<const FormsFile> forms = nullptr,
+        std::shared_ptr<const SharedPlaces> places = nullptr);
 
   bool Has(std::string_view term) const;
 
@@ -47,6 +49,9 @@ class Store {
   /// The forms of the index's words as it was written with them; null when there are none to use.
   const FormsFile* forms() const { return forms_.get(); }
 
+  /// Which of the index's forms may stand at one place; null when the index says nothing of it.
+  const SharedPlaces* places() const { return places_.get(); }
+
  private:
   Xapian::docid ToDatabaseId(uint32_t id) const { return first_ + (id - 1) * stride_; }
   uint32_t FromDatabaseId(Xapian::docid id) const { return (id - first_) / stride_ + 1; }
@@ -60,6 +65,7 @@ class Store {
 
   SharedMemo<Slot>::Part memo_ = WordLookUps().NewPart();
   std::shared_ptr<const FormsFile> forms_;
+  std::shared_ptr<const SharedPlaces> places_;
 };
 
 }  // namespace vrk::sssind

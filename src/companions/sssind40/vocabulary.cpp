@@ -129,7 +129,7 @@ Slot Vocabulary::TermsOfPattern(const QueryWord& pattern) const {
     if (!fits(form)) return;
     forms.push_back(MakeTerm(FormKind(pattern), form));
     covered.push_back(MakeTerm(WrittenKind(pattern), WordOf(term).substr(form.size() + 1)));
-    if (reads_spellings_ && spellings.size() <= kMostFormsWithSpellings)
+    if (keeps_spellings_ && spellings.size() <= kMostFormsWithSpellings)
       spellings[std::string(form)].emplace_back(WordOf(covered.back()));
   });
   // The matcher reads the spellings of no more forms than one of its runs takes terms.

@@ -4,6 +4,7 @@
 #include "companions/sssind40/forms_file.h"
 #include "companions/sssind40/index_files.h"
 #include "companions/sssind40/run_drafts.h"
+#include "companions/sssind40/shared_places.h"
 #include "companions/sssind40/terms.h"
 #include "platform/bytes.h"
 #include "platform/file_system.h"
@@ -46,6 +47,8 @@ class Writer final : public ITextIndexWriter {
     const TemporaryFolder folder = TemporaryFolder::Create().value();
     Xapian::Database draft = Fill(folder.path(), remote_name, count, read);
     const std::string forms = FormsFile::Write(draft, TermPrefix(remote_name), *alphabet_);
+    const std::optional<std::string> places =
+        SharedPlaces::Write(draft, TermPrefix(remote_name), *alphabet_);
 
     // Everything is written beside the old index, which a running engine or server may still be
     // reading, and which answers as before until the new one is whole.
@@ -55,8 +58,9 @@ class Writer final : public ITextIndexWriter {
                   Xapian::DBCOMPACT_SINGLE_FILE | Xapian::DBCOMPACT_NO_RENUMBER, kBlockSize);
     const File& file = database.file();
     const std::string seal_path = Concat(name, kSealExtension);
-    const Seal seal = MakeSeal(MakeVouch(ChecksumOf(file).value(), file.Size(), remote_name),
-                               VouchOfOldIndex(name));
+    const uint32_t checksum = ChecksumOf(file).value();
+    const Seal seal =
+        MakeSeal(MakeVouch(checksum, file.Size(), remote_name), VouchOfOldIndex(name));
 
     // The alphabet first, when it changes at all, and the database last: its seal vouches for the
     // old database too, so a reader finds a sound index at every moment.
@@ -66,6 +70,8 @@ class Writer final : public ITextIndexWriter {
     return (ReadWholeFile(alphabet_path, alphabet.size()) == alphabet ||
             files.Stage(alphabet_path, alphabet)) &&
            files.Stage(Concat(name, kFormsExtension), forms) &&
+           (!places || files.Stage(Concat(name, kSharedPlacesExtension),
+                                   SharedPlaces::Bind(*places, file.Size(), checksum))) &&
            files.Stage(seal_path, BytesOf(seal)) && files.Stage(path, std::move(database)) &&
            files.Commit();
   } catch (...) {
