@@ -368,6 +368,19 @@ std::optional<std::string> WithEnding(std::string_view word, const std::string& 
   return std::nullopt;
 }
 
+/// Whether the analyser reads a word as a noun in the plural and as no adjective or participle of
+/// the singular: "целей" of "для целей настоящего Закона" is the goals, no form of "целый" to put
+/// in the gender of "Закона", where "упаўнаважаным" is a participle as well as the authorised.
+bool IsPluralNounAlone(std::string_view word, Language language) {
+  bool plural_noun = false;
+  for (const Reading& reading : Lexicon::Of(language).Readings(word)) {
+    const bool noun = Contains(reading.output, "<n>");
+    if (!noun && Contains(reading.output, "<sg>")) return false;
+    plural_noun = plural_noun || (noun && Contains(reading.output, "<pl>"));
+  }
+  return plural_noun;
+}
+
 /// An adjective in the singular of an oblique case in the gender of the noun after it, where that
 /// noun has a singular in the same case of the other gender group, none of the adjective's own and
 /// no nominative singular: "належнага якасці" is "належнай якасці", "службовым асобай" "службовай
@@ -377,6 +390,7 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   const std::span<const CaseEndings> table =
       language == Language::kRussian ? std::span<const CaseEndings>(kRussianCaseEndings)
                                      : std::span<const CaseEndings>(kBelarusianCaseEndings);
+  if (IsPluralNounAlone(word, language)) return std::nullopt;
   const std::string lower = ToLower(word);
   const std::vector<Reading> readings = Lexicon::Of(language).Readings(noun);
   // A noun that may be a nominative is no sure oblique case: the analyser reads "документ" as a
