@@ -20,5 +20,21 @@ TEST(IntoRussian, KeepsANounPluralBeforeAGenitive) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// "мае" is "мои" to the analyser, and a verb where its subject, a "не" or its object shows one.
+TEST(IntoRussian, ReadsAVerbWhereItsPlaceShowsOne) {
+  const Sense cases[] = {
+      {"Пад жывёлай разумеецца племянная жывёла, якая мае дакументальна пацверджанае паходжанне.",
+       "имеет документально", "мои"},
+      {"Асоба мае дзяцей ва ўзросце да трох гадоў.", "лицо имеет детей", "мои"},
+      {"Асоба не мае дзяцей.", "не имеет детей", "мои"},
+      {"Яна не мае магчымасці звярнуцца ў суд.", "не имеет возможности", "мои"},
+      {"Таварыства мае філіялы ў іншых гарадах.", "имеет филиалы", "мои"},
+      {"Жывёла мае племянное пасведчанне.", "имеет племенное", "мои"},
+      {"Мае патрабаванні выкладзены ў заяве.", "мои требования", "имеет"},
+      {"Мае правы парушаны адказчыкам.", "мои права", "имеет"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

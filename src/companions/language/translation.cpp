@@ -19,6 +19,7 @@
 #include "companions/language/participles.h"
 #include "companions/language/phrases.h"
 #include "companions/language/pipeline.h"
+#include "companions/language/possessive_verbs.h"
 #include "companions/language/respelling.h"
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
@@ -465,7 +466,10 @@ class MaskedSegment {
   void Step(Walk& walk) {
     walk.gap.append(walk.done, walk.written().data());
     walk.done = walk.written().data() + walk.written().size();
-    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) || TakePhrase(walk)) return;
+    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) || TakePhrase(walk) ||
+        TakeVerbReadAsPossessive(walk)) {
+      return;
+    }
     const std::string word = walk.from == Language::kBelarusian
                                  ? InAnalysersSpelling(walk.written())
                                  : std::string(walk.written());
@@ -532,6 +536,16 @@ class MaskedSegment {
     walk.at += phrase->words - 1;
     walk.done = walk.written().data() + walk.written().size();
     walk.gap += phrase->reading;
+    return true;
+  }
+
+  /// A Belarusian verb that the stages would read as a possessive, "мае", is held back as the
+  /// Russian verb where its subject or its object shows it.
+  static bool TakeVerbReadAsPossessive(Walk& walk) {
+    if (walk.from != Language::kBelarusian) return false;
+    const std::optional<std::string> verb = VerbReadAsPossessive(walk.words, walk.at);
+    if (!verb) return false;
+    walk.gap += *verb;
     return true;
   }
 
