@@ -36,5 +36,25 @@ TEST(IntoRussian, ReadsAVerbWhereItsPlaceShowsOne) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A passive predicate is the Russian short form, and it and its auxiliary agree with the Russian
+// subject, whose gender may differ from the Belarusian one's.
+TEST(IntoRussian, AgreesAPassivePredicateWithItsRussianSubject) {
+  const Sense cases[] = {
+      {"У заяве павінны быць выкладзены патрабаванні заяўніка.", "должны быть изложены",
+       "изложенный"},
+      {"Адмова ў рэгістрацыі павінна быць выкладзена ў пісьмовай форме.",
+       "отказ в регистрации должен быть изложен", "должна"},
+      {"Пастанова павінна быць матываванай.", "должно быть мотивированным", "должна"},
+      {"Заява была пададзена ў суд.", "заявление было подано", "была"},
+      {"Заява можа быць пададзена ў электронным выглядзе.", "может быть подано", "подана"},
+      {"Рэшткі маёмасці будуць перададзены ўласніку.", "будут переданы", "переданный"},
+      {"Дагавор можа быць скасаваны судом.", "может быть", "отмененный"},
+      {"Дакументы павінны быць падпісаны кіраўніком.", "должны быть подписаны", "подписанный"},
+      // A feminine subject keeps its own.
+      {"Скарга павінна быць пададзена ў тэрмін.", "жалоба должна быть подана", "подано"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -842,6 +842,154 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
   return CasedLike(words[at], form);
 }
 
+/// A Russian auxiliary of a predicate in the passive: its forms by gender and then in the plural,
+/// and whether "быть" follows it. The participle agrees with it, and it with the subject:
+/// "Заявление должна быть подана" is "должно быть подано".
+struct Auxiliary {
+  std::string_view forms[4];
+  bool before_be;
+};
+
+constexpr Auxiliary kAuxiliaries[] = {
+    {{"должен"_cp, "должна"_cp, "должно"_cp, "должны"_cp}, true},
+    {{"может"_cp, "может"_cp, "может"_cp, "могут"_cp}, true},
+    {{"был"_cp, "была"_cp, "было"_cp, "были"_cp}, false},
+    {{"будет"_cp, "будет"_cp, "будет"_cp, "будут"_cp}, false},
+};
+
+/// An auxiliary as written: its row, and the gender or the plural of its form where the form shows
+/// one.
+struct AuxiliaryForm {
+  const Auxiliary* row;
+  std::optional<Gender> agreement;
+};
+
+std::optional<AuxiliaryForm> AuxiliaryOf(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const Auxiliary& row : kAuxiliaries) {
+    const auto* found = std::ranges::find(row.forms, lower);
+    if (found == std::end(row.forms)) continue;
+    const auto column = static_cast<Gender>(found - std::begin(row.forms));
+    const bool shows_gender = row.forms[0] != row.forms[1];
+    if (column == Gender::kPlural || shows_gender) return AuxiliaryForm{&row, column};
+    return AuxiliaryForm{&row, std::nullopt};
+  }
+  return std::nullopt;
+}
+
+/// The gender of the Russian subject of the predicate that begins at `first`, perhaps after a "не":
+/// a noun of one gender in the nominative singular, before it or over the words that depend on it.
+std::optional<Gender> SubjectGenderBefore(std::span<const std::string_view> words, size_t first) {
+  size_t last = first;
+  if (last > 0 && Between(words[last - 1], words[last]) == " " &&
+      ToLower(words[last - 1]) == "не"_cp) {
+    --last;
+  }
+  if (last == 0 || Between(words[last - 1], words[last]) != " ") return std::nullopt;
+  size_t end = last - 1;
+  // A noun after a preposition depends on the subject: "Отказ в регистрации должен".
+  const auto preposition = [&](size_t at) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kRussian).Readings(ToLower(words[at])),
+        [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+  };
+  if (end >= 2 && Between(words[end - 2], words[end - 1]) == " " &&
+      Between(words[end - 1], words[end]) == " " && preposition(end - 1)) {
+    end -= 2;
+  }
+  const size_t subject = NominativeBefore(TextWords(words), end, Language::kRussian);
+  if (!IsNominative(words[subject], "<sg>", Language::kRussian)) return std::nullopt;
+  return OneGenderOf(words[subject]);
+}
+
+/// An auxiliary of a singular predicate in the gender of its Russian subject, which the Belarusian
+/// noun did not have: "Заявление была подана" is "Заявление было".
+std::optional<std::string> AuxiliaryInGenderOfSubject(std::span<const std::string_view> words,
+                                                      size_t at) {
+  const std::optional<AuxiliaryForm> auxiliary = AuxiliaryOf(words[at]);
+  if (!auxiliary || !auxiliary->agreement || *auxiliary->agreement == Gender::kPlural) {
+    return std::nullopt;
+  }
+  const std::optional<Gender> subject = SubjectGenderBefore(words, at);
+  if (!subject || *subject == *auxiliary->agreement) return std::nullopt;
+  return CasedLike(words[at], std::string(auxiliary->row->forms[static_cast<size_t>(*subject)]));
+}
+
+/// What a participle after an auxiliary agrees with, "должны быть", "была", "будут": the plural
+/// that the auxiliary shows, else the subject's gender, else the auxiliary's. None where no
+/// auxiliary stands before it, or only one that shows neither.
+std::optional<Gender> AgreementAfterAuxiliary(std::span<const std::string_view> words, size_t at) {
+  if (at < 2 || Between(words[at - 1], words[at]) != " ") return std::nullopt;
+  const bool after_be = ToLower(words[at - 1]) == "быть"_cp;
+  const size_t place = after_be ? at - 2 : at - 1;
+  if (after_be && Between(words[place], words[place + 1]) != " ") return std::nullopt;
+  const std::optional<AuxiliaryForm> auxiliary = AuxiliaryOf(words[place]);
+  if (!auxiliary || auxiliary->row->before_be != after_be) return std::nullopt;
+  if (auxiliary->agreement == Gender::kPlural) return Gender::kPlural;
+  const std::optional<Gender> subject = SubjectGenderBefore(words, place);
+  return subject ? subject : auxiliary->agreement;
+}
+
+/// The stem of a Russian passive participle in the nominative, long or short, to which a short
+/// ending goes: "изложен" of "изложенный", "изложена" and "изложены"; none for another word.
+std::optional<std::string> PassiveStem(const std::string& lower) {
+  constexpr std::string_view kLongEndings[] = {"ый"_cp, "ая"_cp, "ое"_cp, "ые"_cp};
+  for (const std::string_view ending : kLongEndings) {
+    if (!lower.ends_with(ending)) continue;
+    std::string stem = lower.substr(0, lower.size() - ending.size());
+    if (stem.ends_with("нн"_cp)) return stem.substr(0, stem.size() - 1);
+    return stem.ends_with("т"_cp) ? std::optional(stem) : std::nullopt;
+  }
+  // A short form is one of a long form that the speller knows: "подана" of "поданный".
+  if (lower.empty() || !Contains("аоы"_cp, lower.back())) return std::nullopt;
+  std::string stem = lower.substr(0, lower.size() - 1);
+  const bool long_known =
+      (stem.ends_with("н"_cp) && Lexicon::Of(Language::kRussian).Spells(Concat(stem, "ный"_cp))) ||
+      (stem.ends_with("т"_cp) && Lexicon::Of(Language::kRussian).Spells(Concat(stem, "ый"_cp)));
+  return long_known ? std::optional(stem) : std::nullopt;
+}
+
+/// The endings of an adjective in the instrumental, by gender and then in the plural.
+constexpr std::string_view kInstrumentalEndings[] = {"ым"_cp, "ой"_cp, "ым"_cp, "ыми"_cp};
+
+/// An adjective in the instrumental after "быть" in the agreement of the predicate: "Отказ должен
+/// быть мотивированной" is "мотивированным".
+std::optional<std::string> InstrumentalInAgreement(const std::string& lower, Gender agreement) {
+  for (const std::string_view ending : {"ыми"_cp, "ым"_cp, "ой"_cp}) {
+    if (!lower.ends_with(ending)) continue;
+    const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+    const bool adjective = std::ranges::any_of(readings, [](const Reading& reading) {
+      return Contains(reading.output, "<adj>") || Contains(reading.output, "<pp>");
+    });
+    if (!adjective) return std::nullopt;
+    return Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
+                  kInstrumentalEndings[static_cast<size_t>(agreement)]);
+  }
+  return std::nullopt;
+}
+
+/// A passive participle after an auxiliary as the short form that agrees with the predicate:
+/// "должны быть изложенный" is "должны быть изложены", "Отказ должна быть изложена" "должен быть
+/// изложен"; and an adjective in the instrumental after "быть" in the same agreement. Only a form
+/// that the speller knows is taken.
+std::optional<std::string> PredicativeAfterAuxiliary(std::span<const std::string_view> words,
+                                                     size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const std::optional<Gender> agreement = AgreementAfterAuxiliary(words, at);
+  if (!agreement) return std::nullopt;
+  constexpr std::string_view kShortEndingsAndPlural[] = {"", "а"_cp, "о"_cp, "ы"_cp};
+  const std::optional<std::string> stem = PassiveStem(lower);
+  std::optional<std::string> form =
+      stem ? std::optional(Concat(*stem, kShortEndingsAndPlural[static_cast<size_t>(*agreement)]))
+           : std::nullopt;
+  if (!form && ToLower(words[at - 1]) == "быть"_cp)
+    form = InstrumentalInAgreement(lower, *agreement);
+  if (!form || *form == lower || !Lexicon::Of(Language::kRussian).Spells(*form)) {
+    return std::nullopt;
+  }
+  return CasedLike(words[at], *std::move(form));
+}
+
 /// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
 /// name, so that the noun before it is its object: "Перапіс правяла Иванова", "Сход сазвала
 /// ініцыятыўная група". A reflexive verb takes no object, and its noun before is its subject.
@@ -903,6 +1051,8 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
   if (language == Language::kRussian) {
     if (auto relative = RussianRelativeInGender(words, at)) return relative;
     if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
+    if (auto auxiliary = AuxiliaryInGenderOfSubject(words, at)) return auxiliary;
+    if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
   }
