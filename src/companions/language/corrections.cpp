@@ -188,7 +188,7 @@ Filter Ranking(Language from) {
     if (from == Language::kBelarusian) {
       read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
     }
-    std::string ranked = WithSubjectFirst(WithGenitiveAfterItsPrepositions(
+    std::string ranked = WithSubjectFirst(WithTheCaseOfTheirPrepositions(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
             WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
     return from == Language::kBelarusian ? WithCountedPlurals(ranked) : ranked;

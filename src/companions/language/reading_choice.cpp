@@ -55,11 +55,15 @@ bool GovernsTheLocative(const std::string& preposition) {
   return IsOn(WordList::kLocativePrepositions, preposition);
 }
 
-/// The prepositions of either language that govern the genitive alone, as their plain dictionary
-/// forms.
-constexpr std::string_view kGenitivePrepositions[] = {
-    "для"_cp,   "без"_cp, "до"_cp, "от"_cp,   "из"_cp,    "после"_cp,  "кроме"_cp, "около"_cp,
-    "среди"_cp, "ад"_cp,  "да"_cp, "каля"_cp, "пасля"_cp, "акрамя"_cp, "сярод"_cp};
+/// The prepositions of either language that govern one case alone, as their plain dictionary
+/// forms, with that case: the genitive of "для", and the accusative of Belarusian "пра" and "праз",
+/// "пра клас" and "пра гэта", which the analyser also reads as nominatives.
+constexpr std::pair<std::string_view, std::string_view> kPrepositionsOfOneCase[] = {
+    {"для"_cp, "<gen>"},   {"без"_cp, "<gen>"},    {"до"_cp, "<gen>"},    {"от"_cp, "<gen>"},
+    {"из"_cp, "<gen>"},    {"после"_cp, "<gen>"},  {"кроме"_cp, "<gen>"}, {"около"_cp, "<gen>"},
+    {"среди"_cp, "<gen>"}, {"ад"_cp, "<gen>"},     {"да"_cp, "<gen>"},    {"каля"_cp, "<gen>"},
+    {"пасля"_cp, "<gen>"}, {"акрамя"_cp, "<gen>"}, {"сярод"_cp, "<gen>"}, {"пра"_cp, "<acc>"},
+    {"праз"_cp, "<acc>"}};
 
 /// Whether the noun at `at` may be an instrumental after a participle, whose agent it names: the
 /// participle comes just before, or stands held back, "[]", right after the preposition, as in "у
@@ -412,30 +416,71 @@ std::string WithoutLocativesAlone(std::string_view stream) {
   return result.Whole();
 }
 
-std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
-  constexpr size_t kMaxWordsOfPhrase = 3;
-  const std::vector<Unit> units = UnitsOf(stream);
-  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+namespace {
+
+/// Whether a reading is of a personal pronoun in the plain genitive, the form of an owner: "яе".
+bool IsOwnersGenitive(std::string_view reading) {
+  return Contains(reading, "<prn><pers>") && Contains(reading, "<gen>") &&
+         !Contains(reading, "<pprep>");
+}
+
+/// Whether the personal pronoun at `at` after a preposition of `case_tag` owns the noun or
+/// adjective next to it, which may be of that case: "пра яе падачу", "без яе згоды", where "ад яе
+/// плады" takes fruits from her.
+bool OwnsTheNext(std::string_view stream, std::span<const Unit> units, size_t at,
+                 std::string_view case_tag) {
+  if (at + 1 >= units.size() || !NextToEachOther(stream, units[at], units[at + 1])) return false;
+  const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+  const std::vector<std::string_view> next = ReadingsOf(stream, units[at + 1]);
   const auto declined = [](std::string_view reading) {
     return IsNounReading(reading) || IsAdjectiveReading(reading);
   };
-  const auto governs = [&](const Unit& unit) {
-    return std::ranges::any_of(ReadingsOf(stream, unit), [&](std::string_view reading) {
-      return Contains(reading, "<pr>") &&
-             std::ranges::count(kGenitivePrepositions, HeadwordOf(reading)) > 0;
-    });
+  const auto of_case = [&](std::string_view reading) { return Contains(reading, case_tag); };
+  return std::ranges::any_of(own, IsOwnersGenitive) && !next.empty() &&
+         std::ranges::all_of(next, declined) && std::ranges::any_of(next, of_case);
+}
+
+}  // namespace
+
+std::string WithTheCaseOfTheirPrepositions(std::string_view stream) {
+  constexpr size_t kMaxWordsOfPhrase = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto declined = [](std::string_view reading) {
+    return IsNounReading(reading) || IsAdjectiveReading(reading);
+  };
+  // The case that the preposition of a unit governs alone; empty for another word.
+  const auto governed = [&](const Unit& unit) -> std::string_view {
+    for (const std::string_view reading : ReadingsOf(stream, unit)) {
+      if (!Contains(reading, "<pr>")) continue;
+      const auto rule = std::ranges::find(kPrepositionsOfOneCase, HeadwordOf(reading),
+                                          &std::pair<std::string_view, std::string_view>::first);
+      if (rule != std::end(kPrepositionsOfOneCase)) return rule->second;
+    }
+    return {};
   };
   RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
-    if (!governs(units[i])) continue;
+    const std::string_view case_tag = governed(units[i]);
+    if (case_tag.empty()) continue;
+    const auto of_case = [&](std::string_view reading) { return Contains(reading, case_tag); };
     for (size_t next = i + 1; next < units.size() && next - i <= kMaxWordsOfPhrase &&
                               NextToEachOther(stream, units[next - 1], units[next]);
          ++next) {
       const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+      // A possessive keeps its own form and its noun follows: "пра яе падачу" is "о её подаче",
+      // where a pronoun that the analyser knows as no possessive is the owner's genitive.
+      if (std::ranges::any_of(own, [](std::string_view r) { return Contains(r, "<det><pos>"); })) {
+        continue;
+      }
+      if (OwnsTheNext(stream, units, next, case_tag)) {
+        result.Replace(units[next],
+                       WithReadings(units[next].Inside(stream), own, IsOwnersGenitive));
+        continue;
+      }
       if (own.empty() || !std::ranges::all_of(own, declined)) break;
-      const size_t genitives = std::ranges::count_if(own, genitive);
-      if (genitives > 0 && genitives < own.size()) {
-        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, genitive));
+      const size_t matching = std::ranges::count_if(own, of_case);
+      if (matching > 0 && matching < own.size()) {
+        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, of_case));
       }
       if (std::ranges::any_of(own, IsNounReading)) break;
     }
