@@ -78,5 +78,17 @@ TEST(IntoRussian, GivesTheCaseOfOAfterPra) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A count of times is no "однажды", and "радзей за" and "часцей за" measure it in the genitive.
+TEST(IntoRussian, CountsTimes) {
+  const Sense cases[] = {
+      {"Праверка праводзіцца не радзей за адзін раз у пяць гадоў.", "не реже одного раза в пять",
+       "однажды"},
+      {"Сход склікаецца не часцей за адзін раз у месяц.", "не чаще одного раза в месяц", "чаще за"},
+      {"Праверка праводзіцца адзін раз у год.", "один раз в год", "однажды"},
+      {"Два разы ў год.", "два раза в год", "разы"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -191,7 +191,8 @@ Filter Ranking(Language from) {
     std::string ranked = WithSubjectFirst(WithTheCaseOfTheirPrepositions(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
             WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
-    return from == Language::kBelarusian ? WithCountedPlurals(ranked) : ranked;
+    return from == Language::kBelarusian ? WithCountedPlurals(WithNounsAfterNumerals(ranked))
+                                         : ranked;
   };
 }
 

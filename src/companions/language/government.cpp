@@ -282,9 +282,10 @@ std::optional<std::vector<std::pair<size_t, std::string>>> CoordinatedPhrase(
 /// A Belarusian comparative, by its plain dictionary form, and the adverb that stands for it
 /// before what it is measured against: "быць меншым за" is "быть меньше".
 constexpr std::pair<std::string_view, std::string_view> kComparatives[] = {
-    {"менш"_cp, "менш"_cp},    {"больш"_cp, "больш"_cp},  {"меншы"_cp, "менш"_cp},
-    {"большы"_cp, "больш"_cp}, {"вышэй"_cp, "вышэй"_cp},  {"ніжэй"_cp, "ніжэй"_cp},
-    {"раней"_cp, "раней"_cp},  {"пазней"_cp, "пазней"_cp}};
+    {"менш"_cp, "менш"_cp},    {"больш"_cp, "больш"_cp},   {"меншы"_cp, "менш"_cp},
+    {"большы"_cp, "больш"_cp}, {"вышэй"_cp, "вышэй"_cp},   {"ніжэй"_cp, "ніжэй"_cp},
+    {"раней"_cp, "раней"_cp},  {"пазней"_cp, "пазней"_cp}, {"радзей"_cp, "радзей"_cp},
+    {"часцей"_cp, "часцей"_cp}};
 
 /// Whether `headword`, a plain dictionary form, is a Belarusian comparative; its adverb if so.
 std::optional<std::string_view> AdverbOfComparative(const std::string& headword) {

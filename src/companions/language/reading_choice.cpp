@@ -537,4 +537,22 @@ std::string WithSubjectFirst(std::string_view stream) {
   return result.Whole();
 }
 
+std::string WithNounsAfterNumerals(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t at = 1; at < units.size(); ++at) {
+    const std::vector<std::string_view> numeral = ReadingsOf(stream, units[at - 1]);
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+    const bool after_numeral =
+        !numeral.empty() &&
+        std::ranges::all_of(numeral, [](std::string_view r) { return Contains(r, "<num>"); }) &&
+        NextToEachOther(stream, units[at - 1], units[at]);
+    const size_t nouns = std::ranges::count_if(own, IsNounReading);
+    if (after_numeral && nouns > 0 && nouns < own.size()) {
+      result.Replace(units[at], WithReadings(units[at].Inside(stream), own, IsNounReading));
+    }
+  }
+  return result.Whole();
+}
+
 }  // namespace vrk::language

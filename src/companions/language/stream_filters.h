@@ -112,4 +112,8 @@ std::string WithCountedNouns(std::string_view stream, Language from);
 /// months, and is no locative of one month. The analyser's numeral may read as several cases.
 std::string WithCountedPlurals(std::string_view stream);
 
+/// A Belarusian word after a numeral read as the noun that it counts where it may be one: "адзін
+/// раз" counts times, and is no "один однажды".
+std::string WithNounsAfterNumerals(std::string_view stream);
+
 }  // namespace vrk::language
