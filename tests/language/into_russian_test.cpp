@@ -90,5 +90,20 @@ TEST(IntoRussian, CountsTimes) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A passive participle that the dictionaries know only by its verb comes out in Russian in every
+// form, long and short, and a short one after an auxiliary in the gender of the Russian subject.
+TEST(IntoRussian, RendersPassiveParticiplesOfKnownVerbs) {
+  const Sense cases[] = {
+      {"Рашэнне суда можа быць абскарджана ў вышэйшы суд.", "может быть обжаловано", "абскардж"},
+      {"Рашэнне аб адмове ў рэгістрацыі можа быць абскарджана ў суд.", "может быть обжаловано",
+       "обжалована"},
+      {"Пастанова, абскарджаная ў суд, не выконваецца.", "обжалованн", "абскардж"},
+      {"Права ўласнасці зарэгістравана ў рэгістры.", "зарегистрирован", "зарэгістр"},
+      {"Дагавор павінен быць зарэгістраваны ў мясцовым органе.", "должен быть зарегистрирован ",
+       "зарегистрированный"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -897,7 +897,12 @@ std::optional<Gender> SubjectGenderBefore(std::span<const std::string_view> word
       Between(words[end - 1], words[end]) == " " && preposition(end - 1)) {
     end -= 2;
   }
-  const size_t subject = NominativeBefore(TextWords(words), end, Language::kRussian);
+  size_t subject = NominativeBefore(TextWords(words), end, Language::kRussian);
+  // Else the noun that opens the run of words without a sign before the predicate: "Решение об
+  // отказе в признании беженцем может быть обжаловано".
+  if (!IsNominative(words[subject], "<sg>", Language::kRussian)) {
+    while (subject > 0 && Between(words[subject - 1], words[subject]) == " ") --subject;
+  }
   if (!IsNominative(words[subject], "<sg>", Language::kRussian)) return std::nullopt;
   return OneGenderOf(words[subject]);
 }

@@ -100,7 +100,10 @@ class KnownWords {
     // A word whose every reading legislation never means is one that the analyser lacks: "любой"
     // is read only as the beloved "люба", where the law means "любы", any.
     if (readings.empty() || std::ranges::all_of(readings, IsNeverMeant)) {
-      return Respelling(word, language_, Sources::kAny).value_or(word);
+      std::optional<std::string> respelt = Respelling(word, language_, Sources::kAny);
+      // A participle that the dictionaries hold only as its verb: "зарэгістравана".
+      if (!respelt && language_ == Language::kBelarusian) respelt = RussianPassiveParticiple(word);
+      return respelt.value_or(word);
     }
     // Belarusian has few present passive participles, and the stages make them of the wrong stem:
     // "передаваемых" came out as "перадаваных", which no Belarusian writes. Such a participle
