@@ -105,5 +105,17 @@ TEST(IntoRussian, RendersPassiveParticiplesOfKnownVerbs) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// An adverb before an infinitive stays one, and a military compound is read through its parts.
+TEST(IntoRussian, KeepsAdverbsAndReadsCompounds) {
+  const Sense cases[] = {
+      {"Арганізацыя абавязана неадкладна паведаміць пра гэта.", "обязана незамедлительно",
+       "незамедлительна"},
+      {"Неадкладна паведамляць у орган.", "незамедлительно уведомлять", "незамедлительна"},
+      {"Ваеннаслужачыя маюць права на адпачынак.", "военнослужащие", "ваенна"},
+      {"Ваеннаабавязаныя ўлічваюцца ў камісарыяце.", "военнообязанные", "ваенна"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

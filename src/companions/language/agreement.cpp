@@ -133,11 +133,15 @@ bool InfinitiveFollows(const TextWords& words, size_t at) {
 }
 
 /// Whether a Belarusian word has the shape of a participle, "абавязаны": "своечасова" is an
-/// adverb.
+/// adverb, and so is "неадкладна", though the speller takes it for a form of "неадкладны" too.
 bool IsOfAParticiple(std::string_view word) {
-  return std::ranges::any_of(
-      DictionaryForms(word, Language::kBelarusian),
-      [](const std::string& form) { return form.ends_with("ны"_cp) || form.ends_with("ты"_cp); });
+  const bool adverb =
+      std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(word),
+                          [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
+  return !adverb && std::ranges::any_of(DictionaryForms(word, Language::kBelarusian),
+                                        [](const std::string& form) {
+                                          return form.ends_with("ны"_cp) || form.ends_with("ты"_cp);
+                                        });
 }
 
 /// The stem of a Russian long form, or of a short one in "-а", "-о" or "-ы", in lower case:
