@@ -78,7 +78,8 @@ TEST(IntoRussian, GivesTheCaseOfOAfterPra) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
-// A count of times is no "однажды", and "радзей за" and "часцей за" measure it in the genitive.
+// A count of times is no "однажды", and "радзей за" and "часцей за" measure it in the genitive; a
+// numeral counts hours as Russian does.
 TEST(IntoRussian, CountsTimes) {
   const Sense cases[] = {
       {"Праверка праводзіцца не радзей за адзін раз у пяць гадоў.", "не реже одного раза в пять",
@@ -86,6 +87,12 @@ TEST(IntoRussian, CountsTimes) {
       {"Сход склікаецца не часцей за адзін раз у месяц.", "не чаще одного раза в месяц", "чаще за"},
       {"Праверка праводзіцца адзін раз у год.", "один раз в год", "однажды"},
       {"Два разы ў год.", "два раза в год", "разы"},
+      // Five and more count in the genitive plural, and so does a numeral in the genitive.
+      {"Не пазней чым праз дванаццаць гадзін.", "двенадцать часов", "часы"},
+      {"На працягу пяці гадзін.", "пяти часов", "часы"},
+      {"На працягу двух гадзін.", "двух часов", "часы"},
+      {"Праз пяць поўных гадзін.", "пять полных часов", "часы"},
+      {"Праз дзве гадзіны.", "два часа", "часы"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }

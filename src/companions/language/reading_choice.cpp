@@ -537,19 +537,46 @@ std::string WithSubjectFirst(std::string_view stream) {
   return result.Whole();
 }
 
+namespace {
+
+/// Whether a Belarusian numeral counts in the genitive plural, as "пяць" and "сто" do in both
+/// languages in the nominative and the accusative, "пяць гадзін" and "пять часов", and as every
+/// numeral does in the genitive, "на працягу пяці гадзін".
+bool CountsInTheGenitivePlural(std::span<const std::string_view> numeral) {
+  const auto as_five = [](std::string_view reading) {
+    return Contains(reading, "<num><mfn>") &&
+           (Contains(reading, "<nom>") || Contains(reading, "<acc>")) &&
+           !IsOn(WordList::kPaucalNumerals, HeadwordOf(reading));
+  };
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+  return !numeral.empty() &&
+         (std::ranges::all_of(numeral, as_five) || std::ranges::any_of(numeral, genitive));
+}
+
+}  // namespace
+
 std::string WithNounsAfterNumerals(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
+  const auto genitive_plural = [](std::string_view r) { return Contains(r, "<pl><gen>"); };
+  const auto numeral = [](std::string_view r) { return Contains(r, "<num>"); };
   for (size_t at = 1; at < units.size(); ++at) {
-    const std::vector<std::string_view> numeral = ReadingsOf(stream, units[at - 1]);
-    const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
-    const bool after_numeral =
-        !numeral.empty() &&
-        std::ranges::all_of(numeral, [](std::string_view r) { return Contains(r, "<num>"); }) &&
-        NextToEachOther(stream, units[at - 1], units[at]);
-    const size_t nouns = std::ranges::count_if(own, IsNounReading);
-    if (after_numeral && nouns > 0 && nouns < own.size()) {
-      result.Replace(units[at], WithReadings(units[at].Inside(stream), own, IsNounReading));
+    const std::vector<std::string_view> counting = ReadingsOf(stream, units[at - 1]);
+    if (counting.empty() || !std::ranges::all_of(counting, numeral)) continue;
+    const bool in_genitive = CountsInTheGenitivePlural(counting);
+    // The words counted, adjectives up to their noun: "пяць поўных гадзін".
+    for (size_t next = at;
+         next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
+      const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+      const size_t nouns = std::ranges::count_if(own, IsNounReading);
+      const size_t genitives = std::ranges::count_if(own, genitive_plural);
+      // "гадзіна" is animate to the analyser, whose accusative "гадзін" is then no genitive.
+      if (in_genitive && genitives > 0 && genitives < own.size()) {
+        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, genitive_plural));
+      } else if (next == at && nouns > 0 && nouns < own.size()) {
+        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, IsNounReading));
+      }
+      if (own.empty() || !std::ranges::all_of(own, IsAdjectiveReading)) break;
     }
   }
   return result.Whole();

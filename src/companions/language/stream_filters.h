@@ -113,7 +113,8 @@ std::string WithCountedNouns(std::string_view stream, Language from);
 std::string WithCountedPlurals(std::string_view stream);
 
 /// A Belarusian word after a numeral read as the noun that it counts where it may be one: "адзін
-/// раз" counts times, and is no "один однажды".
+/// раз" counts times, and is no "один однажды"; and after "пяць" and the numerals that count as it
+/// does, as the genitive plural where it may be one: "дванаццаць гадзін" is "двенадцать часов".
 std::string WithNounsAfterNumerals(std::string_view stream);
 
 }  // namespace vrk::language
