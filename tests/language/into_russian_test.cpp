@@ -124,5 +124,16 @@ TEST(IntoRussian, KeepsAdverbsAndReadsCompounds) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A verb of the dative governs it in both languages: what is subject to a transfer is no genitive.
+TEST(IntoRussian, KeepsTheDativeOfAVerbThatGovernsIt) {
+  const Sense cases[] = {
+      {"Фільмы падлягаюць абавязковай перадачы ў фонд.", "подлежат обязательной передаче",
+       "передачи"},
+      {"Скарга не падлягае разгляду ў судзе.", "не подлежит рассмотрению", "рассмотрения"},
+      {"Гэта спрыяе развіццю прадпрымальніцтва.", "способствует развитию", "развития"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -188,7 +188,7 @@ Filter Ranking(Language from) {
     if (from == Language::kBelarusian) {
       read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
     }
-    std::string ranked = WithSubjectFirst(WithTheCaseOfTheirPrepositions(
+    std::string ranked = WithSubjectFirst(WithTheCaseTheirHeadsGovern(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
             WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
     return from == Language::kBelarusian ? WithCountedPlurals(WithNounsAfterNumerals(ranked))

@@ -442,15 +442,18 @@ bool OwnsTheNext(std::string_view stream, std::span<const Unit> units, size_t at
 
 }  // namespace
 
-std::string WithTheCaseOfTheirPrepositions(std::string_view stream) {
+std::string WithTheCaseTheirHeadsGovern(std::string_view stream) {
   constexpr size_t kMaxWordsOfPhrase = 3;
   const std::vector<Unit> units = UnitsOf(stream);
   const auto declined = [](std::string_view reading) {
     return IsNounReading(reading) || IsAdjectiveReading(reading);
   };
-  // The case that the preposition of a unit governs alone; empty for another word.
+  // The case that the preposition or the verb of a unit governs alone; empty for another word.
   const auto governed = [&](const Unit& unit) -> std::string_view {
     for (const std::string_view reading : ReadingsOf(stream, unit)) {
+      if (Contains(reading, "<vblex>") && IsOn(WordList::kVerbsOfTheDative, HeadwordOf(reading))) {
+        return "<dat>";
+      }
       if (!Contains(reading, "<pr>")) continue;
       const auto rule = std::ranges::find(kPrepositionsOfOneCase, HeadwordOf(reading),
                                           &std::pair<std::string_view, std::string_view>::first);

@@ -74,9 +74,10 @@ std::string WithSingularBeforeANumber(std::string_view stream);
 /// no "Товаре". A word keeps its locative where it has no other reading.
 std::string WithoutLocativesAlone(std::string_view stream);
 
-/// The nouns and adjectives after a preposition that governs one case alone are read in that case
-/// where they may be: "для грамадства" holds no nominative, "для общества", nor "пра клас".
-std::string WithTheCaseOfTheirPrepositions(std::string_view stream);
+/// The nouns and adjectives after a preposition that governs one case alone, or after a verb of
+/// the dative list, are read in that case where they may be: "для грамадства" holds no nominative,
+/// "для общества", nor "пра клас", and "падлягаюць перадачы" no genitive.
+std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 
 /// A noun that opens a sentence is read first as its subject where it may be a nominative:
 /// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.

@@ -17,6 +17,7 @@ enum class WordList {
   kVerbsOfMotion,           ///< "увайсці": "у" after them is "into"
   kMeasures,                ///< "палова", "год": "больш за" before them compares
   kVerbsOfBothAspects,      ///< "обжаловать": a present of theirs is no future
+  kVerbsOfTheDative,        ///< "падлягаць": a dative object in both languages
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
