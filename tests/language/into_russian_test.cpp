@@ -124,13 +124,18 @@ TEST(IntoRussian, KeepsAdverbsAndReadsCompounds) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
-// A verb of the dative governs it in both languages: what is subject to a transfer is no genitive.
+// A verb of the dative governs it in both languages: what is subject to a transfer is no genitive;
+// and a noun's genitive after it is no nominative.
 TEST(IntoRussian, KeepsTheDativeOfAVerbThatGovernsIt) {
   const Sense cases[] = {
       {"Фільмы падлягаюць абавязковай перадачы ў фонд.", "подлежат обязательной передаче",
        "передачи"},
       {"Скарга не падлягае разгляду ў судзе.", "не подлежит рассмотрению", "рассмотрения"},
       {"Гэта спрыяе развіццю прадпрымальніцтва.", "способствует развитию", "развития"},
+      // The noun after the noun of a preposition is its genitive, where no verb makes it a subject.
+      {"Ацэнка вытворцаў па якасці патомства праводзіцца штогод.", "по качеству потомства",
+       "потомство"},
+      {"Улік вядзецца па месцы жыхарства грамадзяніна.", "по месту жительства", "жительство"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }

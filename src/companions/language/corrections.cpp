@@ -191,8 +191,9 @@ Filter Ranking(Language from) {
     std::string ranked = WithSubjectFirst(WithTheCaseTheirHeadsGovern(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
             WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
-    return from == Language::kBelarusian ? WithCountedPlurals(WithNounsAfterNumerals(ranked))
-                                         : ranked;
+    return from == Language::kBelarusian
+               ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
+               : ranked;
   };
 }
 

@@ -585,4 +585,36 @@ std::string WithNounsAfterNumerals(std::string_view stream) {
   return result.Whole();
 }
 
+std::string WithGenitivesOfTheirNouns(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+  const auto preposition = [](std::string_view reading) { return Contains(reading, "<pr>"); };
+  for (size_t at = 2; at < units.size(); ++at) {
+    if (!NextToEachOther(stream, units[at - 2], units[at - 1]) ||
+        !NextToEachOther(stream, units[at - 1], units[at])) {
+      continue;
+    }
+    const std::vector<std::string_view> before = ReadingsOf(stream, units[at - 2]);
+    const std::vector<std::string_view> head = ReadingsOf(stream, units[at - 1]);
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+    const bool governed_noun = std::ranges::any_of(before, preposition) && !head.empty() &&
+                               std::ranges::all_of(head, IsNounReading);
+    // After a preposition that opens its sentence, or before a verb, it is the subject: "Па
+    // дагавору права перадаюцца".
+    const bool opens = at == 2 || Contains(units[at - 3].Inside(stream), "<sent>");
+    const bool before_verb =
+        at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1]) &&
+        std::ranges::any_of(ReadingsOf(stream, units[at + 1]), [](std::string_view reading) {
+          return Contains(reading, "<vblex>") || Contains(reading, "<vbser>");
+        });
+    const size_t genitives = std::ranges::count_if(own, genitive);
+    if (governed_noun && !opens && !before_verb && !own.empty() &&
+        std::ranges::all_of(own, IsNounReading) && genitives > 0 && genitives < own.size()) {
+      result.Replace(units[at], WithReadings(units[at].Inside(stream), own, genitive));
+    }
+  }
+  return result.Whole();
+}
+
 }  // namespace vrk::language
