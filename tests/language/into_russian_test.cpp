@@ -53,6 +53,11 @@ TEST(IntoRussian, AgreesAPassivePredicateWithItsRussianSubject) {
       {"Дакументы павінны быць падпісаны кіраўніком.", "должны быть подписаны", "подписанный"},
       // A feminine subject keeps its own.
       {"Скарга павінна быць пададзена ў тэрмін.", "жалоба должна быть подана", "подано"},
+      // A short form right after its subject agrees with it too, and a noun is none.
+      {"Права ўласнасці зарэгістравана ў рэгістры.", "право собственности зарегистрировано",
+       "зарегистрирована"},
+      {"Заява пададзена ў тэрмін.", "заявление подано", "подана"},
+      {"Вытворчасць віна з вінаграду.", "производство вина", "вино с"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }

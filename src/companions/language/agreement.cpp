@@ -949,8 +949,13 @@ std::optional<std::string> PassiveStem(const std::string& lower) {
     if (stem.ends_with("нн"_cp)) return stem.substr(0, stem.size() - 1);
     return stem.ends_with("т"_cp) ? std::optional(stem) : std::nullopt;
   }
-  // A short form is one of a long form that the speller knows: "подана" of "поданный".
+  // A short form is one of a long form that the speller knows: "подана" of "поданный". A noun is
+  // none, "вина" of wine.
   if (lower.empty() || !Contains("аоы"_cp, lower.back())) return std::nullopt;
+  const bool noun =
+      std::ranges::any_of(Lexicon::Of(Language::kRussian).Readings(lower),
+                          [](const Reading& reading) { return Contains(reading.output, "<n>"); });
+  if (noun) return std::nullopt;
   std::string stem = lower.substr(0, lower.size() - 1);
   const bool long_known =
       (stem.ends_with("н"_cp) && Lexicon::Of(Language::kRussian).Spells(Concat(stem, "ный"_cp))) ||
@@ -997,6 +1002,24 @@ std::optional<std::string> PredicativeAfterAuxiliary(std::span<const std::string
     return std::nullopt;
   }
   return CasedLike(words[at], *std::move(form));
+}
+
+/// A short passive participle right after its subject, perhaps over a "не", in the gender of the
+/// Russian subject: "Право собственности зарегистрирована" is "зарегистрировано".
+std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std::string_view> words,
+                                                            size_t at) {
+  const std::string lower = ToLower(words[at]);
+  constexpr std::string_view kShortEndingsByGender[] = {"", "а"_cp, "о"_cp};
+  const bool short_singular = lower.ends_with("а"_cp) || lower.ends_with("о"_cp);
+  if (!short_singular || lower.ends_with("ая"_cp) || AgreementAfterAuxiliary(words, at)) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> stem = PassiveStem(lower);
+  const std::optional<Gender> subject = stem ? SubjectGenderBefore(words, at) : std::nullopt;
+  if (!subject || *subject == Gender::kPlural) return std::nullopt;
+  const std::string form = Concat(*stem, kShortEndingsByGender[static_cast<size_t>(*subject)]);
+  if (form == lower || !Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedLike(words[at], form);
 }
 
 /// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
@@ -1062,6 +1085,7 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
     if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
     if (auto auxiliary = AuxiliaryInGenderOfSubject(words, at)) return auxiliary;
     if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
+    if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
   }
