@@ -145,5 +145,23 @@ TEST(IntoRussian, KeepsTheDativeOfAVerbThatGovernsIt) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A term of the glossary that holds after its company is the same term alone, as a query word
+// stands, at the head of a sentence and inside a long one: the last word of a text is no less one.
+TEST(IntoRussian, ReadsATermTheSameAloneAndInASentence) {
+  const Sense cases[] = {
+      {"пазбаўленне волі", "лишение свободы", "воли"},
+      {"Пазбаўленне волі прызначаецца.", "лишение свободы назначается", "воли"},
+      {"Суд прызначыў пакаранне ў выглядзе пазбаўлення волі на тэрмін да двух гадоў.",
+       "лишения свободы", "воли"},
+      {"абмежаванне волі", "ограничение свободы", "воли"},
+      {"Абмежаванне волі адбываецца па месцы жыхарства.", "ограничение свободы", "воли"},
+      {"грамадзянская абарона", "гражданская оборона", "защита"},
+      {"Грамадзянская абарона арганізуецца ўрадам.", "гражданская оборона", "защита"},
+      {"Органы выконваюць мерапрыемствы па грамадзянскай абароне ў мірны час.",
+       "по гражданской обороне", "защит"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
