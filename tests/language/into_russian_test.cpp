@@ -163,5 +163,17 @@ TEST(IntoRussian, ReadsATermTheSameAloneAndInASentence) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// An infinitive whose "у" becomes "ў" after a vowel is the same infinitive: the glossary's
+// "удзельнічаць" is "участвовать" in either spelling, no third person.
+TEST(IntoRussian, ReadsAnInfinitiveAfterAVowelAsItsDictionaryForm) {
+  const Sense cases[] = {
+      {"Бакі павінны ўдзельнічаць у пасяджэнні.", "должны участвовать", "участвуют"},
+      {"Асоба не мае права ўдзельнічаць у выбарах.", "права участвовать", "участвуют"},
+      {"Бакі павінны удзельнічаць у пасяджэнні.", "должны участвовать", "участвуют"},
+      {"Грамадзяне ўдзельнічаюць у кіраванні справамі дзяржавы.", "граждане участвуют", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
