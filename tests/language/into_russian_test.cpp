@@ -175,5 +175,16 @@ TEST(IntoRussian, ReadsAnInfinitiveAfterAVowelAsItsDictionaryForm) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A determiner that stands for its noun is the subject of a short form after it: "иное" is neuter.
+TEST(IntoRussian, AgreesAShortFormWithADeterminerForItsNoun) {
+  const Sense cases[] = {
+      {"калі іншае не ўстаноўлена", "иное не установлено", "установлена"},
+      {"Маёмасць перадаецца спадкаемцам, калі іншае не ўстаноўлена дагаворам.",
+       "иное не установлено договором", "установлена"},
+      {"Іншае рашэнне павінна быць прынята судом.", "иное решение должно быть принято", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -881,8 +881,30 @@ std::optional<AuxiliaryForm> AuxiliaryOf(std::string_view word) {
   return std::nullopt;
 }
 
+/// The gender of a Russian determiner that stands for its noun in the nominative singular, all of
+/// whose readings are determiners of that one gender: "иное", "другое". None for another word.
+std::optional<Gender> GenderOfDeterminerAlone(std::string_view word) {
+  constexpr std::pair<std::string_view, Gender> kGenders[] = {
+      {"<m>", Gender::kMasculine}, {"<f>", Gender::kFeminine}, {"<nt>", Gender::kNeuter}};
+  std::optional<Gender> gender;
+  bool nominative = false;
+  for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(ToLower(word))) {
+    const std::string_view tags = reading.output;
+    const auto own = std::ranges::find_if(
+        kGenders, [&](const auto& pair) { return Contains(tags, pair.first); });
+    if (!Contains(tags, "<det>") || !Contains(tags, "<sg>") || own == std::end(kGenders) ||
+        (gender && *gender != own->second)) {
+      return std::nullopt;
+    }
+    gender = own->second;
+    nominative = nominative || Contains(tags, "<sg><nom>");
+  }
+  return nominative ? gender : std::nullopt;
+}
+
 /// The gender of the Russian subject of the predicate that begins at `first`, perhaps after a "не":
-/// a noun of one gender in the nominative singular, before it or over the words that depend on it.
+/// a noun of one gender in the nominative singular, before it or over the words that depend on it,
+/// or a determiner right before it that stands for its noun: "если иное не установлено".
 std::optional<Gender> SubjectGenderBefore(std::span<const std::string_view> words, size_t first) {
   size_t last = first;
   if (last > 0 && Between(words[last - 1], words[last]) == " " &&
@@ -891,6 +913,7 @@ std::optional<Gender> SubjectGenderBefore(std::span<const std::string_view> word
   }
   if (last == 0 || Between(words[last - 1], words[last]) != " ") return std::nullopt;
   size_t end = last - 1;
+  if (auto alone = GenderOfDeterminerAlone(words[end])) return alone;
   // A noun after a preposition depends on the subject: "Отказ в регистрации должен".
   const auto preposition = [&](size_t at) {
     return std::ranges::any_of(
