@@ -110,9 +110,10 @@ std::string WithLocativePronouns(std::string_view stream) {
 namespace {
 
 /// Whether the word after the demonstrative at `at` is none that it may go with: a verb but a
-/// participle, or text held back plainly, which a verb is far more often than a noun.
+/// participle, or text held back plainly, which a verb is far more often than a noun. Held text
+/// may end the stream, as in "Гэта мае значэнне.", whose verb, noun and stop are all held.
 bool StandsAlone(std::string_view stream, std::span<const Unit> units, size_t at) {
-  if (at + 1 >= units.size()) return false;
+  if (at + 1 >= units.size()) return stream.substr(units[at].end + 1).starts_with("[]");
   const std::string_view between =
       stream.substr(units[at].end + 1, units[at + 1].begin - units[at].end - 1);
   if (between == "[]") return true;
