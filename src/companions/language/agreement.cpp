@@ -133,11 +133,15 @@ bool InfinitiveFollows(const TextWords& words, size_t at) {
 }
 
 /// Whether a Belarusian word has the shape of a participle, "абавязаны": "своечасова" is an
-/// adverb.
+/// adverb, and so is "неадкладна", though the speller takes it for a form of "неадкладны" too.
 bool IsOfAParticiple(std::string_view word) {
-  return std::ranges::any_of(
-      DictionaryForms(word, Language::kBelarusian),
-      [](const std::string& form) { return form.ends_with("ны"_cp) || form.ends_with("ты"_cp); });
+  const bool adverb =
+      std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(word),
+                          [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
+  return !adverb && std::ranges::any_of(DictionaryForms(word, Language::kBelarusian),
+                                        [](const std::string& form) {
+                                          return form.ends_with("ны"_cp) || form.ends_with("ты"_cp);
+                                        });
 }
 
 /// The stem of a Russian long form, or of a short one in "-а", "-о" or "-ы", in lower case:
@@ -368,6 +372,19 @@ std::optional<std::string> WithEnding(std::string_view word, const std::string& 
   return std::nullopt;
 }
 
+/// Whether the analyser reads a word as a noun in the plural and as no adjective or participle of
+/// the singular: "целей" of "для целей настоящего Закона" is the goals, no form of "целый" to put
+/// in the gender of "Закона", where "упаўнаважаным" is a participle as well as the authorised.
+bool IsPluralNounAlone(std::string_view word, Language language) {
+  bool plural_noun = false;
+  for (const Reading& reading : Lexicon::Of(language).Readings(word)) {
+    const bool noun = Contains(reading.output, "<n>");
+    if (!noun && Contains(reading.output, "<sg>")) return false;
+    plural_noun = plural_noun || (noun && Contains(reading.output, "<pl>"));
+  }
+  return plural_noun;
+}
+
 /// An adjective in the singular of an oblique case in the gender of the noun after it, where that
 /// noun has a singular in the same case of the other gender group, none of the adjective's own and
 /// no nominative singular: "належнага якасці" is "належнай якасці", "службовым асобай" "службовай
@@ -377,6 +394,7 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   const std::span<const CaseEndings> table =
       language == Language::kRussian ? std::span<const CaseEndings>(kRussianCaseEndings)
                                      : std::span<const CaseEndings>(kBelarusianCaseEndings);
+  if (IsPluralNounAlone(word, language)) return std::nullopt;
   const std::string lower = ToLower(word);
   const std::vector<Reading> readings = Lexicon::Of(language).Readings(noun);
   // A noun that may be a nominative is no sure oblique case: the analyser reads "документ" as a
@@ -1079,6 +1097,205 @@ std::optional<std::string> RussianPredicateInGender(std::span<const std::string_
   return CasedLike(words[at], form);
 }
 
+/// A Russian auxiliary of a predicate in the passive: its forms by gender and then in the plural,
+/// and whether "быть" follows it. The participle agrees with it, and it with the subject:
+/// "Заявление должна быть подана" is "должно быть подано".
+struct Auxiliary {
+  std::string_view forms[4];
+  bool before_be;
+};
+
+constexpr Auxiliary kAuxiliaries[] = {
+    {{"должен"_cp, "должна"_cp, "должно"_cp, "должны"_cp}, true},
+    {{"может"_cp, "может"_cp, "может"_cp, "могут"_cp}, true},
+    {{"был"_cp, "была"_cp, "было"_cp, "были"_cp}, false},
+    {{"будет"_cp, "будет"_cp, "будет"_cp, "будут"_cp}, false},
+};
+
+/// An auxiliary as written: its row, and the gender or the plural of its form where the form shows
+/// one.
+struct AuxiliaryForm {
+  const Auxiliary* row;
+  std::optional<Gender> agreement;
+};
+
+std::optional<AuxiliaryForm> AuxiliaryOf(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const Auxiliary& row : kAuxiliaries) {
+    const auto* found = std::ranges::find(row.forms, lower);
+    if (found == std::end(row.forms)) continue;
+    const auto column = static_cast<Gender>(found - std::begin(row.forms));
+    const bool shows_gender = row.forms[0] != row.forms[1];
+    if (column == Gender::kPlural || shows_gender) return AuxiliaryForm{&row, column};
+    return AuxiliaryForm{&row, std::nullopt};
+  }
+  return std::nullopt;
+}
+
+/// The gender of a Russian determiner that stands for its noun in the nominative singular, all of
+/// whose readings are determiners of that one gender: "иное", "другое". None for another word.
+std::optional<Gender> GenderOfDeterminerAlone(std::string_view word) {
+  constexpr std::pair<std::string_view, Gender> kGenders[] = {
+      {"<m>", Gender::kMasculine}, {"<f>", Gender::kFeminine}, {"<nt>", Gender::kNeuter}};
+  std::optional<Gender> gender;
+  bool nominative = false;
+  for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(ToLower(word))) {
+    const std::string_view tags = reading.output;
+    const auto own = std::ranges::find_if(
+        kGenders, [&](const auto& pair) { return Contains(tags, pair.first); });
+    if (!Contains(tags, "<det>") || !Contains(tags, "<sg>") || own == std::end(kGenders) ||
+        (gender && *gender != own->second)) {
+      return std::nullopt;
+    }
+    gender = own->second;
+    nominative = nominative || Contains(tags, "<sg><nom>");
+  }
+  return nominative ? gender : std::nullopt;
+}
+
+/// The gender of the Russian subject of the predicate that begins at `first`, perhaps after a "не":
+/// a noun of one gender in the nominative singular, before it or over the words that depend on it,
+/// or a determiner right before it that stands for its noun: "если иное не установлено".
+std::optional<Gender> SubjectGenderBefore(std::span<const std::string_view> words, size_t first) {
+  size_t last = first;
+  if (last > 0 && Between(words[last - 1], words[last]) == " " &&
+      ToLower(words[last - 1]) == "не"_cp) {
+    --last;
+  }
+  if (last == 0 || Between(words[last - 1], words[last]) != " ") return std::nullopt;
+  size_t end = last - 1;
+  if (auto alone = GenderOfDeterminerAlone(words[end])) return alone;
+  // A noun after a preposition depends on the subject: "Отказ в регистрации должен".
+  const auto preposition = [&](size_t at) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kRussian).Readings(ToLower(words[at])),
+        [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+  };
+  if (end >= 2 && Between(words[end - 2], words[end - 1]) == " " &&
+      Between(words[end - 1], words[end]) == " " && preposition(end - 1)) {
+    end -= 2;
+  }
+  size_t subject = NominativeBefore(TextWords(words), end, Language::kRussian);
+  // Else the noun that opens the run of words without a sign before the predicate: "Решение об
+  // отказе в признании беженцем может быть обжаловано".
+  if (!IsNominative(words[subject], "<sg>", Language::kRussian)) {
+    while (subject > 0 && Between(words[subject - 1], words[subject]) == " ") --subject;
+  }
+  if (!IsNominative(words[subject], "<sg>", Language::kRussian)) return std::nullopt;
+  return OneGenderOf(words[subject]);
+}
+
+/// An auxiliary of a singular predicate in the gender of its Russian subject, which the Belarusian
+/// noun did not have: "Заявление была подана" is "Заявление было".
+std::optional<std::string> AuxiliaryInGenderOfSubject(std::span<const std::string_view> words,
+                                                      size_t at) {
+  const std::optional<AuxiliaryForm> auxiliary = AuxiliaryOf(words[at]);
+  if (!auxiliary || !auxiliary->agreement || *auxiliary->agreement == Gender::kPlural) {
+    return std::nullopt;
+  }
+  const std::optional<Gender> subject = SubjectGenderBefore(words, at);
+  if (!subject || *subject == *auxiliary->agreement) return std::nullopt;
+  return CasedLike(words[at], std::string(auxiliary->row->forms[static_cast<size_t>(*subject)]));
+}
+
+/// What a participle after an auxiliary agrees with, "должны быть", "была", "будут": the plural
+/// that the auxiliary shows, else the subject's gender, else the auxiliary's. None where no
+/// auxiliary stands before it, or only one that shows neither.
+std::optional<Gender> AgreementAfterAuxiliary(std::span<const std::string_view> words, size_t at) {
+  if (at < 2 || Between(words[at - 1], words[at]) != " ") return std::nullopt;
+  const bool after_be = ToLower(words[at - 1]) == "быть"_cp;
+  const size_t place = after_be ? at - 2 : at - 1;
+  if (after_be && Between(words[place], words[place + 1]) != " ") return std::nullopt;
+  const std::optional<AuxiliaryForm> auxiliary = AuxiliaryOf(words[place]);
+  if (!auxiliary || auxiliary->row->before_be != after_be) return std::nullopt;
+  if (auxiliary->agreement == Gender::kPlural) return Gender::kPlural;
+  const std::optional<Gender> subject = SubjectGenderBefore(words, place);
+  return subject ? subject : auxiliary->agreement;
+}
+
+/// The stem of a Russian passive participle in the nominative, long or short, to which a short
+/// ending goes: "изложен" of "изложенный", "изложена" and "изложены"; none for another word.
+std::optional<std::string> PassiveStem(const std::string& lower) {
+  constexpr std::string_view kLongEndings[] = {"ый"_cp, "ая"_cp, "ое"_cp, "ые"_cp};
+  for (const std::string_view ending : kLongEndings) {
+    if (!lower.ends_with(ending)) continue;
+    std::string stem = lower.substr(0, lower.size() - ending.size());
+    if (stem.ends_with("нн"_cp)) return stem.substr(0, stem.size() - 1);
+    return stem.ends_with("т"_cp) ? std::optional(stem) : std::nullopt;
+  }
+  // A short form is one of a long form that the speller knows: "подана" of "поданный". A noun is
+  // none, "вина" of wine.
+  if (lower.empty() || !Contains("аоы"_cp, lower.back())) return std::nullopt;
+  const bool noun =
+      std::ranges::any_of(Lexicon::Of(Language::kRussian).Readings(lower),
+                          [](const Reading& reading) { return Contains(reading.output, "<n>"); });
+  if (noun) return std::nullopt;
+  std::string stem = lower.substr(0, lower.size() - 1);
+  const bool long_known =
+      (stem.ends_with("н"_cp) && Lexicon::Of(Language::kRussian).Spells(Concat(stem, "ный"_cp))) ||
+      (stem.ends_with("т"_cp) && Lexicon::Of(Language::kRussian).Spells(Concat(stem, "ый"_cp)));
+  return long_known ? std::optional(stem) : std::nullopt;
+}
+
+/// The endings of an adjective in the instrumental, by gender and then in the plural.
+constexpr std::string_view kInstrumentalEndings[] = {"ым"_cp, "ой"_cp, "ым"_cp, "ыми"_cp};
+
+/// An adjective in the instrumental after "быть" in the agreement of the predicate: "Отказ должен
+/// быть мотивированной" is "мотивированным".
+std::optional<std::string> InstrumentalInAgreement(const std::string& lower, Gender agreement) {
+  for (const std::string_view ending : {"ыми"_cp, "ым"_cp, "ой"_cp}) {
+    if (!lower.ends_with(ending)) continue;
+    const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+    const bool adjective = std::ranges::any_of(readings, [](const Reading& reading) {
+      return Contains(reading.output, "<adj>") || Contains(reading.output, "<pp>");
+    });
+    if (!adjective) return std::nullopt;
+    return Concat(std::string_view(lower).substr(0, lower.size() - ending.size()),
+                  kInstrumentalEndings[static_cast<size_t>(agreement)]);
+  }
+  return std::nullopt;
+}
+
+/// A passive participle after an auxiliary as the short form that agrees with the predicate:
+/// "должны быть изложенный" is "должны быть изложены", "Отказ должна быть изложена" "должен быть
+/// изложен"; and an adjective in the instrumental after "быть" in the same agreement. Only a form
+/// that the speller knows is taken.
+std::optional<std::string> PredicativeAfterAuxiliary(std::span<const std::string_view> words,
+                                                     size_t at) {
+  const std::string lower = ToLower(words[at]);
+  const std::optional<Gender> agreement = AgreementAfterAuxiliary(words, at);
+  if (!agreement) return std::nullopt;
+  constexpr std::string_view kShortEndingsAndPlural[] = {"", "а"_cp, "о"_cp, "ы"_cp};
+  const std::optional<std::string> stem = PassiveStem(lower);
+  std::optional<std::string> form =
+      stem ? std::optional(Concat(*stem, kShortEndingsAndPlural[static_cast<size_t>(*agreement)]))
+           : std::nullopt;
+  if (!form && ToLower(words[at - 1]) == "быть"_cp)
+    form = InstrumentalInAgreement(lower, *agreement);
+  if (!form || *form == lower || !Lexicon::Of(Language::kRussian).Spells(*form)) {
+    return std::nullopt;
+  }
+  return CasedLike(words[at], *std::move(form));
+}
+
+/// A short passive participle right after its subject, perhaps over a "не", in the gender of the
+/// Russian subject: "Право собственности зарегистрирована" is "зарегистрировано".
+std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std::string_view> words,
+                                                            size_t at) {
+  const std::string lower = ToLower(words[at]);
+  constexpr std::string_view kShortEndingsByGender[] = {"", "а"_cp, "о"_cp};
+  const bool short_singular = lower.ends_with("а"_cp) || lower.ends_with("о"_cp);
+  if (!short_singular || lower.ends_with("ая"_cp) || AgreementAfterAuxiliary(words, at)) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> stem = PassiveStem(lower);
+  const std::optional<Gender> subject = stem ? SubjectGenderBefore(words, at) : std::nullopt;
+  if (!subject || *subject == Gender::kPlural) return std::nullopt;
+  const std::string form = Concat(*stem, kShortEndingsByGender[static_cast<size_t>(*subject)]);
+  if (form == lower || !Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedLike(words[at], form);
+}
+
 /// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
 /// name, so that the noun before it is its object: "Перапіс правяла Иванова", "Сход сазвала
 /// ініцыятыўная група". A reflexive verb takes no object, and its noun before is its subject.
@@ -1232,6 +1449,9 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
   if (language == Language::kRussian) {
     if (auto relative = RussianRelativeInGender(words, at)) return relative;
     if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
+    if (auto auxiliary = AuxiliaryInGenderOfSubject(words, at)) return auxiliary;
+    if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
+    if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
   } else if (auto predicate = PredicateAfterBe(words, at)) {

@@ -142,7 +142,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   const std::vector<Unit> units = UnitsOf(stream);
   SentenceCompany sentence(stream, units);
   RewrittenStream result(stream);
-  for (size_t i = 0; i + 1 < units.size(); ++i) {
+  for (size_t i = 0; i < units.size(); ++i) {
     const std::string_view unit = units[i].Inside(stream);
     const std::string headword = HeadwordOf(Before(unit, "/"));
     if (!glossary.HasCompany(headword, from)) continue;
@@ -188,10 +188,12 @@ Filter Ranking(Language from) {
     if (from == Language::kBelarusian) {
       read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
     }
-    std::string ranked = WithSubjectFirst(WithGenitiveAfterItsPrepositions(
+    std::string ranked = WithSubjectFirst(WithTheCaseTheirHeadsGovern(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
             WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
-    return from == Language::kBelarusian ? WithCountedPlurals(ranked) : ranked;
+    return from == Language::kBelarusian
+               ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
+               : ranked;
   };
 }
 

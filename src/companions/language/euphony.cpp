@@ -54,6 +54,12 @@ std::optional<std::string> Instead(std::string_view word, std::string_view neigh
 constexpr std::string_view kRussianClustersAfterSo[] = {"мн"_cp, "вс"_cp, "вт"_cp, "дн"_cp,
                                                         "дв"_cp, "ль"_cp, "рж"_cp};
 
+/// Whether a Russian word opens with a vowel before which "о" is "об": "об этом", "об отказе",
+/// where "о его" and "о её" keep it.
+bool CallsForOb(std::string_view next) {
+  return !next.empty() && Contains("аиоуэАИОУЭ"_cp, next.front());
+}
+
 /// Whether a Russian word keeps "со" before it.
 bool KeepsRussianSo(std::string_view next) {
   const std::string lower = ToLower(next.substr(0, std::min<size_t>(next.size(), 3)));
@@ -70,10 +76,19 @@ std::string WithRussianEuphony(std::string_view text) {
   return WithWordsInstead(
       text, [](std::span<const std::string_view> words, size_t i) -> std::optional<std::string> {
         const std::string_view word = words[i];
-        if (i + 1 == words.size() || ToLower(word) != "со"_cp ||
-            !OneBlankApart(word, words[i + 1]) || KeepsRussianSo(words[i + 1])) {
-          return std::nullopt;
+        if (i + 1 == words.size() || !OneBlankApart(word, words[i + 1])) return std::nullopt;
+        const std::string lower = ToLower(word);
+        // A word that opens with "е", "ё", "ю" or "я" takes "о": "о её подаче", "о ежегодном".
+        if (lower == "об"_cp && !CallsForOb(words[i + 1]) &&
+            Contains("еёюяЕЁЮЯ"_cp, words[i + 1].front())) {
+          return std::string(word.substr(0, 1));
         }
+        if (lower == "о"_cp && CallsForOb(words[i + 1])) {
+          const std::string_view next = words[i + 1];
+          const bool capitals = next.size() > 1 && next[1] == ToUpper(next[1]);
+          return Concat(word, capitals ? "Б"_cp : "б"_cp);
+        }
+        if (lower != "со"_cp || KeepsRussianSo(words[i + 1])) return std::nullopt;
         return std::string(word.substr(0, 1));
       });
 }

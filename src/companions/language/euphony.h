@@ -12,7 +12,8 @@ namespace vrk::language {
 std::string WithEuphony(std::string_view text);
 
 /// The Russian text, code page 1251, with "с" for the "со" before a word that opens with no cluster
-/// that calls for it: "с кремацией", "с предложением", but "со стороны", "со дня", "со всеми".
+/// that calls for it: "с кремацией", "с предложением", but "со стороны", "со дня", "со всеми"; and
+/// with "об" for the "о" before a vowel, "об этом".
 std::string WithRussianEuphony(std::string_view text);
 
 }  // namespace vrk::language

@@ -39,6 +39,7 @@ constexpr Government kGovernments[] = {
     {Language::kRussian, "по"_cp, "<dat>", "па"_cp, "<loc>"},
     {Language::kBelarusian, "да"_cp, "<gen>", "к"_cp, "<dat>", "до"_cp, "ад"_cp},
     {Language::kBelarusian, "па"_cp, "<loc>", "по"_cp, "<dat>", {}, {}, "<dat><pprep>"},
+    {Language::kBelarusian, "пра"_cp, "<acc>", "о"_cp, "<prp>"},
 };
 
 /// The translations of a unit, less the source, with one case tag for another.
@@ -159,6 +160,19 @@ bool BeforeItsNoun(std::string_view stream, const std::vector<Unit>& units, size
   return Contains(SourceOf(units[at + 1], stream), "<n>") && next.ends_with(word_case);
 }
 
+/// Whether no word that a determiner may go with follows the word at `at`: a sign, the end, or a
+/// word of another kind, "пра гэта ў орган", "пра тое, што".
+bool EndsItsPhrase(std::string_view stream, const std::vector<Unit>& units, size_t at) {
+  if (at + 1 >= units.size()) return true;
+  const std::string_view between = After(stream, units, at);
+  if (between.find('[') != between.npos) return false;
+  if (between != " ") return true;
+  constexpr std::string_view kDeclined[] = {"<n>", "<np>", "<adj>", "<det>", "<num>", "<prn>"};
+  const std::string_view next = SourceOf(units[at + 1], stream);
+  return !next.starts_with('*') &&
+         std::ranges::none_of(kDeclined, [&](std::string_view tag) { return Contains(next, tag); });
+}
+
 /// Whether the word at `at` is the first half of a compound, which keeps its form: "к
 /// социально-экономическим правам" is "да сацыяльна-эканамічных правоў".
 bool FirstHalf(std::string_view stream, const std::vector<Unit>& units, size_t at) {
@@ -184,7 +198,12 @@ Role RoleInPhrase(std::string_view stream, const std::vector<Unit>& units, size_
   // звестак".
   const bool determiner = Contains(target, "<prn><def>") ||
                           (Contains(target, "<prn><ind>") && BeforeItsNoun(stream, units, at));
-  const bool ends = Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner);
+  // A demonstrative without its noun stands for one: "пра гэта" is "об этом", "пра тое, што" "о
+  // том, что".
+  const bool demonstrative_alone =
+      Contains(target, "<det><dem>") && EndsItsPhrase(stream, units, at);
+  const bool ends =
+      Contains(target, "<n>") || (Contains(target, "<prn>") && !determiner) || demonstrative_alone;
   const bool between = Contains(target, "<adj>") || Contains(target, "<det>") ||
                        Contains(target, "<num>") || Contains(target, "<pp>") || determiner;
   if (!Contains(target, rule.source_case) || !(ends || between)) return Role::kApart;
@@ -263,9 +282,10 @@ std::optional<std::vector<std::pair<size_t, std::string>>> CoordinatedPhrase(
 /// A Belarusian comparative, by its plain dictionary form, and the adverb that stands for it
 /// before what it is measured against: "быць меншым за" is "быть меньше".
 constexpr std::pair<std::string_view, std::string_view> kComparatives[] = {
-    {"менш"_cp, "менш"_cp},    {"больш"_cp, "больш"_cp},  {"меншы"_cp, "менш"_cp},
-    {"большы"_cp, "больш"_cp}, {"вышэй"_cp, "вышэй"_cp},  {"ніжэй"_cp, "ніжэй"_cp},
-    {"раней"_cp, "раней"_cp},  {"пазней"_cp, "пазней"_cp}};
+    {"менш"_cp, "менш"_cp},    {"больш"_cp, "больш"_cp},   {"меншы"_cp, "менш"_cp},
+    {"большы"_cp, "больш"_cp}, {"вышэй"_cp, "вышэй"_cp},   {"ніжэй"_cp, "ніжэй"_cp},
+    {"раней"_cp, "раней"_cp},  {"пазней"_cp, "пазней"_cp}, {"радзей"_cp, "радзей"_cp},
+    {"часцей"_cp, "часцей"_cp}};
 
 /// Whether `headword`, a plain dictionary form, is a Belarusian comparative; its adverb if so.
 std::optional<std::string_view> AdverbOfComparative(const std::string& headword) {

@@ -366,4 +366,39 @@ std::optional<std::string> RelativeClause(std::string_view participle, std::stri
   return clause;
 }
 
+namespace {
+
+/// The endings of a Belarusian passive participle after its "-н-" or "-т-", the longest first, and
+/// the Russian ones after the long stem, "зарегистрированн-", or, for a short form, the short one,
+/// "зарегистрирован-".
+struct WrittenEnding {
+  std::string_view belarusian, russian;
+  bool short_form = false;
+};
+
+constexpr WrittenEnding kWrittenEndings[] = {
+    {"ымі"_cp, "ыми"_cp}, {"ага"_cp, "ого"_cp}, {"аму"_cp, "ому"_cp}, {"ыя"_cp, "ые"_cp},
+    {"ая"_cp, "ая"_cp},   {"ае"_cp, "ое"_cp},   {"ую"_cp, "ую"_cp},   {"ых"_cp, "ых"_cp},
+    {"ым"_cp, "ым"_cp},   {"ай"_cp, "ой"_cp},   {"ы"_cp, "ый"_cp},    {"а"_cp, "а"_cp, true}};
+
+}  // namespace
+
+std::optional<std::string> RussianPassiveParticiple(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const WrittenEnding& ending : kWrittenEndings) {
+    if (!lower.ends_with(ending.belarusian)) continue;
+    const std::string stem = lower.substr(0, lower.size() - ending.belarusian.size());
+    if (!stem.ends_with("н"_cp) && !stem.ends_with("т"_cp)) return std::nullopt;
+    const std::optional<std::string> russian =
+        PassiveParticiple(Concat(stem, "ы"_cp), Language::kBelarusian, Sources::kAny);
+    if (!russian || !russian->ends_with("ый"_cp)) return std::nullopt;
+    std::string russian_stem = russian->substr(0, russian->size() - 2);
+    if (ending.short_form && russian_stem.ends_with("нн"_cp)) russian_stem.pop_back();
+    std::string form = Concat(russian_stem, ending.russian);
+    if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+    return CasedLike(word, std::move(form));
+  }
+  return std::nullopt;
+}
+
 }  // namespace vrk::language

@@ -26,6 +26,12 @@ std::optional<std::string> RelativeClause(std::string_view participle, std::stri
 std::optional<std::string> PassiveParticiple(std::string_view headword, Language from,
                                              Sources sources);
 
+/// The Russian form of a Belarusian passive past participle that no dictionary holds, in any form,
+/// long or short: the participle of its verb's translation with the Russian ending of its own,
+/// "зарэгістравана" is "зарегистрирована", "абскарджанага" "обжалованного". Only a form that the
+/// Russian speller knows counts. Code page 1251, in the letter case of `word`.
+std::optional<std::string> RussianPassiveParticiple(std::string_view word);
+
 /// The Belarusian participle that stands before its noun for a Russian participle of the present
 /// that no dictionary translates, in its case, number and gender: the glossary's translation of
 /// its dictionary form, "существующих" → "існуючых", or else, for an active one, its verb's

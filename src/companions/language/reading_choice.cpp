@@ -55,11 +55,15 @@ bool GovernsTheLocative(const std::string& preposition) {
   return IsOn(WordList::kLocativePrepositions, preposition);
 }
 
-/// The prepositions of either language that govern the genitive alone, as their plain dictionary
-/// forms.
-constexpr std::string_view kGenitivePrepositions[] = {
-    "для"_cp,   "без"_cp, "до"_cp, "от"_cp,   "из"_cp,    "после"_cp,  "кроме"_cp, "около"_cp,
-    "среди"_cp, "ад"_cp,  "да"_cp, "каля"_cp, "пасля"_cp, "акрамя"_cp, "сярод"_cp};
+/// The prepositions of either language that govern one case alone, as their plain dictionary
+/// forms, with that case: the genitive of "для", and the accusative of Belarusian "пра" and "праз",
+/// "пра клас" and "пра гэта", which the analyser also reads as nominatives.
+constexpr std::pair<std::string_view, std::string_view> kPrepositionsOfOneCase[] = {
+    {"для"_cp, "<gen>"},   {"без"_cp, "<gen>"},    {"до"_cp, "<gen>"},    {"от"_cp, "<gen>"},
+    {"из"_cp, "<gen>"},    {"после"_cp, "<gen>"},  {"кроме"_cp, "<gen>"}, {"около"_cp, "<gen>"},
+    {"среди"_cp, "<gen>"}, {"ад"_cp, "<gen>"},     {"да"_cp, "<gen>"},    {"каля"_cp, "<gen>"},
+    {"пасля"_cp, "<gen>"}, {"акрамя"_cp, "<gen>"}, {"сярод"_cp, "<gen>"}, {"пра"_cp, "<acc>"},
+    {"праз"_cp, "<acc>"}};
 
 /// Whether the noun at `at` may be an instrumental after a participle, whose agent it names: the
 /// participle comes just before, or stands held back, "[]", right after the preposition, as in "у
@@ -412,30 +416,74 @@ std::string WithoutLocativesAlone(std::string_view stream) {
   return result.Whole();
 }
 
-std::string WithGenitiveAfterItsPrepositions(std::string_view stream) {
-  constexpr size_t kMaxWordsOfPhrase = 3;
-  const std::vector<Unit> units = UnitsOf(stream);
-  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+namespace {
+
+/// Whether a reading is of a personal pronoun in the plain genitive, the form of an owner: "яе".
+bool IsOwnersGenitive(std::string_view reading) {
+  return Contains(reading, "<prn><pers>") && Contains(reading, "<gen>") &&
+         !Contains(reading, "<pprep>");
+}
+
+/// Whether the personal pronoun at `at` after a preposition of `case_tag` owns the noun or
+/// adjective next to it, which may be of that case: "пра яе падачу", "без яе згоды", where "ад яе
+/// плады" takes fruits from her.
+bool OwnsTheNext(std::string_view stream, std::span<const Unit> units, size_t at,
+                 std::string_view case_tag) {
+  if (at + 1 >= units.size() || !NextToEachOther(stream, units[at], units[at + 1])) return false;
+  const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+  const std::vector<std::string_view> next = ReadingsOf(stream, units[at + 1]);
   const auto declined = [](std::string_view reading) {
     return IsNounReading(reading) || IsAdjectiveReading(reading);
   };
-  const auto governs = [&](const Unit& unit) {
-    return std::ranges::any_of(ReadingsOf(stream, unit), [&](std::string_view reading) {
-      return Contains(reading, "<pr>") &&
-             std::ranges::count(kGenitivePrepositions, HeadwordOf(reading)) > 0;
-    });
+  const auto of_case = [&](std::string_view reading) { return Contains(reading, case_tag); };
+  return std::ranges::any_of(own, IsOwnersGenitive) && !next.empty() &&
+         std::ranges::all_of(next, declined) && std::ranges::any_of(next, of_case);
+}
+
+}  // namespace
+
+std::string WithTheCaseTheirHeadsGovern(std::string_view stream) {
+  constexpr size_t kMaxWordsOfPhrase = 3;
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto declined = [](std::string_view reading) {
+    return IsNounReading(reading) || IsAdjectiveReading(reading);
+  };
+  // The case that the preposition or the verb of a unit governs alone; empty for another word.
+  const auto governed = [&](const Unit& unit) -> std::string_view {
+    for (const std::string_view reading : ReadingsOf(stream, unit)) {
+      if (Contains(reading, "<vblex>") && IsOn(WordList::kVerbsOfTheDative, HeadwordOf(reading))) {
+        return "<dat>";
+      }
+      if (!Contains(reading, "<pr>")) continue;
+      const auto rule = std::ranges::find(kPrepositionsOfOneCase, HeadwordOf(reading),
+                                          &std::pair<std::string_view, std::string_view>::first);
+      if (rule != std::end(kPrepositionsOfOneCase)) return rule->second;
+    }
+    return {};
   };
   RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
-    if (!governs(units[i])) continue;
+    const std::string_view case_tag = governed(units[i]);
+    if (case_tag.empty()) continue;
+    const auto of_case = [&](std::string_view reading) { return Contains(reading, case_tag); };
     for (size_t next = i + 1; next < units.size() && next - i <= kMaxWordsOfPhrase &&
                               NextToEachOther(stream, units[next - 1], units[next]);
          ++next) {
       const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+      // A possessive keeps its own form and its noun follows: "пра яе падачу" is "о её подаче",
+      // where a pronoun that the analyser knows as no possessive is the owner's genitive.
+      if (std::ranges::any_of(own, [](std::string_view r) { return Contains(r, "<det><pos>"); })) {
+        continue;
+      }
+      if (OwnsTheNext(stream, units, next, case_tag)) {
+        result.Replace(units[next],
+                       WithReadings(units[next].Inside(stream), own, IsOwnersGenitive));
+        continue;
+      }
       if (own.empty() || !std::ranges::all_of(own, declined)) break;
-      const size_t genitives = std::ranges::count_if(own, genitive);
-      if (genitives > 0 && genitives < own.size()) {
-        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, genitive));
+      const size_t matching = std::ranges::count_if(own, of_case);
+      if (matching > 0 && matching < own.size()) {
+        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, of_case));
       }
       if (std::ranges::any_of(own, IsNounReading)) break;
     }
@@ -488,6 +536,83 @@ std::string WithSubjectFirst(std::string_view stream) {
       }
     }
     result.Replace(units[noun], ranked);
+  }
+  return result.Whole();
+}
+
+namespace {
+
+/// Whether a Belarusian numeral counts in the genitive plural, as "пяць" and "сто" do in both
+/// languages in the nominative and the accusative, "пяць гадзін" and "пять часов", and as every
+/// numeral does in the genitive, "на працягу пяці гадзін".
+bool CountsInTheGenitivePlural(std::span<const std::string_view> numeral) {
+  const auto as_five = [](std::string_view reading) {
+    return Contains(reading, "<num><mfn>") &&
+           (Contains(reading, "<nom>") || Contains(reading, "<acc>")) &&
+           !IsOn(WordList::kPaucalNumerals, HeadwordOf(reading));
+  };
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+  return !numeral.empty() &&
+         (std::ranges::all_of(numeral, as_five) || std::ranges::any_of(numeral, genitive));
+}
+
+}  // namespace
+
+std::string WithNounsAfterNumerals(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto genitive_plural = [](std::string_view r) { return Contains(r, "<pl><gen>"); };
+  const auto numeral = [](std::string_view r) { return Contains(r, "<num>"); };
+  for (size_t at = 1; at < units.size(); ++at) {
+    const std::vector<std::string_view> counting = ReadingsOf(stream, units[at - 1]);
+    if (counting.empty() || !std::ranges::all_of(counting, numeral)) continue;
+    const bool in_genitive = CountsInTheGenitivePlural(counting);
+    // The words counted, adjectives up to their noun: "пяць поўных гадзін".
+    for (size_t next = at;
+         next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
+      const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+      const size_t nouns = std::ranges::count_if(own, IsNounReading);
+      const size_t genitives = std::ranges::count_if(own, genitive_plural);
+      // "гадзіна" is animate to the analyser, whose accusative "гадзін" is then no genitive.
+      if (in_genitive && genitives > 0 && genitives < own.size()) {
+        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, genitive_plural));
+      } else if (next == at && nouns > 0 && nouns < own.size()) {
+        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, IsNounReading));
+      }
+      if (own.empty() || !std::ranges::all_of(own, IsAdjectiveReading)) break;
+    }
+  }
+  return result.Whole();
+}
+
+std::string WithGenitivesOfTheirNouns(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
+  const auto preposition = [](std::string_view reading) { return Contains(reading, "<pr>"); };
+  for (size_t at = 2; at < units.size(); ++at) {
+    if (!NextToEachOther(stream, units[at - 2], units[at - 1]) ||
+        !NextToEachOther(stream, units[at - 1], units[at])) {
+      continue;
+    }
+    const std::vector<std::string_view> before = ReadingsOf(stream, units[at - 2]);
+    const std::vector<std::string_view> head = ReadingsOf(stream, units[at - 1]);
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+    const bool governed_noun = std::ranges::any_of(before, preposition) && !head.empty() &&
+                               std::ranges::all_of(head, IsNounReading);
+    // After a preposition that opens its sentence, or before a verb, it is the subject: "Па
+    // дагавору права перадаюцца".
+    const bool opens = at == 2 || Contains(units[at - 3].Inside(stream), "<sent>");
+    const bool before_verb =
+        at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1]) &&
+        std::ranges::any_of(ReadingsOf(stream, units[at + 1]), [](std::string_view reading) {
+          return Contains(reading, "<vblex>") || Contains(reading, "<vbser>");
+        });
+    const size_t genitives = std::ranges::count_if(own, genitive);
+    if (governed_noun && !opens && !before_verb && !own.empty() &&
+        std::ranges::all_of(own, IsNounReading) && genitives > 0 && genitives < own.size()) {
+      result.Replace(units[at], WithReadings(units[at].Inside(stream), own, genitive));
+    }
   }
   return result.Whole();
 }

@@ -604,7 +604,9 @@ std::optional<std::string> FirstInflected(const std::string& plain,
   return std::nullopt;
 }
 
-/// A form of the glossary's translation of the word itself or of one of its headwords.
+/// A form of the glossary's translation of the word itself or of one of its headwords. The word
+/// is its own headword in the spelling of a dictionary too: "ўдзельнічаць" after a vowel is the
+/// glossary's "удзельнічаць", no other form of it.
 std::optional<std::string> FromTheGlossary(const std::string& plain,
                                            const std::vector<std::string>& headwords,
                                            Language from) {
@@ -612,6 +614,7 @@ std::optional<std::string> FromTheGlossary(const std::string& plain,
                                                GlossaryByForms(Language::kBelarusian)};
   const GlossaryByForms& glossary = glossaries[static_cast<int>(from)];
   std::vector<std::string> glossary_headwords = {plain};
+  AddOnce(glossary_headwords, HeadwordSpelling(plain, from));
   for (const std::string& form : headwords) AddOnce(glossary_headwords, form);
   return FirstInflected(
       plain, glossary_headwords,

@@ -74,9 +74,10 @@ std::string WithSingularBeforeANumber(std::string_view stream);
 /// no "Товаре". A word keeps its locative where it has no other reading.
 std::string WithoutLocativesAlone(std::string_view stream);
 
-/// The nouns and adjectives after a preposition that governs the genitive alone are read as
-/// genitives where they may be: "для грамадства" holds no nominative, "для общества".
-std::string WithGenitiveAfterItsPrepositions(std::string_view stream);
+/// The nouns and adjectives after a preposition that governs one case alone, or after a verb of
+/// the dative list, are read in that case where they may be: "для грамадства" holds no nominative,
+/// "для общества", nor "пра клас", and "падлягаюць перадачы" no genitive.
+std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 
 /// A noun that opens a sentence is read first as its subject where it may be a nominative:
 /// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
@@ -111,5 +112,15 @@ std::string WithCountedNouns(std::string_view stream, Language from);
 /// such a numeral counts with, where their form may also be another: "на тры месяцы" counts
 /// months, and is no locative of one month. The analyser's numeral may read as several cases.
 std::string WithCountedPlurals(std::string_view stream);
+
+/// A Belarusian word after a numeral read as the noun that it counts where it may be one: "адзін
+/// раз" counts times, and is no "один однажды"; and after "пяць" and the numerals that count as it
+/// does, as the genitive plural where it may be one: "дванаццаць гадзін" is "двенадцать часов".
+std::string WithNounsAfterNumerals(std::string_view stream);
+
+/// A Belarusian noun right after the noun that a preposition governs read as its genitive where it
+/// may be one, "па якасці патомства" is "по качеству потомства", no nominative; but not after a
+/// preposition that opens the sentence, nor before a verb, where it is the subject.
+std::string WithGenitivesOfTheirNouns(std::string_view stream);
 
 }  // namespace vrk::language

@@ -66,8 +66,12 @@ std::string WithPronounsOfTheirPlace(std::string_view text) {
     if (!instead) return instead;
     // Only a preposition one blank before governs the pronoun.
     const bool governed = i > 0 && OneBlankApart(words[i - 1], word) && IsPreposition(words[i - 1]);
-    const bool owner =
-        i + 1 < words.size() && OneBlankApart(word, words[i + 1]) && IsOwned(words[i + 1]);
+    // Only a genitive owns, and stands as the possessive that it is: "с её назначением", where "о
+    // ней органу" speaks of her to a body.
+    constexpr std::string_view kPossessives[] = {"его"_cp, "её"_cp, "ее"_cp, "их"_cp};
+    const bool owner = i + 1 < words.size() && OneBlankApart(word, words[i + 1]) &&
+                       std::ranges::count(kPossessives, ToLower(*instead)) > 0 &&
+                       IsOwned(words[i + 1]);
     return governed && !owner ? std::nullopt : instead;
   });
 }
@@ -105,15 +109,19 @@ std::string WithLocativePronouns(std::string_view stream) {
 
 namespace {
 
-/// Whether the word after the demonstrative at `at` is none that it may go with: a verb, or text
-/// held back plainly, which a verb is far more often than a noun.
+/// Whether the word after the demonstrative at `at` is none that it may go with: a verb but a
+/// participle, or text held back plainly, which a verb is far more often than a noun. Held text
+/// may end the stream, as in "Гэта мае значэнне.", whose verb, noun and stop are all held.
 bool StandsAlone(std::string_view stream, std::span<const Unit> units, size_t at) {
-  if (at + 1 >= units.size()) return false;
+  if (at + 1 >= units.size()) return stream.substr(units[at].end + 1).starts_with("[]");
   const std::string_view between =
       stream.substr(units[at].end + 1, units[at + 1].begin - units[at].end - 1);
   if (between == "[]") return true;
   const std::string_view next = Before(units[at + 1].Inside(stream), "/");
-  return between == " " && (Contains(next, "<vblex>") || Contains(next, "<vbser>"));
+  // A participle goes with a noun as an adjective does: "гэты населены пункт".
+  const bool verb =
+      (Contains(next, "<vblex>") && !Contains(next, "<pp>")) || Contains(next, "<vbser>");
+  return between == " " && verb;
 }
 
 /// A Belarusian possessive that is also a personal pronoun, and that pronoun's dictionary forms and
@@ -158,6 +166,27 @@ const auto* Find(const Table& table, const std::string& headword, Key key) {
 
 std::string_view SourceOf(std::string_view stream, const Unit& unit) {
   return Before(unit.Inside(stream), "/");
+}
+
+/// A Belarusian demonstrative that stands for a noun where none follows it, in the cases in which
+/// it does, and the Russian pronoun that it is then, or none where it is the Russian one's own:
+/// "калі той парушыў" is "если тот нарушил", and "гэта мае значэнне" "это имеет значение".
+struct Demonstrative {
+  std::string_view word;
+  std::string_view cases[2];
+  std::string_view russian = {};
+};
+
+constexpr Demonstrative kDemonstratives[] = {{"той"_cp, {"<nom>", {}}},
+                                             {"гэты"_cp, {"<nom>", "<acc>"}, "это"}};
+
+/// The last case tag of a reading.
+std::string_view CaseOf(std::string_view reading) {
+  constexpr std::string_view kCases[] = {"<nom>", "<gen>", "<dat>", "<acc>", "<ins>", "<loc>"};
+  for (const std::string_view tag : kCases) {
+    if (Contains(reading, tag)) return tag;
+  }
+  return {};
 }
 
 /// Whether the word after the possessive at `at` is what it owns: a noun, an adjective, a numeral
@@ -248,12 +277,22 @@ std::string WithDemonstrativesAlone(std::string_view stream) {
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
     const std::string_view inside = units[i].Inside(stream);
-    if (!Contains(inside, "<det><dem>") || HeadwordOf(inside) != PlainSpelling("той"_cp) ||
-        !Contains(Before(inside, "/"), "<nom>") || !StandsAlone(stream, units, i)) {
-      continue;
-    }
+    if (!Contains(inside, "<det><dem>")) continue;
+    const auto* row = Find(kDemonstratives, HeadwordOf(inside),
+                           [](const Demonstrative& demonstrative) { return demonstrative.word; });
+    if (!row) continue;
+    const std::string_view source = Before(inside, "/");
+    const std::string_view case_tag = CaseOf(source);
+    const bool of_case = std::ranges::count(row->cases, case_tag) > 0;
+    if (!of_case || !StandsAlone(stream, units, i)) continue;
     std::string pronoun(inside);
-    ReplaceAll(pronoun, "<det><dem>", "<prn><dem>");
+    if (row->russian.empty()) {
+      ReplaceAll(pronoun, "<det><dem>", "<prn><dem>");
+    } else {
+      const std::string written = FromDictionary(Before(source, "<"));
+      const std::string russian = ToUtf8(CasedLike(written, FromUtf8(row->russian)));
+      pronoun = Concat(source, "/", russian, "<prn><dem><nt><sg>", case_tag);
+    }
     result.Replace(units[i], pronoun);
   }
   return result.Whole();

@@ -17,9 +17,10 @@ std::string WithPronounsOfTheirPlace(std::string_view text);
 /// instrumental "на ним".
 std::string WithLocativePronouns(std::string_view stream);
 
-/// A stream of the bilingual stage with each "той" in the nominative that no noun follows
-/// read as the pronoun that it is there: "калі той парушыў" is "если тот нарушил", where the
-/// determiner alone would come out as "то".
+/// A stream of the bilingual stage with each "той" in the nominative, and "гэта" in the nominative
+/// or the accusative, that a verb follows read as the pronoun that it is there: "калі той парушыў"
+/// is "если тот нарушил", where the determiner alone would come out as "то", and "Гэта мае
+/// значэнне" "Это имеет значение".
 std::string WithDemonstrativesAlone(std::string_view stream);
 
 /// A stream of the bilingual stage with each Belarusian "яго", "яе" or "іх" after a preposition

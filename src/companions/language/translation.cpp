@@ -21,6 +21,7 @@
 #include "companions/language/participles.h"
 #include "companions/language/phrases.h"
 #include "companions/language/pipeline.h"
+#include "companions/language/possessive_verbs.h"
 #include "companions/language/respelling.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/short_u.h"
@@ -102,7 +103,10 @@ class KnownWords {
     // A word whose every reading legislation never means is one that the analyser lacks: "любой"
     // is read only as the beloved "люба", where the law means "любы", any.
     if (readings.empty() || std::ranges::all_of(readings, IsNeverMeant)) {
-      return Respelling(word, language_, Sources::kAny).value_or(word);
+      std::optional<std::string> respelt = Respelling(word, language_, Sources::kAny);
+      // A participle that the dictionaries hold only as its verb: "зарэгістравана".
+      if (!respelt && language_ == Language::kBelarusian) respelt = RussianPassiveParticiple(word);
+      return respelt.value_or(word);
     }
     // Belarusian has few present passive participles, and the stages make them of the wrong stem:
     // "передаваемых" came out as "перадаваных", which no Belarusian writes. Such a participle
@@ -500,7 +504,10 @@ class MaskedSegment {
   void Step(Walk& walk) {
     walk.gap.append(walk.done, walk.written().data());
     walk.done = walk.written().data() + walk.written().size();
-    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) || TakePhrase(walk)) return;
+    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) || TakePhrase(walk) ||
+        TakeVerbReadAsPossessive(walk)) {
+      return;
+    }
     const std::string word = walk.from == Language::kBelarusian
                                  ? InAnalysersSpelling(walk.written())
                                  : std::string(walk.written());
@@ -567,6 +574,16 @@ class MaskedSegment {
     walk.at += phrase->words - 1;
     walk.done = walk.written().data() + walk.written().size();
     walk.gap += phrase->reading;
+    return true;
+  }
+
+  /// A Belarusian verb that the stages would read as a possessive, "мае", is held back as the
+  /// Russian verb where its subject or its object shows it.
+  static bool TakeVerbReadAsPossessive(Walk& walk) {
+    if (walk.from != Language::kBelarusian) return false;
+    const std::optional<std::string> verb = VerbReadAsPossessive(walk.words, walk.at);
+    if (!verb) return false;
+    walk.gap += *verb;
     return true;
   }
 

@@ -18,6 +18,7 @@ enum class WordList {
   kMeasures,                ///< "палова", "год": "больш за" before them compares
   kVerbsOfBothAspects,      ///< "обжаловать": a present of theirs is no future
   kPrepositionalNouns,  ///< "адпаведнасці": of "у адпаведнасці з", no noun that "яго" owns
+  kVerbsOfTheDative,  ///< "падлягаць": a dative object in both languages
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
