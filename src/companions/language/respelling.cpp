@@ -673,6 +673,9 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
                                              : RussianActiveParticiple(plain)) {
     return word;
   }
+  if (from == Language::kBelarusian) {
+    if (auto word = RussianPassiveParticiple(plain)) return word;
+  }
   // A compound that no dictionary holds is its first part and a word that one holds.
   return CompoundTranslation(plain, from,
                              [&](const std::string& rest) { return LookUp(rest, from, sources); });
