@@ -81,5 +81,17 @@ TEST(WordSenses, CarryCompoundsPartByPart) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(WordSenses, GiveShortAdjectivesTheLongForm) {
+  const Sense cases[] = {
+      {"Исключения возможны только в случаях, предусмотренных законом.", "магчымыя", "возможн"},
+      {"Такие действия невозможны без согласия собственника.", "немагчымыя", "невозможн"},
+      {"Документы необходимы для регистрации.", "неабходныя", "необходим"},
+      {"Доказательства недопустимы, если они получены с нарушением закона.", "недапушчальныя",
+       "недопустим"},
+      {"Такая сделка возможна лишь с согласия супруга.", "магчымая", "возможн"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

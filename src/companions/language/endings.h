@@ -53,6 +53,9 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kAdjective, "на|та"_cp, "на|та|ная|тая"_cp},
     {WordClass::kAdjective, "но|то"_cp, "на|та|нае|тае"_cp},
     {WordClass::kAdjective, "ны|ты"_cp, "ны|ты|ныя|тыя"_cp},
+    // So do the short forms of adjectives: "возможны" is "магчымыя", "возможна" "магчымая".
+    {WordClass::kAdjective, "ы|и"_cp, "ыя|ія"_cp},
+    {WordClass::kAdjective, "а|я"_cp, "ая|яя"_cp},
     // Nouns.
     {WordClass::kNoun, "а|я"_cp, "а|я|у|ю|ы|і"_cp},
     {WordClass::kNoun, "у|ю"_cp, "у|ю|е|і|ы"_cp},
