@@ -74,6 +74,13 @@ inline constexpr FormEndings kFormEndings[] = {
     // Verbs.
     {WordClass::kVerb, "ть|ти|чь"_cp, "ць|ці|чы"_cp},
     {WordClass::kVerb, "ться|тись|чься"_cp, "цца|ціся|чыся"_cp},
+    // A verb in "-аваць" has "-у-" before the endings of the present also where its Russian verb
+    // is of the second conjugation, and before the other rows, which would take its infinitive:
+    // "готовят" is "рыхтуюць", no "рыхтаваць".
+    {WordClass::kVerb, "ит"_cp, "уе|юе"_cp},
+    {WordClass::kVerb, "ят|ат"_cp, "уюць|ююць"_cp},
+    {WordClass::kVerb, "ится"_cp, "уецца|юецца"_cp},
+    {WordClass::kVerb, "ятся|атся"_cp, "уюцца|ююцца"_cp},
     {WordClass::kVerb, "ет|ёт|ит"_cp, "е|э|ае|яе|іць|ыць"_cp},
     {WordClass::kVerb, "жет|шет|чет"_cp, "жа|ша|ча|жэ|шэ|чэ"_cp},  // з, с and т alternate
     {WordClass::kVerb, "ут|ют|ат|ят"_cp, "уць|юць|аць|яць"_cp},
