@@ -93,6 +93,25 @@ TEST(WordSenses, GiveShortAdjectivesTheLongForm) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+// Words of several translations in the bilingual dictionary take the one that legislation means
+// where the context shows it, and keep the other elsewhere.
+TEST(WordSenses, TakeTheLegalOneOfSeveralTranslations) {
+  const Sense cases[] = {
+      {"Наказание назначается в виде штрафа.", "выглядзе штрафу", "відзе"},
+      {"Документы составляются в письменном виде.", "пісьмовым выглядзе", "відзе"},
+      {"Вид на жительство выдается иностранцу.", "від на жыхарства", "выгляд"},
+      {"Суд направил дело прокурору.", "накіраваў справу", "направіў"},
+      {"Работодатель вправе отозвать работника из отпуска.", "адклікаць", "адазваць"},
+      {"Доверенность может быть отозвана.", "адкліканая", "адазван"},
+      {"Устройство на работу производится по договору.", "уладкаванне на работу", "прылада"},
+      {"Устройство подлежит поверке.", "прылада", "уладкаванне"},
+      {"Основные направления деятельности определяются уставом.", "кірункі дзейнасці",
+       "накіраванні"},
+      {"Направление на экспертизу выдается следователем.", "накіраванне на", "кірунак"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 // Verbs, adjectives and nouns that the dictionaries lack come out Belarusian in every form, with
 // the participles and clauses that the rules make of them.
 TEST(WordSenses, LeaveNoRussianWordOfLegislation) {
