@@ -18,7 +18,8 @@ struct FirstPart {
 
 /// The first parts that the two languages put before a word of their own, each with the vowel that
 /// joins it to the rest: "биоресурсы" is "біярэсурсы", "антикоррупционный"
-/// "антыкарупцыйны". "не" denies the rest: "непредставление" is "непрадстаўленне".
+/// "антыкарупцыйны". "не" denies the rest: "непредставление" is "непрадстаўленне", and "за"
+/// begins a verb's participle in both: "зафиксированный" is "зафіксаваны".
 constexpr FirstPart kFirstParts[] = {
     {"само"_cp, "сама"_cp},       {"био"_cp, "бія"_cp},         {"тур"_cp, "тур"_cp},
     {"анти"_cp, "анты"_cp},       {"фито"_cp, "фіта"_cp},       {"вино"_cp, "віна"_cp},
@@ -32,7 +33,7 @@ constexpr FirstPart kFirstParts[] = {
     {"мини"_cp, "міні"_cp},       {"не"_cp, "не"_cp},           {"обще"_cp, "агульна"_cp},
     {"право"_cp, "права"_cp},     {"ресурсо"_cp, "рэсурса"_cp}, {"кино"_cp, "кіна"_cp},
     {"фильмо"_cp, "фільма"_cp},   {"моно"_cp, "мона"_cp},       {"техно"_cp, "тэхна"_cp},
-    {"антропо"_cp, "антрапа"_cp},
+    {"антропо"_cp, "антрапа"_cp}, {"за"_cp, "за"_cp},
 };
 
 /// A rest shorter than this may be chance: "нерв" is no denied "рв". After a long first part a
