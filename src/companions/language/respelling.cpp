@@ -7,6 +7,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "companions/language/derived_words.h"
 #include "companions/language/endings.h"
@@ -548,12 +549,23 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
   return FormByEndings(plain, headword, translation, to, translation_forms);
 }
 
+/// Whether legislation never means a dictionary form in the class that its ending shows, as the
+/// glossary's "!" lines name the classes: "марки" are stamps, no short form of "маркий".
+bool IsNeverMeantHeadword(const std::string& form, Language from) {
+  constexpr std::pair<WordClass, std::string_view> kParts[] = {
+      {WordClass::kNoun, "n"}, {WordClass::kAdjective, "adj"}, {WordClass::kVerb, "vblex"}};
+  return std::ranges::any_of(kParts, [&](const auto& part) {
+    return MayBeOf(form, from, part.first) && Glossary::Shipped().IsNeverMeant(form, part.second);
+  });
+}
+
 /// The dictionary forms of a written word that share its beginning, the likeliest first. A word
 /// that the glossary holds is its own headword: "адпавядаць" is no third person plural. The
 /// dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the noun
 /// "вынясенне", and a case ending sounds like any other, but neither is a form of it.
 std::vector<std::string> HeadwordsOf(const std::string& plain, Language from) {
   std::vector<std::string> forms = DictionaryForms(plain, from);
+  std::erase_if(forms, [&](const std::string& form) { return IsNeverMeantHeadword(form, from); });
   const bool by_plain_form = from == Language::kBelarusian && forms.empty();
   if (by_plain_form) {
     if (const auto plain_form = BelarusianPlainForm(plain))
