@@ -65,7 +65,8 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kNoun, "цов|жов|шов|чов"_cp, "цоў|жоў|шоў|чоў"_cp},
     {WordClass::kNoun, "ой|ей|ёй"_cp, "ай|яй|ой|ёй"_cp},
     {WordClass::kNoun, "ью"_cp, "ю|цю|ццю|ссю|ззю|ллю|ннем"_cp},
-    {WordClass::kNoun, "е|и"_cp, "е|і|ы|у|э"_cp},
+    // A hard "д" is soft before the locative's "-е": "фонде" is "фондзе".
+    {WordClass::kNoun, "е|и"_cp, "е|зе|і|ы|у|э"_cp},
     {WordClass::kNoun, "и|ы"_cp, "і|ы|е|я|а"_cp},
     {WordClass::kNoun, "ов|ев|ей|ий"_cp, "аў|яў|оў|ёў|ей|яў"_cp},
     {WordClass::kNoun, "ам|ям"_cp, "ам|ям"_cp},

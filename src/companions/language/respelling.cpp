@@ -490,10 +490,11 @@ Fit FitOf(const std::string& candidate, const std::string& translation,
     const bool of_plain_verb = plain_form && IsFormOf(*plain_form, {*plain_verb}, to, verb_base);
     return of_plain_verb ? Fit::kSpelt : Fit::kNone;
   }
-  // A form other than the word's own is never its dictionary form: "арэндадаўцы", not
-  // "арэндадаўца".
+  // A noun's form other than the word's own is never its dictionary form: "арэндадаўцы", not
+  // "арэндадаўца"; a participle's may be: "перепрофилирован" is "перапрафіляваны".
   const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
-  if (candidate != translation && listed && std::ranges::count(translation_forms, *listed)) {
+  const bool other_form = candidate != translation || !MayBeOf(translation, to, WordClass::kNoun);
+  if (other_form && listed && std::ranges::count(translation_forms, *listed)) {
     return Fit::kListed;
   }
   const auto plain_form =
