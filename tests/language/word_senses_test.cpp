@@ -166,5 +166,17 @@ TEST(WordSenses, LeaveNoRussianWordOfLegislation) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+// On the way back an adverb stays an adverb before a verb of the third person that the analyser
+// lacks, which is no infinitive to make it a short predicate.
+TEST(WordSenses, ReadBackAnAdverbBeforeAThirdPerson) {
+  const Sense cases[] = {
+      {"Ён злосна ўхіляецца ад выплаты аліментаў.", "злостно уклоняется", "злостна"},
+      {"Яны злосна ўхіляюцца ад выплаты.", "злостно уклоняются", "злостна"},
+      {"Адказчык злосна парушае ўмовы дагавора.", "злостно нарушает", "злостна"},
+      {"Яна абавязана выплачваць аліменты.", "обязана выплачивать", "обязано"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
