@@ -121,6 +121,8 @@ TEST(WordSenses, TakeTheLegalOneOfSeveralTranslations) {
       // What stays is "застаецца", and joint property is "сумесная".
       {"Приговор остается в силе.", "застаецца ў сіле", "астойваецца"},
       {"Совместная собственность супругов не делится.", "сумесная ўласнасць", "супольн"},
+      // Care of a child is "апека", as guardianship is.
+      {"Ребенок остается без попечения родителей.", "без апекі", "апекаванн"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
