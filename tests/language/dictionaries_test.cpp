@@ -88,7 +88,7 @@ TEST(TranslateSegments, RendersAWordThatApertiumLacksInItsOwnFormOrNotAtAll) {
 // Where the dictionaries' choice gives a form that no Belarusian writes, another translation or
 // the Russian word stands: a masculine noun of a person is no feminine in "-ка", a noun is no
 // Russian stem with a Belarusian ending, and a present passive participle, which the generator
-// makes of the wrong stem, stays as it is before its noun.
+// makes of the wrong stem, is made of its verb's present before its noun.
 TEST(TranslateSegments, WriteNoFormThatNeitherTheSpellerKnowsNorABelarusianWrites) {
   const std::pair<std::string, std::string> cases[] = {
       {"Сведения об абонентах.", "Звесткі аб абанентах."},  // not "абанентках"
@@ -96,8 +96,8 @@ TEST(TranslateSegments, WriteNoFormThatNeitherTheSpellerKnowsNorABelarusianWrite
       {"Представитель истца.", "Прадстаўнік ісца."},  // not "прадстаўніца"
       {"Права представителей.", "Правы прадстаўнікоў."},
       {"Подключение устройств.", "Падключэнне прылад."},  // not "устройстваў"
-      {"Тайна передаваемых сообщений.", "Тайна передаваемых паведамленняў."},  // "перадаваных"
-      {"Информация о проводимых работах.", "Інфармацыя аб проводимых работах."},
+      {"Тайна передаваемых сообщений.", "Тайна перадаваемых паведамленняў."},  // "перадаваных"
+      {"Информация о проводимых работах.", "Інфармацыя аб праводзімых работах."},
   };
   for (const auto& [russian, belarusian] : cases) {
     EXPECT_THAT(Translated({russian}, Language::kRussian), ElementsAre(belarusian)) << russian;
@@ -254,7 +254,7 @@ TEST(TranslateSegments, RenderAParticipleAfterItsNounAsAClause) {
       {"Товары, перемещаемые через границу.", "Тавары, якія перамяшчаюцца цераз мяжу."},
       {"Гражданина, являющегося стороной.", "Грамадзяніна, які з'яўляецца бокам."},
       {"На основании имеющихся сведений.", "На падставе наяўных звестак."},
-      {"Взыскиваемой суммы.", "Взыскиваемой сумы."},  // no clause before the noun
+      {"Взыскиваемой суммы.", "Спаганяемай сумы."},  // no clause before the noun
       {"Работники, сдавшие экзамен.", "Работнікі, якія здалі экзамен."},
       {"Лица, разгласившие тайну.", "Асобы, разгласившие тайну."},  // "разгласить" is unknown
       {"Орган, работающий постоянно.", "Орган, які працуе пастаянна."},  // "-аваць" has "-уе"

@@ -18,22 +18,33 @@ struct FirstPart {
 
 /// The first parts that the two languages put before a word of their own, each with the vowel that
 /// joins it to the rest: "биоресурсы" is "біярэсурсы", "антикоррупционный"
-/// "антыкарупцыйны". "не" denies the rest: "непредставление" is "непрадстаўленне".
+/// "антыкарупцыйны". "не" denies the rest: "непредставление" is "непрадстаўленне", and "за"
+/// begins a verb's participle in both: "зафиксированный" is "зафіксаваны".
 constexpr FirstPart kFirstParts[] = {
-    {"само"_cp, "сама"_cp},     {"био"_cp, "бія"_cp},     {"тур"_cp, "тур"_cp},
-    {"анти"_cp, "анты"_cp},     {"фито"_cp, "фіта"_cp},   {"вино"_cp, "віна"_cp},
-    {"агро"_cp, "агра"_cp},     {"авиа"_cp, "авія"_cp},   {"электро"_cp, "электра"_cp},
-    {"радио"_cp, "радыё"_cp},   {"теле"_cp, "тэле"_cp},   {"микро"_cp, "мікра"_cp},
-    {"сверх"_cp, "звыш"_cp},    {"гидро"_cp, "гідра"_cp}, {"аэро"_cp, "аэра"_cp},
-    {"фото"_cp, "фота"_cp},     {"видео"_cp, "відэа"_cp}, {"авто"_cp, "аўта"_cp},
-    {"энерго"_cp, "энерга"_cp}, {"нефте"_cp, "нафта"_cp}, {"газо"_cp, "газа"_cp},
-    {"много"_cp, "шмат"_cp},    {"меж"_cp, "між"_cp},     {"псевдо"_cp, "псеўда"_cp},
-    {"квази"_cp, "квазі"_cp},   {"контр"_cp, "контр"_cp}, {"ультра"_cp, "ультра"_cp},
-    {"мини"_cp, "міні"_cp},     {"не"_cp, "не"_cp},       {"военно"_cp, "ваенна"_cp},
+    {"само"_cp, "сама"_cp},       {"био"_cp, "бія"_cp},         {"тур"_cp, "тур"_cp},
+    {"анти"_cp, "анты"_cp},       {"фито"_cp, "фіта"_cp},       {"вино"_cp, "віна"_cp},
+    {"агро"_cp, "агра"_cp},       {"авиа"_cp, "авія"_cp},       {"электро"_cp, "электра"_cp},
+    {"радио"_cp, "радыё"_cp},     {"теле"_cp, "тэле"_cp},       {"микро"_cp, "мікра"_cp},
+    {"сверх"_cp, "звыш"_cp},      {"гидро"_cp, "гідра"_cp},     {"аэро"_cp, "аэра"_cp},
+    {"фото"_cp, "фота"_cp},       {"видео"_cp, "відэа"_cp},     {"авто"_cp, "аўта"_cp},
+    {"энерго"_cp, "энерга"_cp},   {"нефте"_cp, "нафта"_cp},     {"газо"_cp, "газа"_cp},
+    {"много"_cp, "шмат"_cp},      {"меж"_cp, "між"_cp},         {"псевдо"_cp, "псеўда"_cp},
+    {"квази"_cp, "квазі"_cp},     {"контр"_cp, "контр"_cp},     {"ультра"_cp, "ультра"_cp},
+    {"мини"_cp, "міні"_cp},       {"не"_cp, "не"_cp},           {"обще"_cp, "агульна"_cp},
+    {"право"_cp, "права"_cp},     {"ресурсо"_cp, "рэсурса"_cp}, {"кино"_cp, "кіна"_cp},
+    {"фильмо"_cp, "фільма"_cp},   {"моно"_cp, "мона"_cp},       {"техно"_cp, "тэхна"_cp},
+    {"антропо"_cp, "антрапа"_cp}, {"за"_cp, "за"_cp},           {"военно"_cp, "ваенна"_cp},
 };
 
-/// A rest shorter than this may be chance: "нерв" is no denied "рв".
+/// A rest shorter than this may be chance: "нерв" is no denied "рв". After a long first part a
+/// short rest is none: "фильмофонд" is "фільмафонд".
 constexpr size_t kMinRestLength = 5;
+constexpr size_t kLongFirstPart = 5;
+constexpr size_t kMinRestAfterLongPart = 4;
+
+size_t MinRestLength(std::string_view first) {
+  return first.size() >= kLongFirstPart ? kMinRestAfterLongPart : kMinRestLength;
+}
 
 std::string_view Side(const FirstPart& part, Language language) {
   return language == Language::kRussian ? part.russian : part.belarusian;
@@ -44,7 +55,7 @@ std::vector<const FirstPart*> PartsOf(const std::string& plain, Language from) {
   std::vector<const FirstPart*> parts;
   for (const FirstPart& part : kFirstParts) {
     const std::string_view first = Side(part, from);
-    if (plain.starts_with(first) && plain.size() >= first.size() + kMinRestLength) {
+    if (plain.starts_with(first) && plain.size() >= first.size() + MinRestLength(first)) {
       parts.push_back(&part);
     }
   }

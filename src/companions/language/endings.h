@@ -54,6 +54,9 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kAdjective, "на|та"_cp, "на|та|ная|тая"_cp},
     {WordClass::kAdjective, "но|то"_cp, "на|та|нае|тае"_cp},
     {WordClass::kAdjective, "ны|ты"_cp, "ны|ты|ныя|тыя"_cp},
+    // So do the short forms of adjectives: "возможны" is "магчымыя", "возможна" "магчымая".
+    {WordClass::kAdjective, "ы|и"_cp, "ыя|ія"_cp},
+    {WordClass::kAdjective, "а|я"_cp, "ая|яя"_cp},
     // Nouns.
     {WordClass::kNoun, "а|я"_cp, "а|я|у|ю|ы|і"_cp},
     {WordClass::kNoun, "у|ю"_cp, "у|ю|е|і|ы"_cp},
@@ -67,7 +70,8 @@ inline constexpr FormEndings kFormEndings[] = {
     // last consonant of the stem: "маркировке" is "маркіроўцы", "квоте" "квоце"; but "сужэнцы" is
     // the plural of "сужэнец".
     {WordClass::kNoun, "ке|ге|хе|де|те"_cp, "цы|зе|се|дзе|це"_cp, true},
-    {WordClass::kNoun, "е|и"_cp, "е|і|ы|у|э"_cp},
+    // A hard "д" is soft before the locative's "-е": "фонде" is "фондзе".
+    {WordClass::kNoun, "е|и"_cp, "е|зе|і|ы|у|э"_cp},
     {WordClass::kNoun, "и|ы"_cp, "і|ы|е|я|а"_cp},
     {WordClass::kNoun, "ов|ев|ей|ий"_cp, "аў|яў|оў|ёў|ей|яў"_cp},
     {WordClass::kNoun, "ам|ям"_cp, "ам|ям"_cp},
@@ -76,6 +80,13 @@ inline constexpr FormEndings kFormEndings[] = {
     // Verbs.
     {WordClass::kVerb, "ть|ти|чь"_cp, "ць|ці|чы"_cp},
     {WordClass::kVerb, "ться|тись|чься"_cp, "цца|ціся|чыся"_cp},
+    // A verb in "-аваць" has "-у-" before the endings of the present also where its Russian verb
+    // is of the second conjugation, and before the other rows, which would take its infinitive:
+    // "готовят" is "рыхтуюць", no "рыхтаваць".
+    {WordClass::kVerb, "ит"_cp, "уе|юе"_cp},
+    {WordClass::kVerb, "ят|ат"_cp, "уюць|ююць"_cp},
+    {WordClass::kVerb, "ится"_cp, "уецца|юецца"_cp},
+    {WordClass::kVerb, "ятся|атся"_cp, "уюцца|ююцца"_cp},
     {WordClass::kVerb, "ет|ёт|ит"_cp, "е|э|ае|яе|іць|ыць"_cp},
     {WordClass::kVerb, "жет|шет|чет"_cp, "жа|ша|ча|жэ|шэ|чэ"_cp},  // з, с and т alternate
     {WordClass::kVerb, "ут|ют|ат|ят"_cp, "уць|юць|аць|яць"_cp},

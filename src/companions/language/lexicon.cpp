@@ -185,12 +185,11 @@ std::vector<std::string> Lexicon::InfinitivesOf(const std::string& headword) {
   // where Russian names it by its infinitive, "применять"; the cognates need the infinitive, plain
   // and reflexive, wherever the speller knows it. A verb in "-аваць" has "-ую" there,
   // "прыватызую", and one in "-яваць" "-юю", "кантралюю"; one whose consonant alternates has "-жу"
-  // or "-шу", "дакажу" of "даказаць", "напішу" of "напісаць".
-  constexpr std::pair<std::string_view, std::string_view> kFirstPersons[] = {{"ую"_cp, "ава"_cp},
-                                                                             {"юю"_cp, "ява"_cp},
-                                                                             {"ю"_cp, ""},
-                                                                             {"жу"_cp, "за"_cp},
-                                                                             {"шу"_cp, "са"_cp}};
+  // or "-шу", "дакажу" of "даказаць", "напішу" of "напісаць". A verb in "-даваць", "-знаваць" or
+  // "-ставаць" drops its "-ва-" there: "здаю" of "здаваць".
+  constexpr std::pair<std::string_view, std::string_view> kFirstPersons[] = {
+      {"ую"_cp, "ава"_cp},     {"юю"_cp, "ява"_cp}, {"даю"_cp, "дава"_cp}, {"знаю"_cp, "знава"_cp},
+      {"стаю"_cp, "става"_cp}, {"ю"_cp, ""},        {"жу"_cp, "за"_cp},    {"шу"_cp, "са"_cp}};
   constexpr std::string_view kEndings[] = {"ць"_cp, "цца"_cp};
   std::vector<std::string> infinitives;
   if (language_ != Language::kBelarusian) return infinitives;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "companions/language/endings.h"
@@ -273,6 +274,43 @@ std::optional<std::string> PresentActiveStem(const std::string& russian_plural) 
   return std::nullopt;
 }
 
+/// The Belarusian present passive participle takes "-ем-" after the vowel of a first
+/// conjugation's plural, "выкарыстоўваюць", and "-ім-" in place of a second's "-яць" or "-аць",
+/// "уводзяць"; a plural in "-уць" makes none.
+constexpr std::pair<std::string_view, std::string_view> kPresentPassiveSuffixes[] = {
+    {"юць"_cp, "ем"_cp}, {"яць"_cp, "ім"_cp}, {"аць"_cp, "ім"_cp}};
+
+/// The Belarusian verbs of "-даваць", "-знаваць" and "-ставаць", whose present drops the "-ва-",
+/// "выдаюць", keep it in the participle: "выдаваемы".
+constexpr std::string_view kVerbsKeepingVa[] = {"даваць"_cp, "знаваць"_cp, "ставаць"_cp};
+
+/// The stem with "-ем-" or "-ім-" of the Belarusian present passive participle of a Russian one
+/// read as `form`: "выкарыстоўваем" of "используемый", "уводзім" of "вводимый", "прызнаваем" of
+/// "признаваемый". Nothing where the verb's present has no translation.
+std::optional<std::string> PresentPassiveStem(const PresentForm& form) {
+  const std::optional<std::string> translation =
+      Respelling(form.plural, Language::kRussian, Sources::kAny);
+  if (!translation || Contains(*translation, ' ')) return std::nullopt;
+  const std::string plural = PlainSpelling(*translation);
+  if (!FitsAlphabet(plural, Language::kBelarusian)) return std::nullopt;
+  std::vector<std::string> verbs = DictionaryForms(plural, Language::kBelarusian);
+  const bool is_infinitive = std::ranges::count(verbs, plural) > 0;
+  AddOnce(verbs, plural);
+  for (const std::string& verb : verbs) {
+    if (std::ranges::any_of(kVerbsKeepingVa,
+                            [&](std::string_view end) { return verb.ends_with(end); })) {
+      return Concat(std::string_view(verb).substr(0, verb.size() - 2), "ем"_cp);
+    }
+  }
+  if (is_infinitive) return std::nullopt;
+  for (const auto& [ending, suffix] : kPresentPassiveSuffixes) {
+    if (plural.ends_with(ending)) {
+      return Concat(std::string_view(plural).substr(0, plural.size() - ending.size()), suffix);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> PassiveParticiple(std::string_view headword, Language from,
@@ -327,18 +365,51 @@ std::optional<std::string> RussianActiveParticiple(std::string_view participle) 
   return std::nullopt;
 }
 
+std::optional<std::string> RussianPassiveParticiple(std::string_view participle) {
+  const std::string plain = PlainSpelling(participle);
+  for (const ParticipleEnding& ending : kParticipleEndings) {
+    if (!ending.hard) continue;
+    for (const auto& [present_ending, suffix] : kPresentPassiveSuffixes) {
+      const std::string own = Concat(suffix, ending.belarusian);
+      if (!plain.ends_with(own) || plain.size() < own.size() + 3) continue;
+      const std::string_view stem = std::string_view(plain).substr(0, plain.size() - own.size());
+      // "выдаваем" is of the present "выдаюць".
+      std::vector<std::string> plurals = {Concat(stem, present_ending)};
+      if (stem.ends_with("ва"_cp))
+        plurals.push_back(Concat(stem.substr(0, stem.size() - 2), "юць"_cp));
+      for (const std::string& plural : plurals) {
+        const std::optional<std::string> translation =
+            Respelling(plural, Language::kBelarusian, Sources::kAny);
+        if (!translation || Contains(*translation, ' ')) continue;
+        const std::string russian = PlainSpelling(ToLower(*translation));
+        for (const ParticipleSuffix& row : kParticipleSuffixes) {
+          std::string_view third =
+              NthAlternative(row.forms, static_cast<size_t>(Agreement::kPlural));
+          if (!row.present || !row.hard || !third.ends_with("ся"_cp)) continue;
+          third.remove_suffix(2);
+          if (!russian.ends_with(third)) continue;
+          std::string candidate =
+              Concat(std::string_view(russian).substr(0, russian.size() - third.size()), row.suffix,
+                     ending.ending);
+          if (Lexicon::Of(Language::kRussian).Spells(candidate)) return candidate;
+        }
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> AttributiveParticiple(std::string_view participle) {
   const std::string plain = PlainSpelling(participle);
   for (const PresentForm& form : PresentPluralsOf(plain)) {
     if (const std::optional<std::string> stem = GlossaryStem(form.headword, Language::kRussian)) {
       return Concat(*stem, form.ending->belarusian);
     }
-    // Belarusian makes no participle of the present passive but in the glossary's words; an
-    // active one is made by rule of a present that the speller holds, which lists few of them.
-    if (form.passive) continue;
-    if (const std::optional<std::string> stem = PresentActiveStem(form.plural)) {
-      return Concat(*stem, form.ending->belarusian);
-    }
+    // Either is made by rule of its verb's present, which the speller lists for few verbs. After
+    // its noun and comma such a participle reads as a clause, which Belarusian prefers.
+    const std::optional<std::string> stem =
+        form.passive ? PresentPassiveStem(form) : PresentActiveStem(form.plural);
+    if (stem) return Concat(*stem, form.ending->belarusian);
   }
   return std::nullopt;
 }

@@ -34,9 +34,10 @@ std::optional<std::string> RussianPassiveParticiple(std::string_view word);
 
 /// The Belarusian participle that stands before its noun for a Russian participle of the present
 /// that no dictionary translates, in its case, number and gender: the glossary's translation of
-/// its dictionary form, "существующих" → "існуючых", or else, for an active one, its verb's
-/// translation with "-учы", "-ючы", "-ачы" or "-ячы" and an adjective's ending, "регистрирующего"
-/// → "рэгіструючага". Nothing for another word and for a reflexive one. Code page 1251, in lower
+/// its dictionary form, "существующих" → "існуючых", or else its verb's translation with "-учы",
+/// "-ючы", "-ачы" or "-ячы" for an active one, "регистрирующего" → "рэгіструючага", and "-емы" or
+/// "-імы" for a passive one, "используемой" → "выкарыстоўваемай", each with an adjective's
+/// ending. Nothing for another word and for a reflexive one. Code page 1251, in lower
 /// case.
 std::optional<std::string> AttributiveParticiple(std::string_view participle);
 
@@ -45,5 +46,11 @@ std::optional<std::string> AttributiveParticiple(std::string_view participle);
 /// translation is "регистрируют", is "регистрирующего". Only a participle that the Russian speller
 /// knows counts. Code page 1251, in lower case.
 std::optional<std::string> RussianActiveParticiple(std::string_view participle);
+
+/// The Russian present passive participle for a Belarusian one in "-ем-" or "-ім-", the way back
+/// of `AttributiveParticiple`: "спаганяемай" of the present "спаганяюць", whose translation is
+/// "взыскивают", is "взыскиваемой". Only a participle that the Russian speller knows counts. Code
+/// page 1251, in lower case.
+std::optional<std::string> RussianPassiveParticiple(std::string_view participle);
 
 }  // namespace vrk::language

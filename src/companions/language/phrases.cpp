@@ -31,6 +31,15 @@ bool IsBelarusianInfinitive(std::string_view word) {
   if (std::ranges::none_of(kEndings, [&](std::string_view e) { return plain.ends_with(e); })) {
     return false;
   }
+  // After a vowel "-ецца" and "-юцца" end a third person, "ухіляецца", "ухіляюцца", where an
+  // infinitive has "-яцца".
+  constexpr std::string_view kThirdPersons[] = {"ецца"_cp, "юцца"_cp};
+  for (const std::string_view ending : kThirdPersons) {
+    if (plain.size() > ending.size() && plain.ends_with(ending) &&
+        IsVowel(plain[plain.size() - ending.size() - 1])) {
+      return false;
+    }
+  }
   return std::ranges::none_of(DictionaryForms(plain, Language::kBelarusian),
                               [](const std::string& form) { return form.ends_with("сць"_cp); });
 }

@@ -7,6 +7,7 @@
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "companions/language/derived_words.h"
 #include "companions/language/endings.h"
@@ -244,13 +245,29 @@ class GlossaryByForms {
 
 /// Whether a candidate is a form of the translation. The Belarusian speller holds many a verb under
 /// two headwords, "даказаць" and "дакажу": a verb's candidate counts too when a headword of it
-/// begins with `verb_base`, the letters that it shares with the translation, four at least.
+/// begins with `verb_base`, the letters that it shares with the translation, four at least. A
+/// headword that is a first person stands for its infinitive too, "здаюцца" of "здаю" for
+/// "здаваць", and so does the third person plural that the speller lists as a headword of its own,
+/// "перадаюцца", whose first person is its stem: "перадаю".
 bool IsFormOf(const std::string& candidate, const std::vector<std::string>& translation_forms,
               Language language, std::string_view verb_base) {
   constexpr size_t kMinVerbBase = 4;
+  constexpr std::string_view kReflexivePlural = "юцца"_cp;
+  constexpr size_t kReflexive = kReflexivePlural.size() - 1;
+  const auto of_translation = [&](const std::string& form) {
+    return std::ranges::count(translation_forms, form) > 0;
+  };
+  const auto of_first_person = [&](std::string_view first_person) {
+    return std::ranges::any_of(Lexicon::Of(language).InfinitivesOfFirstPerson(first_person),
+                               of_translation);
+  };
   return std::ranges::any_of(DictionaryForms(candidate, language), [&](const std::string& form) {
-    return std::ranges::count(translation_forms, form) > 0 ||
-           (verb_base.size() >= kMinVerbBase && form.starts_with(verb_base));
+    const bool own_plural = form.ends_with(kReflexivePlural);
+    return of_translation(form) ||
+           (verb_base.size() >= kMinVerbBase && form.starts_with(verb_base)) ||
+           of_first_person(form) ||
+           (own_plural &&
+            of_first_person(std::string_view(form).substr(0, form.size() - kReflexive)));
   });
 }
 
@@ -475,10 +492,11 @@ Fit FitOf(const std::string& candidate, const std::string& translation,
     const bool of_plain_verb = plain_form && IsFormOf(*plain_form, {*plain_verb}, to, verb_base);
     return of_plain_verb ? Fit::kSpelt : Fit::kNone;
   }
-  // A form other than the word's own is never its dictionary form: "арэндадаўцы", not
-  // "арэндадаўца".
+  // A noun's form other than the word's own is never its dictionary form: "арэндадаўцы", not
+  // "арэндадаўца"; a participle's may be: "перепрофилирован" is "перапрафіляваны".
   const auto listed = Glossary::Shipped().HeadwordOf(candidate, to);
-  if (candidate != translation && listed && std::ranges::count(translation_forms, *listed)) {
+  const bool other_form = candidate != translation || !MayBeOf(translation, to, WordClass::kNoun);
+  if (other_form && listed && std::ranges::count(translation_forms, *listed)) {
     return Fit::kListed;
   }
   const auto plain_form =
@@ -492,9 +510,11 @@ Fit FitOf(const std::string& candidate, const std::string& translation,
 /// speller lacks counts too, when its plain form is one that the speller knows as a form of the
 /// translation. The candidate that keeps most of the translation wins, since the speller holds
 /// both aspects of a verb under one headword: "спаганяецца", not "спаганіцца", is the form of
-/// "спаганяцца". A verb's candidate that only begins like the translation counts last, and a
-/// noun's dictionary form, which is seldom the form of another one, after all others:
-/// "здравоохранения" is "аховы здароўя", not "ахова".
+/// "спаганяцца". A noun's or a Belarusian verb's dictionary form, which is seldom the form of
+/// another one, counts after the others of the rows, and a verb's candidate that only begins like
+/// the translation last:
+/// "здравоохранения" is "аховы здароўя", not "ахова", and "продаются" "прадаюцца", not the
+/// infinitive "прадавацца", whose ending is that of a third person too.
 std::optional<std::string> FormByEndings(const std::string& plain, const std::string& headword,
                                          const std::string& translation, Language to,
                                          const std::vector<std::string>& translation_forms) {
@@ -502,7 +522,7 @@ std::optional<std::string> FormByEndings(const std::string& plain, const std::st
       to == Language::kBelarusian && MayBeOf(translation, to, WordClass::kVerb);
   std::optional<std::string> dictionary_form;
   for (const bool by_beginning : {false, true}) {
-    if (by_beginning && !belarusian_verb) break;
+    if (by_beginning && (!belarusian_verb || dictionary_form)) break;
     std::unordered_set<std::string> tried;
     for (const FormEndings* row : RowsFitting(plain, headword, translation, Other(to))) {
       for (const std::string& base : BasesOf(translation, to, row->word_class)) {
@@ -513,7 +533,9 @@ std::optional<std::string> FormByEndings(const std::string& plain, const std::st
           const Fit fit = FitOf(candidate, translation, translation_forms, to, verb_base);
           if (fit == Fit::kListed) return candidate;
           if (fit == Fit::kNone) continue;
-          if (candidate != translation || row->word_class != WordClass::kNoun) return candidate;
+          const bool deferred = row->word_class == WordClass::kNoun ||
+                                (row->word_class == WordClass::kVerb && belarusian_verb);
+          if (candidate != translation || !deferred) return candidate;
           if (!dictionary_form) dictionary_form = std::move(candidate);
         }
       }
@@ -550,12 +572,23 @@ std::optional<std::string> Inflected(const std::string& plain, const std::string
   return FormByEndings(plain, headword, translation, to, translation_forms);
 }
 
+/// Whether legislation never means a dictionary form in the class that its ending shows, as the
+/// glossary's "!" lines name the classes: "марки" are stamps, no short form of "маркий".
+bool IsNeverMeantHeadword(const std::string& form, Language from) {
+  constexpr std::pair<WordClass, std::string_view> kParts[] = {
+      {WordClass::kNoun, "n"}, {WordClass::kAdjective, "adj"}, {WordClass::kVerb, "vblex"}};
+  return std::ranges::any_of(kParts, [&](const auto& part) {
+    return MayBeOf(form, from, part.first) && Glossary::Shipped().IsNeverMeant(form, part.second);
+  });
+}
+
 /// The dictionary forms of a written word that share its beginning, the likeliest first. A word
 /// that the glossary holds is its own headword: "адпавядаць" is no third person plural. The
 /// dictionaries are asked only for the speller's dictionary forms: "вынесено" sounds like the noun
 /// "вынясенне", and a case ending sounds like any other, but neither is a form of it.
 std::vector<std::string> HeadwordsOf(const std::string& plain, Language from) {
   std::vector<std::string> forms = DictionaryForms(plain, from);
+  std::erase_if(forms, [&](const std::string& form) { return IsNeverMeantHeadword(form, from); });
   const bool by_plain_form = from == Language::kBelarusian && forms.empty();
   if (by_plain_form) {
     if (const auto plain_form = BelarusianPlainForm(plain))
@@ -677,6 +710,9 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   if (auto word = from == Language::kRussian ? AttributiveParticiple(plain)
                                              : RussianActiveParticiple(plain)) {
     return word;
+  }
+  if (from == Language::kBelarusian) {
+    if (auto word = RussianPassiveParticiple(plain)) return word;
   }
   // A compound that no dictionary holds is its first part and a word that one holds.
   return CompoundTranslation(plain, from,
