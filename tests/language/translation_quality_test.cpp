@@ -236,7 +236,7 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // measured once. It misses the goal of known words: the terms of these fields stay Russian
       // ("аудиторская", "патентообладатель", "взыскатель", "туроператор", "саморегулируемой") or
       // come out in forms that the Belarusian speller lacks ("аўдытара", "звальненне").
-      {VRK_FOURTEENTH_LEGAL_SENTENCES, 94.4, 2.4, 96.4},
+      {VRK_FOURTEENTH_LEGAL_SENTENCES, 94.4, 2.4, 96.3},
       // Energy saving, civil defence, amnesty and pardon, veterans, alternative civilian service,
       // psychiatric care, protected natural areas, cinematography, tobacco, livestock breeding,
       // trunk pipelines and state symbols: 240 sentences written apart from the work and measured

@@ -365,7 +365,7 @@ std::optional<std::string> RussianActiveParticiple(std::string_view participle) 
   return std::nullopt;
 }
 
-std::optional<std::string> RussianPassiveParticiple(std::string_view participle) {
+std::optional<std::string> RussianPresentPassiveParticiple(std::string_view participle) {
   const std::string plain = PlainSpelling(participle);
   for (const ParticipleEnding& ending : kParticipleEndings) {
     if (!ending.hard) continue;
@@ -454,7 +454,7 @@ constexpr WrittenEnding kWrittenEndings[] = {
 
 }  // namespace
 
-std::optional<std::string> RussianPassiveParticiple(std::string_view word) {
+std::optional<std::string> RussianPastPassiveParticiple(std::string_view word) {
   const std::string lower = ToLower(word);
   for (const WrittenEnding& ending : kWrittenEndings) {
     if (!lower.ends_with(ending.belarusian)) continue;

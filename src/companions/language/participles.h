@@ -30,7 +30,7 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
 /// long or short: the participle of its verb's translation with the Russian ending of its own,
 /// "зарэгістравана" is "зарегистрирована", "абскарджанага" "обжалованного". Only a form that the
 /// Russian speller knows counts. Code page 1251, in the letter case of `word`.
-std::optional<std::string> RussianPassiveParticiple(std::string_view word);
+std::optional<std::string> RussianPastPassiveParticiple(std::string_view word);
 
 /// The Belarusian participle that stands before its noun for a Russian participle of the present
 /// that no dictionary translates, in its case, number and gender: the glossary's translation of
@@ -51,6 +51,6 @@ std::optional<std::string> RussianActiveParticiple(std::string_view participle);
 /// of `AttributiveParticiple`: "спаганяемай" of the present "спаганяюць", whose translation is
 /// "взыскивают", is "взыскиваемой". Only a participle that the Russian speller knows counts. Code
 /// page 1251, in lower case.
-std::optional<std::string> RussianPassiveParticiple(std::string_view participle);
+std::optional<std::string> RussianPresentPassiveParticiple(std::string_view participle);
 
 }  // namespace vrk::language

@@ -712,7 +712,7 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
     return word;
   }
   if (from == Language::kBelarusian) {
-    if (auto word = RussianPassiveParticiple(plain)) return word;
+    if (auto word = RussianPresentPassiveParticiple(plain)) return word;
   }
   // A compound that no dictionary holds is its first part and a word that one holds.
   return CompoundTranslation(plain, from,

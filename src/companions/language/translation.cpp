@@ -105,7 +105,8 @@ class KnownWords {
     if (readings.empty() || std::ranges::all_of(readings, IsNeverMeant)) {
       std::optional<std::string> respelt = Respelling(word, language_, Sources::kAny);
       // A participle that the dictionaries hold only as its verb: "зарэгістравана".
-      if (!respelt && language_ == Language::kBelarusian) respelt = RussianPassiveParticiple(word);
+      if (!respelt && language_ == Language::kBelarusian)
+        respelt = RussianPastPassiveParticiple(word);
       return respelt.value_or(word);
     }
     // Belarusian has few present passive participles, and the stages make them of the wrong stem:
