@@ -243,6 +243,13 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // once. What stays Russian is mostly participles that come out untranslated ("страдающие",
       // "эксплуатирующей", "используемых") and terms of these fields ("кинопоказ", "продюсер").
       {VRK_FIFTEENTH_LEGAL_SENTENCES, 96.0, 2.0, 95.4},
+      // State awards, export control, credit histories, genetic engineering, free economic zones,
+      // the human rights commissioner, states of emergency, the prevention of neglect and offences
+      // of minors, state fingerprint registration, social services, constitutional proceedings and
+      // beekeeping: 240 sentences written apart from the work and measured once. What stays Russian
+      // is mostly participles and gerunds that come out untranslated ("нуждающимся", "оценивая")
+      // and terms of these fields ("инженерии", "папиллярных", "энтомофильных").
+      {VRK_SIXTEENTH_LEGAL_SENTENCES, 95.4, 1.5, 95.9},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
