@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "companions/language/lexicon.h"
@@ -57,17 +58,36 @@ bool IsVerbOfItsOwn(std::string_view word) {
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }
 
+/// Whether a conjunction at `at` joins another noun or adjective to the one before it, "земли и
+/// леса", where it may join a verb instead, "лицами и могут быть обжалованы".
+bool JoinsANoun(std::span<const std::string_view> words, size_t at) {
+  if (!AnyReading(words[at], "<cnjcoo>") || at + 1 == words.size() ||
+      Between(words[at], words[at + 1]) != " ") {
+    return false;
+  }
+  const std::string_view next = words[at + 1];
+  return !IsVerbOfItsOwn(next) && (AnyReading(next, "<n>") || AnyReading(next, "<adj>"));
+}
+
 /// The noun after the participle at `at` that it agrees with, within `most` words joined by
 /// blanks: the first that is neither its object, the first noun after a transitive participle in
-/// the accusative, nor a preposition's, "вступивший в законную силу приговор".
+/// the accusative, a preposition's, "вступивший в законную силу приговор", nor a genitive of the
+/// noun before it, "согласившиеся с решением комиссии работники". A conjunction ends the search:
+/// the participle may speak of several nouns, "оставшиеся имущество и средства".
 std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t at, size_t most) {
   const bool transitive = AnyReading(words[at], "<tv>");
   bool first_noun = true;
   bool governed = false;  // by a preposition whose noun is still to come
+  bool after_noun = false;
+  // A participle in the genitive may have a genitive noun after another: "подлежащей взысканию
+  // суммы".
+  const bool genitive = AnyReading(words[at], "<gen>");
   for (size_t next = at + 1;
        next < words.size() && next - at <= most && Between(words[next - 1], words[next]) == " ";
        ++next) {
-    if (IsVerbOfItsOwn(words[next])) return std::nullopt;
+    if (IsVerbOfItsOwn(words[next]) || AnyReading(words[next], "<cnjcoo>")) return std::nullopt;
+    const bool follows_noun = std::exchange(after_noun, AnyReading(words[next], "<n>"));
+    if (follows_noun && after_noun && !genitive && AnyReading(words[next], "<gen>")) continue;
     if (AnyReading(words[next], "<pr>")) {
       governed = true;
       continue;
@@ -106,8 +126,11 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   // A participle alone before its noun, "действующее законодательство", stays an adjective.
   if (!noun || *noun == at + 1) return std::nullopt;
   // A genitive after the noun carries its phrase on, and the clause cannot come between.
+  // Nor can it where another noun joins this one, "находящиеся в собственности земли и леса".
   const bool ends = *noun + 1 == words.size() || Between(words[*noun], words[*noun + 1]) != " ";
-  if (!ends && AnyReading(words[*noun + 1], "<gen>")) return std::nullopt;
+  if (!ends && (AnyReading(words[*noun + 1], "<gen>") || JoinsANoun(words, *noun + 1))) {
+    return std::nullopt;
+  }
   // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки".
   size_t group = *noun;
   while (group - 1 > at + 1 && AnyReading(words[group - 1], "<adj>") &&
