@@ -68,6 +68,8 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
       {"Производство по уголовному делу до его рассмотрения судом приостанавливается.",
        "справе да яе разгляду", "да яго"},
       {"Права разъясняются лицу при его задержании.", "пры яе затрыманні", "пры яго"},
+      // A noun that the analyser lacks before "или его" may be the one meant: the claim's.
+      {"Истец вправе изменить основание иска или его предмет.", "іску ці яго прадмет", "яе"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

@@ -773,6 +773,18 @@ bool OwnsThePronounsPhrase(std::span<const std::string_view> words, size_t back,
                                std::end(kPrepositionsOfTime);
 }
 
+/// The Belarusian conjunctions, as written, that join a pronoun's phrase to a noun before them.
+constexpr std::string_view kJoiningConjunctions[] = {"і"_cp, "ці"_cp, "або"_cp, "альбо"_cp};
+
+/// Whether the word at `back` is one that the analyser does not know, right before a conjunction
+/// and the pronoun's phrase: it may be the noun meant, "падставу іску ці яго прадмет".
+bool MayBeTheNounOfAList(std::span<const std::string_view> words, size_t back, size_t at) {
+  if (back + 2 > at) return false;
+  const std::string joining = ToLower(words[back + 1]);
+  return std::ranges::find(kJoiningConjunctions, joining) != std::end(kJoiningConjunctions) &&
+         Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[back])).empty();
+}
+
 /// The place of the noun that a personal pronoun of `row` at `at` speaks of: the nearest noun in
 /// its clause, where that is a singular whose Russian noun has a gender that the form kept, "асобы
 /// ці з яго згоды". A noun right before the pronoun, or before it and its preposition, owns the
@@ -798,6 +810,7 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
     if (IsAName(words, back, Language::kBelarusian)) return std::nullopt;
     // Over a clause, the noun that its subject depends on is a noun and nothing else.
     if (crossed && !OneGenderOf(ToLower(words[back]), Language::kBelarusian)) return std::nullopt;
+    if (MayBeTheNounOfAList(words, back, at)) return std::nullopt;
     if (!MayBeItsNoun(words[back])) continue;
     const std::optional<Gender> gender = SingularGenderOf(words[back]);
     if (!gender && !IsPluralNoun(words[back])) continue;
