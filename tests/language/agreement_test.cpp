@@ -131,5 +131,24 @@ TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, KeepsAParticipleThatNamesAPersonTheNounItIs) {
+  const Sense cases[] = {
+      // Before its predicate it is the subject, at the start and after a comma alike; no law
+      // serves.
+      {"Служащий обязан соблюдать закон.", "служачы абавязаны выконваць закон.", "які"},
+      {"При увольнении, служащий вправе обжаловать приказ.", ", служачы ўправе", "які"},
+      {"Служащий должен соблюдать закон.", "служачы павінен", "які"},
+      {"Проверяющие обязаны предъявить удостоверение.", "правяраючыя абавязаны", ""},
+      {"В случае отказа, трудящиеся вправе обратиться в суд.", ", працоўныя ўправе", ""},
+      {"Отдыхающие обязаны соблюдать правила.", "адпачывальнікі абавязаны", ""},
+      {"Права служащего охраняются.", "правы служачага", ""},
+      {"Заведующий несет ответственность.", "загадчык нясе", ""},
+      // A participle of something that serves stays a clause after its noun.
+      {"Документы, служащие основанием для выплаты, представляются.",
+       "дакументы, якія слугуюць падставай", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/spelling.h"
@@ -57,6 +58,14 @@ bool IsVerbOfItsOwn(std::string_view word) {
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }
 
+/// Whether a word is a predicate that a subject may precede: a verb of its own, a short form,
+/// "должен", or a word that the analyser lacks, as it lacks most short forms of legislation,
+/// "обязан".
+bool IsPredicate(std::string_view word) {
+  return IsVerbOfItsOwn(word) || AnyReading(word, "<short>") || AnyReading(word, "<pred>") ||
+         Lexicon::Of(Language::kRussian).Readings(ToLower(word)).empty();
+}
+
 /// The noun after the participle at `at` that it agrees with, within `most` words joined by
 /// blanks: the first that is neither its object, the first noun after a transitive participle in
 /// the accusative, nor a preposition's, "вступивший в законную силу приговор".
@@ -90,7 +99,10 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
 std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
   constexpr size_t kMostWords = 8;
-  if (!IsActiveParticiple(words[at]) || InCapitals(words[at])) return std::nullopt;
+  if (!IsActiveParticiple(words[at]) || InCapitals(words[at]) ||
+      IsSubjectOfWhatFollows(words, at)) {
+    return std::nullopt;
+  }
   size_t first = at;
   if (first > 0 && Between(words[first - 1], words[first]) == " " &&
       PlainSpelling(words[first - 1]) == "не"_cp) {
@@ -137,6 +149,12 @@ std::string Moved(std::span<const std::string_view> words, const Phrase& phrase)
 }
 
 }  // namespace
+
+bool IsSubjectOfWhatFollows(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
+  const std::string written = ToLower(words[at]);
+  return Glossary::Shipped().FormOf(written, Language::kRussian) && IsPredicate(words[at + 1]);
+}
 
 std::string WithParticiplesAfterTheirNouns(std::string_view text) {
   const std::vector<std::string_view> words = WordsOf(text);
