@@ -150,5 +150,17 @@ TEST(TranslationAgreement, KeepsAParticipleThatNamesAPersonTheNounItIs) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAPastVerbTheGenderOfItsBelarusianSubject) {
+  const Sense cases[] = {
+      // Russian neuter property is a Belarusian feminine.
+      {"Имущество осталось у супруга.", "маёмасць асталася", "асталося"},
+      {"Имущество перешло к наследнику.", "маёмасць перайшла", "перайшло"},
+      // A subject of the same gender in both keeps the verb as it is.
+      {"Решение осталось в силе.", "рашэнне асталося", ""},
+      {"Собрание состоялось.", "сход састаяўся", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

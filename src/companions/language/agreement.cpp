@@ -1319,34 +1319,54 @@ bool HasFeminineSubjectAfter(std::span<const std::string_view> words, size_t at)
   return false;
 }
 
-/// A Belarusian verb in the past, feminine or neuter, after a masculine subject whose Russian noun
-/// is neither, in the masculine: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", and "Перапіс не
-/// праводзілася" "не праводзіўся".
+/// The endings of a Belarusian verb in the past that a subject of another gender replaces: by the
+/// gender that the subject has, the ending of another gender and its own. The neuter's stressed
+/// "-ло" and "-лося" are told from the feminine; an unstressed neuter reads as the feminine.
+struct PastEnding {
+  Gender subject;
+  std::string_view other, own;
+};
+
+constexpr PastEnding kPastOfGenders[] = {
+    {Gender::kMasculine, "лася"_cp, "ўся"_cp}, {Gender::kMasculine, "лося"_cp, "ўся"_cp},
+    {Gender::kMasculine, "ла"_cp, "ў"_cp},     {Gender::kMasculine, "ло"_cp, "ў"_cp},
+    {Gender::kFeminine, "лося"_cp, "лася"_cp}, {Gender::kFeminine, "ўся"_cp, "лася"_cp},
+    {Gender::kFeminine, "ло"_cp, "ла"_cp},     {Gender::kFeminine, "ў"_cp, "ла"_cp},
+};
+
+/// A Belarusian verb in the past that kept the gender of its subject's Russian noun, in the gender
+/// of the Belarusian one: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", "Перапіс не
+/// праводзілася" "не праводзіўся", and "Маёмасць засталося" "засталася".
 std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::string_view> words,
                                                            size_t at) {
-  constexpr std::pair<std::string_view, std::string_view> kMasculineOf[] = {{"лася"_cp, "ўся"_cp},
-                                                                            {"ла"_cp, "ў"_cp}};
   const std::string lower = ToLower(words[at]);
-  const auto row = std::ranges::find_if(kMasculineOf, [&](const auto& ending) {
-    return lower.size() > ending.first.size() + 1 && lower.ends_with(ending.first);
-  });
-  if (row == std::end(kMasculineOf)) return std::nullopt;
-  const std::string stem = lower.substr(0, lower.size() - row->first.size());
-  if (!Contains("аеёіоуыэюя"_cp, stem.back())) return std::nullopt;
   size_t verb = at;
   if (verb > 0 && Between(words[verb - 1], words[verb]) == " " &&
       ToLower(words[verb - 1]) == "не"_cp) {
     --verb;
   }
   if (verb == 0 || Between(words[verb - 1], words[verb]) != " ") return std::nullopt;
+  const auto past = [&](const PastEnding& ending) {
+    if (lower.size() <= ending.other.size() + 1 || !lower.ends_with(ending.other)) return false;
+    // A "ў" follows a vowel alone: "перайшло" is "перайшла", but no "перайшў".
+    const bool after_vowel = ending.other.starts_with("ў"_cp) || ending.own.starts_with("ў"_cp);
+    return !after_vowel || Contains("аеёіоуыэюя"_cp, lower[lower.size() - ending.other.size() - 1]);
+  };
+  if (std::ranges::none_of(kPastOfGenders, past)) return std::nullopt;
   const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
   const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
-  if (!noun || !noun->nominative || noun->gender != Gender::kMasculine ||
-      (!lower.ends_with("ся"_cp) && HasFeminineSubjectAfter(words, at)) ||
-      RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
+  if (!noun || !noun->nominative) return std::nullopt;
+  const auto row = std::ranges::find_if(kPastOfGenders, [&](const PastEnding& ending) {
+    return ending.subject == noun->gender && past(ending);
+  });
+  const std::optional<Gender> russian = RussianGenderOf(words[subject]);
+  if (row == std::end(kPastOfGenders) || russian.value_or(noun->gender) == noun->gender ||
+      (row->subject == Gender::kMasculine && !lower.ends_with("ся"_cp) &&
+       HasFeminineSubjectAfter(words, at))) {
     return std::nullopt;
   }
-  const std::string form = CasedLike(words[at], Concat(stem, row->second));
+  const std::string stem = lower.substr(0, lower.size() - row->other.size());
+  const std::string form = CasedLike(words[at], Concat(stem, row->own));
   if (!Lexicon::Of(Language::kBelarusian).Spells(ToLower(form))) return std::nullopt;
   return form;
 }
