@@ -162,5 +162,15 @@ TEST(TranslationAgreement, GivesAPastVerbTheGenderOfItsBelarusianSubject) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesOneOfAWholeTheGenderOfTheWhole) {
+  const Sense cases[] = {
+      // "бок" is a masculine, where "сторона" is a feminine.
+      {"Каждая из сторон вправе расторгнуть договор.", "кожны з бакоў", "кожная"},
+      {"Любая из сторон может потребовать.", "любы з бакоў", "любая"},
+      {"Каждая из организаций обязана.", "кожная з арганізацый", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

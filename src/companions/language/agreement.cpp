@@ -276,18 +276,20 @@ bool IsActiveParticiple(const std::string& lower, const OwnEnding& own) {
 }
 
 /// The word in the gender and case of the noun, where it ends as an adjective of another gender.
-std::optional<std::string> InGenderOf(std::string_view word, std::string_view noun,
-                                      Language language) {
+/// The same for the form of a noun; with `own_case`, the word keeps its case, as one of a whole
+/// does before "з" and the whole.
+std::optional<std::string> InGenderOf(std::string_view word, const std::optional<NounForm>& form,
+                                      Language language, bool own_case) {
   const std::string lower = ToLower(word);
   const std::optional<OwnEnding> own_ending = OwnEndingOf(lower, language);
   if (!own_ending) return std::nullopt;
   const GenderEndings* own = own_ending->row;
-  const std::optional<NounForm> form = NounFormOf(noun, language);
   if (!form || form->gender == own->gender) return std::nullopt;
   // A word in the nominative takes the noun's nominative where it has one.
-  const bool accusative =
-      own->accusative ? form->accusative : !form->nominative && form->accusative;
-  if (!(accusative ? form->accusative : form->nominative)) return std::nullopt;
+  const bool accusative = own_case          ? own->accusative
+                          : own->accusative ? form->accusative
+                                            : !form->nominative && form->accusative;
+  if (!own_case && !(accusative ? form->accusative : form->nominative)) return std::nullopt;
   // Only a word that the dictionaries know as an adjective or a participle: "сужэнцы" is none.
   Lexicon& lexicon = Lexicon::Of(language);
   const std::vector<std::string> forms = DictionaryForms(word, language);
@@ -315,6 +317,11 @@ std::optional<std::string> InGenderOf(std::string_view word, std::string_view no
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> InGenderOf(std::string_view word, std::string_view noun,
+                                      Language language) {
+  return InGenderOf(word, NounFormOf(noun, language), language, false);
 }
 
 /// The endings of an adjective in the singular in a case that is neither the nominative nor the
@@ -915,6 +922,28 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
                     Language::kBelarusian);
 }
 
+/// One of a whole, before "з" and the whole in the genitive plural, in the gender of the whole's
+/// noun: "Каждая из сторон" is "Кожны з бакоў", as "бок" is a masculine.
+std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> words, size_t at,
+                                              Language language) {
+  constexpr std::string_view kOf[] = {"з"_cp, "са"_cp, "из"_cp};
+  if (language != Language::kBelarusian || at + 2 >= words.size() ||
+      Between(words[at + 1], words[at + 2]) != " " ||
+      std::ranges::count(kOf, ToLower(words[at + 1])) == 0) {
+    return std::nullopt;
+  }
+  // The whole is a genitive plural of one gender in every reading.
+  std::optional<NounForm> whole;
+  for (const Reading& reading : Lexicon::Of(language).Readings(words[at + 2])) {
+    const std::optional<Gender> gender = NounGenderIn(reading.output);
+    if (!gender || !Contains(reading.output, "<pl><gen>") || (whole && whole->gender != *gender)) {
+      return std::nullopt;
+    }
+    whole = NounForm{*gender, true, false};
+  }
+  return InGenderOf(words[at], whole, language, true);
+}
+
 /// The word in the gender of the noun after it, or after the next adjective: "Любое физическое
 /// лицо" is "Любая фізічная асоба".
 std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> words, size_t at,
@@ -930,6 +959,7 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
   if (!changed && language == Language::kBelarusian) {
     changed = NominativeBeforeAnObliqueFeminine(words, at);
   }
+  if (!changed) changed = InGenderOfTheWhole(words, at, language);
   return changed;
 }
 
