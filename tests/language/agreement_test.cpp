@@ -145,5 +145,46 @@ TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, KeepsAParticipleThatNamesAPersonTheNounItIs) {
+  const Sense cases[] = {
+      // Before its predicate it is the subject, at the start and after a comma alike; no law
+      // serves.
+      {"Служащий обязан соблюдать закон.", "служачы абавязаны выконваць закон.", "які"},
+      {"При увольнении, служащий вправе обжаловать приказ.", ", служачы ўправе", "які"},
+      {"Служащий должен соблюдать закон.", "служачы павінен", "які"},
+      {"Проверяющие обязаны предъявить удостоверение.", "правяраючыя абавязаны", ""},
+      {"В случае отказа, трудящиеся вправе обратиться в суд.", ", працоўныя ўправе", ""},
+      {"Отдыхающие обязаны соблюдать правила.", "адпачывальнікі абавязаны", ""},
+      {"Права служащего охраняются.", "правы служачага", ""},
+      {"Заведующий несет ответственность.", "загадчык нясе", ""},
+      // A participle of something that serves stays a clause after its noun.
+      {"Документы, служащие основанием для выплаты, представляются.",
+       "дакументы, якія слугуюць падставай", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesAPastVerbTheGenderOfItsBelarusianSubject) {
+  const Sense cases[] = {
+      // Russian neuter property is a Belarusian feminine.
+      {"Имущество осталось у супруга.", "маёмасць асталася", "асталося"},
+      {"Имущество перешло к наследнику.", "маёмасць перайшла", "перайшло"},
+      // A subject of the same gender in both keeps the verb as it is.
+      {"Решение осталось в силе.", "рашэнне асталося", ""},
+      {"Собрание состоялось.", "сход састаяўся", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesOneOfAWholeTheGenderOfTheWhole) {
+  const Sense cases[] = {
+      // "бок" is a masculine, where "сторона" is a feminine.
+      {"Каждая из сторон вправе расторгнуть договор.", "кожны з бакоў", "кожная"},
+      {"Любая из сторон может потребовать.", "любы з бакоў", "любая"},
+      {"Каждая из организаций обязана.", "кожная з арганізацый", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

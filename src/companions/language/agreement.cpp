@@ -276,18 +276,20 @@ bool IsActiveParticiple(const std::string& lower, const OwnEnding& own) {
 }
 
 /// The word in the gender and case of the noun, where it ends as an adjective of another gender.
-std::optional<std::string> InGenderOf(std::string_view word, std::string_view noun,
-                                      Language language) {
+/// The same for the form of a noun; with `own_case`, the word keeps its case, as one of a whole
+/// does before "з" and the whole.
+std::optional<std::string> InGenderOf(std::string_view word, const std::optional<NounForm>& form,
+                                      Language language, bool own_case) {
   const std::string lower = ToLower(word);
   const std::optional<OwnEnding> own_ending = OwnEndingOf(lower, language);
   if (!own_ending) return std::nullopt;
   const GenderEndings* own = own_ending->row;
-  const std::optional<NounForm> form = NounFormOf(noun, language);
   if (!form || form->gender == own->gender) return std::nullopt;
   // A word in the nominative takes the noun's nominative where it has one.
-  const bool accusative =
-      own->accusative ? form->accusative : !form->nominative && form->accusative;
-  if (!(accusative ? form->accusative : form->nominative)) return std::nullopt;
+  const bool accusative = own_case          ? own->accusative
+                          : own->accusative ? form->accusative
+                                            : !form->nominative && form->accusative;
+  if (!own_case && !(accusative ? form->accusative : form->nominative)) return std::nullopt;
   // Only a word that the dictionaries know as an adjective or a participle: "сужэнцы" is none.
   Lexicon& lexicon = Lexicon::Of(language);
   const std::vector<std::string> forms = DictionaryForms(word, language);
@@ -315,6 +317,11 @@ std::optional<std::string> InGenderOf(std::string_view word, std::string_view no
     }
   }
   return std::nullopt;
+}
+
+std::optional<std::string> InGenderOf(std::string_view word, std::string_view noun,
+                                      Language language) {
+  return InGenderOf(word, NounFormOf(noun, language), language, false);
 }
 
 /// The endings of an adjective in the singular in a case that is neither the nominative nor the
@@ -928,6 +935,28 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
                     Language::kBelarusian);
 }
 
+/// One of a whole, before "з" and the whole in the genitive plural, in the gender of the whole's
+/// noun: "Каждая из сторон" is "Кожны з бакоў", as "бок" is a masculine.
+std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> words, size_t at,
+                                              Language language) {
+  constexpr std::string_view kOf[] = {"з"_cp, "са"_cp, "из"_cp};
+  if (language != Language::kBelarusian || at + 2 >= words.size() ||
+      Between(words[at + 1], words[at + 2]) != " " ||
+      std::ranges::count(kOf, ToLower(words[at + 1])) == 0) {
+    return std::nullopt;
+  }
+  // The whole is a genitive plural of one gender in every reading.
+  std::optional<NounForm> whole;
+  for (const Reading& reading : Lexicon::Of(language).Readings(words[at + 2])) {
+    const std::optional<Gender> gender = NounGenderIn(reading.output);
+    if (!gender || !Contains(reading.output, "<pl><gen>") || (whole && whole->gender != *gender)) {
+      return std::nullopt;
+    }
+    whole = NounForm{*gender, true, false};
+  }
+  return InGenderOf(words[at], whole, language, true);
+}
+
 /// The word in the gender of the noun after it, or after the next adjective: "Любое физическое
 /// лицо" is "Любая фізічная асоба".
 std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> words, size_t at,
@@ -943,6 +972,7 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
   if (!changed && language == Language::kBelarusian) {
     changed = NominativeBeforeAnObliqueFeminine(words, at);
   }
+  if (!changed) changed = InGenderOfTheWhole(words, at, language);
   return changed;
 }
 
@@ -1332,34 +1362,54 @@ bool HasFeminineSubjectAfter(std::span<const std::string_view> words, size_t at)
   return false;
 }
 
-/// A Belarusian verb in the past, feminine or neuter, after a masculine subject whose Russian noun
-/// is neither, in the masculine: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", and "Перапіс не
-/// праводзілася" "не праводзіўся".
+/// The endings of a Belarusian verb in the past that a subject of another gender replaces: by the
+/// gender that the subject has, the ending of another gender and its own. The neuter's stressed
+/// "-ло" and "-лося" are told from the feminine; an unstressed neuter reads as the feminine.
+struct PastEnding {
+  Gender subject;
+  std::string_view other, own;
+};
+
+constexpr PastEnding kPastOfGenders[] = {
+    {Gender::kMasculine, "лася"_cp, "ўся"_cp}, {Gender::kMasculine, "лося"_cp, "ўся"_cp},
+    {Gender::kMasculine, "ла"_cp, "ў"_cp},     {Gender::kMasculine, "ло"_cp, "ў"_cp},
+    {Gender::kFeminine, "лося"_cp, "лася"_cp}, {Gender::kFeminine, "ўся"_cp, "лася"_cp},
+    {Gender::kFeminine, "ло"_cp, "ла"_cp},     {Gender::kFeminine, "ў"_cp, "ла"_cp},
+};
+
+/// A Belarusian verb in the past that kept the gender of its subject's Russian noun, in the gender
+/// of the Belarusian one: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", "Перапіс не
+/// праводзілася" "не праводзіўся", and "Маёмасць засталося" "засталася".
 std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::string_view> words,
                                                            size_t at) {
-  constexpr std::pair<std::string_view, std::string_view> kMasculineOf[] = {{"лася"_cp, "ўся"_cp},
-                                                                            {"ла"_cp, "ў"_cp}};
   const std::string lower = ToLower(words[at]);
-  const auto row = std::ranges::find_if(kMasculineOf, [&](const auto& ending) {
-    return lower.size() > ending.first.size() + 1 && lower.ends_with(ending.first);
-  });
-  if (row == std::end(kMasculineOf)) return std::nullopt;
-  const std::string stem = lower.substr(0, lower.size() - row->first.size());
-  if (!Contains("аеёіоуыэюя"_cp, stem.back())) return std::nullopt;
   size_t verb = at;
   if (verb > 0 && Between(words[verb - 1], words[verb]) == " " &&
       ToLower(words[verb - 1]) == "не"_cp) {
     --verb;
   }
   if (verb == 0 || Between(words[verb - 1], words[verb]) != " ") return std::nullopt;
+  const auto past = [&](const PastEnding& ending) {
+    if (lower.size() <= ending.other.size() + 1 || !lower.ends_with(ending.other)) return false;
+    // A "ў" follows a vowel alone: "перайшло" is "перайшла", but no "перайшў".
+    const bool after_vowel = ending.other.starts_with("ў"_cp) || ending.own.starts_with("ў"_cp);
+    return !after_vowel || Contains("аеёіоуыэюя"_cp, lower[lower.size() - ending.other.size() - 1]);
+  };
+  if (std::ranges::none_of(kPastOfGenders, past)) return std::nullopt;
   const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
   const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
-  if (!noun || !noun->nominative || noun->gender != Gender::kMasculine ||
-      (!lower.ends_with("ся"_cp) && HasFeminineSubjectAfter(words, at)) ||
-      RussianGenderOf(words[subject]).value_or(Gender::kMasculine) == Gender::kMasculine) {
+  if (!noun || !noun->nominative) return std::nullopt;
+  const auto row = std::ranges::find_if(kPastOfGenders, [&](const PastEnding& ending) {
+    return ending.subject == noun->gender && past(ending);
+  });
+  const std::optional<Gender> russian = RussianGenderOf(words[subject]);
+  if (row == std::end(kPastOfGenders) || russian.value_or(noun->gender) == noun->gender ||
+      (row->subject == Gender::kMasculine && !lower.ends_with("ся"_cp) &&
+       HasFeminineSubjectAfter(words, at))) {
     return std::nullopt;
   }
-  const std::string form = CasedLike(words[at], Concat(stem, row->second));
+  const std::string stem = lower.substr(0, lower.size() - row->other.size());
+  const std::string form = CasedLike(words[at], Concat(stem, row->own));
   if (!Lexicon::Of(Language::kBelarusian).Spells(ToLower(form))) return std::nullopt;
   return form;
 }

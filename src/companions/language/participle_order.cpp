@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/spelling.h"
@@ -69,6 +70,14 @@ bool JoinsANoun(std::span<const std::string_view> words, size_t at) {
   return !IsVerbOfItsOwn(next) && (AnyReading(next, "<n>") || AnyReading(next, "<adj>"));
 }
 
+/// Whether a word is a predicate that a subject may precede: a verb of its own, a short form,
+/// "должен", or a word that the analyser lacks, as it lacks most short forms of legislation,
+/// "обязан".
+bool IsPredicate(std::string_view word) {
+  return IsVerbOfItsOwn(word) || AnyReading(word, "<short>") || AnyReading(word, "<pred>") ||
+         Lexicon::Of(Language::kRussian).Readings(ToLower(word)).empty();
+}
+
 /// The noun after the participle at `at` that it agrees with, within `most` words joined by
 /// blanks: the first that is neither its object, the first noun after a transitive participle in
 /// the accusative, a preposition's, "вступивший в законную силу приговор", nor a genitive of the
@@ -110,7 +119,10 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
 std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
   constexpr size_t kMostWords = 8;
-  if (!IsActiveParticiple(words[at]) || InCapitals(words[at])) return std::nullopt;
+  if (!IsActiveParticiple(words[at]) || InCapitals(words[at]) ||
+      IsSubjectOfWhatFollows(words, at)) {
+    return std::nullopt;
+  }
   size_t first = at;
   if (first > 0 && Between(words[first - 1], words[first]) == " " &&
       PlainSpelling(words[first - 1]) == "не"_cp) {
@@ -160,6 +172,12 @@ std::string Moved(std::span<const std::string_view> words, const Phrase& phrase)
 }
 
 }  // namespace
+
+bool IsSubjectOfWhatFollows(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
+  const std::string written = ToLower(words[at]);
+  return Glossary::Shipped().FormOf(written, Language::kRussian) && IsPredicate(words[at + 1]);
+}
 
 std::string WithParticiplesAfterTheirNouns(std::string_view text) {
   const std::vector<std::string_view> words = WordsOf(text);

@@ -592,7 +592,7 @@ class MaskedSegment {
   /// and a verb without its "-ся": "асобай, якім знаходзіць". The subject is the nominative.
   static bool TakeActiveParticiple(Walk& walk, const std::string& word) {
     if (walk.from != Language::kRussian || !walk.AfterACommaAt() ||
-        !walk.known.IsActiveParticiple(word)) {
+        !walk.known.IsActiveParticiple(word) || IsSubjectOfWhatFollows(walk.words, walk.at)) {
       return false;
     }
     const size_t noun = NounOfParticipleAt(walk.words, walk.at - 1, word);
@@ -775,8 +775,9 @@ class MaskedSegment {
                        bool adjective_in_genitive) {
     const bool russian = walk.from == Language::kRussian;
     const bool as_noun = Glossary::Shipped().FormOf(word, walk.from).has_value();
-    const bool as_clause =
-        russian && walk.AfterACommaAt() && (RendersAsParticiple(word, rendering) || as_noun);
+    const bool as_clause = russian && walk.AfterACommaAt() &&
+                           (RendersAsParticiple(word, rendering) || as_noun) &&
+                           !IsSubjectOfWhatFollows(walk.words, walk.at);
     const size_t noun = as_clause ? NounOfParticipleAt(walk.words, walk.at - 1, word) : 0;
     const auto clause = as_clause ? RelativeClause(word, walk.words[noun]) : std::nullopt;
     const auto predicate =

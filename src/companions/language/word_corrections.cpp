@@ -314,8 +314,13 @@ std::string WithLikelyReadings(std::string word, Language from) {
   DropShortNeutersOfAdverbs(parts);
   DropComparativesOfAgreeing(parts);
   DropReadingsNeverMeant(parts);
+  // A participle that is also an adjective stays the adjective, even where the glossary names its
+  // verb: the generator inflects the adjective, "вызначанай", and the rules carry a participle as
+  // a verb of its own, whose oblique forms come out wrong, "па кошце, вызначанае".
+  const bool adjective =
+      AnyReading(parts, [](std::string_view reading) { return Contains(reading, "<adj>"); });
   std::stable_partition(parts.begin() + 1, parts.end(), [&](std::string_view reading) {
-    return IsGlossarysReading(reading, from);
+    return IsGlossarysReading(reading, from) && !(adjective && Contains(reading, "<pp>"));
   });
   std::string result(parts.front());
   for (size_t i = 1; i < parts.size(); ++i) result += Concat("/", parts[i]);
