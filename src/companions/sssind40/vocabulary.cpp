@@ -59,26 +59,13 @@ void Vocabulary::AddIfHeld(TermKind kind, std::string_view word, Slot& terms) co
 }
 
 /// Every dictionary form that the index holds has the spellings of the words that have it.
-void Vocabulary::AddFormIfHeld(const QueryWord& word, std::string_view form, Slot& terms,
-                               Slot& vouched) const {
-  const FormsFile* const file = store_->forms();
-  if (file && !reads_spellings_ && !word.in_heading && file->HoldsForm(form)) {
-    return vouched.push_back(MakeTerm(TermKind::kForm, form));
+void Vocabulary::AddFormIfHeld(const QueryWord& word, std::string_view form, Slot& terms) const {
+  if (!reads_spellings_ && !word.in_heading && store_->VouchesForForm(form)) {
+    return terms.push_back(MakeTerm(TermKind::kForm, form));
   }
   if (!reads_spellings_ || word.in_heading) return AddIfHeld(FormKind(word), form, terms);
   std::string term = MakeTerm(TermKind::kForm, form);
   if (!SpellingsOf(term).empty()) terms.push_back(std::move(term));
-}
-
-/// A term that the index does not hold finds nothing, so the file's word is taken for the rest
-/// of them; but whether a slot finds anything at all is learnt from the index itself, so that a
-/// file of forms that does not belong to it changes no answer.
-void Vocabulary::TakeVouched(Slot& vouched, Slot& terms) const {
-  if (terms.empty()) {
-    const auto held = std::ranges::find_if(vouched, [&](auto& term) { return store_->Has(term); });
-    vouched.erase(vouched.begin(), held);
-  }
-  std::ranges::move(vouched, std::back_inserter(terms));
 }
 
 template <typename Test>
@@ -110,17 +97,12 @@ Slot Vocabulary::TermsOfWord(const QueryWord& word) const {
   if (word.as_written) {
     AddIfHeld(WrittenKind(word), text, terms);
   } else {
-    Slot vouched;
-    AddFormIfHeld(word, text, terms, vouched);
-    if (alphabet_->IsStopWord(text)) {
-      TakeVouched(vouched, terms);
-      return terms;
-    }
+    AddFormIfHeld(word, text, terms);
+    if (alphabet_->IsStopWord(text)) return terms;
     const std::vector<std::string> forms = FormsOfWord(text);
     for (const std::string& form : forms) {
-      if (form != text) AddFormIfHeld(word, form, terms, vouched);
+      if (form != text) AddFormIfHeld(word, form, terms);
     }
-    TakeVouched(vouched, terms);
     // The index may come from other dictionaries than this machine's.
     const bool is_found = !terms.empty() && std::ranges::binary_search(forms, text);
     if (!is_found) AddIfHeld(WrittenKind(word), text, terms);

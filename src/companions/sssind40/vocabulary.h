@@ -44,11 +44,7 @@ class Vocabulary {
 
  private:
   Slot TermsOfWord(const QueryWord& word) const;
-  /// Adds the form's term to `terms` once the index has shown that it holds it, or to `vouched`
-  /// where the file of forms says that the index holds it.
-  void AddFormIfHeld(const QueryWord& word, std::string_view form, Slot& terms,
-                     Slot& vouched) const;
-  void TakeVouched(Slot& vouched, Slot& terms) const;
+  void AddFormIfHeld(const QueryWord& word, std::string_view form, Slot& terms) const;
 
   /// The written words of a dictionary form, from its spelling terms.
   std::vector<std::string> SpellingsOf(const std::string& form_term) const;
