@@ -157,5 +157,30 @@ TEST(FormsFile, HoldsTheFormsOfTheFormsThatNoTextWrites) {
   }
 }
 
+// The file tells which forms the index holds only beside a file of shared places that names the
+// database: elsewhere each form is looked up. Here it says that "органами" is its own form, which
+// the index holds only as written; the dictionaries are asked of neither line changed, which the
+// lines that they are asked of stand around.
+TEST(FormsFile, AFileOfFormsWithoutSharedPlacesBesideItLosesNoDocument) {
+  const ScratchFolder folder;
+  std::vector<std::string> texts;
+  for (int i = 0; i < kWords; ++i) texts.push_back(WordOf(i));
+  texts.push_back("органами");
+  ASSERT_TRUE(WriteIndex("index", texts));
+  const std::string file = ReadWholeFile("index.ti3", 1 << 20).value();
+  std::vector<std::string> lines = LinesOf(file);
+  ASSERT_EQ(lines.size(), size_t{kWords} + 2);
+  ASSERT_EQ(lines[kWords], FromUtf8("орган\tорган"));
+  ASSERT_EQ(lines[kWords + 1], FromUtf8("органами\tорган"));
+  const Ids written_only = {kWords + 1};
+
+  lines[kWords - 2] = Concat(WordOf(kWords - 2), "\t", WordOf(0), " ", WordOf(kWords - 2));
+  lines[kWords + 1] = FromUtf8("органами\tорганами");
+  Put("index.ti3", Resealed(file, lines));
+  ASSERT_TRUE(std::filesystem::remove("index.ti4"));
+  EXPECT_EQ(HitsNow(WordOf(kWords - 2)), (Ids{1, kWords - 1})) << "the file is read";
+  EXPECT_EQ(HitsNow("органами"), written_only);
+}
+
 }  // namespace
 }  // namespace vrk::test

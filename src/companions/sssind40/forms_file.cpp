@@ -198,4 +198,16 @@ std::optional<std::vector<std::string>> FormsFile::FormsOf(std::string_view word
   return SplitForms(Line(*line).substr(word.size() + 1));
 }
 
+bool FormsFile::HoldsForm(std::string_view form) const {
+  const auto line = lines_of_words_.Find(form, [&](uint32_t index) { return WordAt(index); });
+  if (!line) return false;
+  std::string_view forms = Line(*line).substr(form.size() + 1);
+  for (;;) {
+    const size_t blank = forms.find(' ');
+    if (forms.substr(0, blank) == form) return true;
+    if (blank == forms.npos) return false;
+    forms.remove_prefix(blank + 1);
+  }
+}
+
 }  // namespace vrk::sssind

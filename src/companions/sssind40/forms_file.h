@@ -38,6 +38,11 @@ class FormsFile {
   /// The forms of a word of the index, ascending; nothing for a word that the file does not hold.
   std::optional<std::vector<std::string>> FormsOf(std::string_view word) const;
 
+  /// Whether the index that the file was written for holds the term of this dictionary form. It
+  /// does where the file lists the form among its own forms: a word's line then came from the
+  /// spelling of the form as itself, or the form has a line only since a written word has it.
+  bool HoldsForm(std::string_view form) const;
+
  private:
   explicit FormsFile(std::string bytes) : bytes_(std::move(bytes)) {}
 

@@ -22,6 +22,12 @@ bool Store::Has(std::string_view term) const {
   return database_.term_exists(Concat(prefix_, term));
 }
 
+/// The file of forms is as sure as the database only where the file of shared places names the
+/// database in place: the writer puts that file in place after the forms and before the database.
+bool Store::VouchesForForm(std::string_view form) const {
+  return forms_ && places_ && forms_->HoldsForm(form);
+}
+
 void Store::ForEachTerm(std::string_view prefix,
                         const std::function<void(std::string_view)>& visit) const {
   for (auto term = database_.allterms_begin(Concat(prefix_, prefix));

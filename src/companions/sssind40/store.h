@@ -29,6 +29,10 @@ class Store {
 
   bool Has(std::string_view term) const;
 
+  /// Whether the index's own files show that it holds the term of the dictionary form, so that no
+  /// look-up is needed; false where they cannot tell.
+  bool VouchesForForm(std::string_view form) const;
+
   /// Calls `visit`, in byte order, for the terms that begin with `prefix`.
   void ForEachTerm(std::string_view prefix,
                    const std::function<void(std::string_view term)>& visit) const;

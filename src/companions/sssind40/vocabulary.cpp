@@ -60,6 +60,9 @@ void Vocabulary::AddIfHeld(TermKind kind, std::string_view word, Slot& terms) co
 
 /// Every dictionary form that the index holds has the spellings of the words that have it.
 void Vocabulary::AddFormIfHeld(const QueryWord& word, std::string_view form, Slot& terms) const {
+  if (!reads_spellings_ && !word.in_heading && store_->VouchesForForm(form)) {
+    return terms.push_back(MakeTerm(TermKind::kForm, form));
+  }
   if (!reads_spellings_ || word.in_heading) return AddIfHeld(FormKind(word), form, terms);
   std::string term = MakeTerm(TermKind::kForm, form);
   if (!SpellingsOf(term).empty()) terms.push_back(std::move(term));

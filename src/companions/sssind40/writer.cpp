@@ -63,15 +63,17 @@ class Writer final : public ITextIndexWriter {
         MakeSeal(MakeVouch(checksum, file.Size(), remote_name), VouchOfOldIndex(name));
 
     // The alphabet first, when it changes at all, and the database last: its seal vouches for the
-    // old database too, so a reader finds a sound index at every moment.
+    // old database too, so a reader finds a sound index at every moment. The shared places, which
+    // name the new database, come before the forms: wherever they name the database in place, the
+    // forms beside them were written with it.
     FileSwitch files;
     const std::string alphabet_path = Concat(name, kAlphabetExtension);
     const std::string alphabet = alphabet_->Description();
     return (ReadWholeFile(alphabet_path, alphabet.size()) == alphabet ||
             files.Stage(alphabet_path, alphabet)) &&
-           files.Stage(Concat(name, kFormsExtension), forms) &&
            (!places || files.Stage(Concat(name, kSharedPlacesExtension),
                                    SharedPlaces::Bind(*places, file.Size(), checksum))) &&
+           files.Stage(Concat(name, kFormsExtension), forms) &&
            files.Stage(seal_path, BytesOf(seal)) && files.Stage(path, std::move(database)) &&
            files.Commit();
   } catch (...) {
