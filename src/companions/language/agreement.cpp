@@ -1489,21 +1489,30 @@ std::optional<std::string> PredicateAfterBe(std::span<const std::string_view> wo
   return CasedLike(words[at], full);
 }
 
-/// "павінен" before "быць" in the gender of its subject, where that is a feminine or a neuter
-/// whose Russian noun is a masculine: "Адмова павінен быць" is "Адмова павінна быць".
+/// The Belarusian modal word of duty by gender: masculine, feminine, neuter.
+constexpr std::string_view kModalByGender[] = {"павінен"_cp, "павінна"_cp, "павінна"_cp};
+
+/// The modal word before "быць" in the gender of its subject, where the subject's gender changed
+/// between the languages and the modal kept the Russian one: "Адмова павінен быць" is "Адмова
+/// павінна быць", and "Зварот павінна быць" "Зварот павінен быць".
 std::optional<std::string> ModalInGenderOfSubject(std::span<const std::string_view> words,
                                                   size_t at) {
-  if (ToLower(words[at]) != "павінен"_cp || at + 1 >= words.size() ||
-      Between(words[at], words[at + 1]) != " " || ToLower(words[at + 1]) != "быць"_cp) {
+  const std::string lower = ToLower(words[at]);
+  if (std::ranges::find(kModalByGender, lower) == std::end(kModalByGender) ||
+      at + 1 >= words.size() || Between(words[at], words[at + 1]) != " " ||
+      ToLower(words[at + 1]) != "быць"_cp) {
     return std::nullopt;
   }
   const std::optional<size_t> subject = SubjectOfBe(words, at);
   const std::optional<Gender> gender = subject ? SingularGenderOf(words[*subject]) : std::nullopt;
-  if (!gender || *gender == Gender::kMasculine ||
-      RussianGenderOf(words[*subject]) != Gender::kMasculine) {
+  const std::optional<Gender> russian = subject ? RussianGenderOf(words[*subject]) : std::nullopt;
+  if (!gender || !russian || *gender == *russian || *gender == Gender::kPlural ||
+      *russian == Gender::kPlural || lower != kModalByGender[static_cast<size_t>(*russian)]) {
     return std::nullopt;
   }
-  return CasedLike(words[at], std::string("павінна"_cp));
+  const std::string_view own = kModalByGender[static_cast<size_t>(*gender)];
+  if (own == lower) return std::nullopt;
+  return CasedLike(words[at], std::string(own));
 }
 
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
