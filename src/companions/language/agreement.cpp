@@ -629,8 +629,7 @@ std::optional<std::string> PersonalInGenderOfItsNoun(std::span<const std::string
   }
   const bool after_preposition =
       at > 0 && Between(words[at - 1], words[at]) == " " &&
-      std::ranges::any_of(Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at - 1])),
-                          [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+      Lexicon::Of(Language::kBelarusian).HasReadingWith(words[at - 1], "<pr>");
   return CasedLike(words[at], std::string(after_preposition ? row->after_preposition : row->alone));
 }
 
@@ -694,9 +693,7 @@ std::optional<Gender> SingularGenderOf(std::string_view word) {
 
 /// Whether the Belarusian analyser reads a word as a preposition.
 bool IsPreposition(std::string_view word) {
-  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(ToLower(word));
-  return std::ranges::any_of(
-      readings, [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+  return Lexicon::Of(Language::kBelarusian).HasReadingWith(word, "<pr>");
 }
 
 /// Whether `words[at]` is a noun in the plural alone.
@@ -1210,9 +1207,7 @@ std::optional<Gender> SubjectGenderBefore(std::span<const std::string_view> word
   if (auto alone = GenderOfDeterminerAlone(words[end])) return alone;
   // A noun after a preposition depends on the subject: "Отказ в регистрации должен".
   const auto preposition = [&](size_t at) {
-    return std::ranges::any_of(
-        Lexicon::Of(Language::kRussian).Readings(ToLower(words[at])),
-        [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+    return Lexicon::Of(Language::kRussian).HasReadingWith(words[at], "<pr>");
   };
   if (end >= 2 && Between(words[end - 2], words[end - 1]) == " " &&
       Between(words[end - 1], words[end]) == " " && preposition(end - 1)) {

@@ -142,6 +142,11 @@ std::vector<Reading> Lexicon::Readings(std::string_view word) {
   return readings_.Of(std::string(word), [&] { return analyser().Analyse(word); });
 }
 
+bool Lexicon::HasReadingWith(std::string_view word, std::string_view tag) {
+  return std::ranges::any_of(Readings(ToLower(word)),
+                             [&](const Reading& reading) { return Contains(reading.output, tag); });
+}
+
 bool Lexicon::Spells(std::string_view word) {
   if (!MayKnow(ToLower(word))) return false;
   return spelt_.Of(std::string(word), [&] { return speller().Knows(word); });

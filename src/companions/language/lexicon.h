@@ -28,6 +28,9 @@ class Lexicon {
   /// What the analyser makes of a word exactly as it is spelt, letter case aside.
   std::vector<Reading> Readings(std::string_view word);
 
+  /// Whether some reading of a word, in any letter case, holds `tag`: "<pr>" of a preposition.
+  bool HasReadingWith(std::string_view word, std::string_view tag);
+
   /// Whether the speller knows the word as it is spelt, letter case included.
   bool Spells(std::string_view word);
 

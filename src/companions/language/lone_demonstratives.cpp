@@ -23,11 +23,6 @@ constexpr std::pair<std::string_view, std::string_view> kLoneForms[] = {{"гэт
 /// accusative is the demonstrative's own noun, "у гэтых асоб".
 constexpr std::string_view kPrepositionsOfTheLocative[] = {"аб"_cp, "аба"_cp, "пры"_cp};
 
-/// Whether one blank alone stands between two words of one text.
-bool BlankBetween(std::string_view first, std::string_view second) {
-  return std::string_view(first.data() + first.size(), second.data()) == " ";
-}
-
 /// Whether the analyser reads a Belarusian word as a noun, and never as one in the locative.
 bool IsNounOutOfTheLocative(std::string_view word) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(ToLower(word));
@@ -38,8 +33,8 @@ bool IsNounOutOfTheLocative(std::string_view word) {
 
 /// The lone form of the demonstrative at `at`; none where it stays.
 std::optional<std::string> LoneFormAt(std::span<const std::string_view> words, size_t at) {
-  if (at == 0 || at + 1 >= words.size() || !BlankBetween(words[at - 1], words[at]) ||
-      !BlankBetween(words[at], words[at + 1])) {
+  if (at == 0 || at + 1 >= words.size() || !OneBlankApart(words[at - 1], words[at]) ||
+      !OneBlankApart(words[at], words[at + 1])) {
     return std::nullopt;
   }
   const std::string lower = ToLower(words[at]);
@@ -57,17 +52,7 @@ std::optional<std::string> LoneFormAt(std::span<const std::string_view> words, s
 }  // namespace
 
 std::string WithLoneDemonstratives(std::string_view text) {
-  const std::vector<std::string_view> words = WordsOf(text);
-  std::string result;
-  size_t done = 0;
-  for (size_t at = 0; at < words.size(); ++at) {
-    const std::optional<std::string> lone = LoneFormAt(words, at);
-    if (!lone) continue;
-    const size_t begin = words[at].data() - text.data();
-    result += Concat(text.substr(done, begin - done), *lone);
-    done = begin + words[at].size();
-  }
-  return Concat(result, text.substr(done));
+  return WithWordsInstead(text, LoneFormAt);
 }
 
 }  // namespace vrk::language

@@ -28,9 +28,7 @@ std::string_view Between(std::string_view first, std::string_view second) {
 }
 
 bool AnyReading(std::string_view word, std::string_view tag) {
-  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
-  return std::ranges::any_of(readings,
-                             [&](const Reading& reading) { return Contains(reading.output, tag); });
+  return Lexicon::Of(Language::kRussian).HasReadingWith(word, tag);
 }
 
 /// Whether every reading of a Russian word is an active participle.

@@ -1,6 +1,7 @@
 #include "companions/language/participles.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <unordered_map>
@@ -328,6 +329,31 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
   return ForEachCounterpart(plain, from, true, of_verb, any);
 }
 
+namespace {
+
+/// The Russian participle of a Belarusian present `plural` with the ending of `ending`, as the
+/// Russian speller knows it: the present's translation with a participle's suffix in place of the
+/// plural ending that `ending_of` gives for a row of the suffixes, where it gives one.
+std::optional<std::string> RussianParticipleOfPresent(
+    const std::string& plural, const ParticipleEnding& ending,
+    const std::function<std::optional<std::string_view>(const ParticipleSuffix&)>& ending_of) {
+  const std::optional<std::string> translation =
+      Respelling(plural, Language::kBelarusian, Sources::kAny);
+  if (!translation || Contains(*translation, ' ')) return std::nullopt;
+  const std::string russian = PlainSpelling(ToLower(*translation));
+  for (const ParticipleSuffix& row : kParticipleSuffixes) {
+    const std::optional<std::string_view> third = ending_of(row);
+    if (!third || !russian.ends_with(*third)) continue;
+    std::string candidate =
+        Concat(std::string_view(russian).substr(0, russian.size() - third->size()), row.suffix,
+               ending.ending);
+    if (Lexicon::Of(Language::kRussian).Spells(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 /// The ending of a Belarusian gerund of the present, "маючы".
 constexpr std::string_view kGerundEnding = "чы"_cp;
 
@@ -348,19 +374,11 @@ std::optional<std::string> RussianActiveParticiple(std::string_view participle) 
     if (const std::optional<std::string> stem = GlossaryStem(headword, Language::kBelarusian)) {
       return Concat(*stem, ending.ending);
     }
-    const std::optional<std::string> translation =
-        Respelling(plural, Language::kBelarusian, Sources::kAny);
-    if (!translation || Contains(*translation, ' ')) continue;
-    const std::string russian = PlainSpelling(ToLower(*translation));
-    for (const ParticipleSuffix& row : kParticipleSuffixes) {
-      const std::string_view third =
-          NthAlternative(row.forms, static_cast<size_t>(Agreement::kPlural));
-      if (!row.present || row.hard || !russian.ends_with(third)) continue;
-      std::string candidate =
-          Concat(std::string_view(russian).substr(0, russian.size() - third.size()), row.suffix,
-                 ending.ending);
-      if (Lexicon::Of(Language::kRussian).Spells(candidate)) return candidate;
-    }
+    const auto active = [](const ParticipleSuffix& row) -> std::optional<std::string_view> {
+      if (!row.present || row.hard) return std::nullopt;
+      return NthAlternative(row.forms, static_cast<size_t>(Agreement::kPlural));
+    };
+    if (auto russian = RussianParticipleOfPresent(plural, ending, active)) return russian;
   }
   return std::nullopt;
 }
@@ -377,22 +395,15 @@ std::optional<std::string> RussianPresentPassiveParticiple(std::string_view part
       std::vector<std::string> plurals = {Concat(stem, present_ending)};
       if (stem.ends_with("ва"_cp))
         plurals.push_back(Concat(stem.substr(0, stem.size() - 2), "юць"_cp));
+      // A passive's row is a reflexive present: "взыскиваются" without its "-ся".
+      const auto passive = [](const ParticipleSuffix& row) -> std::optional<std::string_view> {
+        std::string_view third = NthAlternative(row.forms, static_cast<size_t>(Agreement::kPlural));
+        if (!row.present || !row.hard || !third.ends_with("ся"_cp)) return std::nullopt;
+        third.remove_suffix(2);
+        return third;
+      };
       for (const std::string& plural : plurals) {
-        const std::optional<std::string> translation =
-            Respelling(plural, Language::kBelarusian, Sources::kAny);
-        if (!translation || Contains(*translation, ' ')) continue;
-        const std::string russian = PlainSpelling(ToLower(*translation));
-        for (const ParticipleSuffix& row : kParticipleSuffixes) {
-          std::string_view third =
-              NthAlternative(row.forms, static_cast<size_t>(Agreement::kPlural));
-          if (!row.present || !row.hard || !third.ends_with("ся"_cp)) continue;
-          third.remove_suffix(2);
-          if (!russian.ends_with(third)) continue;
-          std::string candidate =
-              Concat(std::string_view(russian).substr(0, russian.size() - third.size()), row.suffix,
-                     ending.ending);
-          if (Lexicon::Of(Language::kRussian).Spells(candidate)) return candidate;
-        }
+        if (auto russian = RussianParticipleOfPresent(plural, ending, passive)) return russian;
       }
     }
   }

@@ -28,9 +28,7 @@ constexpr std::pair<std::string_view, std::string_view> kAfterPreposition[] = {
 
 /// Whether `previous`, the word one blank before a pronoun, is a preposition that governs it.
 bool IsPreposition(std::string_view previous) {
-  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(previous));
-  return std::ranges::any_of(
-      readings, [](const Reading& reading) { return Contains(reading.output, "<pr>"); });
+  return Lexicon::Of(Language::kRussian).HasReadingWith(previous, "<pr>");
 }
 
 /// Whether `next`, the word one blank after a pronoun, is a noun or an adjective of an oblique

@@ -9,6 +9,7 @@
 #include <map>
 #include <thread>
 
+#include "companions/sssind40/keyed_lines.h"
 #include "companions/sssind40/terms.h"
 #include "companions/sssind40/word_forms.h"
 #include "platform/file_system.h"
@@ -143,34 +144,21 @@ bool FormsFile::Parse() {
       NumberAt(bytes, kSignature.size()) != Crc(bytes.substr(kHeaderSize))) {
     return false;
   }
-  // Each line holds at least a letter, a tab, a letter and its end.
   const uint32_t count = NumberAt(bytes, kSignature.size() + sizeof(uint32_t));
-  if (count > (bytes.size() - kHeaderSize) / 4) return false;
-  starts_.reserve(count + 1);
-  word_sizes_.reserve(count);
-  size_t start = kHeaderSize;
-  std::string_view previous;
-  for (uint32_t i = 0; i < count; ++i) {
-    const size_t end = bytes.find('\n', start);
-    if (end == bytes.npos) return false;
-    const std::string_view line = bytes.substr(start, end - start);
-    const size_t tab = line.find('\t');
-    if (tab == line.npos) return false;
-    const std::string_view word = line.substr(0, tab);
-    const std::vector<std::string> forms = SplitForms(line.substr(tab + 1));
-    if (!IsWhole(word) || (i > 0 && word <= previous) || forms.empty() ||
-        !std::ranges::all_of(forms, IsWhole) ||
+  const auto take = [&](const KeyedLine& line) {
+    const std::vector<std::string> forms = SplitForms(line.rest);
+    if (!IsWhole(line.key) || forms.empty() || !std::ranges::all_of(forms, IsWhole) ||
         !std::ranges::is_sorted(forms, std::less_equal<>()) ||
         std::ranges::adjacent_find(forms) != forms.end()) {
       return false;
     }
-    starts_.push_back(static_cast<uint32_t>(start));
-    word_sizes_.push_back(static_cast<uint8_t>(word.size()));  // IsWhole keeps it below 100
-    previous = word;
-    start = end + 1;
-  }
-  starts_.push_back(static_cast<uint32_t>(start));
-  return start == bytes.size();
+    starts_.push_back(static_cast<uint32_t>(line.start));
+    word_sizes_.push_back(static_cast<uint8_t>(line.key.size()));  // IsWhole keeps it below 100
+    return true;
+  };
+  if (!ReadKeyedLines(bytes, kHeaderSize, count, take)) return false;
+  starts_.push_back(static_cast<uint32_t>(bytes.size()));
+  return true;
 }
 
 bool FormsFile::AgreesWithDictionaries(const Alphabet& alphabet) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <utility>
 
+#include "companions/sssind40/keyed_lines.h"
 #include "companions/sssind40/sets.h"
 #include "platform/cp1251.h"
 #include "platform/file_system.h"
@@ -169,32 +170,21 @@ std::shared_ptr<const SharedPlaces> SharedPlaces::Load(std::string_view path,
 
 bool SharedPlaces::Parse() {
   const std::string_view bytes = bytes_;
-  // Each line holds at least a letter, a tab, a digit and its end.
   const uint64_t count = NumberAt(bytes, kCountAt, sizeof(uint32_t));
-  if (count > (bytes.size() - kHeaderSize) / 4) return false;
-  forms_.reserve(count);
-  starts_.reserve(count + 1);
-  size_t start = kHeaderSize;
-  for (uint64_t i = 0; i < count; ++i) {
-    const size_t end = bytes.find('\n', start);
-    if (end == bytes.npos) return false;
-    const std::string_view line = bytes.substr(start, end - start);
-    const size_t tab = line.find('\t');
-    if (tab == line.npos) return false;
-    const std::string_view form = line.substr(0, tab);
-    if (!FitsLine(form) || (i > 0 && form <= forms_.back())) return false;
-    forms_.push_back(form);
+  const auto take = [&](const KeyedLine& line) {
+    if (!FitsLine(line.key)) return false;
+    forms_.push_back(line.key);
     starts_.push_back(static_cast<uint32_t>(places_.size()));
-    for (const std::string_view digits : Split(line.substr(tab + 1), " ")) {
+    for (const std::string_view digits : Split(line.rest, " ")) {
       const std::optional<uint32_t> place = PlaceNumber(digits);
       if (!place || (places_.size() > starts_.back() && *place <= places_.back())) return false;
       places_.push_back(*place);
     }
-    if (places_.size() == starts_.back()) return false;
-    start = end + 1;
-  }
+    return places_.size() > starts_.back();
+  };
+  if (!ReadKeyedLines(bytes, kHeaderSize, count, take)) return false;
   starts_.push_back(static_cast<uint32_t>(places_.size()));
-  return start == bytes.size();
+  return true;
 }
 
 std::span<const uint32_t> SharedPlaces::PlacesOf(std::string_view form) const {
