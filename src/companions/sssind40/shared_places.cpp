@@ -184,14 +184,17 @@ bool SharedPlaces::Parse() {
   };
   if (!ReadKeyedLines(bytes, kHeaderSize, count, take)) return false;
   starts_.push_back(static_cast<uint32_t>(places_.size()));
+  // The forms rise strictly, so that no two are alike.
+  lines_of_forms_ =
+      KeyTable(static_cast<uint32_t>(forms_.size()), [&](uint32_t line) { return forms_[line]; });
   return true;
 }
 
 std::span<const uint32_t> SharedPlaces::PlacesOf(std::string_view form) const {
-  const auto found = std::ranges::lower_bound(forms_, form);
-  if (found == forms_.end() || *found != form) return {};
-  const size_t line = found - forms_.begin();
-  return std::span(places_).subspan(starts_[line], starts_[line + 1] - starts_[line]);
+  const std::optional<uint32_t> line =
+      lines_of_forms_.Find(form, [&](uint32_t index) { return forms_[index]; });
+  if (!line) return {};
+  return std::span(places_).subspan(starts_[*line], starts_[*line + 1] - starts_[*line]);
 }
 
 std::optional<bool> SharedPlaces::Compete(std::span<const Slot> slots) const {

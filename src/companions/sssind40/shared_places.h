@@ -13,6 +13,7 @@
 
 #include "companions/sssind40/alphabet.h"
 #include "companions/sssind40/terms.h"
+#include "platform/key_table.h"
 
 namespace vrk::sssind {
 
@@ -58,6 +59,9 @@ class SharedPlaces {
   std::vector<std::string_view> forms_;  ///< ascending, into bytes_
   std::vector<uint32_t> starts_;         ///< of each form's places in places_, and one past
   std::vector<uint32_t> places_;
+  /// A form of a query is looked up once for each search, most often in vain: a hash finds its
+  /// line, or that it has none, in a slot or two, where halving the forms misses the cache often.
+  KeyTable lines_of_forms_;
 };
 
 }  // namespace vrk::sssind
