@@ -24,6 +24,12 @@ TEST(WordLookUps, KeepEachStoresAnswersApartAndWithinOneBudgetOfBytes) {
   EXPECT_EQ(first.Of("налог", answer({})), Words{"fналог"});
   EXPECT_EQ(look_ups, 2u);
 
+  // What is learnt again on the way of another look-up neither replaces the answer nor costs twice.
+  const size_t spent = memo.spent();
+  first.Keep("налог", {"fналоги"});
+  EXPECT_EQ(first.Of("налог", answer({})), Words{"fналог"});
+  EXPECT_EQ(memo.spent(), spent);
+
   // Answers of a pattern may hold thousands of words each, and their keys as many.
   const Words many(2'000, std::string(40, 'w'));
   for (int i = 0; i < 200; ++i) {

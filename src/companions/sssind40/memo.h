@@ -38,11 +38,14 @@ class Memo {
 
   void Keep(const std::string& key, const Answer& answer) {
     const size_t weight = weigh_(key, answer);
-    if (weight > budget_ || answers_.contains(key)) return;
+    if (weight > budget_) return;
     // Starting afresh costs one look-up each for the answers that are asked again.
-    if (spent_ + weight > budget_) Clear();
-    spent_ += weight;
-    answers_.emplace(key, answer);
+    if (spent_ + weight > budget_) {
+      if (answers_.contains(key)) return;
+      Clear();
+    }
+    // A key that is kept already keeps its answer, which is the same.
+    if (answers_.try_emplace(key, answer).second) spent_ += weight;
   }
 
   void Clear() {
