@@ -26,6 +26,9 @@ class KeyFinder {
   /// asked.
   void Find(std::string_view text, Answer& answer) const;
 
+  /// How many keys there are, and so how long an answer is.
+  KeyId size() const { return count_; }
+
  private:
   /// A node of the tree of the contained keys: the edges by their next byte. Few leave a node
   /// but the root, whose are found by their byte.

@@ -56,9 +56,31 @@ class CompiledTable {
     for (const Row& row : rows) {
       for (const Test& test : TestsOf(row)) keys_.push_back(Compile(test));
     }
+    rows_of_input_keys_.resize(input_keys_.size());
+    rows_of_text_keys_.resize(text_keys_.size());
+    for (uint32_t row = 0; row < rows.size(); ++row) Gate(row);
   }
 
   std::span<const Row> rows() const { return rows_; }
+
+  /// The rows, ascending, that may hold given what the finders answered: a row with a looked-up
+  /// test holds only where one of that test's alternatives was found, and those alternatives
+  /// compare the input and the condition, which no row changes.
+  std::span<const uint32_t> Candidates(const Looks& looks, std::vector<uint32_t>& rows) const {
+    rows = open_rows_;
+    const auto add = [&](const KeyFinder::Answer& answer,
+                         const std::vector<std::vector<uint32_t>>& rows_of_keys) {
+      for (size_t key = 0; key < answer.size(); ++key) {
+        if (answer[key])
+          rows.insert(rows.end(), rows_of_keys[key].begin(), rows_of_keys[key].end());
+      }
+    };
+    add(looks.input, rows_of_input_keys_);
+    add(looks.text, rows_of_text_keys_);
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+  }
 
   void Look(std::string_view input, std::string_view text, Looks& looks) const {
     input_keys_.Find(input, looks.input);
@@ -84,6 +106,20 @@ class CompiledTable {
     std::vector<KeyFinder::KeyId> keys;
   };
 
+  /// Files the row under the alternatives of its first looked-up test, or with the rows that are
+  /// read every time when it has none.
+  void Gate(uint32_t row) {
+    const std::span<const Test> tests = TestsOf(rows_[row]);
+    for (size_t test = 0; test < tests.size(); ++test) {
+      if (!IsLookedUp(tests[test])) continue;
+      const Compiled& compiled = keys_[row * kTestsPerRow + test];
+      auto& rows_of_keys = compiled.of_text ? rows_of_text_keys_ : rows_of_input_keys_;
+      for (const KeyFinder::KeyId key : compiled.keys) rows_of_keys[key].push_back(row);
+      return;
+    }
+    open_rows_.push_back(row);
+  }
+
   Compiled Compile(const Test& test) {
     Compiled compiled{.of_text = test.subject == Subject::kText};
     if (!IsLookedUp(test)) return compiled;
@@ -99,6 +135,9 @@ class CompiledTable {
   std::vector<Compiled> keys_;  ///< kTestsPerRow for each row
   KeyFinder input_keys_;
   KeyFinder text_keys_;
+  std::vector<uint32_t> open_rows_;                        ///< without a looked-up test, ascending
+  std::vector<std::vector<uint32_t>> rows_of_input_keys_;  ///< gated by each key, ascending
+  std::vector<std::vector<uint32_t>> rows_of_text_keys_;
 };
 
 using RuleTable = CompiledTable<Rule>;
@@ -112,7 +151,7 @@ class Rewriter {
 
   Rewriter& Apply(const RuleTable& table) {
     table.Look(input_, text_, looks_);
-    for (size_t row = 0; row < table.rows().size(); ++row) {
+    for (const uint32_t row : table.Candidates(looks_, candidates_)) {
       const Rule& rule = table.rows()[row];
       bool holds = true;
       for (size_t test = 0; holds && test < rule.when.size(); ++test) {
@@ -132,7 +171,7 @@ class Rewriter {
     // A body's statute is worded apart for the titles and for the texts, and for no other field.
     if (field_ != kInTitle.keys && field_ != kInText.keys) return *this;
     table.Look(input_, text_, body_looks_);
-    for (size_t row = 0; row < table.rows().size(); ++row) {
+    for (const uint32_t row : table.Candidates(body_looks_, candidates_)) {
       const BodyRule& rule = table.rows()[row];
       const std::string_view output = field_ == kInTitle.keys ? rule.in_title : rule.in_text;
       if (!output.empty() && Holds(rule.when, [&] { return table.AnyKey(row, 0, body_looks_); }))
@@ -180,6 +219,7 @@ class Rewriter {
   std::string output_;
   RuleTable::Looks looks_;
   BodyTable::Looks body_looks_;
+  std::vector<uint32_t> candidates_;  ///< rows of the table at hand
 };
 
 std::optional<std::string> AsStandardPrefix(std::string_view input) {
