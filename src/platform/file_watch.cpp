@@ -110,6 +110,14 @@ class ParentMark {
   std::atomic<bool>* mark_ = nullptr;
 };
 
+/// The round that a thread is in, if any, and what its first read of the notices found.
+struct RoundOfThread {
+  int depth = 0;
+  std::optional<bool> notices_taken;
+};
+
+thread_local RoundOfThread round_of_thread;
+
 /// The stamps of the files that have been looked at, each kept while nothing on its path is
 /// reported to have changed.
 class Watcher {
@@ -125,7 +133,7 @@ class Watcher {
     const std::lock_guard lock(mutex_);
     const std::string key(path);
     // Judging a path costs more than a look at it; one that cannot be watched is looked at.
-    if (unwatchable_.contains(key) || !TakeNotices()) return FileStampOf(path);
+    if (unwatchable_.contains(key) || !NoticesTaken()) return FileStampOf(path);
     if (const auto known = files_.find(key); known != files_.end() && known->second.current) {
       return known->second.stamp;
     }
@@ -152,6 +160,14 @@ class Watcher {
 
   void Distrust() {
     for (auto& [path, watched] : files_) watched.current = false;
+  }
+
+  /// As TakeNotices, once for a round.
+  bool NoticesTaken() {
+    RoundOfThread& round = round_of_thread;
+    if (round.depth == 0) return TakeNotices();
+    if (!round.notices_taken) round.notices_taken = TakeNotices();
+    return *round.notices_taken;
   }
 
   /// False when the kernel's notices cannot be had or trusted any longer.
@@ -309,6 +325,12 @@ class Watcher {
 };
 
 }  // namespace
+
+WatchRound::WatchRound() { ++round_of_thread.depth; }
+
+WatchRound::~WatchRound() {
+  if (--round_of_thread.depth == 0) round_of_thread.notices_taken.reset();
+}
 
 std::optional<FileStamp> WatchedFileStampOf(std::string_view path) {
   return Watcher::Shared().StampOf(path);

@@ -25,4 +25,16 @@ std::optional<FileStamp> WatchedFileStampOf(std::string_view path);
 /// The same answer as FileSize, by way of WatchedFileStampOf.
 std::optional<uint64_t> WatchedFileSize(std::string_view path);
 
+/// While one lives on a thread, the kernel's change notices are read once, at the thread's first
+/// look: each file is then answered as it stood at that moment, and a change made later shows at
+/// the first look after the round. A search that reads several files so takes them all as they
+/// were when it began. Rounds may stand within each other; the outermost one counts.
+class WatchRound {
+ public:
+  WatchRound();
+  ~WatchRound();
+  WatchRound(const WatchRound&) = delete;
+  WatchRound& operator=(const WatchRound&) = delete;
+};
+
 }  // namespace vrk

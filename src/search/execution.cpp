@@ -1,6 +1,7 @@
 #include "search/execution.h"
 
 #include "fulltext/text_search.h"
+#include "platform/file_watch.h"
 #include "search/database_loop.h"
 #include "search/evaluation.h"
 #include "search/fields/field_search.h"
@@ -38,6 +39,9 @@ Result<DocumentList> SearchEach(Search& search, ZAPROS1& query, const NumberList
 Result<NumberList> SearchBd_One(Search& search, Db_NPA& database, ZAPROS1& query,
                                 const NumberList* restriction) {
   search.engine.cancel.Clear();
+  // The files that the search reads, such as the list of deleted documents, are taken as they
+  // stood when it began, at the cost of one read of the kernel's change notices.
+  const WatchRound round;
   Result<Bitset> found = EvaluateQuery(search, database, query);
   ReleaseTitleIndex(search.full_text, database);
   return ListHits(search.engine, database, std::move(found), restriction);

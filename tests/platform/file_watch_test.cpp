@@ -134,6 +134,22 @@ TEST_F(WatchedFiles, SeeAChangeBeyondALinkOnThePath) {
   });
 }
 
+TEST_F(WatchedFiles, TakeAFileWithinARoundAsItStoodAtTheRoundsFirstLook) {
+  ASSERT_EQ(WatchedFileStampOf(path_), FileStampOf(path_));
+  PutFile("outer/inner/index.dat", "changed before the round");
+  const std::optional<FileStamp> at_start = FileStampOf(path_);
+  {
+    const WatchRound round;
+    EXPECT_EQ(WatchedFileStampOf(path_), at_start) << "a change before the round";
+    PutFile("outer/inner/index.dat", "changed within the round, and longer");
+    EXPECT_EQ(WatchedFileStampOf(path_), at_start) << "within the round";
+    const WatchRound inner;
+    EXPECT_EQ(WatchedFileStampOf(path_), at_start) << "within a round in the round";
+  }
+  EXPECT_EQ(WatchedFileStampOf(path_), FileStampOf(path_)) << "after the round";
+  EXPECT_NE(FileStampOf(path_), at_start);
+}
+
 TEST_F(WatchedFiles, SeeAFileThatAppears) {
   fs::remove("outer/inner/index.dat");
   ExpectSeen([] { PutFile("outer/inner/index.dat", "now here"); });
