@@ -138,6 +138,28 @@ TEST(WordSenses, TakeTheLegalOneOfSeveralTranslations) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+// Upkeep of a person or an animal is "утрыманне", where the content of a document or a right stays
+// "змест": the nouns of a list share their company, and a company that the stages do not see,
+// such as "родителей", which the glossary renders itself, counts too.
+TEST(WordSenses, TellUpkeepFromContent) {
+  const Sense cases[] = {
+      {"Расходы на воспитание и содержание ребенка несут оба родителя.", "і ўтрыманне", "змест"},
+      {"Условия, препятствующие их содержанию и лечению, устанавливаются врачом.",
+       "іх утрыманню і лячэнню", "змест"},
+      {"Хозяйство занимается разведением, содержанием и продажей кроликов.",
+       "развядзеннем, утрыманнем", "змест"},
+      {"Совершеннолетние дети обязаны участвовать в содержании нетрудоспособных родителей.",
+       "трыманні непрацаздольных бацькоў", "змест"},
+      {"Порядок содержания задержанных определяется законом.", "трымання затрыманых", "змест"},
+      {"Содержание соглашения изложено в приложении.", "змест", "утрыман"},
+      {"Содержание и форма заявления устанавливаются министерством.", "змест і форма", "утрыман"},
+      // A word before a list governs it and is no company of its nouns: rights and freedoms are
+      // restricted, no liberty taken.
+      {"Закон допускает ограничения прав и свобод граждан.", "праў і свабод", "воль"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 // Verbs, adjectives and nouns that the dictionaries lack come out Belarusian in every form, with
 // the participles and clauses that the rules make of them.
 TEST(WordSenses, LeaveNoRussianWordOfLegislation) {

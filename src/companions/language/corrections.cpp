@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "companions/language/glossary.h"
+#include "companions/language/held_words.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/third_person.h"
@@ -18,41 +19,144 @@ namespace {
 /// Up to so many adjectives or determiners may stand between a word and its company.
 constexpr size_t kMaxAdjectivesBetween = 2;
 
+/// Up to so many nouns of a list may follow or precede a noun before its company: "содержанием и
+/// использованием пчел" keeps bees.
+constexpr size_t kMaxListedNouns = 2;
+
 bool MayComeBetween(std::string_view reading) {
   return Contains(reading, "<adj>") || Contains(reading, "<det>");
 }
 
-/// The glossary's translation of `headword`, the word of `units[at]`, before a word of its company
-/// that follows it, perhaps over adjectives: "настоящего Федерального закона".
-std::optional<std::string> TermBeforeItsCompany(std::string_view stream,
-                                                std::span<const Unit> units, size_t at,
-                                                const std::string& headword, Language from) {
-  for (size_t next = at + 1; next < units.size() && next <= at + 1 + kMaxAdjectivesBetween &&
-                             NextToEachOther(stream, units[next - 1], units[next]);
-       ++next) {
-    const std::string_view follower = Before(units[next].Inside(stream), "/");
-    auto term =
-        Glossary::Shipped().TranslateBefore(headword, std::array{HeadwordOf(follower)}, from);
-    if (term || !MayComeBetween(follower)) return term;
-  }
-  return std::nullopt;
+/// The case tag of a noun's reading, "<dat>"; empty for another word.
+std::string_view CaseOf(std::string_view reading) {
+  const size_t inflection = NounInflection(reading);
+  if (inflection == reading.npos) return {};
+  const std::string_view tags = reading.substr(inflection + 4);
+  return tags.substr(0, tags.find('>') + 1);
 }
 
-/// The same after a word of its company, which looks back over adjectives and over a preposition
-/// of the word's own: "в отношении", "опасность для общества".
-std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::span<const Unit> units,
-                                               size_t at, const std::string& headword,
-                                               Language from) {
-  for (size_t back = at; back > 0 && at - back <= kMaxAdjectivesBetween &&
-                         NextToEachOther(stream, units[back - 1], units[back]);
-       --back) {
-    const std::string_view before = Before(units[back - 1].Inside(stream), "/");
-    auto term = Glossary::Shipped().TranslateAfter(headword, std::array{HeadwordOf(before)}, from);
-    if (term) return term;
-    const bool preposition = back == at && Contains(before, "<pr>");
-    if (!MayComeBetween(before) && !preposition) break;
+/// What a glossary's row is asked of a word of the company: its dictionary forms.
+using Ask = std::optional<std::string> (*)(std::string_view headword,
+                                           std::span<const std::string> company, Language from);
+
+std::optional<std::string> AskBefore(std::string_view headword, std::span<const std::string> next,
+                                     Language from) {
+  return Glossary::Shipped().TranslateBefore(headword, next, from);
+}
+
+std::optional<std::string> AskAfter(std::string_view headword,
+                                    std::span<const std::string> previous, Language from) {
+  return Glossary::Shipped().TranslateAfter(headword, previous, from);
+}
+
+/// The same of a word that the stages do not see, by its dictionary forms and by its written one,
+/// which is all there is of a word that the analyser lacks: "чрезвычайного положения".
+std::optional<std::string> AskOfHeld(Ask ask, std::string_view headword, const std::string& word,
+                                     Language from) {
+  if (word.empty()) return std::nullopt;
+  std::vector<std::string> forms = DictionaryForms(word, from);
+  forms.push_back(PlainSpelling(word));
+  return ask(headword, forms, from);
+}
+
+/// Walks from a word towards its company, one word of the stream after another in one direction,
+/// over adjectives and determiners, and from a noun over the nouns of its list in its case, which
+/// share its company: "воспитанию, обучению и содержанию", "содержанием и использованием пчел".
+class WalkToCompany {
+ public:
+  WalkToCompany(std::string_view stream, std::span<const Unit> units, size_t at)
+      : stream_(stream), units_(units), case_(CaseOf(SourceOf(at))) {}
+
+  std::string_view SourceOf(size_t at) const { return Before(units_[at].Inside(stream_), "/"); }
+
+  /// Whether `units[first]` and `units[first + 1]` stand next to each other: one blank apart, or a
+  /// word and the comma after it.
+  bool Touch(size_t first) const { return Touch(first, first + 1); }
+
+  /// Whether the walk goes on past `units[at]`, a word that is no company, towards
+  /// `units[towards]`, which may be past the end.
+  bool GoesOnPast(size_t at, size_t towards) {
+    const std::string_view reading = SourceOf(at);
+    if (MayComeBetween(reading)) return ++adjectives_ <= kMaxAdjectivesBetween;
+    if (listed_ && CaseOf(reading) == case_) {
+      listed_ = false;
+      adjectives_ = 0;
+      return ++nouns_ <= kMaxListedNouns;
+    }
+    // A comma or a conjunction goes on only to a noun of the list.
+    listed_ = Joins(reading) && !case_.empty() && !listed_ && towards < units_.size() &&
+              Touch(std::min(at, towards), std::max(at, towards)) &&
+              std::ranges::any_of(ReadingsOf(stream_, units_[towards]),
+                                  [&](std::string_view r) { return CaseOf(r) == case_; });
+    return listed_;
   }
-  return std::nullopt;
+
+  /// Whether the walk has passed a noun of the list.
+  bool InList() const { return nouns_ > 0; }
+
+  /// Whether a walk back goes on to ask `units[at]`. Past a noun of its list it asks only the
+  /// others, since a word before a list governs it and is no company of its nouns: "ограничения
+  /// прав и свобод" restricts rights and freedoms, where "ограничения свободы" restrains one.
+  bool AsksBack(size_t at) const {
+    const std::string_view reading = SourceOf(at);
+    return !InList() || (listed_ && CaseOf(reading) == case_) || Joins(reading);
+  }
+
+ private:
+  static bool Joins(std::string_view reading) {
+    return Contains(reading, "<cnjcoo>") || Contains(reading, "<cm>");
+  }
+
+  bool Touch(size_t first, size_t second) const {
+    return NextToEachOther(stream_, units_[first], units_[second]) ||
+           (units_[second].begin == units_[first].end + 1 && Contains(SourceOf(second), "<cm>"));
+  }
+
+  std::string_view stream_;
+  std::span<const Unit> units_;
+  std::string_view case_;  ///< of the word that looks for its company, if a noun
+  size_t adjectives_ = 0;
+  size_t nouns_ = 0;
+  bool listed_ = false;  ///< after a comma or a conjunction of a list
+};
+
+/// The glossary's translation of `headword`, the word of `units[at]`, before a word of its company
+/// that follows it, perhaps over adjectives, "настоящего Федерального закона", and the nouns of
+/// its list; a word held back next to it counts too.
+std::optional<std::string> TermBeforeItsCompany(std::string_view stream,
+                                                std::span<const Unit> units, const HeldWords& held,
+                                                size_t at, const std::string& headword,
+                                                Language from) {
+  WalkToCompany walk(stream, units, at);
+  for (size_t next = at + 1;; ++next) {
+    if (next == units.size() || !walk.Touch(next - 1)) {
+      return AskOfHeld(AskBefore, headword, held.After(units[next - 1]), from);
+    }
+    const std::string_view follower = walk.SourceOf(next);
+    if (auto term = AskBefore(headword, std::array{HeadwordOf(follower)}, from)) return term;
+    if (!walk.GoesOnPast(next, next + 1)) return std::nullopt;
+  }
+}
+
+/// The same after a word of its company, which looks back over adjectives, the nouns of its list
+/// and over a preposition of the word's own: "в отношении", "опасность для общества".
+std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::span<const Unit> units,
+                                               const HeldWords& held, size_t at,
+                                               const std::string& headword, Language from) {
+  WalkToCompany walk(stream, units, at);
+  for (size_t back = at;; --back) {
+    if (back == 0 || !walk.Touch(back - 1)) {
+      if (walk.InList()) return std::nullopt;
+      return AskOfHeld(AskAfter, headword, held.Before(units[back]), from);
+    }
+    if (!walk.AsksBack(back - 1)) return std::nullopt;
+    const std::string_view before = walk.SourceOf(back - 1);
+    if (auto term = AskAfter(headword, std::array{HeadwordOf(before)}, from)) return term;
+    const bool preposition = back == at && Contains(before, "<pr>");
+    if (!preposition && !walk.GoesOnPast(back - 1, back >= 2 ? back - 2 : units.size())) {
+      return std::nullopt;
+    }
+  }
 }
 
 /// The dictionary forms of the words of one sentence, and of each noun after a preposition, over
@@ -140,14 +244,15 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   const Glossary& glossary = Glossary::Shipped();
   if (!glossary.HasCompanies(from)) return std::string(stream);
   const std::vector<Unit> units = UnitsOf(stream);
+  const HeldWords held(stream);
   SentenceCompany sentence(stream, units);
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
     const std::string_view unit = units[i].Inside(stream);
     const std::string headword = HeadwordOf(Before(unit, "/"));
     if (!glossary.HasCompany(headword, from)) continue;
-    std::optional<std::string> term = TermBeforeItsCompany(stream, units, i, headword, from);
-    if (!term) term = TermAfterItsCompany(stream, units, i, headword, from);
+    std::optional<std::string> term = TermBeforeItsCompany(stream, units, held, i, headword, from);
+    if (!term) term = TermAfterItsCompany(stream, units, held, i, headword, from);
     if (!term) {
       const auto in_sentence = [&](const std::string& form) {
         return sentence.HoldsApartFrom(i, form);
@@ -205,7 +310,7 @@ Filter Correction(Language from) {
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
-    return WithGovernment(corrected, from);
+    return HeldWords::Unnamed(WithGovernment(corrected, from));
   };
 }
 
