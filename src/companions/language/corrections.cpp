@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "companions/language/glossary.h"
@@ -77,7 +78,23 @@ class WalkToCompany {
   /// `units[towards]`, which may be past the end.
   bool GoesOnPast(size_t at, size_t towards) {
     const std::string_view reading = SourceOf(at);
-    if (MayComeBetween(reading)) return ++adjectives_ <= kMaxAdjectivesBetween;
+    // The parts of a compound adjective count as one.
+    if (Hyphen(reading)) return hyphenated_ = true;
+    if (MayComeBetween(reading)) {
+      return std::exchange(hyphenated_, false) || ++adjectives_ <= kMaxAdjectivesBetween;
+    }
+    // Forward, past one preposition, and past a noun's genitive before it: "помещение лица в".
+    if (towards > at && preposition_.empty() && Contains(reading, "<pr>")) {
+      preposition_ = HeadwordOf(reading);
+      adjectives_ = 0;
+      return true;
+    }
+    if (towards > at && !case_.empty() && !attribute_ && preposition_.empty() &&
+        Contains(reading, "<gen>") && towards < units_.size() && Touch(at) &&
+        Contains(SourceOf(towards), "<pr>")) {
+      attribute_ = true;
+      return true;
+    }
     if (listed_ && CaseOf(reading) == case_) {
       listed_ = false;
       adjectives_ = 0;
@@ -94,6 +111,10 @@ class WalkToCompany {
   /// Whether the walk has passed a noun of the list.
   bool InList() const { return nouns_ > 0; }
 
+  /// The preposition that the walk has passed, which joins a noun after it, "в_стационар"; empty
+  /// before one. Past it the glossary is asked of that joined form alone.
+  const std::string& Preposition() const { return preposition_; }
+
   /// Whether a walk back goes on to ask `units[at]`. Past a noun of its list it asks only the
   /// others, since a word before a list governs it and is no company of its nouns: "ограничения
   /// прав и свобод" restricts rights and freedoms, where "ограничения свободы" restrains one.
@@ -108,17 +129,48 @@ class WalkToCompany {
   }
 
   bool Touch(size_t first, size_t second) const {
+    const bool joined = units_[second].begin == units_[first].end + 1;
     return NextToEachOther(stream_, units_[first], units_[second]) ||
-           (units_[second].begin == units_[first].end + 1 && Contains(SourceOf(second), "<cm>"));
+           (joined && Contains(SourceOf(second), "<cm>")) ||
+           (joined && (Hyphen(SourceOf(first)) || Hyphen(SourceOf(second))));
   }
+
+  /// The hyphen of a compound adjective, "учебно-воспитательное".
+  static bool Hyphen(std::string_view reading) { return Contains(reading, "<guio>"); }
 
   std::string_view stream_;
   std::span<const Unit> units_;
   std::string_view case_;  ///< of the word that looks for its company, if a noun
   size_t adjectives_ = 0;
   size_t nouns_ = 0;
-  bool listed_ = false;  ///< after a comma or a conjunction of a list
+  bool listed_ = false;      ///< after a comma or a conjunction of a list
+  bool attribute_ = false;   ///< past a genitive of the word's own
+  bool hyphenated_ = false;  ///< right after the hyphen of a compound
+  std::string preposition_;
 };
+
+/// The company of a word that a walk forward asks of `reading`: its dictionary form, or past a
+/// preposition the noun's form joined to it, "с_отход", "в_стационар"; none else. A noun in the
+/// locative tells where a thing is, not where it is put: "помещение в учреждении" is premises.
+std::vector<std::string> CompanyAhead(const WalkToCompany& walk, std::string_view reading) {
+  if (walk.Preposition().empty()) return {HeadwordOf(reading)};
+  const std::string_view noun_case = CaseOf(reading);
+  if (noun_case.empty() || noun_case == "<prp>" || noun_case == "<loc>") return {};
+  return {Concat(walk.Preposition(), "_", HeadwordOf(reading))};
+}
+
+/// The same of a word that the stages do not see: its dictionary forms and its written one,
+/// joined to the preposition passed.
+std::optional<std::string> AskAheadOfHeld(const WalkToCompany& walk, std::string_view headword,
+                                          const std::string& word, Language from) {
+  if (word.empty() || walk.Preposition().empty()) {
+    return AskOfHeld(AskBefore, headword, word, from);
+  }
+  std::vector<std::string> forms = DictionaryForms(word, from);
+  forms.push_back(PlainSpelling(word));
+  for (std::string& form : forms) form = Concat(walk.Preposition(), "_", form);
+  return AskBefore(headword, forms, from);
+}
 
 /// The glossary's translation of `headword`, the word of `units[at]`, before a word of its company
 /// that follows it, perhaps over adjectives, "настоящего Федерального закона", and the nouns of
@@ -130,10 +182,11 @@ std::optional<std::string> TermBeforeItsCompany(std::string_view stream,
   WalkToCompany walk(stream, units, at);
   for (size_t next = at + 1;; ++next) {
     if (next == units.size() || !walk.Touch(next - 1)) {
-      return AskOfHeld(AskBefore, headword, held.After(units[next - 1]), from);
+      return AskAheadOfHeld(walk, headword, held.After(units[next - 1]), from);
     }
     const std::string_view follower = walk.SourceOf(next);
-    if (auto term = AskBefore(headword, std::array{HeadwordOf(follower)}, from)) return term;
+    if (auto term = AskBefore(headword, CompanyAhead(walk, follower), from)) return term;
+    if (!walk.Preposition().empty() && IsNounReading(follower)) return std::nullopt;
     if (!walk.GoesOnPast(next, next + 1)) return std::nullopt;
   }
 }

@@ -13,6 +13,13 @@ constexpr char kPieces = '|';
 
 bool IsWordSign(char sign) { return IsLetter(sign) || sign == '-' || sign == '\''; }
 
+/// A word without the hyphens at its ends, where a compound goes on in the stream: "приемник-".
+std::string WithoutOuterHyphens(std::string_view word) {
+  while (word.ends_with('-')) word.remove_suffix(1);
+  while (word.starts_with('-')) word.remove_prefix(1);
+  return ToLower(word);
+}
+
 /// The word at the start of `text` after its blanks, in lower case; empty where another sign
 /// stands there or the word is cut by one.
 std::string FirstWord(std::string_view text) {
@@ -20,7 +27,7 @@ std::string FirstWord(std::string_view text) {
   size_t end = begin;
   while (end < text.size() && IsWordSign(text[end])) ++end;
   if (end == begin || !IsLetter(text[begin])) return {};
-  return ToLower(text.substr(begin, end - begin));
+  return WithoutOuterHyphens(text.substr(begin, end - begin));
 }
 
 /// The same at the end of `text`, before its blanks.
@@ -28,8 +35,8 @@ std::string LastWord(std::string_view text) {
   const size_t end = text.find_last_not_of(' ') + 1;
   size_t begin = end;
   while (begin > 0 && IsWordSign(text[begin - 1])) --begin;
-  if (begin == end || !IsLetter(text[end - 1])) return {};
-  return ToLower(text.substr(begin, end - begin));
+  if (begin == end || !IsLetter(text[begin])) return {};
+  return WithoutOuterHyphens(text.substr(begin, end - begin));
 }
 
 }  // namespace
