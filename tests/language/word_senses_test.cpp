@@ -195,6 +195,22 @@ TEST(WordSenses, TakeTheSenseThatKeepsTheRule) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+// A word that is an adverb and the short neuter of an adjective is the adjective where it is the
+// predicate of a neuter subject, in the gender of the subject's Belarusian noun: a consent is
+// valid, no "indeed". Before a verb or at the start of a clause it stays the adverb.
+TEST(WordSenses, ReadAPredicateAsNoAdverb) {
+  const Sense cases[] = {
+      {"Согласие действительно до его отзыва.", "згода сапраўдная да", "сапраўды"},
+      {"Свидетельство действительно на территории республики.", "сапраўднае на", "сапраўды"},
+      {"Разрешение действительно до конца года.", "дазвол сапраўдны", "сапраўды"},
+      {"Решение обязательно для всех органов.", "рашэнне абавязковае", "абавязкова для"},
+      {"Действительно, истец не явился в суд.", "сапраўды,", "сапраўдн"},
+      {"Заявление действительно подано в срок.", "сапраўды", "сапраўднае"},
+      {"Договор действителен в течение года.", "дагавор сапраўдны", "рэчаісн"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 // Verbs, adjectives and nouns that the dictionaries lack come out Belarusian in every form, with
 // the participles and clauses that the rules make of them.
 TEST(WordSenses, LeaveNoRussianWordOfLegislation) {

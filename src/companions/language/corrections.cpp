@@ -318,6 +318,41 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   return result.Whole();
 }
 
+/// A short adjective right after its subject in the gender of the subject's translation, which the
+/// other language may give another: "Согласие действительно" is "Згода сапраўдная", as "згода" is a
+/// feminine. The rules take the gender of a short form from its source, which takes it too.
+std::string WithPredicatesOfTheirSubjectsGender(std::string_view stream) {
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  const auto gender_in = [&](std::string_view tags) -> std::string_view {
+    for (const std::string_view gender : kGenders) {
+      if (Contains(tags, gender)) return gender;
+    }
+    return {};
+  };
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t at = 1; at < units.size(); ++at) {
+    const std::string_view unit = units[at].Inside(stream);
+    const std::string_view subject = units[at - 1].Inside(stream);
+    const std::string_view source = Before(subject, "/");
+    const size_t target = unit.find('/');
+    const size_t short_form = unit.find("<short>", target);
+    if (target == unit.npos || short_form == unit.npos || !Contains(unit, "<adj>") ||
+        !NextToEachOther(stream, units[at - 1], units[at]) || !Contains(source, "<n>") ||
+        !Contains(source, "<nom>") || !Contains(subject, '/')) {
+      continue;
+    }
+    // A predicate agrees with its subject in the source: "Капитан судна" has none.
+    const std::string_view own = gender_in(unit.substr(short_form + 7, 4));
+    const std::string_view wanted = gender_in(Before(subject.substr(source.size() + 1), "/"));
+    if (own.empty() || wanted.empty() || own == wanted || gender_in(source) != own) continue;
+    std::string rewritten(unit);
+    ReplaceAll(rewritten, Concat("<short>", own), Concat("<short>", wanted));
+    result.Replace(units[at], rewritten);
+  }
+  return result.Whole();
+}
+
 /// Passes what stands between each "^" and "$" through `rewrite`, once for each distinct word. The
 /// filter serves text after text, and forgets its words when it holds many, so as not to grow
 /// without end.
@@ -345,6 +380,8 @@ Filter Ranking(Language from) {
     std::string read = words(stream);
     if (from == Language::kBelarusian) {
       read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
+    } else {
+      read = WithShortPredicates(read);
     }
     std::string ranked = WithSubjectFirst(WithTheCaseTheirHeadsGovern(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
@@ -362,6 +399,7 @@ Filter Correction(Language from) {
       corrected = WithPersonalPronounsAfterPrepositions(WithDemonstrativesAlone(corrected));
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
+    if (from == Language::kRussian) corrected = WithPredicatesOfTheirSubjectsGender(corrected);
     if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
     return HeldWords::Unnamed(WithGovernment(corrected, from));
   };

@@ -83,6 +83,12 @@ std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 /// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
 std::string WithSubjectFirst(std::string_view stream);
 
+/// A Russian word that is an adverb and the short neuter form of an adjective is that form where it
+/// follows a neuter subject and no verb follows it in its clause: "Согласие действительно в
+/// течение года" says that the consent is valid, where "Действительно, суд" and "Решение
+/// действительно принято" say "indeed".
+std::string WithShortPredicates(std::string_view stream);
+
 /// A Belarusian comparative measures against "за" and the accusative, a Russian one against the
 /// genitive alone: "не менш за тры гады" is "не менее трёх лет", and "меншым за дзесяць рублёў"
 /// "меньше десяти рублей". A stream of the analyser's readings, before the grammar chooses.
