@@ -24,8 +24,10 @@ constexpr size_t kMaxAdjectivesBetween = 2;
 /// использованием пчел" keeps bees.
 constexpr size_t kMaxListedNouns = 2;
 
+/// Adjectives and determiners, and the personal pronoun of an owner: "на их содержание".
 bool MayComeBetween(std::string_view reading) {
-  return Contains(reading, "<adj>") || Contains(reading, "<det>");
+  return Contains(reading, "<adj>") || Contains(reading, "<det>") ||
+         (Contains(reading, "<prn><pers>") && Contains(reading, "<gen>"));
 }
 
 /// The case tag of a noun's reading, "<dat>"; empty for another word.
@@ -83,8 +85,9 @@ class WalkToCompany {
     if (MayComeBetween(reading)) {
       return std::exchange(hyphenated_, false) || ++adjectives_ <= kMaxAdjectivesBetween;
     }
-    // Forward, past one preposition, and past a noun's genitive before it: "помещение лица в".
-    if (towards > at && preposition_.empty() && Contains(reading, "<pr>")) {
+    // Past one preposition, "алименты на содержание", and forward past a noun's genitive before
+    // it: "помещение лица в".
+    if (preposition_.empty() && Contains(reading, "<pr>")) {
       preposition_ = HeadwordOf(reading);
       adjectives_ = 0;
       return true;
@@ -192,7 +195,8 @@ std::optional<std::string> TermBeforeItsCompany(std::string_view stream,
 }
 
 /// The same after a word of its company, which looks back over adjectives, the nouns of its list
-/// and over a preposition of the word's own: "в отношении", "опасность для общества".
+/// and a preposition of the word's own: "в отношении", "опасность для общества", "расходы на их
+/// содержание".
 std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::span<const Unit> units,
                                                const HeldWords& held, size_t at,
                                                const std::string& headword, Language from) {
@@ -205,10 +209,7 @@ std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::spa
     if (!walk.AsksBack(back - 1)) return std::nullopt;
     const std::string_view before = walk.SourceOf(back - 1);
     if (auto term = AskAfter(headword, std::array{HeadwordOf(before)}, from)) return term;
-    const bool preposition = back == at && Contains(before, "<pr>");
-    if (!preposition && !walk.GoesOnPast(back - 1, back >= 2 ? back - 2 : units.size())) {
-      return std::nullopt;
-    }
+    if (!walk.GoesOnPast(back - 1, back >= 2 ? back - 2 : units.size())) return std::nullopt;
   }
 }
 
