@@ -145,6 +145,9 @@ TEST(WordSenses, TakeTheLegalOneOfSeveralTranslations) {
        "яго адкліканне", "адозва"},
       {"Субъекты малого предпринимательства освобождаются от проверки.", "малога прадпрымальніцтва",
        "прадпрыемн"},
+      {"Подвижной состав железной дороги осматривается ежегодно.", "рухом", "рухав"},
+      {"Собственник извлекает из вещи плоды и доходы.", "плады і даходы", "плён"},
+      {"Взрывоопасные вещества хранятся отдельно.", "выбухованебяспечныя", "узрыван"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -271,6 +274,17 @@ TEST(WordSenses, LeaveNoRussianWordOfLegislation) {
       {"Определение не обжаловалось сторонами.", "не абскарджвалася", "обжал"},
   };
   ExpectSenses(cases, Language::kRussian);
+}
+
+// The way back keeps its words where a new translation into Belarusian shares one: movable
+// property stays "движимое", and "this Law" stays "Настоящий".
+TEST(WordSenses, KeepTheWayBackOfSharedTranslations) {
+  const Sense cases[] = {
+      {"Рухомая маёмасць перадаецца па акце.", "движимое имущество", "подвижн"},
+      {"Сапраўдны Закон уступае ў сілу.", "настоящий закон", "действительн"},
+      {"Вызваленне ад адказнасці дапускаецца судом.", "освобождение", "высвобожд"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
 }
 
 // On the way back an adverb stays an adverb before a verb of the third person that the analyser
