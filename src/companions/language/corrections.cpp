@@ -334,15 +334,19 @@ std::string WithPredicatesOfTheirSubjectsGender(std::string_view stream) {
   RewrittenStream result(stream);
   for (size_t at = 1; at < units.size(); ++at) {
     const std::string_view unit = units[at].Inside(stream);
-    const std::string_view subject = units[at - 1].Inside(stream);
-    const std::string_view source = Before(subject, "/");
     const size_t target = unit.find('/');
     const size_t short_form = unit.find("<short>", target);
-    if (target == unit.npos || short_form == unit.npos || !Contains(unit, "<adj>") ||
-        !NextToEachOther(stream, units[at - 1], units[at]) || !Contains(source, "<n>") ||
-        !Contains(source, "<nom>") || !Contains(subject, '/')) {
-      continue;
-    }
+    const auto nominative = [](std::string_view r) {
+      return Contains(r, "<n>") && Contains(r, "<nom>");
+    };
+    const std::optional<size_t> noun =
+        target == unit.npos || short_form == unit.npos || !Contains(unit, "<adj>")
+            ? std::nullopt
+            : SubjectBefore(stream, units, at, nominative);
+    if (!noun) continue;
+    const std::string_view subject = units[*noun].Inside(stream);
+    const std::string_view source = Before(subject, "/");
+    if (!Contains(subject, '/')) continue;
     // A predicate agrees with its subject in the source: "Капитан судна" has none.
     const std::string_view own = gender_in(unit.substr(short_form + 7, 4));
     const std::string_view wanted = gender_in(Before(subject.substr(source.size() + 1), "/"));

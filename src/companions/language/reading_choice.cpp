@@ -542,6 +542,26 @@ std::string WithSubjectFirst(std::string_view stream) {
   return result.Whole();
 }
 
+std::optional<size_t> SubjectBefore(std::string_view stream, std::span<const Unit> units, size_t at,
+                                    const std::function<bool(std::string_view)>& subject) {
+  const auto next_to = [&](size_t first) {
+    return NextToEachOther(stream, units[first], units[first + 1]);
+  };
+  const auto any_reading = [&](size_t unit, const auto& is) {
+    return std::ranges::any_of(ReadingsOf(stream, units[unit]), is);
+  };
+  const auto genitive_noun = [](std::string_view r) {
+    return IsNounReading(r) && Contains(r, "<gen>");
+  };
+  if (at == 0 || !next_to(at - 1)) return std::nullopt;
+  if (any_reading(at - 1, subject)) return at - 1;
+  if (at >= 2 && next_to(at - 2) && any_reading(at - 1, genitive_noun) &&
+      any_reading(at - 2, subject)) {
+    return at - 2;
+  }
+  return std::nullopt;
+}
+
 std::string WithShortPredicates(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto short_neuter = [](std::string_view r) { return Contains(r, "<short><nt><sg>"); };
@@ -596,9 +616,8 @@ std::string WithShortPredicates(std::string_view stream) {
   for (size_t at = 1; at < units.size(); ++at) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
     if (std::ranges::none_of(own, adverb) || std::ranges::any_of(own, IsNounReading) ||
-        !NextToEachOther(stream, units[at - 1], units[at]) ||
-        std::ranges::none_of(ReadingsOf(stream, units[at - 1]), neuter_subject) ||
-        !ends_a_predicate(at) || verb_follows(at)) {
+        !SubjectBefore(stream, units, at, neuter_subject) || !ends_a_predicate(at) ||
+        verb_follows(at)) {
       continue;
     }
     const std::string reading = short_form(own);
