@@ -52,14 +52,19 @@ std::optional<std::string> AskAfter(std::string_view headword,
   return Glossary::Shipped().TranslateAfter(headword, previous, from);
 }
 
-/// The same of a word that the stages do not see, by its dictionary forms and by its written one,
-/// which is all there is of a word that the analyser lacks: "чрезвычайного положения".
+/// The company that a word that the stages do not see keeps: its dictionary forms and its written
+/// one, which is all there is of a word that the analyser lacks: "чрезвычайного положения".
+std::vector<std::string> FormsOfHeld(const std::string& word, Language from) {
+  std::vector<std::string> forms = DictionaryForms(word, from);
+  forms.push_back(PlainSpelling(word));
+  return forms;
+}
+
+/// The same asked of a word that the stages do not see; nothing for none.
 std::optional<std::string> AskOfHeld(Ask ask, std::string_view headword, const std::string& word,
                                      Language from) {
   if (word.empty()) return std::nullopt;
-  std::vector<std::string> forms = DictionaryForms(word, from);
-  forms.push_back(PlainSpelling(word));
-  return ask(headword, forms, from);
+  return ask(headword, FormsOfHeld(word, from), from);
 }
 
 /// Walks from a word towards its company, one word of the stream after another in one direction,
@@ -169,8 +174,7 @@ std::optional<std::string> AskAheadOfHeld(const WalkToCompany& walk, std::string
   if (word.empty() || walk.Preposition().empty()) {
     return AskOfHeld(AskBefore, headword, word, from);
   }
-  std::vector<std::string> forms = DictionaryForms(word, from);
-  forms.push_back(PlainSpelling(word));
+  std::vector<std::string> forms = FormsOfHeld(word, from);
   for (std::string& form : forms) form = Concat(walk.Preposition(), "_", form);
   return AskBefore(headword, forms, from);
 }
@@ -330,15 +334,15 @@ std::string WithPredicatesOfTheirSubjectsGender(std::string_view stream) {
     }
     return {};
   };
+  const auto nominative = [](std::string_view r) {
+    return Contains(r, "<n>") && Contains(r, "<nom>");
+  };
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
   for (size_t at = 1; at < units.size(); ++at) {
     const std::string_view unit = units[at].Inside(stream);
     const size_t target = unit.find('/');
     const size_t short_form = unit.find("<short>", target);
-    const auto nominative = [](std::string_view r) {
-      return Contains(r, "<n>") && Contains(r, "<nom>");
-    };
     const std::optional<size_t> noun =
         target == unit.npos || short_form == unit.npos || !Contains(unit, "<adj>")
             ? std::nullopt
