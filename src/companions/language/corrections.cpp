@@ -116,6 +116,16 @@ class WalkToCompany {
     return listed_;
   }
 
+  /// Whether the walk goes on past one word held back before `units[next]`, which it takes for the
+  /// genitive of the word's own before a preposition: "помещение обвиняемого под стражу".
+  bool GoesOnPastHeld(size_t next) {
+    if (case_.empty() || attribute_ || !preposition_.empty() || next >= units_.size() ||
+        !Contains(SourceOf(next), "<pr>")) {
+      return false;
+    }
+    return attribute_ = true;
+  }
+
   /// Whether the walk has passed a noun of the list.
   bool InList() const { return nouns_ > 0; }
 
@@ -189,7 +199,8 @@ std::optional<std::string> TermBeforeItsCompany(std::string_view stream,
   WalkToCompany walk(stream, units, at);
   for (size_t next = at + 1;; ++next) {
     if (next == units.size() || !walk.Touch(next - 1)) {
-      return AskAheadOfHeld(walk, headword, held.After(units[next - 1]), from);
+      auto term = AskAheadOfHeld(walk, headword, held.After(units[next - 1]), from);
+      if (term || !held.OneWordAfter(units[next - 1]) || !walk.GoesOnPastHeld(next)) return term;
     }
     const std::string_view follower = walk.SourceOf(next);
     if (auto term = AskBefore(headword, CompanyAhead(walk, follower), from)) return term;

@@ -41,13 +41,20 @@ std::string LastWord(std::string_view text) {
 
 }  // namespace
 
-HeldEnds EndsOf(std::string_view source) { return {FirstWord(source), LastWord(source)}; }
+HeldEnds EndsOf(std::string_view source) {
+  HeldEnds ends{FirstWord(source), LastWord(source)};
+  const size_t begin = source.find_first_not_of(' ');
+  const size_t end = source.find_last_not_of(' ');
+  ends.one_word = !ends.first.empty() && begin != source.npos &&
+                  std::all_of(source.begin() + begin, source.begin() + end + 1, IsWordSign);
+  return ends;
+}
 
 std::string HeldWordsMark(std::span<const HeldEnds> ends) {
   std::string mark(kOpen);
   for (size_t i = 0; i < ends.size(); ++i) {
     if (i > 0) mark += kPieces;
-    mark += Concat(ends[i].first, " ", ends[i].last);
+    mark += ends[i].one_word ? ends[i].first : Concat(ends[i].first, " ", ends[i].last);
   }
   return mark + "]";
 }
@@ -62,7 +69,11 @@ HeldWords::HeldWords(std::string_view stream) : stream_(stream) {
   for (const std::string_view piece : Split(pieces, std::string_view(&kPieces, 1))) {
     const std::string words = FromUtf8(piece);
     const size_t blank = words.find(' ');
-    ends_.push_back({words.substr(0, blank), blank == words.npos ? "" : words.substr(blank + 1)});
+    if (blank == words.npos) {
+      ends_.push_back({words, words, true});
+    } else {
+      ends_.push_back({words.substr(0, blank), words.substr(blank + 1)});
+    }
   }
   // A stream whose marks the stages did not keep names no word.
   if (ends_.size() != opens_.size()) ends_.clear();
@@ -74,11 +85,20 @@ size_t HeldWords::PieceAt(size_t at) const {
   return found - opens_.begin();
 }
 
+size_t HeldWords::PieceAfter(const Unit& unit) const {
+  const size_t at = stream_.find_first_not_of(' ', unit.end + 1);
+  return at == stream_.npos ? at : PieceAt(at);
+}
+
 const std::string& HeldWords::After(const Unit& unit) const {
   static const std::string kNone;
-  const size_t at = stream_.find_first_not_of(' ', unit.end + 1);
-  const size_t piece = at == stream_.npos ? at : PieceAt(at);
+  const size_t piece = PieceAfter(unit);
   return piece == std::string::npos ? kNone : ends_[piece].first;
+}
+
+bool HeldWords::OneWordAfter(const Unit& unit) const {
+  const size_t piece = PieceAfter(unit);
+  return piece != std::string::npos && ends_[piece].one_word;
 }
 
 const std::string& HeldWords::Before(const Unit& unit) const {

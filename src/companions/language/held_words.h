@@ -17,6 +17,7 @@ namespace vrk::language {
 struct HeldEnds {
   std::string first;
   std::string last;
+  bool one_word = false;  ///< whether the piece holds that word alone
 };
 
 /// The ends of the source text that a piece held back stands for: " родителей возлагается " gives
@@ -24,8 +25,9 @@ struct HeldEnds {
 HeldEnds EndsOf(std::string_view source);
 
 /// The mark that ends a segment and names the ends of each "[...]" of the stream before it, in
-/// their order: "[=родителей возлагается|чрезвычайного чрезвычайного]". It holds letters, hyphens,
-/// apostrophes, blanks and "|" alone, which every stage passes on untouched.
+/// their order, a piece of one word by that word alone: "[=родителей возлагается|чрезвычайного]".
+/// It holds letters, hyphens, apostrophes, blanks and "|" alone, which every stage passes on
+/// untouched.
 std::string HeldWordsMark(std::span<const HeldEnds> ends);
 
 /// The held words of one segment of the bilingual stage's stream, as its mark names them.
@@ -37,6 +39,9 @@ class HeldWords {
   /// родителей", where the stages see only the first. Empty for none.
   const std::string& After(const Unit& unit) const;
 
+  /// Whether the piece held back right after `unit` holds one word alone.
+  bool OneWordAfter(const Unit& unit) const;
+
   /// The word held back right before `unit`: "чрезвычайного" of "чрезвычайного положения".
   const std::string& Before(const Unit& unit) const;
 
@@ -46,6 +51,9 @@ class HeldWords {
  private:
   /// The place among the held pieces of the "[" at `at`; npos for none there.
   size_t PieceAt(size_t at) const;
+
+  /// The place of the piece right after `unit`; npos for none.
+  size_t PieceAfter(const Unit& unit) const;
 
   std::string_view stream_;
   std::vector<size_t> opens_;  ///< where the "[" of each held piece stands
