@@ -4,9 +4,11 @@
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "companions/language/glossary.h"
+#include "companions/language/held_words.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/third_person.h"
@@ -18,41 +20,212 @@ namespace {
 /// Up to so many adjectives or determiners may stand between a word and its company.
 constexpr size_t kMaxAdjectivesBetween = 2;
 
+/// Up to so many nouns of a list may follow or precede a noun before its company: "содержанием и
+/// использованием пчел" keeps bees.
+constexpr size_t kMaxListedNouns = 2;
+
+/// Adjectives and determiners, and the personal pronoun of an owner: "на их содержание".
 bool MayComeBetween(std::string_view reading) {
-  return Contains(reading, "<adj>") || Contains(reading, "<det>");
+  return Contains(reading, "<adj>") || Contains(reading, "<det>") ||
+         (Contains(reading, "<prn><pers>") && Contains(reading, "<gen>"));
+}
+
+/// The case tag of a noun's reading, "<dat>"; empty for another word.
+std::string_view CaseOf(std::string_view reading) {
+  const size_t inflection = NounInflection(reading);
+  if (inflection == reading.npos) return {};
+  const std::string_view tags = reading.substr(inflection + 4);
+  return tags.substr(0, tags.find('>') + 1);
+}
+
+/// What a glossary's row is asked of a word of the company: its dictionary forms.
+using Ask = std::optional<std::string> (*)(std::string_view headword,
+                                           std::span<const std::string> company, Language from);
+
+std::optional<std::string> AskBefore(std::string_view headword, std::span<const std::string> next,
+                                     Language from) {
+  return Glossary::Shipped().TranslateBefore(headword, next, from);
+}
+
+std::optional<std::string> AskAfter(std::string_view headword,
+                                    std::span<const std::string> previous, Language from) {
+  return Glossary::Shipped().TranslateAfter(headword, previous, from);
+}
+
+/// The company that a word that the stages do not see keeps: its dictionary forms and its written
+/// one, which is all there is of a word that the analyser lacks: "чрезвычайного положения".
+std::vector<std::string> FormsOfHeld(const std::string& word, Language from) {
+  std::vector<std::string> forms = DictionaryForms(word, from);
+  forms.push_back(PlainSpelling(word));
+  return forms;
+}
+
+/// The same asked of a word that the stages do not see; nothing for none.
+std::optional<std::string> AskOfHeld(Ask ask, std::string_view headword, const std::string& word,
+                                     Language from) {
+  if (word.empty()) return std::nullopt;
+  return ask(headword, FormsOfHeld(word, from), from);
+}
+
+/// Walks from a word towards its company, one word of the stream after another in one direction,
+/// over adjectives and determiners, and from a noun over the nouns of its list in its case, which
+/// share its company: "воспитанию, обучению и содержанию", "содержанием и использованием пчел".
+class WalkToCompany {
+ public:
+  WalkToCompany(std::string_view stream, std::span<const Unit> units, size_t at)
+      : stream_(stream), units_(units), case_(CaseOf(SourceOf(at))) {}
+
+  std::string_view SourceOf(size_t at) const { return Before(units_[at].Inside(stream_), "/"); }
+
+  /// Whether `units[first]` and `units[first + 1]` stand next to each other: one blank apart, or a
+  /// word and the comma after it.
+  bool Touch(size_t first) const { return Touch(first, first + 1); }
+
+  /// Whether the walk goes on past `units[at]`, a word that is no company, towards
+  /// `units[towards]`, which may be past the end.
+  bool GoesOnPast(size_t at, size_t towards) {
+    const std::string_view reading = SourceOf(at);
+    // The parts of a compound adjective count as one.
+    if (Hyphen(reading)) return hyphenated_ = true;
+    if (MayComeBetween(reading)) {
+      return std::exchange(hyphenated_, false) || ++adjectives_ <= kMaxAdjectivesBetween;
+    }
+    // Past one preposition, "алименты на содержание", and forward past a noun's genitive before
+    // it: "помещение лица в".
+    if (preposition_.empty() && Contains(reading, "<pr>")) {
+      preposition_ = HeadwordOf(reading);
+      adjectives_ = 0;
+      return true;
+    }
+    if (towards > at && !case_.empty() && !attribute_ && preposition_.empty() &&
+        Contains(reading, "<gen>") && towards < units_.size() && Touch(at) &&
+        Contains(SourceOf(towards), "<pr>")) {
+      attribute_ = true;
+      return true;
+    }
+    if (listed_ && CaseOf(reading) == case_) {
+      listed_ = false;
+      adjectives_ = 0;
+      return ++nouns_ <= kMaxListedNouns;
+    }
+    // A comma or a conjunction goes on only to a noun of the list.
+    listed_ = Joins(reading) && !case_.empty() && !listed_ && towards < units_.size() &&
+              Touch(std::min(at, towards), std::max(at, towards)) &&
+              std::ranges::any_of(ReadingsOf(stream_, units_[towards]),
+                                  [&](std::string_view r) { return CaseOf(r) == case_; });
+    return listed_;
+  }
+
+  /// Whether the walk goes on past one word held back before `units[next]`, which it takes for the
+  /// genitive of the word's own before a preposition: "помещение обвиняемого под стражу".
+  bool GoesOnPastHeld(size_t next) {
+    if (case_.empty() || attribute_ || !preposition_.empty() || next >= units_.size() ||
+        !Contains(SourceOf(next), "<pr>")) {
+      return false;
+    }
+    return attribute_ = true;
+  }
+
+  /// Whether the walk has passed a noun of the list.
+  bool InList() const { return nouns_ > 0; }
+
+  /// The preposition that the walk has passed, which joins a noun after it, "в_стационар"; empty
+  /// before one. Past it the glossary is asked of that joined form alone.
+  const std::string& Preposition() const { return preposition_; }
+
+  /// Whether a walk back goes on to ask `units[at]`. Past a noun of its list it asks only the
+  /// others, since a word before a list governs it and is no company of its nouns: "ограничения
+  /// прав и свобод" restricts rights and freedoms, where "ограничения свободы" restrains one.
+  bool AsksBack(size_t at) const {
+    const std::string_view reading = SourceOf(at);
+    return !InList() || (listed_ && CaseOf(reading) == case_) || Joins(reading);
+  }
+
+ private:
+  static bool Joins(std::string_view reading) {
+    return Contains(reading, "<cnjcoo>") || Contains(reading, "<cm>");
+  }
+
+  bool Touch(size_t first, size_t second) const {
+    const bool joined = units_[second].begin == units_[first].end + 1;
+    return NextToEachOther(stream_, units_[first], units_[second]) ||
+           (joined && Contains(SourceOf(second), "<cm>")) ||
+           (joined && (Hyphen(SourceOf(first)) || Hyphen(SourceOf(second))));
+  }
+
+  /// The hyphen of a compound adjective, "учебно-воспитательное".
+  static bool Hyphen(std::string_view reading) { return Contains(reading, "<guio>"); }
+
+  std::string_view stream_;
+  std::span<const Unit> units_;
+  std::string_view case_;  ///< of the word that looks for its company, if a noun
+  size_t adjectives_ = 0;
+  size_t nouns_ = 0;
+  bool listed_ = false;      ///< after a comma or a conjunction of a list
+  bool attribute_ = false;   ///< past a genitive of the word's own
+  bool hyphenated_ = false;  ///< right after the hyphen of a compound
+  std::string preposition_;
+};
+
+/// The company of a word that a walk forward asks of `reading`: its dictionary form, or past a
+/// preposition the noun's form joined to it, "с_отход", "в_стационар"; none else. A noun in the
+/// locative tells where a thing is, not where it is put: "помещение в учреждении" is premises.
+std::vector<std::string> CompanyAhead(const WalkToCompany& walk, std::string_view reading) {
+  if (walk.Preposition().empty()) return {HeadwordOf(reading)};
+  const std::string_view noun_case = CaseOf(reading);
+  if (noun_case.empty() || noun_case == "<prp>" || noun_case == "<loc>") return {};
+  return {Concat(walk.Preposition(), "_", HeadwordOf(reading))};
+}
+
+/// The same of a word that the stages do not see: its dictionary forms and its written one,
+/// joined to the preposition passed.
+std::optional<std::string> AskAheadOfHeld(const WalkToCompany& walk, std::string_view headword,
+                                          const std::string& word, Language from) {
+  if (word.empty() || walk.Preposition().empty()) {
+    return AskOfHeld(AskBefore, headword, word, from);
+  }
+  std::vector<std::string> forms = FormsOfHeld(word, from);
+  for (std::string& form : forms) form = Concat(walk.Preposition(), "_", form);
+  return AskBefore(headword, forms, from);
 }
 
 /// The glossary's translation of `headword`, the word of `units[at]`, before a word of its company
-/// that follows it, perhaps over adjectives: "настоящего Федерального закона".
+/// that follows it, perhaps over adjectives, "настоящего Федерального закона", and the nouns of
+/// its list; a word held back next to it counts too.
 std::optional<std::string> TermBeforeItsCompany(std::string_view stream,
-                                                std::span<const Unit> units, size_t at,
-                                                const std::string& headword, Language from) {
-  for (size_t next = at + 1; next < units.size() && next <= at + 1 + kMaxAdjectivesBetween &&
-                             NextToEachOther(stream, units[next - 1], units[next]);
-       ++next) {
-    const std::string_view follower = Before(units[next].Inside(stream), "/");
-    auto term =
-        Glossary::Shipped().TranslateBefore(headword, std::array{HeadwordOf(follower)}, from);
-    if (term || !MayComeBetween(follower)) return term;
+                                                std::span<const Unit> units, const HeldWords& held,
+                                                size_t at, const std::string& headword,
+                                                Language from) {
+  WalkToCompany walk(stream, units, at);
+  for (size_t next = at + 1;; ++next) {
+    if (next == units.size() || !walk.Touch(next - 1)) {
+      auto term = AskAheadOfHeld(walk, headword, held.After(units[next - 1]), from);
+      if (term || !held.OneWordAfter(units[next - 1]) || !walk.GoesOnPastHeld(next)) return term;
+    }
+    const std::string_view follower = walk.SourceOf(next);
+    if (auto term = AskBefore(headword, CompanyAhead(walk, follower), from)) return term;
+    if (!walk.Preposition().empty() && IsNounReading(follower)) return std::nullopt;
+    if (!walk.GoesOnPast(next, next + 1)) return std::nullopt;
   }
-  return std::nullopt;
 }
 
-/// The same after a word of its company, which looks back over adjectives and over a preposition
-/// of the word's own: "в отношении", "опасность для общества".
+/// The same after a word of its company, which looks back over adjectives, the nouns of its list
+/// and a preposition of the word's own: "в отношении", "опасность для общества", "расходы на их
+/// содержание".
 std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::span<const Unit> units,
-                                               size_t at, const std::string& headword,
-                                               Language from) {
-  for (size_t back = at; back > 0 && at - back <= kMaxAdjectivesBetween &&
-                         NextToEachOther(stream, units[back - 1], units[back]);
-       --back) {
-    const std::string_view before = Before(units[back - 1].Inside(stream), "/");
-    auto term = Glossary::Shipped().TranslateAfter(headword, std::array{HeadwordOf(before)}, from);
-    if (term) return term;
-    const bool preposition = back == at && Contains(before, "<pr>");
-    if (!MayComeBetween(before) && !preposition) break;
+                                               const HeldWords& held, size_t at,
+                                               const std::string& headword, Language from) {
+  WalkToCompany walk(stream, units, at);
+  for (size_t back = at;; --back) {
+    if (back == 0 || !walk.Touch(back - 1)) {
+      if (walk.InList()) return std::nullopt;
+      return AskOfHeld(AskAfter, headword, held.Before(units[back]), from);
+    }
+    if (!walk.AsksBack(back - 1)) return std::nullopt;
+    const std::string_view before = walk.SourceOf(back - 1);
+    if (auto term = AskAfter(headword, std::array{HeadwordOf(before)}, from)) return term;
+    if (!walk.GoesOnPast(back - 1, back >= 2 ? back - 2 : units.size())) return std::nullopt;
   }
-  return std::nullopt;
 }
 
 /// The dictionary forms of the words of one sentence, and of each noun after a preposition, over
@@ -140,14 +313,15 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   const Glossary& glossary = Glossary::Shipped();
   if (!glossary.HasCompanies(from)) return std::string(stream);
   const std::vector<Unit> units = UnitsOf(stream);
+  const HeldWords held(stream);
   SentenceCompany sentence(stream, units);
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
     const std::string_view unit = units[i].Inside(stream);
     const std::string headword = HeadwordOf(Before(unit, "/"));
     if (!glossary.HasCompany(headword, from)) continue;
-    std::optional<std::string> term = TermBeforeItsCompany(stream, units, i, headword, from);
-    if (!term) term = TermAfterItsCompany(stream, units, i, headword, from);
+    std::optional<std::string> term = TermBeforeItsCompany(stream, units, held, i, headword, from);
+    if (!term) term = TermAfterItsCompany(stream, units, held, i, headword, from);
     if (!term) {
       const auto in_sentence = [&](const std::string& form) {
         return sentence.HoldsApartFrom(i, form);
@@ -156,6 +330,45 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     }
     const std::optional<std::string> rendering = term ? InTermsOf(unit, *term, from) : std::nullopt;
     if (rendering) result.Replace(units[i], *rendering);
+  }
+  return result.Whole();
+}
+
+/// A short adjective right after its subject in the gender of the subject's translation, which the
+/// other language may give another: "Согласие действительно" is "Згода сапраўдная", as "згода" is a
+/// feminine. The rules take the gender of a short form from its source, which takes it too.
+std::string WithPredicatesOfTheirSubjectsGender(std::string_view stream) {
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  const auto gender_in = [&](std::string_view tags) -> std::string_view {
+    for (const std::string_view gender : kGenders) {
+      if (Contains(tags, gender)) return gender;
+    }
+    return {};
+  };
+  const auto nominative = [](std::string_view r) {
+    return Contains(r, "<n>") && Contains(r, "<nom>");
+  };
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t at = 1; at < units.size(); ++at) {
+    const std::string_view unit = units[at].Inside(stream);
+    const size_t target = unit.find('/');
+    const size_t short_form = unit.find("<short>", target);
+    const std::optional<size_t> noun =
+        target == unit.npos || short_form == unit.npos || !Contains(unit, "<adj>")
+            ? std::nullopt
+            : SubjectBefore(stream, units, at, nominative);
+    if (!noun) continue;
+    const std::string_view subject = units[*noun].Inside(stream);
+    const std::string_view source = Before(subject, "/");
+    if (!Contains(subject, '/')) continue;
+    // A predicate agrees with its subject in the source: "Капитан судна" has none.
+    const std::string_view own = gender_in(unit.substr(short_form + 7, 4));
+    const std::string_view wanted = gender_in(Before(subject.substr(source.size() + 1), "/"));
+    if (own.empty() || wanted.empty() || own == wanted || gender_in(source) != own) continue;
+    std::string rewritten(unit);
+    ReplaceAll(rewritten, Concat("<short>", own), Concat("<short>", wanted));
+    result.Replace(units[at], rewritten);
   }
   return result.Whole();
 }
@@ -187,6 +400,8 @@ Filter Ranking(Language from) {
     std::string read = words(stream);
     if (from == Language::kBelarusian) {
       read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
+    } else {
+      read = WithShortPredicates(read);
     }
     std::string ranked = WithSubjectFirst(WithTheCaseTheirHeadsGovern(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
@@ -204,8 +419,9 @@ Filter Correction(Language from) {
       corrected = WithPersonalPronounsAfterPrepositions(WithDemonstrativesAlone(corrected));
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
+    if (from == Language::kRussian) corrected = WithPredicatesOfTheirSubjectsGender(corrected);
     if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
-    return WithGovernment(corrected, from);
+    return HeldWords::Unnamed(WithGovernment(corrected, from));
   };
 }
 

@@ -2,11 +2,14 @@
 // stream or over one word of it.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "companions/language/language.h"
+#include "companions/language/stream_units.h"
 
 namespace vrk::language {
 
@@ -82,6 +85,17 @@ std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 /// A noun that opens a sentence is read first as its subject where it may be a nominative:
 /// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
 std::string WithSubjectFirst(std::string_view stream);
+
+/// The subject that the predicate `units[at]` follows: the word just before where `subject` takes
+/// one of its readings, or the one before a genitive of its own, "Согласие супруга действительно".
+std::optional<size_t> SubjectBefore(std::string_view stream, std::span<const Unit> units, size_t at,
+                                    const std::function<bool(std::string_view)>& subject);
+
+/// A Russian word that is an adverb and the short neuter form of an adjective is that form where it
+/// follows a neuter subject and no verb follows it in its clause: "Согласие действительно в
+/// течение года" says that the consent is valid, where "Действительно, суд" and "Решение
+/// действительно принято" say "indeed".
+std::string WithShortPredicates(std::string_view stream);
 
 /// A Belarusian comparative measures against "за" and the accusative, a Russian one against the
 /// genitive alone: "не менш за тры гады" is "не менее трёх лет", and "меншым за дзесяць рублёў"

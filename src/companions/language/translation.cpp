@@ -14,6 +14,7 @@
 #include "companions/language/corrections.h"
 #include "companions/language/euphony.h"
 #include "companions/language/glossary.h"
+#include "companions/language/held_words.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/lone_demonstratives.h"
@@ -432,13 +433,19 @@ class MaskedSegment {
               .sentences = TextWords(words),
               .known = known,
               .from = from,
-              .done = text.data()};
+              .done = text.data(),
+              .seen_end = text.data()};
     for (walk.at = 0; walk.at < words.size(); ++walk.at) Step(walk);
     walk.gap.append(walk.done, text.data() + text.size());
-    AddGap(walk.gap);
+    AddGap(walk.gap, SourceSince(walk.seen_end, text.data() + text.size()));
     // The stage of the bilingual dictionary reads a character past the end of a word before it
     // hands on a segment, so a segment that ended in a word would wait there for the next one.
     stream_ += "[]";
+    held_.push_back({});
+    // The filters between the stages read the words held back beside those that they see.
+    std::vector<HeldEnds> ends;
+    for (const Held& held : held_) ends.push_back(held.ends);
+    stream_ += HeldWordsMark(ends);
     held_.push_back({});
   }
 
@@ -476,9 +483,10 @@ class MaskedSegment {
     TextWords sentences;
     KnownWords& known;
     Language from;
-    const char* done;  ///< the end of the text taken so far
-    size_t at = 0;     ///< the place of the word at hand
-    std::string gap;   ///< the text held back since the last word that the stages see
+    const char* done;      ///< the end of the text taken so far
+    const char* seen_end;  ///< the end of the last word that the stages see
+    size_t at = 0;         ///< the place of the word at hand
+    std::string gap;       ///< the text held back since the last word that the stages see
     std::optional<SplitClause> split;
     std::optional<ClauseMatch> back;  ///< a clause that reads back as a participle
     std::optional<OpenClause> open;
@@ -688,7 +696,8 @@ class MaskedSegment {
       if (measured) walk.measured_end = walk.gap.size();
       // The stages see where the noun ends the phrase of the adjectives before it.
       if (ends_a_phrase) {
-        AddGap(walk.gap, kGenitiveNoun);
+        AddGap(walk.gap, SourceSince(walk.seen_end, walk.done), kGenitiveNoun);
+        walk.seen_end = walk.done;
         walk.gap.clear();
         walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end =
             walk.comparative_end = walk.measured_end = std::string::npos;
@@ -812,7 +821,8 @@ class MaskedSegment {
       stream_ += ' ';
       walk.gap.erase(0, 1);
     }
-    AddGap(walk.gap, mark);
+    AddGap(walk.gap, SourceSince(walk.seen_end, walk.written().data()), mark);
+    walk.seen_end = walk.done;
     walk.gap.clear();
     walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = walk.comparative_end =
         walk.measured_end = std::string::npos;
@@ -843,7 +853,13 @@ class MaskedSegment {
     });
   }
 
-  void AddGap(std::string_view gap, std::string_view mark = "[]") {
+  /// The source text from `begin` to `end`.
+  static std::string_view SourceSince(const char* begin, const char* end) {
+    return std::string_view(begin, end - begin);
+  }
+
+  /// Puts held text in the stream as `mark`, and names the ends of `source`, which it renders.
+  void AddGap(std::string_view gap, std::string_view source, std::string_view mark = "[]") {
     constexpr std::string_view kPlainGaps[] = {"", " ", "-", ", ", ". ", "; ", ": ", "."};
     const size_t number = NumberAtStart(gap);
     if (number > 0 && number < gap.size()) {
@@ -854,7 +870,7 @@ class MaskedSegment {
       stream_ += gap;
     } else {
       stream_ += mark;
-      held_.push_back({.text = std::string(gap)});
+      held_.push_back({.text = std::string(gap), .ends = EndsOf(source)});
     }
   }
 
@@ -880,6 +896,7 @@ class MaskedSegment {
   struct Held {
     std::string text;
     bool capital_after = false;
+    HeldEnds ends;  ///< of the source text that it renders
   };
 
   std::string stream_;

@@ -161,12 +161,12 @@ std::optional<std::string> NounAs(std::string_view source, const std::string& te
 
 std::optional<std::string> AdjectiveAs(std::string_view source, std::string_view target,
                                        const std::string& term, Language from) {
-  const size_t agreement = Agreement(target);
+  // A short form keeps its tags from "<short>" on, which the rules make a long one of.
+  const size_t short_form = Contains(source, "<short>") ? target.find("<short>") : target.npos;
+  const size_t agreement = Contains(source, "<short>") ? short_form : Agreement(target);
   const std::string headword = FromDictionary(Before(source, "<"));
   const bool agrees = Contains(source, "<adj>") || Contains(source, "<det>");
-  if (!agrees || Contains(source, "<short>") || agreement == target.npos || headword.empty()) {
-    return std::nullopt;
-  }
+  if (!agrees || agreement == target.npos || headword.empty()) return std::nullopt;
   // The term's reading as a dictionary form, a masculine nominative singular, gives its class.
   for (const Reading& reading : Lexicon::Of(Other(from)).Readings(term)) {
     const std::string_view output = reading.output;
