@@ -193,5 +193,27 @@ TEST(IntoRussian, AgreesAShortFormWithADeterminerForItsNoun) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// An adjective of the glossary that the Russian analyser lacks keeps its long form in every gender
+// and number, at the head of a sentence as inside it; and a reflexive verb in "-іцца" is a present
+// unless a verb, a predicative or "права" before it asks for an infinitive.
+TEST(IntoRussian, KeepsTheLongFormOfAnAdjectiveAndTheTenseOfAReflexive) {
+  const Sense cases[] = {
+      {"Надзвычайнае становішча ўводзіцца законам.", "чрезвычайное положение вводится",
+       "потрясающ"},
+      {"Урад мае права ўвесці надзвычайнае становішча.", "ввести чрезвычайное положение",
+       "чрезвычайно "},
+      {"Надзвычайная камісія ствараецца ўрадам.", "чрезвычайная комиссия", "чрезвычайна "},
+      {"Пры надзвычайных абставінах тэрміны падаўжаюцца.", "чрезвычайных", ""},
+      {"Надзвычайныя меры прымяняюцца часова.", "чрезвычайные меры", "чрезвычайны "},
+      {"Дагавор лічыцца расторгнутым з дня апавяшчэння.", "договор считается", "считаться"},
+      {"Падатак плаціцца штогод.", "налог уплачивается", "уплачиваться"},
+      {"Змена ўносіцца ў статут рашэннем сходу.", "изменение вносится", "вноситься"},
+      {"Асоба можа лічыцца вінаватай толькі па прыгаворы суда.", "может считаться", "считается"},
+      {"Рэжым не можа таксама ўводзіцца без указа.", "вводиться", "вводится"},
+      {"Рашэнне павінна ўводзіцца ў дзеянне неадкладна.", "должно вводиться", "вводится"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
