@@ -215,5 +215,35 @@ TEST(IntoRussian, KeepsTheLongFormOfAnAdjectiveAndTheTenseOfAReflexive) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A relative clause whose verb is not its pronoun's, by number or by a subject of its own after
+// it, stays a clause: the pronoun is the object there. Only a subject pronoun's clause reads as a
+// participle.
+TEST(IntoRussian, KeepsAClauseWhosePronounIsNoSubject) {
+  const Sense cases[] = {
+      {"Работнік захоўвае месца, якое займаў раней.", "место, которое занимал", "занимавш"},
+      {"Арандатар вяртае памяшканне, якое арандавалі яго супрацоўнікі.", "которое", "арендовавш"},
+      {"Дагавор, які заключылі бакі, дзейнічае год.", "договор, который заключили стороны",
+       "заключивш"},
+      {"Звароты, якія падалі грамадзяне, разглядаюцца ў месячны тэрмін.", "которые подали граждане",
+       "подавш"},
+      {"Асоба, якая займала пасаду, вызваляецца ад яе.", "лицо, занимавшее должность", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// One keeps a right, a post or the force of an act, where a thing is stored; and a home for those
+// in care is a "дом-интернат" in every case.
+TEST(IntoRussian, KeepsARightAndAHomeOfCareInTheirLegalSense) {
+  const Sense cases[] = {
+      {"Грамадзяне захоўваюць права на жыллё.", "сохраняют право", "хранят"},
+      {"Пастанова захоўвае сілу да прыняцця новай.", "сохраняет силу", "хранит"},
+      {"За работнікам захоўваецца месца працы.", "сохраняется место", "хранится"},
+      {"Архіў захоўвае дакументы.", "хранит документы", "сохраняет"},
+      {"Жыхары дома-інтэрната маюць права на догляд.", "дома-интерната", "общежити"},
+      {"Ён накіраваны ў дом-інтэрнат.", "дом-интернат", "общежити"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
