@@ -245,5 +245,25 @@ TEST(IntoRussian, KeepsARightAndAHomeOfCareInTheirLegalSense) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A neuter "-ае" or "-ое" is no feminine genitive: the relative pronoun and the adjective keep the
+// neuter, and the predicate after the pronoun takes it too. The environment is a feminine "среда"
+// in its cases, and an award's distinction is "отличие".
+TEST(IntoRussian, KeepsTheNeuterOfAPronounAndAnAdjective) {
+  const Sense cases[] = {
+      {"Рашэнне суда, якое з'яўляецца канчатковым, выконваецца.", "решение суда, которое является",
+       "которой"},
+      {"Пасведчанне, якое ўступіла ў сілу, не адклікаецца.", "вступившее", "вступила"},
+      {"Рашэнне суда, якое ўступіла ў законную сілу, абавязковае.", "которое вступило", "вступила"},
+      {"Званне, якое з'яўляецца вышэйшай ступенню адзнакі, прысвойваецца ўказам.",
+       "высшей степенью отличия", "оценки"},
+      {"Знак адзнакі носіцца на грудзях.", "знак отличия", "оценки"},
+      {"Вучань атрымаў адзнаку за экзамен.", "оценку", "отличи"},
+      {"Шкода, прычыненая навакольнаму асяроддзю, пакрываецца.", "окружающей среде", "среду"},
+      {"Выкіды ў навакольнае асяроддзе абмяжоўваюцца.", "в окружающую среду", "окружающее"},
+      {"Яна падала скаргу без яе згоды.", "без её согласия", "неё"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -1087,6 +1087,39 @@ std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, 
   return noun;
 }
 
+/// The gender of a Russian predicate in the past or a short form, by its ending; none for another
+/// word, and none for a masculine short form, whose ending is none.
+std::optional<Gender> GenderOfPredicate(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings, &kShortEndings}) {
+    for (size_t gender = std::size(*endings); gender > 0; --gender) {
+      const std::string_view ending = (*endings)[gender - 1];
+      if (!ending.empty() && lower.ends_with(ending)) return static_cast<Gender>(gender - 1);
+    }
+  }
+  return std::nullopt;
+}
+
+/// The predicate right after a Russian relative pronoun that agrees with its noun, or with the noun
+/// that heads the genitive before its comma, in the pronoun's gender where the stages gave it the
+/// Belarusian ending of another: the Belarusian neuter past ends in "-ла", so "решение суда,
+/// которое вступила" is "вступило".
+std::optional<std::string> PredicateInGenderOfRelative(std::span<const std::string_view> words,
+                                                       size_t relative, size_t at) {
+  if (relative == 0 || Between(words[relative - 1], words[relative]) != ", " ||
+      PredicateAfter(words, relative) != at) {
+    return std::nullopt;
+  }
+  const auto own = std::ranges::find(kRussianRelatives, ToLower(words[relative]));
+  if (own == std::end(kRussianRelatives)) return std::nullopt;
+  const auto gender = static_cast<Gender>(own - kRussianRelatives);
+  const bool agrees =
+      OneGenderOf(words[relative - 1]) == gender || HeadedInGender(words, relative - 1, gender);
+  const std::optional<Gender> predicate = GenderOfPredicate(words[at]);
+  if (!agrees || !predicate || *predicate == gender) return std::nullopt;
+  return PredicateInGender(words[at], *predicate, gender);
+}
+
 /// A Russian relative pronoun in the gender of its noun, and its predicate, perhaps after "не", in
 /// that gender too: "лица, которая заказала" is "лица, которое заказало".
 std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,
@@ -1101,7 +1134,8 @@ std::optional<std::string> RussianRelativeInGender(std::span<const std::string_v
   }
   if (relative == 0 || Between(words[relative - 1], words[relative]) != " ") return std::nullopt;
   const std::optional<Gender> gender = RelativeGenderAt(words, relative - 1);
-  if (!gender || PredicateAfter(words, relative - 1) != at) return std::nullopt;
+  if (!gender) return PredicateInGenderOfRelative(words, relative - 1, at);
+  if (PredicateAfter(words, relative - 1) != at) return std::nullopt;
   const auto own = std::ranges::find(kRussianRelatives, ToLower(words[relative - 1]));
   return PredicateInGender(words[at], static_cast<Gender>(own - kRussianRelatives), *gender);
 }
