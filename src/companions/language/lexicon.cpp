@@ -110,8 +110,12 @@ Analysis Lexicon::Analyse(std::string_view word) {
 Analysis Lexicon::LookUp(const std::string& plain) {
   const std::vector<std::string> spellings = DictionarySpellings(plain, language_);
   Ballot ballot(language_);
-  if (const auto term = Glossary::Shipped().HeadwordOf(plain, language_)) {
-    ballot.Add(*term, kGlossaryVotes);
+  // The glossary lists a form in one spelling: "унутрыфірменнага" stands for "ўнутрыфірменнага".
+  for (const std::string& spelling : spellings) {
+    if (const auto term = Glossary::Shipped().HeadwordOf(spelling, language_)) {
+      ballot.Add(*term, kGlossaryVotes);
+      break;
+    }
   }
   for (std::vector<Reading>& readings : analyser().AnalyseEach(spellings)) {
     for (const Reading& reading : WithoutIdleShortForms(std::move(readings))) {
