@@ -286,5 +286,24 @@ TEST(IntoRussian, RendersWordsThatTheDictionariesLack) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A long participle that is the only predicate of a condition is the Russian short form of its
+// subject's gender, and a short one keeps its single "н"; "калі" after a moment and its comma is
+// "когда", and after a longer phrase a condition.
+TEST(IntoRussian, GivesAConditionItsShortPredicate) {
+  const Sense cases[] = {
+      {"Пастанова дзейнічае год, калі ў ёй не ўказаны іншы тэрмін.", "если в ней не указан иной",
+       "указанный"},
+      {"Калі тэрмін не ўстаноўлены, ён складае месяц.", "если срок не установлен,",
+       "установленный"},
+      {"Калі ў статуце не ўказана іншае, рашэнне прымаецца большасцю.", "не указано иное",
+       "указанн"},
+      {"Калі ў належны тэрмін не ўказаны іншыя звесткі, заява вяртаецца.", "в надлежащий срок", ""},
+      {"Пагадненне ўступае ў сілу з дня яго падпісання, калі ў ім не ўказана іншае.", "если в нём",
+       "когда"},
+      {"Тэрмін пачынаецца з дня, калі асоба даведалася пра парушэнне.", "со дня, когда", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -1350,6 +1350,88 @@ std::optional<std::string> PredicativeAfterAuxiliary(std::span<const std::string
   return CasedLike(words[at], *std::move(form));
 }
 
+/// The Russian conjunctions that open a clause of a condition or a time, whose predicate Belarusian
+/// may write as a long participle: "калі ў ім не ўказаны іншы тэрмін".
+constexpr std::string_view kConditions[] = {"если"_cp, "когда"_cp, "пока"_cp, "поскольку"_cp};
+
+/// Whether a Russian word may be the predicate of its clause: a finite verb, a short form or a
+/// predicative.
+bool MayBePredicate(std::string_view word) {
+  constexpr std::string_view kFinite[] = {"<pres>", "<past>",  "<fti>",
+                                          "<imp>",  "<short>", "<pred>"};
+  return std::ranges::any_of(
+      Lexicon::Of(Language::kRussian).Readings(ToLower(word)), [&](const Reading& reading) {
+        return std::ranges::any_of(kFinite, [&](std::string_view tag) {
+          return Contains(reading.output, tag) &&
+                 (tag == "<short>" || tag == "<pred>" || Contains(reading.output, "<vblex>"));
+        });
+      });
+}
+
+/// The gender, or the plural, of the noun in the nominative that the words `first` to `end` hold
+/// apart from `at`: the first after `at`, else the first of those before it, which a genitive may
+/// follow, "если причина смерти".
+std::optional<Gender> NominativeGenderIn(std::span<const std::string_view> words, size_t first,
+                                         size_t end, size_t at) {
+  std::vector<size_t> places;
+  for (size_t k = at + 1; k < end; ++k) places.push_back(k);
+  for (size_t k = first + 1; k < at; ++k) places.push_back(k);
+  for (const size_t k : places) {
+    // "иное" that ends the clause stands for its noun.
+    if (k + 1 == end || k < at) {
+      if (auto alone = GenderOfDeterminerAlone(words[k])) return alone;
+    }
+    if (IsNominative(words[k], "<sg>", Language::kRussian)) return OneGenderOf(words[k]);
+    if (IsNominative(words[k], "<pl>", Language::kRussian)) return Gender::kPlural;
+  }
+  return std::nullopt;
+}
+
+/// A Russian long passive participle in the nominative that is the only predicate of a clause of a
+/// condition or a time, as the short form in the gender of its subject: "если в нём не указанный
+/// иной срок" is "если в нём не указан иной срок". A participle after a preposition or an adjective
+/// is its noun's attribute, "если в установленный срок", and stays.
+std::optional<std::string> ShortPredicateOfCondition(std::span<const std::string_view> words,
+                                                     size_t at) {
+  constexpr std::string_view kShortEndingsByGender[] = {"", "а"_cp, "о"_cp, "ы"_cp};
+  const std::string lower = ToLower(words[at]);
+  // The analyser lacks many a participle that the speller knows: "установленный". A short form
+  // takes its subject's gender too: "если в уставе не указана иное".
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool participle =
+      readings.empty()
+          ? PassiveStem(lower) && Lexicon::Of(Language::kRussian).Spells(lower)
+          : std::ranges::any_of(readings, [](const Reading& reading) {
+              return Contains(reading.output, "<pp>") && Contains(reading.output, "<pasv>") &&
+                     (Contains(reading.output, "<nom>") || Contains(reading.output, "<short>"));
+            });
+  if (!participle) return std::nullopt;
+  size_t first = at, end = at + 1;
+  while (first > 0 && Between(words[first - 1], words[first]) == " ") --first;
+  while (end < words.size() && Between(words[end - 1], words[end]) == " ") ++end;
+  if (std::ranges::find(kConditions, ToLower(words[first])) == std::end(kConditions)) {
+    return std::nullopt;
+  }
+  size_t before = at - 1;
+  if (before > first && ToLower(words[before]) == "не"_cp) --before;
+  const auto attribute = [](std::string_view word) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kRussian).Readings(ToLower(word)), [](const Reading& reading) {
+          return Contains(reading.output, "<pr>") || Contains(reading.output, "<adj>");
+        });
+  };
+  if (before == first || attribute(words[before])) return std::nullopt;
+  for (size_t k = first + 1; k < end; ++k) {
+    if (k != at && MayBePredicate(words[k])) return std::nullopt;
+  }
+  const std::optional<Gender> subject = NominativeGenderIn(words, first, end, at);
+  const std::optional<std::string> stem = subject ? PassiveStem(lower) : std::nullopt;
+  if (!stem) return std::nullopt;
+  const std::string form = Concat(*stem, kShortEndingsByGender[static_cast<size_t>(*subject)]);
+  if (form == lower || !Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedLike(words[at], form);
+}
+
 /// A short passive participle right after its subject, perhaps over a "не", in the gender of the
 /// Russian subject: "Право собственности зарегистрирована" is "зарегистрировано".
 std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std::string_view> words,
@@ -1553,6 +1635,7 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
     if (auto auxiliary = AuxiliaryInGenderOfSubject(words, at)) return auxiliary;
     if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
     if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
+    if (auto predicate = ShortPredicateOfCondition(words, at)) return predicate;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
   } else if (auto predicate = PredicateAfterBe(words, at)) {

@@ -721,6 +721,9 @@ class MaskedSegment {
       if (std::optional<std::string> term = glossary.TranslateAfter(plain, forms, walk.from)) {
         return Shown(word, std::move(*term));
       }
+      // Over a comma only the word before it counts: "з дня яго абвяшчэння, калі" sets a
+      // condition.
+      if (comma) break;
     }
     // Or of the word that follows it, a verb's object: "производит вино" is "вырабляе віно".
     if (walk.at + 1 < walk.words.size()) {
