@@ -305,5 +305,23 @@ TEST(IntoRussian, GivesAConditionItsShortPredicate) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A noun that the Belarusian analyser gives another gender keeps its own, the neuter of
+// "хадайніцтва", in the words that agree with it either way; and "мае" after an adverb owns what
+// follows it.
+TEST(IntoRussian, KeepsTheOwnGenderOfANounAndThePossessiveAfterAnAdverb) {
+  const Sense into_belarusian[] = {
+      {"Ходатайство должно быть рассмотрено судом.", "хадайніцтва павінна", "павінен"},
+      {"Ходатайство, поданное защитником, отклонено.", "пададзенае", "пададзены"},
+      {"Повторное ходатайство допускается через год.", "паўторнае хадайніцтва", "паўторны"},
+  };
+  ExpectSenses(into_belarusian, Language::kRussian);
+  const Sense into_russian[] = {
+      {"Тут мае подпісы, якія сведчаць пра згоду.", "здесь мои подписи", "имеет"},
+      {"Там мае рэчы, якія я пакінуў.", "мои вещи", "имеет"},
+      {"Асоба мае подпісы ў дакументах.", "лицо имеет подписи", "мои"},
+  };
+  ExpectSenses(into_russian, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

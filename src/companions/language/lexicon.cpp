@@ -5,6 +5,7 @@
 
 #include "companions/language/glossary.h"
 #include "companions/language/spelling.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/freed_memory.h"
 #include "platform/text.h"
@@ -143,7 +144,18 @@ Analysis Lexicon::LookUp(const std::string& plain) {
 std::vector<Reading> Lexicon::Readings(std::string_view word) {
   if (!MayKnow(ToLower(word))) return {};
   // The corrections ask after the same words again and again, text after text.
-  return readings_.Of(std::string(word), [&] { return analyser().Analyse(word); });
+  return readings_.Of(std::string(word), [&] { return WithOwnGenders(analyser().Analyse(word)); });
+}
+
+std::vector<Reading> Lexicon::WithOwnGenders(std::vector<Reading> readings) const {
+  // "хадайніцтва" is a neuter that the analyser tags as a masculine.
+  for (Reading& reading : readings) {
+    if (language_ == Language::kBelarusian && IsOn(WordList::kNeuterNouns, reading.headword)) {
+      ReplaceFirst(reading.output, "<n><m>", "<n><nt>");
+      ReplaceFirst(reading.output, "<n><f>", "<n><nt>");
+    }
+  }
+  return readings;
 }
 
 bool Lexicon::HasReadingWith(std::string_view word, std::string_view tag) {

@@ -21,6 +21,8 @@ enum class WordList {
   kVerbsOfTheDative,  ///< "падлягаць": a dative object in both languages
   /// "права" of "мае права": an infinitive follows them
   kBeforeInfinitives,
+  /// "хадайніцтва": a neuter, whatever gender the dictionaries give it
+  kNeuterNouns,
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
