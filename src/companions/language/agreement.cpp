@@ -401,8 +401,15 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   const std::span<const CaseEndings> table =
       language == Language::kRussian ? std::span<const CaseEndings>(kRussianCaseEndings)
                                      : std::span<const CaseEndings>(kBelarusianCaseEndings);
-  if (IsPluralNounAlone(word, language)) return std::nullopt;
+  constexpr size_t kMinStem = 3;
   const std::string lower = ToLower(word);
+  // Only a word with an ending of the table may change; most words are asked nothing more.
+  const bool has_ending = std::ranges::any_of(table, [&](const CaseEndings& own) {
+    const auto ending =
+        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    return ending != std::end(own.endings) && lower.size() >= ending->size() + kMinStem;
+  });
+  if (!has_ending || IsPluralNounAlone(word, language)) return std::nullopt;
   const std::vector<Reading> readings = Lexicon::Of(language).Readings(noun);
   // A noun that may be a nominative is no sure oblique case: the analyser reads "документ" as a
   // dative too.
@@ -413,7 +420,6 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   for (const CaseEndings& own : table) {
     const auto ending =
         std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
-    constexpr size_t kMinStem = 3;
     if (ending == std::end(own.endings) || lower.size() < ending->size() + kMinStem) continue;
     if (HasSingular(readings, own.feminine, own.case_tag) ||
         !HasSingular(readings, !own.feminine, own.case_tag)) {
@@ -1395,6 +1401,12 @@ std::optional<std::string> ShortPredicateOfCondition(std::span<const std::string
                                                      size_t at) {
   constexpr std::string_view kShortEndingsByGender[] = {"", "а"_cp, "о"_cp, "ы"_cp};
   const std::string lower = ToLower(words[at]);
+  size_t first = at, end = at + 1;
+  while (first > 0 && Between(words[first - 1], words[first]) == " ") --first;
+  while (end < words.size() && Between(words[end - 1], words[end]) == " ") ++end;
+  if (std::ranges::find(kConditions, ToLower(words[first])) == std::end(kConditions)) {
+    return std::nullopt;
+  }
   // The analyser lacks many a participle that the speller knows: "установленный". A short form
   // takes its subject's gender too: "если в уставе не указана иное".
   const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
@@ -1406,12 +1418,6 @@ std::optional<std::string> ShortPredicateOfCondition(std::span<const std::string
                      (Contains(reading.output, "<nom>") || Contains(reading.output, "<short>"));
             });
   if (!participle) return std::nullopt;
-  size_t first = at, end = at + 1;
-  while (first > 0 && Between(words[first - 1], words[first]) == " ") --first;
-  while (end < words.size() && Between(words[end - 1], words[end]) == " ") ++end;
-  if (std::ranges::find(kConditions, ToLower(words[first])) == std::end(kConditions)) {
-    return std::nullopt;
-  }
   size_t before = at - 1;
   if (before > first && ToLower(words[before]) == "не"_cp) --before;
   const auto attribute = [](std::string_view word) {
