@@ -15,6 +15,10 @@ namespace {
 /// its third person singular share.
 constexpr std::string_view kSharedEndings[] = {"іцца"_cp, "ыцца"_cp};
 
+/// The same of a plain verb, which legislation writes as an infinitive far more often: only a
+/// relative pronoun before it makes it a present, "які лічыць" "который считает".
+constexpr std::string_view kSharedPlainEndings[] = {"іць"_cp, "ыць"_cp};
+
 /// The Russian reflexive infinitive's ending, and the endings of its third person singular that
 /// may replace it, the likeliest first: "вводиться" is "вводится", "уплачиваться" "уплачивается",
 /// "держаться" "держится".
@@ -28,6 +32,10 @@ constexpr PresentEndings kPresentEndings[] = {
     {"аться"_cp, {"ается"_cp, "ится"_cp}},
     {"яться"_cp, {"яется"_cp, "ится"_cp}},
     {"еться"_cp, {"еется"_cp, "ится"_cp}},
+    {"ить"_cp, {"ит"_cp, {}}},
+    {"ать"_cp, {"ает"_cp, "ит"_cp}},
+    {"ять"_cp, {"яет"_cp, "ит"_cp}},
+    {"еть"_cp, {"еет"_cp, "ит"_cp}},
 };
 
 /// Whether a Belarusian word makes an infinitive after it one: a verb, a predicative such as
@@ -66,10 +74,28 @@ bool AfterWordOfAnInfinitive(const TextWords& words, size_t at) {
 
 }  // namespace
 
+/// Whether a relative pronoun stands right before `words[at]`, perhaps over a "не".
+bool AfterRelativePronoun(const TextWords& words, size_t at) {
+  size_t back = at;
+  for (int step = 0; step < 2 && back > words.SentenceStart(at); ++step) {
+    const std::string_view later = words[back];
+    const std::string_view earlier = words[--back];
+    if (std::string_view(earlier.data() + earlier.size(), later.data()) != " ") return false;
+    const std::string lower = ToLower(earlier);
+    if (IsOn(WordList::kRelativePronouns, lower) || lower == "што"_cp) return true;
+    if (lower != "не"_cp) return false;
+  }
+  return false;
+}
+
 std::string InTheTenseOfItsPlace(const TextWords& words, size_t at, const std::string& rendering) {
   const std::string written = ToLower(words[at]);
-  const bool shared = std::ranges::any_of(
-      kSharedEndings, [&](std::string_view ending) { return written.ends_with(ending); });
+  const auto ends_in = [&](std::span<const std::string_view> endings) {
+    return std::ranges::any_of(endings,
+                               [&](std::string_view ending) { return written.ends_with(ending); });
+  };
+  const bool shared =
+      ends_in(kSharedEndings) || (ends_in(kSharedPlainEndings) && AfterRelativePronoun(words, at));
   if (!shared || AfterWordOfAnInfinitive(words, at)) return rendering;
   const std::string russian = ToLower(rendering);
   for (const auto& [infinitive, present] : kPresentEndings) {
