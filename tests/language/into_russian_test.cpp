@@ -327,5 +327,21 @@ TEST(IntoRussian, KeepsTheOwnGenderOfANounAndThePossessiveAfterAnAdverb) {
   ExpectSenses(into_russian, Language::kBelarusian);
 }
 
+// A participle after a comma takes the Russian gender and case of the noun before the comma, where
+// Belarusian gives that noun the feminine: harm is a masculine "вред".
+TEST(IntoRussian, GivesAParticipleAfterACommaTheRussianGenderOfItsNoun) {
+  const Sense cases[] = {
+      {"Кампенсацыя шкоды, прычыненай здароўю, вызначаецца судом.", "вреда, причинённого",
+       "причинённой"},
+      {"Аб пакрыцці шкоды, нанесенай маёмасці, заяўляецца позва.", "вреда, нанесённого",
+       "нанесённой"},
+      {"Пры згодзе, выказанай пісьмова, аперацыя праводзіцца.", "согласии, выраженном",
+       "выраженной"},
+      {"Аб'ява, змешчаная на сайце, лічыцца апублікаванай.", "объявление, помещенное",
+       "помещенная"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -883,6 +883,33 @@ std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::str
   return InObliqueGenderOf(words[at], noun, Language::kBelarusian);
 }
 
+/// A Russian word of an oblique case after a comma, or after a comma and a "не", in the gender of
+/// the noun before the comma, where Belarusian gives that noun the feminine and the word agreed
+/// with it there: "вреда, причинённой" is "вреда, причинённого".
+std::optional<std::string> RussianObliqueGenderAfterTheComma(
+    std::span<const std::string_view> words, size_t at) {
+  size_t after_comma = at;
+  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
+      ToLower(words[after_comma - 1]) == "не"_cp) {
+    --after_comma;
+  }
+  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
+    return std::nullopt;
+  }
+  const std::string_view noun = words[after_comma - 1];
+  const std::optional<NounForm> form = NounFormOf(noun, Language::kRussian);
+  if (!form || form->gender == Gender::kFeminine || form->gender == Gender::kPlural) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> belarusian = TranslateWord(noun, Language::kRussian);
+  const bool feminine =
+      belarusian && std::ranges::any_of(
+                        Lexicon::Of(Language::kBelarusian).Readings(*belarusian),
+                        [](const Reading& reading) { return Contains(reading.output, "<n><f>"); });
+  if (!feminine) return std::nullopt;
+  return InObliqueGenderOf(words[at], noun, Language::kRussian);
+}
+
 /// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
 /// adjective of another case, in the gender of its noun.
 std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
@@ -895,6 +922,7 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
   if (!changed && language == Language::kBelarusian) {
     changed = InObliqueGenderAfterTheComma(words, at);
   }
+
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
   return changed;
 }
@@ -1642,6 +1670,7 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
     if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
     if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
     if (auto predicate = ShortPredicateOfCondition(words, at)) return predicate;
+    if (auto oblique = RussianObliqueGenderAfterTheComma(words, at)) return oblique;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
   } else if (auto predicate = PredicateAfterBe(words, at)) {
