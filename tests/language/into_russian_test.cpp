@@ -343,5 +343,17 @@ TEST(IntoRussian, GivesAParticipleAfterACommaTheRussianGenderOfItsNoun) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A long participle right after a relative pronoun is its predicate, the short form of the
+// pronoun's gender or number.
+TEST(IntoRussian, GivesARelativePronounItsShortPredicate) {
+  const Sense cases[] = {
+      {"Асобы, якія вызвалены ад адказнасці, не караюцца.", "которые освобождены", "освобожденный"},
+      {"Дакумент, які не падпісаны, не дзейнічае.", "который не подписан", "подписанный"},
+      {"Правілы, якія ўстаноўлены законам, выконваюцца.", "которые установлены", "установленный"},
+      {"Заява, якая падпісана заяўнікам, прымаецца.", "подписан", "подписанный"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -1466,6 +1466,45 @@ std::optional<std::string> ShortPredicateOfCondition(std::span<const std::string
   return CasedLike(words[at], form);
 }
 
+/// A Russian long passive participle in the nominative right after a relative pronoun in the
+/// nominative, perhaps over a "не", as the short form of the pronoun's gender or number: the
+/// pronoun is its subject, "которые освобожденный" is "которые освобождены".
+std::optional<std::string> ShortPredicateAfterRelative(std::span<const std::string_view> words,
+                                                       size_t at) {
+  constexpr std::string_view kRelatives[] = {"который"_cp, "которая"_cp, "которое"_cp,
+                                             "которые"_cp};
+  constexpr std::string_view kShortByGender[] = {"", "а"_cp, "о"_cp, "ы"_cp};
+  size_t relative = at;
+  if (relative > 0 && Between(words[relative - 1], words[relative]) == " " &&
+      ToLower(words[relative - 1]) == "не"_cp) {
+    --relative;
+  }
+  if (relative < 2 || Between(words[relative - 1], words[relative]) != " " ||
+      Between(words[relative - 2], words[relative - 1]) != ", ") {
+    return std::nullopt;
+  }
+  const auto pronoun = std::ranges::find(kRelatives, ToLower(words[relative - 1]));
+  if (pronoun == std::end(kRelatives)) return std::nullopt;
+  const std::string lower = ToLower(words[at]);
+  constexpr std::string_view kLongEndings[] = {"ый"_cp, "ая"_cp, "ое"_cp, "ые"_cp};
+  if (std::ranges::none_of(kLongEndings, [&](std::string_view e) { return lower.ends_with(e); })) {
+    return std::nullopt;
+  }
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool participle = readings.empty()
+                              ? Lexicon::Of(Language::kRussian).Spells(lower)
+                              : std::ranges::any_of(readings, [](const Reading& reading) {
+                                  return Contains(reading.output, "<pp>") &&
+                                         Contains(reading.output, "<pasv>") &&
+                                         Contains(reading.output, "<nom>");
+                                });
+  const std::optional<std::string> stem = participle ? PassiveStem(lower) : std::nullopt;
+  if (!stem) return std::nullopt;
+  const std::string form = Concat(*stem, kShortByGender[pronoun - std::begin(kRelatives)]);
+  if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedLike(words[at], form);
+}
+
 /// A short passive participle right after its subject, perhaps over a "не", in the gender of the
 /// Russian subject: "Право собственности зарегистрирована" is "зарегистрировано".
 std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std::string_view> words,
@@ -1670,6 +1709,7 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
     if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
     if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
     if (auto predicate = ShortPredicateOfCondition(words, at)) return predicate;
+    if (auto predicate = ShortPredicateAfterRelative(words, at)) return predicate;
     if (auto oblique = RussianObliqueGenderAfterTheComma(words, at)) return oblique;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
