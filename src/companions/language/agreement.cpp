@@ -120,16 +120,32 @@ bool BlankAfter(const TextWords& words, size_t first) {
 }
 
 /// Whether an infinitive follows `words[at]`, perhaps over an adverb: "абавязаны своечасова
-/// ўносіць" is "обязан своевременно вносить".
+/// ўносіць" is "обязан своевременно вносить"; or over a phrase of time before any verb or sign,
+/// "абавязаны не пазней як у трохмесячны тэрмін паведаміць".
 bool InfinitiveFollows(const TextWords& words, size_t at) {
+  constexpr size_t kMostWordsBetween = 7;
   const auto adverb = [&](size_t next) {
     return std::ranges::any_of(
         Lexicon::Of(Language::kBelarusian).Readings(words[next]),
         [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
   };
-  return BlankAfter(words, at) &&
-         (IsBelarusianInfinitive(words[at + 1]) ||
-          (adverb(at + 1) && BlankAfter(words, at + 1) && IsBelarusianInfinitive(words[at + 2])));
+  if (!BlankAfter(words, at)) return false;
+  if (IsBelarusianInfinitive(words[at + 1]) ||
+      (adverb(at + 1) && BlankAfter(words, at + 1) && IsBelarusianInfinitive(words[at + 2]))) {
+    return true;
+  }
+  const auto verb = [&](size_t next) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[next])),
+        [](const Reading& reading) { return Contains(reading.output, "<vblex>"); });
+  };
+  const bool phrase_of_time = ToLower(words[at + 1]) == "не"_cp || adverb(at + 1);
+  for (size_t next = at + 1;
+       phrase_of_time && next <= at + kMostWordsBetween && BlankAfter(words, next); ++next) {
+    if (IsBelarusianInfinitive(words[next + 1])) return true;
+    if (verb(next + 1)) return false;
+  }
+  return false;
 }
 
 /// Whether a Belarusian word has the shape of a participle, "абавязаны": "своечасова" is an
