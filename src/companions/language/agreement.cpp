@@ -120,16 +120,32 @@ bool BlankAfter(const TextWords& words, size_t first) {
 }
 
 /// Whether an infinitive follows `words[at]`, perhaps over an adverb: "абавязаны своечасова
-/// ўносіць" is "обязан своевременно вносить".
+/// ўносіць" is "обязан своевременно вносить"; or over a phrase of time before any verb or sign,
+/// "абавязаны не пазней як у трохмесячны тэрмін паведаміць".
 bool InfinitiveFollows(const TextWords& words, size_t at) {
+  constexpr size_t kMostWordsBetween = 7;
   const auto adverb = [&](size_t next) {
     return std::ranges::any_of(
         Lexicon::Of(Language::kBelarusian).Readings(words[next]),
         [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
   };
-  return BlankAfter(words, at) &&
-         (IsBelarusianInfinitive(words[at + 1]) ||
-          (adverb(at + 1) && BlankAfter(words, at + 1) && IsBelarusianInfinitive(words[at + 2])));
+  if (!BlankAfter(words, at)) return false;
+  if (IsBelarusianInfinitive(words[at + 1]) ||
+      (adverb(at + 1) && BlankAfter(words, at + 1) && IsBelarusianInfinitive(words[at + 2]))) {
+    return true;
+  }
+  const auto verb = [&](size_t next) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[next])),
+        [](const Reading& reading) { return Contains(reading.output, "<vblex>"); });
+  };
+  const bool phrase_of_time = ToLower(words[at + 1]) == "не"_cp || adverb(at + 1);
+  for (size_t next = at + 1;
+       phrase_of_time && next <= at + kMostWordsBetween && BlankAfter(words, next); ++next) {
+    if (IsBelarusianInfinitive(words[next + 1])) return true;
+    if (verb(next + 1)) return false;
+  }
+  return false;
 }
 
 /// Whether a Belarusian word has the shape of a participle, "абавязаны": "своечасова" is an
@@ -401,8 +417,15 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   const std::span<const CaseEndings> table =
       language == Language::kRussian ? std::span<const CaseEndings>(kRussianCaseEndings)
                                      : std::span<const CaseEndings>(kBelarusianCaseEndings);
-  if (IsPluralNounAlone(word, language)) return std::nullopt;
+  constexpr size_t kMinStem = 3;
   const std::string lower = ToLower(word);
+  // Only a word with an ending of the table may change; most words are asked nothing more.
+  const bool has_ending = std::ranges::any_of(table, [&](const CaseEndings& own) {
+    const auto ending =
+        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    return ending != std::end(own.endings) && lower.size() >= ending->size() + kMinStem;
+  });
+  if (!has_ending || IsPluralNounAlone(word, language)) return std::nullopt;
   const std::vector<Reading> readings = Lexicon::Of(language).Readings(noun);
   // A noun that may be a nominative is no sure oblique case: the analyser reads "документ" as a
   // dative too.
@@ -413,7 +436,6 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   for (const CaseEndings& own : table) {
     const auto ending =
         std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
-    constexpr size_t kMinStem = 3;
     if (ending == std::end(own.endings) || lower.size() < ending->size() + kMinStem) continue;
     if (HasSingular(readings, own.feminine, own.case_tag) ||
         !HasSingular(readings, !own.feminine, own.case_tag)) {
@@ -877,6 +899,33 @@ std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::str
   return InObliqueGenderOf(words[at], noun, Language::kBelarusian);
 }
 
+/// A Russian word of an oblique case after a comma, or after a comma and a "не", in the gender of
+/// the noun before the comma, where Belarusian gives that noun the feminine and the word agreed
+/// with it there: "вреда, причинённой" is "вреда, причинённого".
+std::optional<std::string> RussianObliqueGenderAfterTheComma(
+    std::span<const std::string_view> words, size_t at) {
+  size_t after_comma = at;
+  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
+      ToLower(words[after_comma - 1]) == "не"_cp) {
+    --after_comma;
+  }
+  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
+    return std::nullopt;
+  }
+  const std::string_view noun = words[after_comma - 1];
+  const std::optional<NounForm> form = NounFormOf(noun, Language::kRussian);
+  if (!form || form->gender == Gender::kFeminine || form->gender == Gender::kPlural) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> belarusian = TranslateWord(noun, Language::kRussian);
+  const bool feminine =
+      belarusian && std::ranges::any_of(
+                        Lexicon::Of(Language::kBelarusian).Readings(*belarusian),
+                        [](const Reading& reading) { return Contains(reading.output, "<n><f>"); });
+  if (!feminine) return std::nullopt;
+  return InObliqueGenderOf(words[at], noun, Language::kRussian);
+}
+
 /// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
 /// adjective of another case, in the gender of its noun.
 std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
@@ -889,6 +938,7 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
   if (!changed && language == Language::kBelarusian) {
     changed = InObliqueGenderAfterTheComma(words, at);
   }
+
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
   return changed;
 }
@@ -1087,6 +1137,39 @@ std::optional<Gender> RelativeGenderAt(std::span<const std::string_view> words, 
   return noun;
 }
 
+/// The gender of a Russian predicate in the past or a short form, by its ending; none for another
+/// word, and none for a masculine short form, whose ending is none.
+std::optional<Gender> GenderOfPredicate(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const auto* endings : {&kReflexivePastEndings, &kPastEndings, &kShortEndings}) {
+    for (size_t gender = std::size(*endings); gender > 0; --gender) {
+      const std::string_view ending = (*endings)[gender - 1];
+      if (!ending.empty() && lower.ends_with(ending)) return static_cast<Gender>(gender - 1);
+    }
+  }
+  return std::nullopt;
+}
+
+/// The predicate right after a Russian relative pronoun that agrees with its noun, or with the noun
+/// that heads the genitive before its comma, in the pronoun's gender where the stages gave it the
+/// Belarusian ending of another: the Belarusian neuter past ends in "-ла", so "решение суда,
+/// которое вступила" is "вступило".
+std::optional<std::string> PredicateInGenderOfRelative(std::span<const std::string_view> words,
+                                                       size_t relative, size_t at) {
+  if (relative == 0 || Between(words[relative - 1], words[relative]) != ", " ||
+      PredicateAfter(words, relative) != at) {
+    return std::nullopt;
+  }
+  const auto own = std::ranges::find(kRussianRelatives, ToLower(words[relative]));
+  if (own == std::end(kRussianRelatives)) return std::nullopt;
+  const auto gender = static_cast<Gender>(own - kRussianRelatives);
+  const bool agrees =
+      OneGenderOf(words[relative - 1]) == gender || HeadedInGender(words, relative - 1, gender);
+  const std::optional<Gender> predicate = GenderOfPredicate(words[at]);
+  if (!agrees || !predicate || *predicate == gender) return std::nullopt;
+  return PredicateInGender(words[at], *predicate, gender);
+}
+
 /// A Russian relative pronoun in the gender of its noun, and its predicate, perhaps after "не", in
 /// that gender too: "лица, которая заказала" is "лица, которое заказало".
 std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,
@@ -1101,7 +1184,8 @@ std::optional<std::string> RussianRelativeInGender(std::span<const std::string_v
   }
   if (relative == 0 || Between(words[relative - 1], words[relative]) != " ") return std::nullopt;
   const std::optional<Gender> gender = RelativeGenderAt(words, relative - 1);
-  if (!gender || PredicateAfter(words, relative - 1) != at) return std::nullopt;
+  if (!gender) return PredicateInGenderOfRelative(words, relative - 1, at);
+  if (PredicateAfter(words, relative - 1) != at) return std::nullopt;
   const auto own = std::ranges::find(kRussianRelatives, ToLower(words[relative - 1]));
   return PredicateInGender(words[at], static_cast<Gender>(own - kRussianRelatives), *gender);
 }
@@ -1316,6 +1400,127 @@ std::optional<std::string> PredicativeAfterAuxiliary(std::span<const std::string
   return CasedLike(words[at], *std::move(form));
 }
 
+/// The Russian conjunctions that open a clause of a condition or a time, whose predicate Belarusian
+/// may write as a long participle: "калі ў ім не ўказаны іншы тэрмін".
+constexpr std::string_view kConditions[] = {"если"_cp, "когда"_cp, "пока"_cp, "поскольку"_cp};
+
+/// Whether a Russian word may be the predicate of its clause: a finite verb, a short form or a
+/// predicative.
+bool MayBePredicate(std::string_view word) {
+  constexpr std::string_view kFinite[] = {"<pres>", "<past>",  "<fti>",
+                                          "<imp>",  "<short>", "<pred>"};
+  return std::ranges::any_of(
+      Lexicon::Of(Language::kRussian).Readings(ToLower(word)), [&](const Reading& reading) {
+        return std::ranges::any_of(kFinite, [&](std::string_view tag) {
+          return Contains(reading.output, tag) &&
+                 (tag == "<short>" || tag == "<pred>" || Contains(reading.output, "<vblex>"));
+        });
+      });
+}
+
+/// The gender, or the plural, of the noun in the nominative that the words `first` to `end` hold
+/// apart from `at`: the first after `at`, else the first of those before it, which a genitive may
+/// follow, "если причина смерти".
+std::optional<Gender> NominativeGenderIn(std::span<const std::string_view> words, size_t first,
+                                         size_t end, size_t at) {
+  std::vector<size_t> places;
+  for (size_t k = at + 1; k < end; ++k) places.push_back(k);
+  for (size_t k = first + 1; k < at; ++k) places.push_back(k);
+  for (const size_t k : places) {
+    // "иное" that ends the clause stands for its noun.
+    if (k + 1 == end || k < at) {
+      if (auto alone = GenderOfDeterminerAlone(words[k])) return alone;
+    }
+    if (IsNominative(words[k], "<sg>", Language::kRussian)) return OneGenderOf(words[k]);
+    if (IsNominative(words[k], "<pl>", Language::kRussian)) return Gender::kPlural;
+  }
+  return std::nullopt;
+}
+
+/// A Russian long passive participle in the nominative that is the only predicate of a clause of a
+/// condition or a time, as the short form in the gender of its subject: "если в нём не указанный
+/// иной срок" is "если в нём не указан иной срок". A participle after a preposition or an adjective
+/// is its noun's attribute, "если в установленный срок", and stays.
+std::optional<std::string> ShortPredicateOfCondition(std::span<const std::string_view> words,
+                                                     size_t at) {
+  constexpr std::string_view kShortEndingsByGender[] = {"", "а"_cp, "о"_cp, "ы"_cp};
+  const std::string lower = ToLower(words[at]);
+  size_t first = at, end = at + 1;
+  while (first > 0 && Between(words[first - 1], words[first]) == " ") --first;
+  while (end < words.size() && Between(words[end - 1], words[end]) == " ") ++end;
+  if (std::ranges::find(kConditions, ToLower(words[first])) == std::end(kConditions)) {
+    return std::nullopt;
+  }
+  // The analyser lacks many a participle that the speller knows: "установленный". A short form
+  // takes its subject's gender too: "если в уставе не указана иное".
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool participle =
+      readings.empty()
+          ? PassiveStem(lower) && Lexicon::Of(Language::kRussian).Spells(lower)
+          : std::ranges::any_of(readings, [](const Reading& reading) {
+              return Contains(reading.output, "<pp>") && Contains(reading.output, "<pasv>") &&
+                     (Contains(reading.output, "<nom>") || Contains(reading.output, "<short>"));
+            });
+  if (!participle) return std::nullopt;
+  size_t before = at - 1;
+  if (before > first && ToLower(words[before]) == "не"_cp) --before;
+  const auto attribute = [](std::string_view word) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kRussian).Readings(ToLower(word)), [](const Reading& reading) {
+          return Contains(reading.output, "<pr>") || Contains(reading.output, "<adj>");
+        });
+  };
+  if (before == first || attribute(words[before])) return std::nullopt;
+  for (size_t k = first + 1; k < end; ++k) {
+    if (k != at && MayBePredicate(words[k])) return std::nullopt;
+  }
+  const std::optional<Gender> subject = NominativeGenderIn(words, first, end, at);
+  const std::optional<std::string> stem = subject ? PassiveStem(lower) : std::nullopt;
+  if (!stem) return std::nullopt;
+  const std::string form = Concat(*stem, kShortEndingsByGender[static_cast<size_t>(*subject)]);
+  if (form == lower || !Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedLike(words[at], form);
+}
+
+/// A Russian long passive participle in the nominative right after a relative pronoun in the
+/// nominative, perhaps over a "не", as the short form of the pronoun's gender or number: the
+/// pronoun is its subject, "которые освобожденный" is "которые освобождены".
+std::optional<std::string> ShortPredicateAfterRelative(std::span<const std::string_view> words,
+                                                       size_t at) {
+  constexpr std::string_view kRelatives[] = {"который"_cp, "которая"_cp, "которое"_cp,
+                                             "которые"_cp};
+  constexpr std::string_view kShortByGender[] = {"", "а"_cp, "о"_cp, "ы"_cp};
+  size_t relative = at;
+  if (relative > 0 && Between(words[relative - 1], words[relative]) == " " &&
+      ToLower(words[relative - 1]) == "не"_cp) {
+    --relative;
+  }
+  if (relative < 2 || Between(words[relative - 1], words[relative]) != " " ||
+      Between(words[relative - 2], words[relative - 1]) != ", ") {
+    return std::nullopt;
+  }
+  const auto pronoun = std::ranges::find(kRelatives, ToLower(words[relative - 1]));
+  if (pronoun == std::end(kRelatives)) return std::nullopt;
+  const std::string lower = ToLower(words[at]);
+  constexpr std::string_view kLongEndings[] = {"ый"_cp, "ая"_cp, "ое"_cp, "ые"_cp};
+  if (std::ranges::none_of(kLongEndings, [&](std::string_view e) { return lower.ends_with(e); })) {
+    return std::nullopt;
+  }
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(lower);
+  const bool participle = readings.empty()
+                              ? Lexicon::Of(Language::kRussian).Spells(lower)
+                              : std::ranges::any_of(readings, [](const Reading& reading) {
+                                  return Contains(reading.output, "<pp>") &&
+                                         Contains(reading.output, "<pasv>") &&
+                                         Contains(reading.output, "<nom>");
+                                });
+  const std::optional<std::string> stem = participle ? PassiveStem(lower) : std::nullopt;
+  if (!stem) return std::nullopt;
+  const std::string form = Concat(*stem, kShortByGender[pronoun - std::begin(kRelatives)]);
+  if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  return CasedLike(words[at], form);
+}
+
 /// A short passive participle right after its subject, perhaps over a "не", in the gender of the
 /// Russian subject: "Право собственности зарегистрирована" is "зарегистрировано".
 std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std::string_view> words,
@@ -1519,6 +1724,9 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
     if (auto auxiliary = AuxiliaryInGenderOfSubject(words, at)) return auxiliary;
     if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
     if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
+    if (auto predicate = ShortPredicateOfCondition(words, at)) return predicate;
+    if (auto predicate = ShortPredicateAfterRelative(words, at)) return predicate;
+    if (auto oblique = RussianObliqueGenderAfterTheComma(words, at)) return oblique;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;
   } else if (auto predicate = PredicateAfterBe(words, at)) {

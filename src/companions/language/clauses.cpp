@@ -329,6 +329,74 @@ std::optional<std::string_view> EndingOverNouns(std::span<const std::string_view
   return own;
 }
 
+/// The endings of a Belarusian finite verb of the plural and of the singular, past and present,
+/// by which the clause's verb shows its number where the analyser lacks it.
+constexpr std::string_view kPluralVerbEndings[] = {"лі"_cp,   "ліся"_cp, "юць"_cp,  "уць"_cp,
+                                                   "аць"_cp,  "яць"_cp,  "юцца"_cp, "уцца"_cp,
+                                                   "ацца"_cp, "яцца"_cp};
+constexpr std::string_view kSingularVerbEndings[] = {
+    "ў"_cp, "ўся"_cp,  "ла"_cp,   "лася"_cp, "ло"_cp,  "лося"_cp, "е"_cp,
+    "э"_cp, "ецца"_cp, "эцца"_cp, "іць"_cp,  "ыць"_cp, "іцца"_cp, "ыцца"_cp};
+
+/// The number of a Belarusian finite verb: by the analyser's readings where they agree, else by
+/// its ending. Nothing where neither tells.
+std::optional<Number> NumberOfVerb(std::string_view verb) {
+  const std::string word = ToLower(verb);
+  bool plural = false, singular = false;
+  for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(word)) {
+    if (!Contains(reading.output, "<vblex>")) continue;
+    plural = plural || Contains(reading.output, "<pl>");
+    singular = singular || Contains(reading.output, "<sg>");
+  }
+  if (plural != singular) return plural ? Number::kPlural : Number::kSingular;
+  if (plural) return std::nullopt;
+  const auto ends_in = [&](std::span<const std::string_view> endings) {
+    return std::ranges::any_of(endings, [&](std::string_view end) { return word.ends_with(end); });
+  };
+  if (ends_in(kPluralVerbEndings)) return Number::kPlural;
+  if (ends_in(kSingularVerbEndings)) return Number::kSingular;
+  return std::nullopt;
+}
+
+/// Whether a Belarusian verb is a past of the masculine singular, "займаў", or of another gender,
+/// "займала"; nothing where it is neither or the readings do not tell.
+std::optional<bool> IsMasculinePast(std::string_view verb) {
+  const std::string word = ToLower(verb);
+  bool masculine = false, other = false;
+  for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(word)) {
+    if (!Contains(reading.output, "<past>") || Contains(reading.output, "<pl>")) continue;
+    (Contains(reading.output, "<m>") ? masculine : other) = true;
+  }
+  if (masculine != other) return masculine;
+  if (masculine) return std::nullopt;
+  if (word.ends_with("ў"_cp) || word.ends_with("ўся"_cp)) return true;
+  if (word.ends_with("ла"_cp) || word.ends_with("лася"_cp)) return false;
+  return std::nullopt;
+}
+
+/// Whether the pronoun may be the subject of the clause's verb: the verb has its number, and in
+/// the past its gender, and no noun that can only be a nominative follows the verb as the subject
+/// of its own. "памяшканне, якое займалі" and "звароты, якія падалі грамадзяне" speak of what the
+/// clause's subject does to the noun, which then is no participle's.
+bool IsSubjectOfVerb(std::span<const std::string_view> words, size_t verb, const Pronoun& pronoun) {
+  const std::optional<Number> number = NumberOfVerb(words[verb]);
+  if (number && *number != pronoun.number) return false;
+  const std::optional<bool> masculine = IsMasculinePast(words[verb]);
+  if (pronoun.number == Number::kSingular && masculine &&
+      *masculine != (pronoun.gender == Gender::kMasculine)) {
+    return false;
+  }
+  if (verb + 1 >= words.size() || !NextToEachOther(words[verb], words[verb + 1])) return true;
+  const std::vector<Reading> next =
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[verb + 1]));
+  const bool nominative = std::ranges::any_of(next, [](const Reading& reading) {
+    return Contains(reading.output, "<n>") && Contains(reading.output, "<nom>");
+  });
+  const bool other_case = std::ranges::any_of(
+      next, [](const Reading& reading) { return !Contains(reading.output, "<nom>"); });
+  return !nominative || other_case;
+}
+
 /// The first participle of the stems with the ending and suffix that the Russian speller knows.
 std::optional<ClauseMatch> SpeltParticiple(const std::vector<std::string>& stems,
                                            std::string_view ending, std::string_view suffix,
@@ -348,7 +416,10 @@ std::optional<ClauseMatch> ParticipleOfVerb(std::span<const std::string_view> wo
                                             size_t verb) {
   if (pronoun == 0 || verb <= pronoun || verb >= words.size()) return std::nullopt;
   const auto found = std::ranges::find(kPronouns, PlainSpelling(words[pronoun]), &Pronoun::word);
-  if (found == std::end(kPronouns) || InfinitiveFollows(words, verb)) return std::nullopt;
+  if (found == std::end(kPronouns) || InfinitiveFollows(words, verb) ||
+      !IsSubjectOfVerb(words, verb, *found)) {
+    return std::nullopt;
+  }
   std::optional<std::string> finite = RussianFiniteVerb(words[verb]);
   if (!finite) return std::nullopt;
   const bool reflexive = finite->ends_with("ся"_cp) || finite->ends_with("сь"_cp);

@@ -48,6 +48,11 @@ inline constexpr FormEndings kFormEndings[] = {
     {WordClass::kAdjective, "ые|ие"_cp, "ыя|ія"_cp},
     {WordClass::kAdjective, "ых|их"_cp, "ых|іх"_cp},
     {WordClass::kAdjective, "ыми|ими"_cp, "ымі|імі"_cp},
+    // A long form in "-н-" or "-т-" is the long one in the other language too, before the short
+    // forms below claim its longer ending: "надзвычайнае" is "чрезвычайное", no "чрезвычайно".
+    {WordClass::kAdjective, "ное|тое"_cp, "нае|тае"_cp},
+    {WordClass::kAdjective, "ная|тая"_cp, "ная|тая"_cp},
+    {WordClass::kAdjective, "ные|тые"_cp, "ныя|тыя"_cp},
     // The short forms of participles; Belarusian writes the long one where Russian has none.
     {WordClass::kAdjective, "ан|ян|ен|ён|ин|ын|ит|ят|ут|от"_cp,
      "аны|яны|ены|ёны|іны|ыны|іты|яты|уты|оты"_cp},

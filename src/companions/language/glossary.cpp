@@ -95,6 +95,7 @@ void Glossary::AddPhrase(Language from, std::string_view joined, std::string_vie
   if (usual.empty() || words > kMaxPhraseWords) return;
   const int language = static_cast<int>(from);
   phrases_[language].emplace(phrase, Reading{usual, other.empty() ? usual : Phrase(other)});
+  phrase_starts_[language].insert(std::string(Before(phrase, " ")));
   max_phrase_words_[language] = std::max(max_phrase_words_[language], words);
 }
 

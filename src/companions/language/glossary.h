@@ -98,6 +98,12 @@ class Glossary {
   /// The most words that a phrase of `ReadingOf` holds in `from`; 0 when there are none.
   size_t MaxPhraseWords(Language from) const { return max_phrase_words_[static_cast<int>(from)]; }
 
+  /// Whether a phrase of `ReadingOf` in `from` begins with the word, in any letter case: most
+  /// words begin none, and are asked no more.
+  bool BeginsAPhrase(std::string_view word, Language from) const {
+    return phrase_starts_[static_cast<int>(from)].contains(PlainSpelling(word));
+  }
+
  private:
   explicit Glossary(std::string_view text);
   void AddPair(std::string_view russian, std::string_view belarusian);
@@ -115,6 +121,7 @@ class Glossary {
   Table plurals_;  ///< Belarusian translations after a plural subject, by Russian words
   void AddPhrase(Language from, std::string_view phrase, std::string_view reading);
   std::map<std::string, Reading> phrases_[2];  ///< by language, by plain spelling
+  std::set<std::string> phrase_starts_[2];     ///< the first words of those, by language
   /// Where a word's company stands: after it, before it, or anywhere in its sentence.
   enum class Side { kBefore, kAfter, kSentence };
   /// A translation in company and the dictionary forms of its company.

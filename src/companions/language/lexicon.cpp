@@ -5,6 +5,7 @@
 
 #include "companions/language/glossary.h"
 #include "companions/language/spelling.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/freed_memory.h"
 #include "platform/text.h"
@@ -110,8 +111,12 @@ Analysis Lexicon::Analyse(std::string_view word) {
 Analysis Lexicon::LookUp(const std::string& plain) {
   const std::vector<std::string> spellings = DictionarySpellings(plain, language_);
   Ballot ballot(language_);
-  if (const auto term = Glossary::Shipped().HeadwordOf(plain, language_)) {
-    ballot.Add(*term, kGlossaryVotes);
+  // The glossary lists a form in one spelling: "унутрыфірменнага" stands for "ўнутрыфірменнага".
+  for (const std::string& spelling : spellings) {
+    if (const auto term = Glossary::Shipped().HeadwordOf(spelling, language_)) {
+      ballot.Add(*term, kGlossaryVotes);
+      break;
+    }
   }
   for (std::vector<Reading>& readings : analyser().AnalyseEach(spellings)) {
     for (const Reading& reading : WithoutIdleShortForms(std::move(readings))) {
@@ -139,7 +144,18 @@ Analysis Lexicon::LookUp(const std::string& plain) {
 std::vector<Reading> Lexicon::Readings(std::string_view word) {
   if (!MayKnow(ToLower(word))) return {};
   // The corrections ask after the same words again and again, text after text.
-  return readings_.Of(std::string(word), [&] { return analyser().Analyse(word); });
+  return readings_.Of(std::string(word), [&] { return WithOwnGenders(analyser().Analyse(word)); });
+}
+
+std::vector<Reading> Lexicon::WithOwnGenders(std::vector<Reading> readings) const {
+  // "хадайніцтва" is a neuter that the analyser tags as a masculine.
+  for (Reading& reading : readings) {
+    if (language_ == Language::kBelarusian && IsOn(WordList::kNeuterNouns, reading.headword)) {
+      ReplaceFirst(reading.output, "<n><m>", "<n><nt>");
+      ReplaceFirst(reading.output, "<n><f>", "<n><nt>");
+    }
+  }
+  return readings;
 }
 
 bool Lexicon::HasReadingWith(std::string_view word, std::string_view tag) {

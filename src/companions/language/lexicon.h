@@ -48,6 +48,8 @@ class Lexicon {
   explicit Lexicon(Language language);
 
   Analysis LookUp(const std::string& plain);
+  /// The readings with the gender that the list of neuters gives a noun where it holds it.
+  std::vector<Reading> WithOwnGenders(std::vector<Reading> readings) const;
   std::optional<std::string> TranslateAnew(std::string_view form);
   bool MayKnow(std::string_view lower_case_word) const;
   std::string SpellerFiles() const;

@@ -60,6 +60,7 @@ std::string CasedLike(std::string_view first_word, std::string reading) {
 std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, size_t first,
                                     Language from) {
   const Glossary& glossary = Glossary::Shipped();
+  if (!glossary.BeginsAPhrase(words[first], from)) return std::nullopt;
   const size_t most = std::min(glossary.MaxPhraseWords(from), words.size() - first);
   for (size_t count = most; count >= 2; --count) {
     std::string phrase(words[first]);

@@ -31,7 +31,9 @@ bool IsPossessiveAlone(std::string_view word) {
 }
 
 /// Whether a word is a noun or a personal pronoun in the nominative: the subject of what follows.
+/// An adverb that is also a noun is the adverb: "Тут мае подпісы" are my signatures here.
 bool IsNominative(std::string_view word) {
+  if (HasReading(word, {"<adv>"})) return false;
   return HasReading(word, {"<n>", "<nom>"}) || HasReading(word, {"<prn><pers>", "<nom>"});
 }
 

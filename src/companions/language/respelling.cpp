@@ -506,6 +506,22 @@ Fit FitOf(const std::string& candidate, const std::string& translation,
   return spelt_plain ? Fit::kSpelt : Fit::kNone;
 }
 
+/// Whether a Russian short form doubles the "н" that the Belarusian one writes once: the short
+/// participle "указана" is "указана", and "указанна" only the short form of an adjective, which
+/// Belarusian writes with "-нн-" too.
+bool DoublesTheN(std::string_view candidate, std::string_view plain, Language to) {
+  constexpr std::string_view kDoubled[] = {"нна"_cp, "нно"_cp, "нны"_cp};
+  constexpr std::string_view kSingle[] = {"на"_cp, "но"_cp, "ны"_cp};
+  if (to != Language::kRussian) return false;
+  for (size_t i = 0; i < std::size(kDoubled); ++i) {
+    if (candidate.ends_with(kDoubled[i]) && plain.ends_with(kSingle[i]) &&
+        !plain.ends_with(kDoubled[i])) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// The form of the translation with the endings that the rows of `plain` give it. A form that the
 /// speller lacks counts too, when its plain form is one that the speller knows as a form of the
 /// translation. The candidate that keeps most of the translation wins, since the speller holds
@@ -529,7 +545,7 @@ std::optional<std::string> FormByEndings(const std::string& plain, const std::st
         const std::string_view verb_base = by_beginning ? base : std::string_view();
         for (const std::string_view ending : EndingsFor(plain, *row, to, translation)) {
           std::string candidate = Concat(base, ending);
-          if (!tried.insert(candidate).second) continue;
+          if (!tried.insert(candidate).second || DoublesTheN(candidate, plain, to)) continue;
           const Fit fit = FitOf(candidate, translation, translation_forms, to, verb_base);
           if (fit == Fit::kListed) return candidate;
           if (fit == Fit::kNone) continue;

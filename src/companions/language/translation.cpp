@@ -23,6 +23,7 @@
 #include "companions/language/phrases.h"
 #include "companions/language/pipeline.h"
 #include "companions/language/possessive_verbs.h"
+#include "companions/language/reflexive_present.h"
 #include "companions/language/respelling.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/short_u.h"
@@ -729,6 +730,9 @@ class MaskedSegment {
       if (std::optional<std::string> term = glossary.TranslateAfter(plain, forms, walk.from)) {
         return Shown(word, std::move(*term));
       }
+      // Over a comma only the word before it counts: "з дня яго абвяшчэння, калі" sets a
+      // condition.
+      if (comma) break;
     }
     // Or of the word that follows it, a verb's object: "производит вино" is "вырабляе віно".
     if (walk.at + 1 < walk.words.size()) {
@@ -789,12 +793,14 @@ class MaskedSegment {
                            !IsSubjectOfWhatFollows(walk.words, walk.at);
     const size_t noun = as_clause ? NounOfParticipleAt(walk.words, walk.at - 1, word) : 0;
     const auto clause = as_clause ? RelativeClause(word, walk.words[noun]) : std::nullopt;
+    const std::string in_tense =
+        russian ? rendering : InTheTenseOfItsPlace(walk.sentences, walk.at, rendering);
     const auto predicate =
-        russian ? std::nullopt : PredicativeForm(walk.sentences, walk.at, rendering);
+        russian ? std::nullopt : PredicativeForm(walk.sentences, walk.at, in_tense);
     if (clause) walk.open = OpenClause{noun, walk.at};
     walk.gap += clause      ? *clause
                 : predicate ? *predicate
-                            : AgreeingWithSubject(walk.sentences, walk.at, rendering);
+                            : AgreeingWithSubject(walk.sentences, walk.at, in_tense);
     if (!clause && russian && TakesAnObject(word)) walk.verb_end = walk.gap.size();
     if (clause && TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();

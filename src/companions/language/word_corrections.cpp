@@ -304,6 +304,27 @@ void DropReadingsNeverMeant(Readings& parts) {
   }
 }
 
+/// Nor is a Belarusian "-ае", "-ое" or "-яе" a feminine genitive, whose ending legislation writes
+/// "-ай", "-ой" or "-яй": the analyser's older reading of "якое" and "надзвычайнае" as one would
+/// make the pronoun of "Рашэнне, якое з'яўляецца" a "которой". The written word is in UTF-8.
+void DropOldFeminineGenitives(Readings& parts, Language from) {
+  constexpr std::string_view kNeuterEndings[] = {"ае", "ое", "яе"};
+  const std::string written = ToLower(FromUtf8(parts.front()));
+  const bool neuter = std::ranges::any_of(
+      kNeuterEndings, [&](std::string_view ending) { return written.ends_with(FromUtf8(ending)); });
+  // "яе" of "яна" is a feminine genitive still.
+  const bool personal = AnyReading(parts, [](std::string_view reading) {
+    return Contains(reading, "<pers>") || Contains(reading, "<pos>");
+  });
+  if (from != Language::kBelarusian || !neuter || personal) return;
+  const auto old_genitive = [](std::string_view reading) {
+    return Contains(reading, "<f>") && Contains(reading, "<sg><gen>");
+  };
+  if (AnyReading(parts, std::not_fn(old_genitive))) {
+    parts.erase(std::remove_if(parts.begin() + 1, parts.end(), old_genitive), parts.end());
+  }
+}
+
 }  // namespace
 
 std::string WithLikelyReadings(std::string word, Language from) {
@@ -314,6 +335,7 @@ std::string WithLikelyReadings(std::string word, Language from) {
   DropShortNeutersOfAdverbs(parts);
   DropComparativesOfAgreeing(parts);
   DropReadingsNeverMeant(parts);
+  DropOldFeminineGenitives(parts, from);
   // A participle that is also an adjective stays the adjective, even where the glossary names its
   // verb: the generator inflects the adjective, "вызначанай", and the rules carry a participle as
   // a verb of its own, whose oblique forms come out wrong, "па кошце, вызначанае".

@@ -12,11 +12,14 @@ namespace vrk::language {
 namespace {
 
 /// The name of each list in the file, by `WordList`.
+// clang-format off
 constexpr std::string_view kNames[] = {
     "locative-prepositions", "paucal-numerals",         "dative-prepositions-k",
     "relative-pronouns",     "accusative-prepositions", "dative-verbs",
     "intransitive-verbs",    "verbs-of-motion",         "measures",
-    "verbs-of-both-aspects", "prepositional-nouns",     "verbs-of-the-dative"};
+    "verbs-of-both-aspects", "prepositional-nouns",     "verbs-of-the-dative",
+    "before-infinitives",    "neuter-nouns"};
+// clang-format on
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;
 

@@ -19,6 +19,10 @@ enum class WordList {
   kVerbsOfBothAspects,      ///< "обжаловать": a present of theirs is no future
   kPrepositionalNouns,  ///< "адпаведнасці": of "у адпаведнасці з", no noun that "яго" owns
   kVerbsOfTheDative,  ///< "падлягаць": a dative object in both languages
+  /// "права" of "мае права": an infinitive follows them
+  kBeforeInfinitives,
+  /// "хадайніцтва": a neuter, whatever gender the dictionaries give it
+  kNeuterNouns,
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
