@@ -43,10 +43,16 @@ bool IsActiveParticiple(std::string_view word) {
 /// Whether a word is written in capitals throughout, which a move would break.
 bool InCapitals(std::string_view word) { return word.size() > 1 && ToUpper(word) == word; }
 
+/// The conjunctions that join words of one kind, after which a participle's phrase begins as it
+/// does at the start of a phrase: "законов и не вступивших в силу международных договоров" is
+/// "законов и международных договоров, не вступивших в силу".
+constexpr std::string_view kJoiningConjunctions[] = {"и"_cp, "или"_cp};
+
 /// Whether a word before a participle makes it part of something else: an adjective,
 /// "Государственный служащий", or an adverb or a conjunction, which a clause after a comma may
 /// begin with, "лица, несвоевременно внесшие".
 bool JoinsWhatComesBefore(std::string_view word) {
+  if (std::ranges::count(kJoiningConjunctions, ToLower(word)) > 0) return false;
   constexpr std::string_view kTags[] = {"<adj>", "<adv>", "<cnjcoo>", "<cnjsub>"};
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }
@@ -106,7 +112,15 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
     }
     if (!AnyReading(words[next], "<n>")) continue;
     const bool object = transitive && first_noun && !governed && AnyReading(words[next], "<acc>");
-    if (!object && !governed && AgreesInRussian(words[at], words[next])) return next;
+    if (!object && !governed && AgreesInRussian(words[at], words[next])) {
+      // An adjective that the analyser also holds as a noun is the next noun's: "частные
+      // нотариусы", no quotients.
+      const bool adjective_of_next = AnyReading(words[next], "<adj>") && next + 1 < words.size() &&
+                                     Between(words[next], words[next + 1]) == " " &&
+                                     AnyReading(words[next + 1], "<n>") &&
+                                     AgreesInRussian(words[next], words[next + 1]);
+      if (!adjective_of_next) return next;
+    }
     first_noun = first_noun && governed;
     governed = false;
   }
@@ -141,11 +155,18 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   if (!ends && (AnyReading(words[*noun + 1], "<gen>") || JoinsANoun(words, *noun + 1))) {
     return std::nullopt;
   }
-  // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки".
+  // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки", and
+  // "погибших пчелиных семей" is "пчелиных семей, погибших".
   size_t group = *noun;
-  while (group - 1 > at + 1 && AnyReading(words[group - 1], "<adj>") &&
+  while (group > at + 1 && AnyReading(words[group - 1], "<adj>") &&
          AgreesInRussian(words[group - 1], words[*noun])) {
     --group;
+  }
+  // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
+  for (size_t between = at + 1; between < group; ++between) {
+    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty()) {
+      return std::nullopt;
+    }
   }
   return Phrase{first, at, group, *noun};
 }

@@ -505,8 +505,8 @@ class MaskedSegment {
   void Step(Walk& walk) {
     walk.gap.append(walk.done, walk.written().data());
     walk.done = walk.written().data() + walk.written().size();
-    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) || TakePhrase(walk) ||
-        TakeVerbReadAsPossessive(walk)) {
+    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) ||
+        TakeNotBeforeParticiple(walk) || TakePhrase(walk) || TakeVerbReadAsPossessive(walk)) {
       return;
     }
     const std::string word = walk.from == Language::kBelarusian
@@ -566,6 +566,51 @@ class MaskedSegment {
     if (!(walk.back || walk.split) || PlainSpelling(walk.written()) != "не"_cp) return false;
     walk.gap += walk.written();
     return true;
+  }
+
+  /// A "не" before an active participle that no other step makes a clause of, where the stages
+  /// would put it before their pronoun, and the pronoun in the participle's case: "и не
+  /// подлежащие" is "і якія не падлягаюць", no "і не якіх падлягаюць". The clause is ours, its
+  /// pronoun the subject, and its "не" inside it. A clause after "и" that goes on from another
+  /// speaks of that one's noun; after a comma, of the noun before it.
+  static bool TakeNotBeforeParticiple(Walk& walk) {
+    const size_t next = walk.at + 1;
+    if (walk.from != Language::kRussian || PlainSpelling(walk.written()) != "не"_cp ||
+        next >= walk.words.size() || !BlankBetween(walk.written(), walk.words[next])) {
+      return false;
+    }
+    const std::string participle(walk.words[next]);
+    if (!Lexicon::Of(Language::kRussian).HasReadingWith(participle, "<actv>") ||
+        IsSubjectOfWhatFollows(walk.words, next)) {
+      return false;
+    }
+    const bool continued = walk.open && ContinuesClause(walk.words, next, walk.open->start);
+    const size_t noun = continued ? walk.open->noun
+                        : walk.AfterACommaAt()
+                            ? NounOfParticipleAt(walk.words, walk.at - 1, participle)
+                            : next;
+    // The glossary may give the clause whole: "подлежащие" is "якія падлягаюць".
+    const auto& rendering = walk.known.HeldBack(participle);
+    const std::optional<std::string> clause =
+        rendering ? OpensAClause(Shown(participle, ToLower(*rendering)))
+                  : RelativeClause(participle, walk.words[noun]);
+    if (!clause) return false;
+    const size_t blank = clause->find(' ');
+    walk.gap += Concat(clause->substr(0, blank), " ", walk.written(), clause->substr(blank));
+    walk.open = OpenClause{noun, walk.at};
+    walk.at = next;
+    walk.done = walk.written().data() + walk.written().size();
+    if (TakesAnObjectAsParticiple(participle)) walk.verb_end = walk.gap.size();
+    return true;
+  }
+
+  /// A Belarusian phrase that begins with a relative pronoun and goes on after it, as it is.
+  static std::optional<std::string> OpensAClause(const std::string& phrase) {
+    const size_t blank = phrase.find(' ');
+    if (blank == phrase.npos || !IsOn(WordList::kRelativePronouns, phrase.substr(0, blank))) {
+      return std::nullopt;
+    }
+    return phrase;
   }
 
   /// A phrase that the stages would read word by word is held back whole.

@@ -1,0 +1,35 @@
+// Participles and verbs come out as Belarusian writes them: a participle's phrase as a clause
+// after its noun with its "не" inside, and each verb form one that the language has. The sentences
+// are none of the measured sets'.
+#include <gtest/gtest.h>
+
+#include "language/senses.h"
+
+namespace vrk::language {
+namespace {
+
+TEST(VerbForms, KeepTheNotOfAParticipleInsideItsClause) {
+  const Sense cases[] = {
+      // After "и" or "или" the phrase moves as it does at the start of one.
+      {"Суд проверяет указы и не вступившие в силу международные договоры.",
+       "і міжнародныя дагаворы, якія не ўступілі ў сілу.", "не якія"},
+      {"Налог платят предприятия или не получившие лицензию частные нотариусы.",
+       "натарыусы, якія не атрымалі ліцэнзію.", "не якія"},
+      {"Пособие получают вдовы и достигшие пенсионного возраста ветераны.",
+       "ветэраны, якія дасягнулі пенсіённага ўзросту.", ""},
+      // A participle with the noun's adjectives alone moves without them.
+      {"Возмещается стоимость погибших пчелиных семей.", "пчаліных сем'яў, якія загінулі.", "якіх"},
+      // Where the phrase stays, or the stages would make the clause, the "не" follows the pronoun
+      // and the pronoun is the subject.
+      {"Рассматриваются жалобы или не поступившие в срок заявления граждан.", "якія не паступілі",
+       "не якія"},
+      {"Работники, не подлежащие призыву, освобождаются.", "работнікі, якія не падлягаюць",
+       "не які"},
+      {"Член товарищества, исключенный из него и не внесший пай, выселяется.", "і які не ўнёс",
+       "не які"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+}  // namespace
+}  // namespace vrk::language
