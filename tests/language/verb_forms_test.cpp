@@ -31,5 +31,23 @@ TEST(VerbForms, KeepTheNotOfAParticipleInsideItsClause) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, MakePassiveParticiplesThatBelarusianHas) {
+  const Sense cases[] = {
+      // Of the verb's participle that the speller holds, where the stages made up a stem.
+      {"Условие договора изменено.", "умова дагавору зменена.", "змяніт"},
+      {"Это изменено законом.", "гэта зменена", "гэты"},
+      {"Стоимость импортированных и экспортированных станков.", "экспартаваных", "экспартваных"},
+      {"Сроки должны быть пересмотрены.", "павінны быць перагледжаны", "пераглядз"},
+      // After a form of "быць" the short form, in the gender of the Belarusian noun.
+      {"Запрет был введен, а ограничение было введено.", "было ўведзена", "ўведзенае"},
+      {"Соглашение может быть принято.", "можа быць прынята", "прынятае"},
+      {"Постановления могут быть обжалованы.", "могуць быць абскарджаны", "абскарджаныя"},
+      {"Освидетельствование может быть проведено.", "агляд можа быць праведзены", ""},
+      // A long form that the stages hold stays theirs: "адданыя" would be devoted.
+      {"Распоряжения, отданные капитаном, исполняются.", "аддадзеныя", "адданыя"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

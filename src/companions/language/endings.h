@@ -225,7 +225,7 @@ inline constexpr PassiveEnding kBelarusianPassiveEndings[] = {
     {"ены"_cp, "іць"_cp},     {"ены"_cp, "ець"_cp},     {"сены"_cp, "сці"_cp},
     {"зены"_cp, "зці"_cp},    {"едзены"_cp, "есці"_cp}, {"нуты"_cp, "нуць"_cp},
     {"ыты"_cp, "ыць"_cp},     {"іты"_cp, "іць"_cp},     {"яты"_cp, "яць"_cp},
-    {"уты"_cp, "уць"_cp},     {"ерты"_cp, "ерці"_cp},
+    {"уты"_cp, "уць"_cp},     {"ерты"_cp, "ерці"_cp},   {"джаны"_cp, "дзець"_cp},
 };
 
 /// Two spellings of one Belarusian form that differ only in a vowel that stress decides: the

@@ -465,6 +465,25 @@ constexpr WrittenEnding kWrittenEndings[] = {
 
 }  // namespace
 
+std::vector<std::string> VerbsOfBelarusianParticiple(std::string_view word) {
+  const std::string lower = PlainSpelling(ToLower(word));
+  std::vector<std::string> verbs;
+  for (const WrittenEnding& ending : kWrittenEndings) {
+    if (!lower.ends_with(ending.belarusian)) continue;
+    const std::string stem = lower.substr(0, lower.size() - ending.belarusian.size());
+    if (!stem.ends_with("н"_cp) && !stem.ends_with("т"_cp)) break;
+    ForEachCounterpart(
+        Concat(stem, "ы"_cp), Language::kBelarusian, true,
+        [&](const std::string& verb) {
+          AddOnce(verbs, verb);
+          return std::optional<std::string>();
+        },
+        [](const PassiveEnding&) { return true; });
+    break;
+  }
+  return verbs;
+}
+
 std::optional<std::string> RussianPastPassiveParticiple(std::string_view word) {
   const std::string lower = ToLower(word);
   for (const WrittenEnding& ending : kWrittenEndings) {

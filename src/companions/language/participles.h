@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "companions/language/language.h"
 #include "companions/language/respelling.h"
@@ -31,6 +32,11 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
 /// "зарэгістравана" is "зарегистрирована", "абскарджанага" "обжалованного". Only a form that the
 /// Russian speller knows counts. Code page 1251, in the letter case of `word`.
 std::optional<std::string> RussianPastPassiveParticiple(std::string_view word);
+
+/// The Belarusian verbs, as infinitives that the speller spells, of which a Belarusian passive
+/// past participle in any form, long or short, is the participle: "змяніць" of "зменена" and of
+/// "змененых". None for another word. Code page 1251, in lower case.
+std::vector<std::string> VerbsOfBelarusianParticiple(std::string_view word);
 
 /// The Belarusian participle that stands before its noun for a Russian participle of the present
 /// that no dictionary translates, in its case, number and gender: the glossary's translation of

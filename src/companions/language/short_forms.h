@@ -1,0 +1,16 @@
+// Belarusian passive participles in the short form where a form of "быць" precedes them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vrk::language {
+
+/// A Belarusian text, code page 1251, with each passive participle in the nominative that follows
+/// a form of "быць" in the short form, which Belarusian writes there for a feminine, a neuter and
+/// a plural: "было ўведзенае" is "было ўведзена", and "могуць быць абскарджаныя" "могуць быць
+/// абскарджаны", where the speller knows that form. The gender and number stay as they came.
+/// Every other word stays as it came.
+std::string WithShortFormsAfterBe(std::string_view text);
+
+}  // namespace vrk::language
