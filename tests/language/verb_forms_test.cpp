@@ -49,5 +49,26 @@ TEST(VerbForms, MakePassiveParticiplesThatBelarusianHas) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, RenderParticiplesAndVerbsThatTheDictionariesLack) {
+  const Sense cases[] = {
+      // A reflexive present participle, which Belarusian lacks, becomes a clause after its noun,
+      // whose case, number and gender its ending gives.
+      {"Хранящиеся в музее предметы описываются.", "прадметы, якія захоўваюцца ў музеі,", ""},
+      {"Проводится проверка содержащихся в реестре сведений.",
+       "звестак, якія змяшчаюцца ў рэестры.", "содержащ"},
+      {"Льготы предоставляются нуждающимся семьям.", "сем'ям, якія маюць патрэбу.", "тым, хто"},
+      {"Учитываются граждане, нуждающиеся в лечении.", "грамадзяне, якія маюць патрэбу", ""},
+      {"Нуждающиеся обращаются в комиссию.", "тыя, хто мае патрэбу", "нуждающ"},
+      {"Отменяются нормы, ухудшающие права граждан.", "нормы, якія пагаршаюць правы", ""},
+      // The adjective where Belarusian has one; a verb that the dictionaries lack is a row.
+      {"Учреждена премия за выдающиеся открытия.", "выдатныя", "выдающ"},
+      {"Комиссия воздерживается от выводов.", "стрымліваецца ад высноў", "воздерж"},
+      {"Прокурор усматривает признаки преступления.", "бачыць", "усматр"},
+      // A participle that the glossary renders as an adjective stays before its noun.
+      {"Налог исчисляется за истекший календарный год.", "за мінулы каляндарны год", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

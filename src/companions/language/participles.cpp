@@ -127,7 +127,11 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
       std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
       if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
-      if (!translation || !FitsAlphabet(*translation, Language::kBelarusian)) continue;
+      // The glossary's verb may be a phrase: "нуждаются" is "маюць патрэбу".
+      const auto fits = [](std::string_view part) {
+        return FitsAlphabet(part, Language::kBelarusian);
+      };
+      if (!translation || !std::ranges::all_of(Split(*translation, " "), fits)) continue;
       return Concat(kBelarusianRelatives[form], " ", *translation);
     }
   }
@@ -464,6 +468,35 @@ constexpr WrittenEnding kWrittenEndings[] = {
     {"ым"_cp, "ым"_cp},   {"ай"_cp, "ой"_cp},   {"ы"_cp, "ый"_cp},    {"а"_cp, "а"_cp, true}};
 
 }  // namespace
+
+std::vector<Reading> ActiveParticipleReadings(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  std::string lower = PlainSpelling(ToLower(word));
+  std::vector<Reading> readings;
+  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return readings;
+  const bool reflexive = lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
+  if (reflexive) lower.resize(lower.size() - 2);
+  for (const ActiveParticipleCases& row : kActiveParticipleCases) {
+    if (!lower.ends_with(row.ending)) continue;
+    const std::string_view stem_and_suffix =
+        std::string_view(lower).substr(0, lower.size() - row.ending.size());
+    for (const ParticipleSuffix& suffix : kParticipleSuffixes) {
+      if (suffix.hard || !stem_and_suffix.ends_with(suffix.suffix)) continue;
+      const std::string_view stem =
+          stem_and_suffix.substr(0, stem_and_suffix.size() - suffix.suffix.size());
+      std::string verb = Concat(stem, NthAlternative(suffix.forms, 3));
+      if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
+      if (stem.size() < kMinStem || DictionaryForms(verb, Language::kRussian).empty()) continue;
+      const std::string_view tense = suffix.present ? "<pprs>" : "<pp>";
+      for (const std::string_view tags : Split(row.readings, "|")) {
+        readings.push_back({verb, Concat("<vblex>", tense, "<actv>", tags)});
+      }
+      return readings;
+    }
+    return readings;
+  }
+  return readings;
+}
 
 std::vector<std::string> VerbsOfBelarusianParticiple(std::string_view word) {
   const std::string lower = PlainSpelling(ToLower(word));

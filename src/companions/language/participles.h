@@ -8,6 +8,7 @@
 
 #include "companions/language/language.h"
 #include "companions/language/respelling.h"
+#include "companions/language/transducer.h"
 
 namespace vrk::language {
 
@@ -32,6 +33,12 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
 /// "зарэгістравана" is "зарегистрирована", "абскарджанага" "обжалованного". Only a form that the
 /// Russian speller knows counts. Code page 1251, in the letter case of `word`.
 std::optional<std::string> RussianPastPassiveParticiple(std::string_view word);
+
+/// The readings of a Russian active participle that the analyser lacks, by its suffix and ending,
+/// where the Russian speller knows the verb form that its clause takes: "хранящаяся" reads as
+/// "<vblex><pprs><actv><f><sg><nom>". None for another word, and for a word that the analyser
+/// knows. In the analyser's tags, code page 1251.
+std::vector<Reading> ActiveParticipleReadings(std::string_view word);
 
 /// The Belarusian verbs, as infinitives that the speller spells, of which a Belarusian passive
 /// past participle in any form, long or short, is the participle: "змяніць" of "зменена" and of
