@@ -70,5 +70,20 @@ TEST(VerbForms, RenderParticiplesAndVerbsThatTheDictionariesLack) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, KeepTheTenseAndTheVerbOfAPast) {
+  const Sense cases[] = {
+      // A past participle, of which Belarusian has none, is a clause after its noun, and a past
+      // plural that is also a noun's form, "прибыли", stays the verb's.
+      {"Прибывшие на границу грузы досматриваются.", "грузы, якія прыбылі на мяжу,", "прыбыткі"},
+      {"Дети, прибывшие без родителей, размещаются в приюте.", "якія прыбылі без бацькоў",
+       "прыбыткі"},
+      // The present of a verb of both aspects is no future.
+      {"Участники обжалуют постановление.", "абскарджваюць", "абскардзяць"},
+      {"Заявитель обжалует решение.", "абскарджвае", "абскардзіць"},
+      {"Доказательство истребуется по ходатайству стороны.", "патрабуецца", "запатрабуецца"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

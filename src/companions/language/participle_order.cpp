@@ -180,11 +180,18 @@ bool FollowsAnotherParticiple(std::span<const std::string_view> words, size_t co
   return false;
 }
 
-/// Whether a Russian participle that the analyser lacks or knows is reflexive, of which Belarusian
-/// makes no participle: "нуждающимся лицам" is "асобам, якія маюць патрэбу".
+/// Whether a Russian word is reflexive.
 bool IsReflexive(std::string_view word) {
   const std::string lower = ToLower(word);
   return lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
+}
+
+/// Whether Belarusian makes no participle of a Russian active one: of a reflexive, "нуждающимся
+/// лицам" is "асобам, якія маюць патрэбу", nor of the past, "прибывшие лица" "асобы, якія
+/// прыбылі", where the analyser knows it: of one that it lacks, the case is the ending's guess,
+/// which the pronouns that follow would take.
+bool HasNoBelarusianParticiple(std::string_view word) {
+  return IsReflexive(word) || AnyReading(word, "<pp><actv>");
 }
 
 /// The phrase of a participle at `at` that stands before its noun, if it has one.
@@ -220,7 +227,9 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   if (!noun) return std::nullopt;
   const bool clause_follows =
       *noun + 1 < words.size() && Between(words[*noun], words[*noun + 1]) == ", ";
-  if (*noun == at + 1 && (!IsReflexive(words[at]) || clause_follows)) return std::nullopt;
+  if (*noun == at + 1 && (!HasNoBelarusianParticiple(words[at]) || clause_follows)) {
+    return std::nullopt;
+  }
   // A genitive after the noun carries its phrase on, and the clause cannot come between.
   // Nor can it where another noun joins this one, "находящиеся в собственности земли и леса".
   const bool ends = *noun + 1 == words.size() || Between(words[*noun], words[*noun + 1]) != " ";

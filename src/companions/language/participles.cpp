@@ -103,6 +103,31 @@ std::optional<std::string> MasculinePastWithoutL(std::string_view stem) {
   return masculine;
 }
 
+/// Whether the Belarusian analyser reads a word, and never as a verb: "прыбыткі", profits, which
+/// the respelling gives for the "прибыли" of "прибыть".
+bool ReadsAsNoVerb(std::string_view word) {
+  const std::vector<Reading> readings =
+      Lexicon::Of(Language::kBelarusian).Readings(PlainSpelling(Before(word, " ")));
+  return !readings.empty() && std::ranges::none_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<vblex>");
+  });
+}
+
+/// The Belarusian past plural of a Russian past whose plural is also another word's form, made
+/// of the feminine: "прибыла" is "прыбыла", and so the plural "прыбылі". Only a form that the
+/// Belarusian speller knows counts.
+std::optional<std::string> PastPluralOfFeminine(std::string_view feminine) {
+  const std::optional<std::string> translation =
+      Respelling(feminine, Language::kRussian, Sources::kAny);
+  if (!translation || !translation->ends_with("ла"_cp) || ReadsAsNoVerb(*translation)) {
+    return std::nullopt;
+  }
+  std::string plural =
+      Concat(std::string_view(*translation).substr(0, translation->size() - 2), "лі"_cp);
+  if (!Lexicon::Of(Language::kBelarusian).Spells(plural)) return std::nullopt;
+  return plural;
+}
+
 /// The participle's verb in the form that the clause takes, translated, when the Russian speller
 /// knows that form. The participle is in lower case.
 std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender,
@@ -127,6 +152,11 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
       std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
       if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
+      const bool past_plural = !row.present && agreement == Agreement::kPlural;
+      if (past_plural && !reflexive && translation && ReadsAsNoVerb(*translation)) {
+        translation = PastPluralOfFeminine(
+            Concat(stem, NthAlternative(row.forms, static_cast<size_t>(Agreement::kFeminine))));
+      }
       // The glossary's verb may be a phrase: "нуждаются" is "маюць патрэбу".
       const auto fits = [](std::string_view part) {
         return FitsAlphabet(part, Language::kBelarusian);
