@@ -49,6 +49,19 @@ TEST(VerbForms, MakePassiveParticiplesThatBelarusianHas) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, MakeParticiplesOfVerbsWhoseStagesFormIsNoWord) {
+  // The stages hold "ужытыты" and "пераглядзіты" for "ужыць" and "перагледзець".
+  const Sense cases[] = {
+      {"Штраф, примененный инспектором, отменен.", "штраф, ужыты інспектарам", "ужытыт"},
+      {"Мера пресечения применена судом.", "мера спынення ўжыта", "ўжытыт"},
+      {"Сведения о примененных санкциях.", "ужытых", "ужытыт"},
+      {"Решение было пересмотрено.", "перагледжана", "пераглядз"},
+      {"Порядок пересмотрен.", "парадак перагледжаны", "пераглядз"},
+      {"Выдача пересмотренного приговора.", "перагледжанага", "пераглядз"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, RenderParticiplesAndVerbsThatTheDictionariesLack) {
   const Sense cases[] = {
       // A reflexive present participle, which Belarusian lacks, becomes a clause after its noun,

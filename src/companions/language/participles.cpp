@@ -565,4 +565,52 @@ std::optional<std::string> RussianPastPassiveParticiple(std::string_view word) {
   return std::nullopt;
 }
 
+namespace {
+
+/// The Belarusian participle of `verb` that the speller holds, with the suffix "-т-" where
+/// `suffix_t` asks for it and there is one: "ужыты" of "ужыць", "перагледжаны" of "перагледзець".
+std::optional<std::string> SpeltParticipleOf(std::string_view verb, bool suffix_t) {
+  constexpr size_t kMinStem = 2;
+  for (const bool same_suffix : {true, false}) {
+    for (const PassiveEnding& row : kBelarusianPassiveEndings) {
+      if (same_suffix && HasSuffixT(row.participle) != suffix_t) continue;
+      if (!verb.ends_with(row.infinitive) || verb.size() < row.infinitive.size() + kMinStem) {
+        continue;
+      }
+      const std::string_view stem = verb.substr(0, verb.size() - row.infinitive.size());
+      for (const std::string& spelling : StemSpellings(stem, Language::kBelarusian)) {
+        std::string participle = Concat(spelling, row.participle);
+        if (Lexicon::Of(Language::kBelarusian).Spells(participle)) return participle;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> SpeltFormOfParticiple(std::string_view word) {
+  Lexicon& lexicon = Lexicon::Of(Language::kBelarusian);
+  const std::string lower = PlainSpelling(ToLower(word));
+  if (lexicon.Spells(lower)) return std::nullopt;
+  const std::vector<Reading> readings = lexicon.Readings(lower);
+  const bool participle = !readings.empty() && std::ranges::all_of(readings, [&](const Reading& r) {
+    return Contains(r.output, "<pp><pasv>") && r.headword == readings.front().headword;
+  });
+  if (!participle) return std::nullopt;
+  const std::string verb = PlainSpelling(ToLower(readings.front().headword));
+  for (const WrittenEnding& ending : kWrittenEndings) {
+    if (!lower.ends_with(ending.belarusian)) continue;
+    const std::string_view stem =
+        std::string_view(lower).substr(0, lower.size() - ending.belarusian.size());
+    const std::optional<std::string> spelt = SpeltParticipleOf(verb, stem.ends_with("т"_cp));
+    if (!spelt) return std::nullopt;
+    std::string form =
+        Concat(std::string_view(*spelt).substr(0, spelt->size() - 1), ending.belarusian);
+    if (!lexicon.Spells(form)) return std::nullopt;
+    return CasedLike(word, std::move(form));
+  }
+  return std::nullopt;
+}
+
 }  // namespace vrk::language

@@ -34,6 +34,13 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
 /// Russian speller knows counts. Code page 1251, in the letter case of `word`.
 std::optional<std::string> RussianPastPassiveParticiple(std::string_view word);
 
+/// The form that the speller holds of a Belarusian passive past participle that it lacks and the
+/// analyser reads as its verb's: the participle of that verb that the speller holds, with the
+/// ending of `word`. Their dictionary makes "ужытыты" and "пераглядзітага" of "ужыць" and
+/// "перагледзець", which are "ужыты" and "перагледжанага". Nothing for another word. Code page
+/// 1251, in the letter case of `word`.
+std::optional<std::string> SpeltFormOfParticiple(std::string_view word);
+
 /// The readings of a Russian active participle that the analyser lacks, by its suffix and ending,
 /// where the Russian speller knows the verb form that its clause takes: "хранящаяся" reads as
 /// "<vblex><pprs><actv><f><sg><nom>". None for another word, and for a word that the analyser

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companions/language/lexicon.h"
+#include "companions/language/participles.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -29,7 +30,9 @@ constexpr LongEnding kLongEndings[] = {
     {"нае"_cp, "<nt><an><sg><nom>"}, {"тае"_cp, "<nt><an><sg><nom>"},
     {"ныя"_cp, "<pl><nom>"},         {"тыя"_cp, "<pl><nom>"}};
 
-std::optional<std::string> ShortAt(std::span<const std::string_view> words, size_t at) {
+/// The short form of `word`, the participle written for `words[at]`, after a form of "быць".
+std::optional<std::string> ShortAt(std::span<const std::string_view> words, size_t at,
+                                   std::string word) {
   if (at == 0 || !OneBlankApart(words[at - 1], words[at]) ||
       std::ranges::count(kFormsOfBe, PlainSpelling(ToLower(words[at - 1]))) == 0) {
     return std::nullopt;
@@ -45,14 +48,24 @@ std::optional<std::string> ShortAt(std::span<const std::string_view> words, size
   if (!participle) return std::nullopt;
   // Only a form that the speller knows: it lacks "абскарджана", which the dictionaries of other
   // speakers may hold.
-  std::string word(words[at]);
   word.pop_back();
   if (!Lexicon::Of(Language::kBelarusian).Spells(PlainSpelling(ToLower(word)))) return std::nullopt;
   return word;
 }
 
+/// A participle in the form that the speller holds, and in the short one after "быць".
+std::optional<std::string> ParticipleAt(std::span<const std::string_view> words, size_t at) {
+  std::optional<std::string> spelt = SpeltFormOfParticiple(words[at]);
+  if (auto short_form = ShortAt(words, at, spelt.value_or(std::string(words[at])))) {
+    return short_form;
+  }
+  return spelt;
+}
+
 }  // namespace
 
-std::string WithShortFormsAfterBe(std::string_view text) { return WithWordsInstead(text, ShortAt); }
+std::string WithShortFormsAfterBe(std::string_view text) {
+  return WithWordsInstead(text, ParticipleAt);
+}
 
 }  // namespace vrk::language
