@@ -49,6 +49,29 @@ TEST(VerbForms, MakePassiveParticiplesThatBelarusianHas) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, MakeGerundsThatTheDictionariesLack) {
+  // Of the Belarusian infinitive for the past, of the third person plural for the present.
+  const Sense cases[] = {
+      {"Установив факт нарушения, суд выносит решение.", "ўшы факт", "установив"},
+      {"Уведомив стороны, суд назначает заседание.", "паведаміўшы", "уведомив"},
+      {"Исполнив обязательство, должник освобождается.", "выканаўшы абавязацельства", "исполнив"},
+      {"Вернувшись из командировки, работник представляет отчет.", "вярнуўшыся", "вернувшись"},
+      {"Рассматривая дело, суд учитывает доводы сторон.", "разглядаючы справу", "рассматривая"},
+      {"Допуская нарушение, орган отвечает за вред.", "дапускаючы парушэнне", "допуская"},
+      {"Вмешиваясь в спор, орган нарушает закон.", "умешваючыся", "вмешиваясь"},
+      // A noun or a name that ends as a gerund stays one.
+      {"Договор пилы и топора.", "", "пілаў"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+  // And back, which the speller does not hold either.
+  const Sense back[] = {
+      {"Устанавіўшы факт, суд вырашае.", "установив факт", "устанавіўшы"},
+      {"Не ўмешваючыся ў справу, орган дзейнічае.", "не вмешиваясь в", "ўмешваючыся"},
+      {"Заплаціўшы падатак, ён атрымаў даведку.", "заплатив налог", "заплаціўшы"},
+  };
+  ExpectSenses(back, Language::kBelarusian);
+}
+
 TEST(VerbForms, MakeParticiplesOfVerbsWhoseStagesFormIsNoWord) {
   // The stages hold "ужытыты" and "пераглядзіты" for "ужыць" and "перагледзець".
   const Sense cases[] = {

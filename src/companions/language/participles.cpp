@@ -613,4 +613,110 @@ std::optional<std::string> SpeltFormOfParticiple(std::string_view word) {
   return std::nullopt;
 }
 
+namespace {
+
+/// A Russian gerund's ending and the ending of the verb form that it is made of: the infinitive
+/// for the past, "установив" of "установить", the third person plural for the present,
+/// "допуская" of "допускают"; the reflexive ones first.
+struct GerundEnding {
+  std::string_view gerund, form;
+  bool past;
+};
+
+constexpr GerundEnding kRussianGerunds[] = {
+    {"вшись"_cp, "ться"_cp, true}, {"в"_cp, "ть"_cp, true},      {"вши"_cp, "ть"_cp, true},
+    {"ясь"_cp, "ются"_cp, false},  {"ясь"_cp, "ятся"_cp, false}, {"ась"_cp, "атся"_cp, false},
+    {"я"_cp, "ют"_cp, false},      {"я"_cp, "ят"_cp, false},     {"а"_cp, "ат"_cp, false},
+};
+
+/// The endings of a Belarusian infinitive or third person plural and the gerund's for them:
+/// "устанавіць" gives "устанавіўшы", "вярнуцца" "вярнуўшыся", "дапускаюць" "дапускаючы", and
+/// "умешваюцца" "умешваючыся". The plain form of a reflexive one, which the speller knows, follows.
+struct BelarusianGerund {
+  std::string_view form, gerund, plain;
+};
+
+constexpr BelarusianGerund kPastGerunds[] = {{"цца"_cp, "ўшыся"_cp, "ць"_cp},
+                                             {"ць"_cp, "ўшы"_cp, "ць"_cp}};
+constexpr BelarusianGerund kPresentGerunds[] = {{"цца"_cp, "чыся"_cp, "ць"_cp},
+                                                {"ць"_cp, "чы"_cp, "ць"_cp}};
+
+/// Whether the Russian speller knows `form` as the verb form that a gerund's row names.
+bool ReadsAsVerbForm(const std::string& form, bool past) {
+  const std::vector<std::string> headwords = DictionaryForms(form, Language::kRussian);
+  if (past) return std::ranges::count(headwords, form) > 0;
+  return std::ranges::any_of(headwords, [](std::string_view headword) {
+    return headword.ends_with("ть"_cp) || headword.ends_with("ться"_cp);
+  });
+}
+
+std::span<const BelarusianGerund> BelarusianGerunds(bool past) {
+  return past ? std::span(kPastGerunds) : std::span(kPresentGerunds);
+}
+
+/// The gerund of a Belarusian verb form that the speller knows, by the rows of its tense.
+std::optional<std::string> GerundOfForm(std::string_view form, bool past) {
+  constexpr size_t kMinStem = 3;
+  for (const BelarusianGerund& row : BelarusianGerunds(past)) {
+    if (!form.ends_with(row.form) || form.size() < row.form.size() + kMinStem) continue;
+    const std::string_view stem = form.substr(0, form.size() - row.form.size());
+    // "-ўшы" follows a vowel alone; "вынесці" and the like have other gerunds.
+    if (past && !IsVowel(stem.back())) return std::nullopt;
+    if (!Lexicon::Of(Language::kBelarusian).Spells(Concat(stem, row.plain))) return std::nullopt;
+    return Concat(stem, row.gerund);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> GerundOfRussian(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  const std::string lower = PlainSpelling(ToLower(word));
+  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return std::nullopt;
+  for (const GerundEnding& row : kRussianGerunds) {
+    if (!lower.ends_with(row.gerund) || lower.size() < row.gerund.size() + kMinStem) continue;
+    const std::string form =
+        Concat(std::string_view(lower).substr(0, lower.size() - row.gerund.size()), row.form);
+    if (!ReadsAsVerbForm(form, row.past)) continue;
+    const std::optional<std::string> translation =
+        Respelling(form, Language::kRussian, Sources::kAny);
+    if (!translation) continue;
+    // A phrase takes the gerund on its verb: "нуждаются" is "маюць патрэбу".
+    const std::string_view verb = Before(*translation, " ");
+    const std::optional<std::string> gerund = GerundOfForm(PlainSpelling(verb), row.past);
+    if (!gerund) continue;
+    return CasedLike(word, Concat(*gerund, std::string_view(*translation).substr(verb.size())));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RussianGerundOfBelarusian(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  const std::string lower = PlainSpelling(ToLower(word));
+  if (!Lexicon::Of(Language::kBelarusian).Readings(lower).empty()) return std::nullopt;
+  for (const bool past : {true, false}) {
+    for (const BelarusianGerund& row : BelarusianGerunds(past)) {
+      if (!lower.ends_with(row.gerund) || lower.size() < row.gerund.size() + kMinStem) continue;
+      const std::string_view stem =
+          std::string_view(lower).substr(0, lower.size() - row.gerund.size());
+      if (past && !IsVowel(stem.back())) continue;
+      if (!Lexicon::Of(Language::kBelarusian).Spells(Concat(stem, row.plain))) continue;
+      const std::optional<std::string> translation =
+          Respelling(Concat(stem, row.form), Language::kBelarusian, Sources::kAny);
+      if (!translation) continue;
+      const std::string_view verb = Before(*translation, " ");
+      for (const GerundEnding& russian : kRussianGerunds) {
+        if (russian.past != past || !verb.ends_with(russian.form)) continue;
+        std::string gerund =
+            Concat(verb.substr(0, verb.size() - russian.form.size()), russian.gerund,
+                   std::string_view(*translation).substr(verb.size()));
+        if (!Lexicon::Of(Language::kRussian).Spells(Before(gerund, " "))) continue;
+        return CasedLike(word, std::move(gerund));
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace vrk::language

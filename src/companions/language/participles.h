@@ -41,6 +41,17 @@ std::optional<std::string> RussianPastPassiveParticiple(std::string_view word);
 /// 1251, in the letter case of `word`.
 std::optional<std::string> SpeltFormOfParticiple(std::string_view word);
 
+/// The Belarusian gerund of a Russian one that the analyser lacks, made of its verb form that the
+/// Belarusian speller knows: "установив" of "устанавіць" is "устанавіўшы", "допуская" of
+/// "дапускаюць" "дапускаючы". Nothing for another word. Code page 1251, in the letter case of
+/// `word`.
+std::optional<std::string> GerundOfRussian(std::string_view word);
+
+/// The Russian gerund of a Belarusian one that the analyser lacks, made the same way back:
+/// "устанавіўшы" is "установив", "дапускаючы" "допуская". Nothing for another word. Code page
+/// 1251, in the letter case of `word`.
+std::optional<std::string> RussianGerundOfBelarusian(std::string_view word);
+
 /// The readings of a Russian active participle that the analyser lacks, by its suffix and ending,
 /// where the Russian speller knows the verb form that its clause takes: "хранящаяся" reads as
 /// "<vblex><pprs><actv><f><sg><nom>". None for another word, and for a word that the analyser
