@@ -307,8 +307,9 @@ TEST(LegalGlossary, HoldsWordsThatTheSpellersOfBothLanguagesKnow) {
                   listed_forms.contains(std::string(word)))
           << word;
     }
-    for (const std::string_view word : Split(belarusian, "_|")) {
-      EXPECT_TRUE(belarusian_speller.Knows(std::string(word)) ||
+    // A phrase may hold a comma: "тыя,_хто_мае_патрэбу".
+    for (const std::string_view word : Split(belarusian, "_|,")) {
+      EXPECT_TRUE(word.empty() || belarusian_speller.Knows(std::string(word)) ||
                   listed_forms.contains(std::string(word)))
           << word;
     }

@@ -190,6 +190,29 @@ inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
     {"им"_cp, true, true, "ится|ится|ится|ятся"_cp},
 };
 
+/// The cases, numbers and genders that the ending of a Russian active participle may show, each
+/// as the analyser's tags between "|", the longest ending first: what the analyser would read in
+/// a participle that it lacks, "хранящаяся", "нуждающимся".
+struct ActiveParticipleCases {
+  std::string_view ending;
+  std::string_view readings;
+};
+
+inline constexpr ActiveParticipleCases kActiveParticipleCases[] = {
+    {"ими"_cp, "<pl><ins>"},
+    {"его"_cp, "<m><sg><gen>|<nt><sg><gen>|<m><sg><acc>"},
+    {"ему"_cp, "<m><sg><dat>|<nt><sg><dat>"},
+    {"ая"_cp, "<f><sg><nom>"},
+    {"ую"_cp, "<f><sg><acc>"},
+    {"ей"_cp, "<f><sg><gen>|<f><sg><dat>|<f><sg><ins>|<f><sg><prp>"},
+    {"ий"_cp, "<m><sg><nom>|<m><sg><acc>"},
+    {"им"_cp, "<m><sg><ins>|<nt><sg><ins>|<pl><dat>"},
+    {"ем"_cp, "<m><sg><prp>|<nt><sg><prp>"},
+    {"ее"_cp, "<nt><sg><nom>|<nt><sg><acc>"},
+    {"ие"_cp, "<pl><nom>|<pl><acc>"},
+    {"их"_cp, "<pl><gen>|<pl><acc>|<pl><prp>"},
+};
+
 /// The endings of the Belarusian third person plural of the present, "рэгіструюць", whose "-ць"
 /// the present active participle has as "-чы": "рэгіструючы", "існуючы", "дзеючы".
 inline constexpr std::string_view kBelarusianPresentPlurals[] = {"уць"_cp, "юць"_cp, "аць"_cp,
@@ -230,7 +253,7 @@ inline constexpr PassiveEnding kBelarusianPassiveEndings[] = {
     {"ены"_cp, "іць"_cp},     {"ены"_cp, "ець"_cp},     {"сены"_cp, "сці"_cp},
     {"зены"_cp, "зці"_cp},    {"едзены"_cp, "есці"_cp}, {"нуты"_cp, "нуць"_cp},
     {"ыты"_cp, "ыць"_cp},     {"іты"_cp, "іць"_cp},     {"яты"_cp, "яць"_cp},
-    {"уты"_cp, "уць"_cp},     {"ерты"_cp, "ерці"_cp},
+    {"уты"_cp, "уць"_cp},     {"ерты"_cp, "ерці"_cp},   {"джаны"_cp, "дзець"_cp},
 };
 
 /// Two spellings of one Belarusian form that differ only in a vowel that stress decides: the

@@ -8,6 +8,8 @@
 
 #include "companions/language/glossary.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/participles.h"
+#include "companions/language/phrases.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
@@ -31,22 +33,42 @@ bool AnyReading(std::string_view word, std::string_view tag) {
   return Lexicon::Of(Language::kRussian).HasReadingWith(word, tag);
 }
 
-/// Whether every reading of a Russian word is an active participle.
+/// Whether every reading of a Russian word is an active participle, as the analyser reads it or
+/// as its ending reads where the analyser lacks it.
 bool IsActiveParticiple(std::string_view word) {
-  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  if (readings.empty()) readings = ActiveParticipleReadings(word);
   return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
     const std::string_view tags = reading.output;
     return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
   });
 }
 
+/// Whether some reading of a participle holds `tag`, as the analyser reads it or as its ending
+/// reads where the analyser lacks it.
+bool ParticipleReadsWith(std::string_view word, std::string_view tag) {
+  if (AnyReading(word, tag)) return true;
+  return std::ranges::any_of(ActiveParticipleReadings(word),
+                             [&](const Reading& reading) { return Contains(reading.output, tag); });
+}
+
 /// Whether a word is written in capitals throughout, which a move would break.
 bool InCapitals(std::string_view word) { return word.size() > 1 && ToUpper(word) == word; }
+
+/// The conjunctions that join words of one kind, after which a participle's phrase begins as it
+/// does at the start of a phrase: "законов и не вступивших в силу международных договоров" is
+/// "законов и международных договоров, не вступивших в силу".
+constexpr std::string_view kJoiningConjunctions[] = {"и"_cp, "или"_cp};
+
+bool IsJoiningConjunction(std::string_view word) {
+  return std::ranges::count(kJoiningConjunctions, ToLower(word)) > 0;
+}
 
 /// Whether a word before a participle makes it part of something else: an adjective,
 /// "Государственный служащий", or an adverb or a conjunction, which a clause after a comma may
 /// begin with, "лица, несвоевременно внесшие".
 bool JoinsWhatComesBefore(std::string_view word) {
+  if (IsJoiningConjunction(word)) return false;
   constexpr std::string_view kTags[] = {"<adj>", "<adv>", "<cnjcoo>", "<cnjsub>"};
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }
@@ -82,19 +104,28 @@ bool IsPredicate(std::string_view word) {
 /// noun before it, "согласившиеся с решением комиссии работники". A conjunction ends the search:
 /// the participle may speak of several nouns, "оставшиеся имущество и средства".
 std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t at, size_t most) {
-  const bool transitive = AnyReading(words[at], "<tv>");
+  const bool transitive = ParticipleReadsWith(words[at], "<tv>");
   bool first_noun = true;
   bool governed = false;  // by a preposition whose noun is still to come
   bool after_noun = false;
   // A participle in the genitive may have a genitive noun after another: "подлежащей взысканию
   // суммы".
-  const bool genitive = AnyReading(words[at], "<gen>");
-  for (size_t next = at + 1;
-       next < words.size() && next - at <= most && Between(words[next - 1], words[next]) == " ";
+  const bool genitive = ParticipleReadsWith(words[at], "<gen>");
+  // A genitive of the noun before it that agrees is the participle's noun where no other one
+  // follows before a verb or a sign: "содержащиеся в заявлении сведения проверяются".
+  std::optional<size_t> genitive_noun;
+  size_t next = at + 1;
+  for (; next < words.size() && next - at <= most && Between(words[next - 1], words[next]) == " ";
        ++next) {
-    if (IsVerbOfItsOwn(words[next]) || AnyReading(words[next], "<cnjcoo>")) return std::nullopt;
+    if (AnyReading(words[next], "<cnjcoo>")) return std::nullopt;
+    if (IsVerbOfItsOwn(words[next])) return genitive_noun;
     const bool follows_noun = std::exchange(after_noun, AnyReading(words[next], "<n>"));
-    if (follows_noun && after_noun && !genitive && AnyReading(words[next], "<gen>")) continue;
+    if (follows_noun && after_noun && !genitive && AnyReading(words[next], "<gen>")) {
+      if (!genitive_noun && !governed && AgreesInRussian(words[at], words[next])) {
+        genitive_noun = next;
+      }
+      continue;
+    }
     if (AnyReading(words[next], "<pr>")) {
       governed = true;
       continue;
@@ -106,11 +137,61 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
     }
     if (!AnyReading(words[next], "<n>")) continue;
     const bool object = transitive && first_noun && !governed && AnyReading(words[next], "<acc>");
-    if (!object && !governed && AgreesInRussian(words[at], words[next])) return next;
+    if (!object && !governed && AgreesInRussian(words[at], words[next])) {
+      // An adjective that the analyser also holds as a noun is the next noun's: "частные
+      // нотариусы", no quotients.
+      const bool adjective_of_next = AnyReading(words[next], "<adj>") && next + 1 < words.size() &&
+                                     Between(words[next], words[next + 1]) == " " &&
+                                     AnyReading(words[next + 1], "<n>") &&
+                                     AgreesInRussian(words[next], words[next + 1]);
+      if (!adjective_of_next) return next;
+    }
     first_noun = first_noun && governed;
     governed = false;
   }
-  return std::nullopt;
+  const bool sign_follows = next < words.size() && next - at <= most;
+  return sign_follows || next == words.size() ? genitive_noun : std::nullopt;
+}
+
+/// Whether the glossary renders a participle otherwise than as a clause: as an adjective,
+/// "имеющийся" is "наяўны", or in a phrase, "унижающее достоинство обращение".
+bool HasARenderingOfItsOwn(std::span<const std::string_view> words, size_t at) {
+  const Glossary& glossary = Glossary::Shipped();
+  const std::vector<std::string> forms = DictionaryForms(words[at], Language::kRussian);
+  constexpr std::string_view kAdjectiveEndings[] = {"ий"_cp, "ый"_cp, "ийся"_cp};
+  const bool adjective = std::ranges::any_of(forms, [&](const std::string& form) {
+    return std::ranges::any_of(kAdjectiveEndings,
+                               [&](std::string_view end) { return form.ends_with(end); }) &&
+           glossary.Translate(form, Language::kRussian).has_value();
+  });
+  return adjective || PhraseAt(words, at, Language::kRussian).has_value();
+}
+
+/// Whether a participle after a conjunction at `conjunction` may go on from another participle
+/// of its clause, which the conjunction joins it to: "разводящей животных и имеющей стадо".
+bool FollowsAnotherParticiple(std::span<const std::string_view> words, size_t conjunction) {
+  for (size_t back = conjunction; back > 0 && !Contains(Between(words[back - 1], words[back]), ',');
+       --back) {
+    if (ParticipleReadsWith(words[back - 1], "<pp") ||
+        ParticipleReadsWith(words[back - 1], "<actv>")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+/// Whether a Russian word is reflexive.
+bool IsReflexive(std::string_view word) {
+  const std::string lower = ToLower(word);
+  return lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
+}
+
+/// Whether Belarusian makes no participle of a Russian active one: of a reflexive, "нуждающимся
+/// лицам" is "асобам, якія маюць патрэбу", nor of the past, "прибывшие лица" "асобы, якія
+/// прыбылі", where the analyser knows it: of one that it lacks, the case is the ending's guess,
+/// which the pronouns that follow would take.
+bool HasNoBelarusianParticiple(std::string_view word) {
+  return IsReflexive(word) || AnyReading(word, "<pp><actv>");
 }
 
 /// The phrase of a participle at `at` that stands before its noun, if it has one.
@@ -118,7 +199,7 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
   constexpr size_t kMostWords = 8;
   if (!IsActiveParticiple(words[at]) || InCapitals(words[at]) ||
-      IsSubjectOfWhatFollows(words, at)) {
+      IsSubjectOfWhatFollows(words, at) || HasARenderingOfItsOwn(words, at)) {
     return std::nullopt;
   }
   size_t first = at;
@@ -131,21 +212,42 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
     // After a comma the participle follows its noun already: "лицо, совершившее преступление".
     if (Contains(before, ',')) return std::nullopt;
     if (before == " " && JoinsWhatComesBefore(words[first - 1])) return std::nullopt;
+    // After a reflexive verb it is a predicate: "признается нуждающимся в помощи".
+    if (before == " " && IsVerbOfItsOwn(words[first - 1]) && IsReflexive(words[first - 1])) {
+      return std::nullopt;
+    }
+    if (before == " " && IsJoiningConjunction(words[first - 1]) &&
+        FollowsAnotherParticiple(words, first - 1)) {
+      return std::nullopt;
+    }
   }
   const std::optional<size_t> noun = NounAfter(words, at, kMostWords);
-  // A participle alone before its noun, "действующее законодательство", stays an adjective.
-  if (!noun || *noun == at + 1) return std::nullopt;
+  // A participle alone before its noun, "действующее законодательство", stays an adjective,
+  // unless Belarusian has none of it. Nor does it move where a clause follows the noun already.
+  if (!noun) return std::nullopt;
+  const bool clause_follows =
+      *noun + 1 < words.size() && Between(words[*noun], words[*noun + 1]) == ", ";
+  if (*noun == at + 1 && (!HasNoBelarusianParticiple(words[at]) || clause_follows)) {
+    return std::nullopt;
+  }
   // A genitive after the noun carries its phrase on, and the clause cannot come between.
   // Nor can it where another noun joins this one, "находящиеся в собственности земли и леса".
   const bool ends = *noun + 1 == words.size() || Between(words[*noun], words[*noun + 1]) != " ";
   if (!ends && (AnyReading(words[*noun + 1], "<gen>") || JoinsANoun(words, *noun + 1))) {
     return std::nullopt;
   }
-  // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки".
+  // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки", and
+  // "погибших пчелиных семей" is "пчелиных семей, погибших".
   size_t group = *noun;
-  while (group - 1 > at + 1 && AnyReading(words[group - 1], "<adj>") &&
+  while (group > at + 1 && AnyReading(words[group - 1], "<adj>") &&
          AgreesInRussian(words[group - 1], words[*noun])) {
     --group;
+  }
+  // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
+  for (size_t between = at + 1; between < group; ++between) {
+    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty()) {
+      return std::nullopt;
+    }
   }
   return Phrase{first, at, group, *noun};
 }

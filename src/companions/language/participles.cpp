@@ -103,6 +103,31 @@ std::optional<std::string> MasculinePastWithoutL(std::string_view stem) {
   return masculine;
 }
 
+/// Whether the Belarusian analyser reads a word, and never as a verb: "прыбыткі", profits, which
+/// the respelling gives for the "прибыли" of "прибыть".
+bool ReadsAsNoVerb(std::string_view word) {
+  const std::vector<Reading> readings =
+      Lexicon::Of(Language::kBelarusian).Readings(PlainSpelling(Before(word, " ")));
+  return !readings.empty() && std::ranges::none_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<vblex>");
+  });
+}
+
+/// The Belarusian past plural of a Russian past whose plural is also another word's form, made
+/// of the feminine: "прибыла" is "прыбыла", and so the plural "прыбылі". Only a form that the
+/// Belarusian speller knows counts.
+std::optional<std::string> PastPluralOfFeminine(std::string_view feminine) {
+  const std::optional<std::string> translation =
+      Respelling(feminine, Language::kRussian, Sources::kAny);
+  if (!translation || !translation->ends_with("ла"_cp) || ReadsAsNoVerb(*translation)) {
+    return std::nullopt;
+  }
+  std::string plural =
+      Concat(std::string_view(*translation).substr(0, translation->size() - 2), "лі"_cp);
+  if (!Lexicon::Of(Language::kBelarusian).Spells(plural)) return std::nullopt;
+  return plural;
+}
+
 /// The participle's verb in the form that the clause takes, translated, when the Russian speller
 /// knows that form. The participle is in lower case.
 std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender,
@@ -127,7 +152,16 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
       std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
       if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
-      if (!translation || !FitsAlphabet(*translation, Language::kBelarusian)) continue;
+      const bool past_plural = !row.present && agreement == Agreement::kPlural;
+      if (past_plural && !reflexive && translation && ReadsAsNoVerb(*translation)) {
+        translation = PastPluralOfFeminine(
+            Concat(stem, NthAlternative(row.forms, static_cast<size_t>(Agreement::kFeminine))));
+      }
+      // The glossary's verb may be a phrase: "нуждаются" is "маюць патрэбу".
+      const auto fits = [](std::string_view part) {
+        return FitsAlphabet(part, Language::kBelarusian);
+      };
+      if (!translation || !std::ranges::all_of(Split(*translation, " "), fits)) continue;
       return Concat(kBelarusianRelatives[form], " ", *translation);
     }
   }
@@ -465,6 +499,54 @@ constexpr WrittenEnding kWrittenEndings[] = {
 
 }  // namespace
 
+std::vector<Reading> ActiveParticipleReadings(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  std::string lower = PlainSpelling(ToLower(word));
+  std::vector<Reading> readings;
+  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return readings;
+  const bool reflexive = lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
+  if (reflexive) lower.resize(lower.size() - 2);
+  for (const ActiveParticipleCases& row : kActiveParticipleCases) {
+    if (!lower.ends_with(row.ending)) continue;
+    const std::string_view stem_and_suffix =
+        std::string_view(lower).substr(0, lower.size() - row.ending.size());
+    for (const ParticipleSuffix& suffix : kParticipleSuffixes) {
+      if (suffix.hard || !stem_and_suffix.ends_with(suffix.suffix)) continue;
+      const std::string_view stem =
+          stem_and_suffix.substr(0, stem_and_suffix.size() - suffix.suffix.size());
+      std::string verb = Concat(stem, NthAlternative(suffix.forms, 3));
+      if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
+      if (stem.size() < kMinStem || DictionaryForms(verb, Language::kRussian).empty()) continue;
+      const std::string_view tense = suffix.present ? "<pprs>" : "<pp>";
+      for (const std::string_view tags : Split(row.readings, "|")) {
+        readings.push_back({verb, Concat("<vblex>", tense, "<actv>", tags)});
+      }
+      return readings;
+    }
+    return readings;
+  }
+  return readings;
+}
+
+std::vector<std::string> VerbsOfBelarusianParticiple(std::string_view word) {
+  const std::string lower = PlainSpelling(ToLower(word));
+  std::vector<std::string> verbs;
+  for (const WrittenEnding& ending : kWrittenEndings) {
+    if (!lower.ends_with(ending.belarusian)) continue;
+    const std::string stem = lower.substr(0, lower.size() - ending.belarusian.size());
+    if (!stem.ends_with("н"_cp) && !stem.ends_with("т"_cp)) break;
+    ForEachCounterpart(
+        Concat(stem, "ы"_cp), Language::kBelarusian, true,
+        [&](const std::string& verb) {
+          AddOnce(verbs, verb);
+          return std::optional<std::string>();
+        },
+        [](const PassiveEnding&) { return true; });
+    break;
+  }
+  return verbs;
+}
+
 std::optional<std::string> RussianPastPassiveParticiple(std::string_view word) {
   const std::string lower = ToLower(word);
   for (const WrittenEnding& ending : kWrittenEndings) {
@@ -479,6 +561,160 @@ std::optional<std::string> RussianPastPassiveParticiple(std::string_view word) {
     std::string form = Concat(russian_stem, ending.russian);
     if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
     return CasedLike(word, std::move(form));
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+/// The Belarusian participle of `verb` that the speller holds, with the suffix "-т-" where
+/// `suffix_t` asks for it and there is one: "ужыты" of "ужыць", "перагледжаны" of "перагледзець".
+std::optional<std::string> SpeltParticipleOf(std::string_view verb, bool suffix_t) {
+  constexpr size_t kMinStem = 2;
+  for (const bool same_suffix : {true, false}) {
+    for (const PassiveEnding& row : kBelarusianPassiveEndings) {
+      if (same_suffix && HasSuffixT(row.participle) != suffix_t) continue;
+      if (!verb.ends_with(row.infinitive) || verb.size() < row.infinitive.size() + kMinStem) {
+        continue;
+      }
+      const std::string_view stem = verb.substr(0, verb.size() - row.infinitive.size());
+      for (const std::string& spelling : StemSpellings(stem, Language::kBelarusian)) {
+        std::string participle = Concat(spelling, row.participle);
+        if (Lexicon::Of(Language::kBelarusian).Spells(participle)) return participle;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> SpeltFormOfParticiple(std::string_view word) {
+  Lexicon& lexicon = Lexicon::Of(Language::kBelarusian);
+  const std::string lower = PlainSpelling(ToLower(word));
+  if (lexicon.Spells(lower)) return std::nullopt;
+  const std::vector<Reading> readings = lexicon.Readings(lower);
+  const bool participle = !readings.empty() && std::ranges::all_of(readings, [&](const Reading& r) {
+    return Contains(r.output, "<pp><pasv>") && r.headword == readings.front().headword;
+  });
+  if (!participle) return std::nullopt;
+  const std::string verb = PlainSpelling(ToLower(readings.front().headword));
+  for (const WrittenEnding& ending : kWrittenEndings) {
+    if (!lower.ends_with(ending.belarusian)) continue;
+    const std::string_view stem =
+        std::string_view(lower).substr(0, lower.size() - ending.belarusian.size());
+    const std::optional<std::string> spelt = SpeltParticipleOf(verb, stem.ends_with("т"_cp));
+    if (!spelt) return std::nullopt;
+    std::string form =
+        Concat(std::string_view(*spelt).substr(0, spelt->size() - 1), ending.belarusian);
+    if (!lexicon.Spells(form)) return std::nullopt;
+    return CasedLike(word, std::move(form));
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+/// A Russian gerund's ending and the ending of the verb form that it is made of: the infinitive
+/// for the past, "установив" of "установить", the third person plural for the present,
+/// "допуская" of "допускают"; the reflexive ones first.
+struct GerundEnding {
+  std::string_view gerund, form;
+  bool past;
+};
+
+constexpr GerundEnding kRussianGerunds[] = {
+    {"вшись"_cp, "ться"_cp, true}, {"в"_cp, "ть"_cp, true},      {"вши"_cp, "ть"_cp, true},
+    {"ясь"_cp, "ются"_cp, false},  {"ясь"_cp, "ятся"_cp, false}, {"ась"_cp, "атся"_cp, false},
+    {"я"_cp, "ют"_cp, false},      {"я"_cp, "ят"_cp, false},     {"а"_cp, "ат"_cp, false},
+};
+
+/// The endings of a Belarusian infinitive or third person plural and the gerund's for them:
+/// "устанавіць" gives "устанавіўшы", "вярнуцца" "вярнуўшыся", "дапускаюць" "дапускаючы", and
+/// "умешваюцца" "умешваючыся". The plain form of a reflexive one, which the speller knows, follows.
+struct BelarusianGerund {
+  std::string_view form, gerund, plain;
+};
+
+constexpr BelarusianGerund kPastGerunds[] = {{"цца"_cp, "ўшыся"_cp, "ць"_cp},
+                                             {"ць"_cp, "ўшы"_cp, "ць"_cp}};
+constexpr BelarusianGerund kPresentGerunds[] = {{"цца"_cp, "чыся"_cp, "ць"_cp},
+                                                {"ць"_cp, "чы"_cp, "ць"_cp}};
+
+/// Whether the Russian speller knows `form` as the verb form that a gerund's row names.
+bool ReadsAsVerbForm(const std::string& form, bool past) {
+  const std::vector<std::string> headwords = DictionaryForms(form, Language::kRussian);
+  if (past) return std::ranges::count(headwords, form) > 0;
+  return std::ranges::any_of(headwords, [](std::string_view headword) {
+    return headword.ends_with("ть"_cp) || headword.ends_with("ться"_cp);
+  });
+}
+
+std::span<const BelarusianGerund> BelarusianGerunds(bool past) {
+  return past ? std::span(kPastGerunds) : std::span(kPresentGerunds);
+}
+
+/// The gerund of a Belarusian verb form that the speller knows, by the rows of its tense.
+std::optional<std::string> GerundOfForm(std::string_view form, bool past) {
+  constexpr size_t kMinStem = 3;
+  for (const BelarusianGerund& row : BelarusianGerunds(past)) {
+    if (!form.ends_with(row.form) || form.size() < row.form.size() + kMinStem) continue;
+    const std::string_view stem = form.substr(0, form.size() - row.form.size());
+    // "-ўшы" follows a vowel alone; "вынесці" and the like have other gerunds.
+    if (past && !IsVowel(stem.back())) return std::nullopt;
+    if (!Lexicon::Of(Language::kBelarusian).Spells(Concat(stem, row.plain))) return std::nullopt;
+    return Concat(stem, row.gerund);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> GerundOfRussian(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  const std::string lower = PlainSpelling(ToLower(word));
+  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return std::nullopt;
+  for (const GerundEnding& row : kRussianGerunds) {
+    if (!lower.ends_with(row.gerund) || lower.size() < row.gerund.size() + kMinStem) continue;
+    const std::string form =
+        Concat(std::string_view(lower).substr(0, lower.size() - row.gerund.size()), row.form);
+    if (!ReadsAsVerbForm(form, row.past)) continue;
+    const std::optional<std::string> translation =
+        Respelling(form, Language::kRussian, Sources::kAny);
+    if (!translation) continue;
+    // A phrase takes the gerund on its verb: "нуждаются" is "маюць патрэбу".
+    const std::string_view verb = Before(*translation, " ");
+    const std::optional<std::string> gerund = GerundOfForm(PlainSpelling(verb), row.past);
+    if (!gerund) continue;
+    return CasedLike(word, Concat(*gerund, std::string_view(*translation).substr(verb.size())));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> RussianGerundOfBelarusian(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  const std::string lower = PlainSpelling(ToLower(word));
+  if (!Lexicon::Of(Language::kBelarusian).Readings(lower).empty()) return std::nullopt;
+  for (const bool past : {true, false}) {
+    for (const BelarusianGerund& row : BelarusianGerunds(past)) {
+      if (!lower.ends_with(row.gerund) || lower.size() < row.gerund.size() + kMinStem) continue;
+      const std::string_view stem =
+          std::string_view(lower).substr(0, lower.size() - row.gerund.size());
+      if (past && !IsVowel(stem.back())) continue;
+      if (!Lexicon::Of(Language::kBelarusian).Spells(Concat(stem, row.plain))) continue;
+      const std::optional<std::string> translation =
+          Respelling(Concat(stem, row.form), Language::kBelarusian, Sources::kAny);
+      if (!translation) continue;
+      const std::string_view verb = Before(*translation, " ");
+      for (const GerundEnding& russian : kRussianGerunds) {
+        if (russian.past != past || !verb.ends_with(russian.form)) continue;
+        std::string gerund =
+            Concat(verb.substr(0, verb.size() - russian.form.size()), russian.gerund,
+                   std::string_view(*translation).substr(verb.size()));
+        if (!Lexicon::Of(Language::kRussian).Spells(Before(gerund, " "))) continue;
+        return CasedLike(word, std::move(gerund));
+      }
+    }
   }
   return std::nullopt;
 }

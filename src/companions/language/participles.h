@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "companions/language/language.h"
 #include "companions/language/respelling.h"
+#include "companions/language/transducer.h"
 
 namespace vrk::language {
 
@@ -31,6 +33,35 @@ std::optional<std::string> PassiveParticiple(std::string_view headword, Language
 /// "зарэгістравана" is "зарегистрирована", "абскарджанага" "обжалованного". Only a form that the
 /// Russian speller knows counts. Code page 1251, in the letter case of `word`.
 std::optional<std::string> RussianPastPassiveParticiple(std::string_view word);
+
+/// The form that the speller holds of a Belarusian passive past participle that it lacks and the
+/// analyser reads as its verb's: the participle of that verb that the speller holds, with the
+/// ending of `word`. Their dictionary makes "ужытыты" and "пераглядзітага" of "ужыць" and
+/// "перагледзець", which are "ужыты" and "перагледжанага". Nothing for another word. Code page
+/// 1251, in the letter case of `word`.
+std::optional<std::string> SpeltFormOfParticiple(std::string_view word);
+
+/// The Belarusian gerund of a Russian one that the analyser lacks, made of its verb form that the
+/// Belarusian speller knows: "установив" of "устанавіць" is "устанавіўшы", "допуская" of
+/// "дапускаюць" "дапускаючы". Nothing for another word. Code page 1251, in the letter case of
+/// `word`.
+std::optional<std::string> GerundOfRussian(std::string_view word);
+
+/// The Russian gerund of a Belarusian one that the analyser lacks, made the same way back:
+/// "устанавіўшы" is "установив", "дапускаючы" "допуская". Nothing for another word. Code page
+/// 1251, in the letter case of `word`.
+std::optional<std::string> RussianGerundOfBelarusian(std::string_view word);
+
+/// The readings of a Russian active participle that the analyser lacks, by its suffix and ending,
+/// where the Russian speller knows the verb form that its clause takes: "хранящаяся" reads as
+/// "<vblex><pprs><actv><f><sg><nom>". None for another word, and for a word that the analyser
+/// knows. In the analyser's tags, code page 1251.
+std::vector<Reading> ActiveParticipleReadings(std::string_view word);
+
+/// The Belarusian verbs, as infinitives that the speller spells, of which a Belarusian passive
+/// past participle in any form, long or short, is the participle: "змяніць" of "зменена" and of
+/// "змененых". None for another word. Code page 1251, in lower case.
+std::vector<std::string> VerbsOfBelarusianParticiple(std::string_view word);
 
 /// The Belarusian participle that stands before its noun for a Russian participle of the present
 /// that no dictionary translates, in its case, number and gender: the glossary's translation of

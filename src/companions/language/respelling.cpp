@@ -729,6 +729,9 @@ std::optional<std::string> LookUp(const std::string& plain, Language from, Sourc
   }
   if (from == Language::kBelarusian) {
     if (auto word = RussianPresentPassiveParticiple(plain)) return word;
+    if (auto word = RussianGerundOfBelarusian(plain)) return word;
+  } else if (auto word = GerundOfRussian(plain)) {
+    return word;
   }
   // A compound that no dictionary holds is its first part and a word that one holds.
   return CompoundTranslation(plain, from,

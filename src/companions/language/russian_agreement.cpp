@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "companions/language/lexicon.h"
+#include "companions/language/participles.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -40,7 +41,9 @@ std::string_view Between(std::string_view first, std::string_view second) {
 
 bool AgreesInRussian(std::string_view modifier, std::string_view noun) {
   Lexicon& lexicon = Lexicon::Of(Language::kRussian);
-  const std::vector<Reading> modifiers = lexicon.Readings(ToLower(modifier));
+  std::vector<Reading> modifiers = lexicon.Readings(ToLower(modifier));
+  // A participle that the analyser lacks reads by its ending: "хранящаяся".
+  if (modifiers.empty()) modifiers = ActiveParticipleReadings(modifier);
   const std::vector<Reading> nouns = lexicon.Readings(ToLower(noun));
   return std::ranges::any_of(nouns, [&](const Reading& of_noun) {
     return Contains(of_noun.output, "<n>") &&

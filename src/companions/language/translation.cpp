@@ -26,6 +26,7 @@
 #include "companions/language/reflexive_present.h"
 #include "companions/language/respelling.h"
 #include "companions/language/russian_agreement.h"
+#include "companions/language/short_forms.h"
 #include "companions/language/short_u.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stress_variants.h"
@@ -117,6 +118,7 @@ class KnownWords {
     if (language_ == Language::kRussian && std::ranges::all_of(readings, IsPresentPassive)) {
       return Respelling(word, language_, Sources::kAny).value_or(word);
     }
+    if (std::optional<std::string> own = OwnPastPassive(word, readings)) return own;
     // A form that the glossary gives is never the stages' to choose.
     if (Glossary::Shipped().FormOf(word, language_)) {
       return Respelling(word, language_, Sources::kGlossary);
@@ -130,6 +132,38 @@ class KnownWords {
     return std::nullopt;
   }
 
+  /// The stages write a Russian past passive participle through their own dictionary, which
+  /// lacks the participles of many verbs: "изменена" came out as "змянітая", and
+  /// "экспортированных" as "экспартваных". Such a participle, and a plural short form, takes
+  /// the participle of the same verb that the Belarusian speller holds: "зменена",
+  /// "экспартаваных", "перагледжаны". Nothing where the speller holds none, or where ours is of
+  /// another verb than theirs.
+  std::optional<std::string> OwnPastPassive(const std::string& word,
+                                            const std::vector<Reading>& readings) {
+    if (language_ != Language::kRussian || !std::ranges::all_of(readings, IsPastPassive)) {
+      return std::nullopt;
+    }
+    std::optional<std::string> own = Respelling(word, language_, Sources::kAny);
+    if (!own) return std::nullopt;
+    const std::optional<std::string> verb = lexicon_.Translate(ToLower(readings.front().headword));
+    if (!verb || std::ranges::count(VerbsOfBelarusianParticiple(*own), PlainSpelling(*verb)) == 0) {
+      return std::nullopt;
+    }
+    // A plural takes no gender, and is ours: "пересмотрены" came out as "пераглядзітыя" of a
+    // verb whose participle their dictionary holds. Their dictionary holds no short forms: a
+    // short one of ours is theirs where its long feminine is, and they agree it with its noun.
+    const bool plural_short = std::ranges::all_of(readings, [](const Reading& reading) {
+      return Contains(reading.output, "<short>") && Contains(reading.output, "<pl>");
+    });
+    if (plural_short) return own;
+    std::string long_form = PlainSpelling(ToLower(*own));
+    if (long_form.ends_with("на"_cp) || long_form.ends_with("та"_cp)) long_form += "я"_cp;
+    // Where their dictionary holds ours as another word, "адданыя", devoted, for "аддадзеныя",
+    // theirs stands too.
+    const bool theirs = !Lexicon::Of(Language::kBelarusian).Readings(long_form).empty();
+    return theirs ? std::nullopt : own;
+  }
+
   static bool IsNeverMeant(const Reading& reading) {
     const std::string_view tags = reading.output;
     const size_t open = tags.find('<');
@@ -140,6 +174,10 @@ class KnownWords {
 
   static bool IsPresentPassive(const Reading& reading) {
     return Contains(reading.output, "<pprs><pasv>");
+  }
+
+  static bool IsPastPassive(const Reading& reading) {
+    return Contains(reading.output, "<pp><pasv>");
   }
 
   /// A verb, an adverb or a comparative, which agrees with no other word.
@@ -342,6 +380,20 @@ bool AfterComma(std::string_view before, std::string_view word) {
   return std::string_view(before.data(), word.data()).ends_with(", ");
 }
 
+/// The Russian gender of a short passive participle in the singular, as its readings name it;
+/// none for another word.
+std::optional<std::string_view> ShortSingularGender(std::string_view word) {
+  constexpr std::string_view kGenders[] = {"<m>", "<f>", "<nt>"};
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  for (const std::string_view gender : kGenders) {
+    const bool all = !readings.empty() && std::ranges::all_of(readings, [&](const Reading& r) {
+      return Contains(r.output, "<pp><pasv><short>") && Contains(r.output, Concat(gender, "<sg>"));
+    });
+    if (all) return gender;
+  }
+  return std::nullopt;
+}
+
 /// Whether a word held back renders as nothing but a participle: the word itself, or the Belarusian
 /// participle of its verb. After its noun and comma such a participle reads as a clause instead.
 bool RendersAsParticiple(const std::string& word, const std::string& rendering) {
@@ -514,8 +566,9 @@ class MaskedSegment {
   void Step(Walk& walk) {
     walk.gap.append(walk.done, walk.written().data());
     walk.done = walk.written().data() + walk.written().size();
-    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) || TakePhrase(walk) ||
-        TakeVerbReadAsPossessive(walk)) {
+    if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) ||
+        TakeNotBeforeParticiple(walk) || TakeDemonstrativeBeforeShortForm(walk) ||
+        TakePhrase(walk) || TakeVerbReadAsPossessive(walk)) {
       return;
     }
     const std::string word = walk.from == Language::kBelarusian
@@ -574,6 +627,72 @@ class MaskedSegment {
   static bool TakeNot(Walk& walk) {
     if (!(walk.back || walk.split) || PlainSpelling(walk.written()) != "не"_cp) return false;
     walk.gap += walk.written();
+    return true;
+  }
+
+  /// A "не" before an active participle that no other step makes a clause of, where the stages
+  /// would put it before their pronoun, and the pronoun in the participle's case: "и не
+  /// подлежащие" is "і якія не падлягаюць", no "і не якіх падлягаюць". The clause is ours, its
+  /// pronoun the subject, and its "не" inside it. A clause after "и" that goes on from another
+  /// speaks of that one's noun; after a comma, of the noun before it.
+  static bool TakeNotBeforeParticiple(Walk& walk) {
+    const size_t next = walk.at + 1;
+    if (walk.from != Language::kRussian || PlainSpelling(walk.written()) != "не"_cp ||
+        next >= walk.words.size() || !BlankBetween(walk.written(), walk.words[next])) {
+      return false;
+    }
+    const std::string participle(walk.words[next]);
+    if (!Lexicon::Of(Language::kRussian).HasReadingWith(participle, "<actv>") ||
+        IsSubjectOfWhatFollows(walk.words, next)) {
+      return false;
+    }
+    const bool continued = walk.open && ContinuesClause(walk.words, next, walk.open->start);
+    const size_t noun = continued ? walk.open->noun
+                        : walk.AfterACommaAt()
+                            ? NounOfParticipleAt(walk.words, walk.at - 1, participle)
+                            : next;
+    // The glossary may give the clause whole: "подлежащие" is "якія падлягаюць".
+    const auto& rendering = walk.known.HeldBack(participle);
+    const std::optional<std::string> clause =
+        rendering ? OpensAClause(Shown(participle, ToLower(*rendering)))
+                  : RelativeClause(participle, walk.words[noun]);
+    if (!clause) return false;
+    const size_t blank = clause->find(' ');
+    walk.gap += Concat(clause->substr(0, blank), " ", walk.written(), clause->substr(blank));
+    walk.open = OpenClause{noun, walk.at};
+    walk.at = next;
+    walk.done = walk.written().data() + walk.written().size();
+    if (TakesAnObjectAsParticiple(participle)) walk.verb_end = walk.gap.size();
+    return true;
+  }
+
+  /// A Belarusian phrase that begins with a relative pronoun and goes on after it, as it is.
+  static std::optional<std::string> OpensAClause(const std::string& phrase) {
+    const size_t blank = phrase.find(' ');
+    if (blank == phrase.npos || !IsOn(WordList::kRelativePronouns, phrase.substr(0, blank))) {
+      return std::nullopt;
+    }
+    return phrase;
+  }
+
+  /// A Russian demonstrative that stands alone before a short participle held back, the subject
+  /// of its own, where the stages would take it for the determiner of a noun: "если это
+  /// предусмотрено" is "калі гэта прадугледжана", no "гэты".
+  static bool TakeDemonstrativeBeforeShortForm(Walk& walk) {
+    constexpr std::pair<std::string_view, std::string_view> kAlone[] = {{"это"_cp, "гэта"_cp}};
+    const size_t next = walk.at + 1;
+    if (walk.from != Language::kRussian || next >= walk.words.size() ||
+        !BlankBetween(walk.written(), walk.words[next])) {
+      return false;
+    }
+    const std::string lower = ToLower(walk.written());
+    const auto row = std::ranges::find(kAlone, std::string_view(lower),
+                                       [](const auto& entry) { return entry.first; });
+    if (row == std::end(kAlone) || ShortSingularGender(walk.words[next]) != "<nt>" ||
+        !walk.known.HeldBack(std::string(walk.words[next]))) {
+      return false;
+    }
+    walk.gap += CasedLike(walk.written(), std::string(row->second));
     return true;
   }
 
@@ -1044,8 +1163,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
     if (!translation) return std::nullopt;
     translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
     if (from == Language::kRussian) {
-      translation =
-          WithShortU(WithEuphony(WithSpellersVariants(WithLoneDemonstratives(*translation))));
+      translation = WithShortU(WithEuphony(
+          WithSpellersVariants(WithLoneDemonstratives(WithShortFormsAfterBe(*translation)))));
     } else {
       translation =
           WithRussianEuphony(WithCompoundNumeralsDeclined(WithPronounsOfTheirPlace(*translation)));
