@@ -188,5 +188,22 @@ TEST(TranslationAgreement, GivesOneOfAWholeTheGenderOfTheWhole) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, ReadsANounAsAPluralWhereItsNeighboursShowOne) {
+  // A Russian "-ния" is a genitive singular or a plural; a Belarusian "-нні" is the plural alone.
+  const Sense cases[] = {
+      // An adjective, a participle or "все" before it.
+      {"Принятые решения судов обжалуются.", "прынятыя рашэнні судоў", ""},
+      {"Все решения комиссии публикуются.", "усе рашэнні камісіі", "усё"},
+      // A noun that a conjunction joins to a plural, or to the plural before its genitive.
+      {"Суд исследует доказательства и объяснения сторон.", "доказы і тлумачэнні", ""},
+      {"Суд оценивает показания свидетелей и заключения экспертов.", "і заключэнні экспертаў", ""},
+      {"Инспектор проверяет документы и удостоверения водителей.", "і пасведчанні", ""},
+      // One joined to a genitive stays a genitive.
+      {"Отходы производства и потребления утилизируются.", "вытворчасці і спажывання", ""},
+      {"Решения суда и постановления прокурора обжалуются.", "рашэнні суда і пастановы", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -188,9 +188,9 @@ Filter Ranking(Language from) {
     if (from == Language::kBelarusian) {
       read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
     }
-    std::string ranked = WithSubjectFirst(WithTheCaseTheirHeadsGovern(
+    std::string ranked = WithConjunctsAlike(WithSubjectFirst(WithTheCaseTheirHeadsGovern(
         WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
-            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
+            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read)))))))));
     return from == Language::kBelarusian
                ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
                : ranked;

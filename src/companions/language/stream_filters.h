@@ -83,6 +83,13 @@ std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 /// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
 std::string WithSubjectFirst(std::string_view stream);
 
+/// A noun joined by "и", "или" or the comma of a list to one before it that may have only some of
+/// its numbers and cases has those alone: "доказательства и объяснения" after a verb are
+/// both objects, not evidence and an explanation's. One followed by its own genitive matches the
+/// noun before the genitive of the first: "показания свидетелей и заключения экспертов" are
+/// testimonies and conclusions.
+std::string WithConjunctsAlike(std::string_view stream);
+
 /// A Belarusian comparative measures against "за" and the accusative, a Russian one against the
 /// genitive alone: "не менш за тры гады" is "не менее трёх лет", and "меншым за дзесяць рублёў"
 /// "меньше десяти рублей". A stream of the analyser's readings, before the grammar chooses.
