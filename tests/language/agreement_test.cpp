@@ -205,5 +205,23 @@ TEST(TranslationAgreement, ReadsANounAsAPluralWhereItsNeighboursShowOne) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
+  // Russian masculines and neuters show no accusative; their feminine Belarusian nouns do.
+  const Sense cases[] = {
+      // An object after the phrase of a preposition, or over an adjective that the analyser lacks.
+      {"Заявитель обязан представлять в суд отчет о расходах.", "у суд справаздачу", "справаздача"},
+      {"Суд вправе передать в архив дело.", "у архіў справу", "справа."},
+      {"Судья не вправе занимать иную оплачиваемую должность.", "іншую аплатную пасаду", ""},
+      // The phrase that a preposition governs, a compound adjective's too, is no nominative.
+      {"Несовершеннолетний может быть направлен в специальное учебно-воспитательное учреждение.",
+       "спецыяльную вучэбна-выхаваўчую ўстанову", "спецыяльнае"},
+      // A genitive after the phrase is that phrase's, and a pronoun ends a phrase of its own.
+      {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
+      {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
+      {"Работник вправе требовать от работодателя выполнения условий.", "выканання ўмоў", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -962,10 +962,16 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
   // "-ой" of a Russian feminine in an oblique case ends a masculine nominative too.
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
   // An infinitive ends as an adjective too, and "абавязаны вынесці пастанову" has no adjective.
-  const bool over_adjective =
-      !changed && at + 2 < words.size() && OwnEndingOf(ToLower(words[at + 1]), language) &&
-      !BeforeAnInfinitive(words, at) && Between(words[at + 1], words[at + 2]) == " ";
-  if (over_adjective) changed = InGenderOf(words[at], words[at + 2], language);
+  // The adjective between may be a compound: "спецыяльнае вучэбна-выхаваўчую ўстанову".
+  size_t adjective = at + 1;
+  while (adjective + 1 < words.size() && Between(words[adjective], words[adjective + 1]) == "-") {
+    ++adjective;
+  }
+  const bool over_adjective = !changed && adjective + 1 < words.size() &&
+                              OwnEndingOf(ToLower(words[adjective]), language) &&
+                              !BeforeAnInfinitive(words, at) &&
+                              Between(words[adjective], words[adjective + 1]) == " ";
+  if (over_adjective) changed = InGenderOf(words[at], words[adjective + 1], language);
   if (!changed && language == Language::kBelarusian) {
     changed = NominativeBeforeAnObliqueFeminine(words, at);
   }

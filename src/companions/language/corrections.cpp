@@ -188,9 +188,10 @@ Filter Ranking(Language from) {
     if (from == Language::kBelarusian) {
       read = WithLocativePronouns(WithComparativesOfTheGenitive(read));
     }
-    std::string ranked = WithConjunctsAlike(WithSubjectFirst(WithTheCaseTheirHeadsGovern(
-        WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
-            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read)))))))));
+    std::string ranked =
+        WithConjunctsAlike(WithSubjectFirst(WithTheCaseTheirHeadsGovern(WithoutLocativesAlone(
+            WithSingularBeforeANumber(WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(
+                WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
     return from == Language::kBelarusian
                ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
                : ranked;

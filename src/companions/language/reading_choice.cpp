@@ -86,6 +86,63 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
   return held && Contains(earlier.Inside(stream), "<pr>");
 }
 
+/// Whether two units stand in one phrase: a blank apart, joined as the parts of a compound are,
+/// "учебно-воспитательное", or over one word alone that the analyser lacks, "иную оплачиваемую
+/// должность".
+bool InOnePhrase(std::string_view stream, const Unit& first, const Unit& second) {
+  const std::string_view between = stream.substr(first.end + 1, second.begin - first.end - 1);
+  return between == " " || between.empty() || between == kUnknownWord;
+}
+
+/// Whether every reading of a unit is a preposition's.
+bool IsPreposition(std::span<const std::string_view> readings) {
+  return !readings.empty() && std::ranges::all_of(readings, [](std::string_view reading) {
+    return Contains(reading, "<pr>");
+  });
+}
+
+/// The units of the phrase that the preposition `units[at]` governs, up to and with its noun:
+/// adjectives, participles, numerals and the parts of a compound, "в специальное
+/// учебно-воспитательное учреждение". Empty where no noun ends it within a few words.
+std::vector<size_t> GovernedPhrase(std::string_view stream, std::span<const Unit> units,
+                                   size_t at) {
+  constexpr size_t kMostWords = 6;
+  const auto declined = [](std::string_view reading) {
+    return (IsAdjectiveReading(reading) || Contains(reading, "<pp>") ||
+            Contains(reading, "<num>")) &&
+           !Contains(reading, "<prn>");
+  };
+  const auto part_of_compound = [](std::string_view reading) {
+    return Contains(reading, "<cmp>") || Contains(reading, "<guio>");
+  };
+  std::vector<size_t> phrase;
+  // The agreements of each word before the noun, which the noun must share: "об этом орган"
+  // holds a pronoun and an object.
+  std::vector<std::vector<std::string>> agreements;
+  for (size_t next = at + 1; next < units.size() && next <= at + kMostWords &&
+                             InOnePhrase(stream, units[next - 1], units[next]);
+       ++next) {
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+    if (own.empty()) break;
+    phrase.push_back(next);
+    if (std::ranges::all_of(own, [](std::string_view reading) {
+          return IsNounReading(reading) && !Contains(reading, "<prn>");
+        })) {
+      const bool agrees = std::ranges::all_of(agreements, [&](const auto& word) {
+        return std::ranges::any_of(own, [&](std::string_view reading) {
+          return std::ranges::count(word, AgreementOf(reading)) > 0;
+        });
+      });
+      return agrees ? phrase : std::vector<size_t>();
+    }
+    if (std::ranges::all_of(own, part_of_compound)) continue;
+    if (!std::ranges::all_of(own, declined)) break;
+    std::vector<std::string>& word = agreements.emplace_back();
+    for (const std::string_view reading : own) word.push_back(AgreementOf(reading));
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace {
@@ -93,13 +150,14 @@ namespace {
 /// A unit written anew: which, and what it holds.
 using Rewritten = std::optional<std::pair<Unit, std::string>>;
 
-/// Writes anew, for every two units next to each other, the one that `choose` gives anew.
+/// Writes anew, for every two units next to each other in a phrase, the one that `choose` gives
+/// anew.
 template <typename Choose>
 std::string WithNeighboursChosen(std::string_view stream, Choose choose) {
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
-    if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
+    if (!InOnePhrase(stream, units[i], units[i + 1])) continue;
     if (const Rewritten rewritten = choose(units[i], units[i + 1])) {
       result.Replace(rewritten->first, rewritten->second);
     }
@@ -269,12 +327,25 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
   const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
   RewrittenStream result(stream);
   for (size_t first = 0; first < units.size(); ++first) {
     const std::optional<bool> only_accusative = ObjectMayBeginAt(stream, units, first);
     if (!only_accusative) continue;
-    for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
-                            (at == first || NextToEachOther(stream, units[at - 1], units[at]));
+    // The object may follow the phrase of a preposition, "представлять в суд отчет", where it
+    // may be no genitive of that phrase's noun: "сообщить о фактах обращения".
+    size_t start = first;
+    if (IsPreposition(ReadingsOf(stream, units[first]))) {
+      const std::vector<size_t> phrase = GovernedPhrase(stream, units, first);
+      if (phrase.empty() || phrase.back() + 1 >= units.size() ||
+          !NextToEachOther(stream, units[phrase.back()], units[phrase.back() + 1]) ||
+          std::ranges::any_of(ReadingsOf(stream, units[phrase.back() + 1]), genitive)) {
+        continue;
+      }
+      start = phrase.back() + 1;
+    }
+    for (size_t at = start; at < units.size() && at < start + kMaxWordsOfObject &&
+                            (at == start || InOnePhrase(stream, units[at - 1], units[at]));
          ++at) {
       std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
       if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
@@ -491,6 +562,29 @@ std::string WithTheCaseTheirHeadsGovern(std::string_view stream) {
         result.Replace(units[next], WithReadings(units[next].Inside(stream), own, of_case));
       }
       if (std::ranges::any_of(own, IsNounReading)) break;
+    }
+  }
+  return result.Whole();
+}
+
+std::string WithoutNominativesAfterPrepositions(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  // A plural keeps its nominative, which the stages turn into an inanimate accusative as written:
+  // "на цели, предусмотренные" is "на мэты, прадугледжаныя".
+  const auto nominative = [](std::string_view reading) { return Contains(reading, "<sg><nom>"); };
+  RewrittenStream result(stream);
+  for (size_t at = 0; at < units.size(); ++at) {
+    if (!IsPreposition(ReadingsOf(stream, units[at]))) continue;
+    for (const size_t member : GovernedPhrase(stream, units, at)) {
+      const std::vector<std::string_view> own = ReadingsOf(stream, units[member]);
+      // A numeral's case is its own rules' to choose: "за трое суток".
+      if (std::ranges::any_of(own, [](std::string_view r) { return Contains(r, "<num>"); })) {
+        continue;
+      }
+      const size_t nominatives = std::ranges::count_if(own, nominative);
+      if (nominatives == 0 || nominatives == own.size()) continue;
+      result.Replace(units[member],
+                     WithReadings(units[member].Inside(stream), own, std::not_fn(nominative)));
     }
   }
   return result.Whole();

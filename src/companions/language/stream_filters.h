@@ -79,6 +79,11 @@ std::string WithoutLocativesAlone(std::string_view stream);
 /// "для общества", nor "пра клас", and "падлягаюць перадачы" no genitive.
 std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 
+/// No preposition governs the nominative: the phrase after one, up to its noun, is read in another
+/// case where it may be, "в специальное учреждение" an accusative, "у спецыяльную ўстанову". A
+/// plural, whose accusative the stages write as its nominative, and a numeral stay as they are.
+std::string WithoutNominativesAfterPrepositions(std::string_view stream);
+
 /// A noun that opens a sentence is read first as its subject where it may be a nominative:
 /// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
 std::string WithSubjectFirst(std::string_view stream);
