@@ -85,7 +85,11 @@ TEST(TranslationAgreement, GivesAPredicateAfterBeTheGenderOfItsBelarusianSubject
        "праведзенае"},
       {"Обращение должно быть рассмотрено в течение месяца.", "зварот павінен быць разгледжаны",
        "павінна"},
+      // A participle that the analyser lacks, and the speller holds.
+      {"Комендантский час может быть установлен указом.", "гадзіна можа быць устаноўлена",
+       "устаноўлены"},
       // A subject of the gender that the participle kept leaves it as it is.
+      {"Режим может быть установлен указом.", "рэжым можа быць устаноўлены", ""},
       {"Суд должен быть извещен.", "суд павінен быць", ""},
       {"Документы должны быть представлены в суд.", "павінны быць", "павінна"},
   };
@@ -219,6 +223,15 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
       {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
       {"Работник вправе требовать от работодателя выполнения условий.", "выканання ўмоў", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesALocativeOfAnUnknownNounItsOwnEnding) {
+  // A masculine in "-т" softens it before the ending, as a feminine in "-та" does.
+  const Sense cases[] = {
+      {"Комиссия формируется в субъекте Российской Федерации.", "суб'екце", "суб'екты"},
+      {"Данные о субъекте хранятся в архиве.", "аб суб'екце", "суб'екты"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

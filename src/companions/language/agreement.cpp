@@ -1457,13 +1457,18 @@ std::optional<std::string> PredicateAfterBe(std::span<const std::string_view> wo
   const auto row = std::ranges::find_if(kPredicateEndings, [&](const PredicateEnding& ending) {
     return lower.ends_with(ending.full);
   });
-  // The analyser knows some participles only as adjectives: "засведчаны".
-  const bool participle = std::ranges::any_of(
-      Lexicon::Of(Language::kBelarusian).Readings(lower), [&](const Reading& reading) {
-        return Contains(reading.output, "<pp><pasv>") ||
-               (row->gender == Gender::kMasculine && Contains(reading.output, "<adj>"));
-      });
-  if (row == std::end(kPredicateEndings) || !participle) return std::nullopt;
+  if (row == std::end(kPredicateEndings)) return std::nullopt;
+  // The analyser knows some participles only as adjectives, "засведчаны", and some not at all,
+  // which the speller holds as forms of a participle: "устаноўлены".
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  const bool participle = std::ranges::any_of(readings,
+                                              [&](const Reading& reading) {
+                                                return Contains(reading.output, "<pp><pasv>") ||
+                                                       (row->gender == Gender::kMasculine &&
+                                                        Contains(reading.output, "<adj>"));
+                                              }) ||
+                          (readings.empty() && IsOfAParticiple(lower));
+  if (!participle) return std::nullopt;
   const std::optional<size_t> subject = SubjectOfBe(words, at - 1);
   if (subject && IsPlural(words[*subject], Language::kBelarusian)) return std::nullopt;
   // A subject of no one gender leaves the word as it is; without a subject it is impersonal.
