@@ -188,6 +188,10 @@ TEST(TranslationAgreement, GivesOneOfAWholeTheGenderOfTheWhole) {
       {"Каждая из сторон вправе расторгнуть договор.", "кожны з бакоў", "кожная"},
       {"Любая из сторон может потребовать.", "любы з бакоў", "любая"},
       {"Каждая из организаций обязана.", "кожная з арганізацый", ""},
+      // So is "one", whose forms are a table of their own.
+      {"Одна из сторон вправе отказаться от договора.", "адзін з бакоў", "адна з"},
+      {"Иск предъявлен одним из кредиторов.", "адным з крэдытораў", ""},
+      {"Одно из заявлений подписано.", "адна з заяў", "адно з"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -232,6 +236,15 @@ TEST(TranslationAgreement, GivesALocativeOfAnUnknownNounItsOwnEnding) {
   const Sense cases[] = {
       {"Комиссия формируется в субъекте Российской Федерации.", "суб'екце", "суб'екты"},
       {"Данные о субъекте хранятся в архиве.", "аб суб'екце", "суб'екты"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, RendersANeuterDemonstrativeBeforeAVerbAsTheWhole) {
+  const Sense cases[] = {
+      {"Когда это входит в обязанности работника, он отвечает.", "калі гэта ўваходзіць", "гэтае"},
+      {"Это не освобождает от ответственности.", "гэта не вызваляе", "гэтае"},
+      {"Это решение обжалуется.", "гэтае рашэнне", ""},
   };
   ExpectSenses(cases, Language::kRussian);
 }

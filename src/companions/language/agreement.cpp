@@ -877,8 +877,11 @@ std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::str
   return InObliqueGenderOf(words[at], noun, Language::kBelarusian);
 }
 
-/// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
-/// adjective of another case, in the gender of its noun.
+std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> words, size_t at,
+                                              Language language);
+
+/// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, an
+/// adjective of another case, or "one" of a whole, in the gender of its noun.
 std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
                                                     size_t at, Language language) {
   auto changed =
@@ -890,6 +893,7 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
     changed = InObliqueGenderAfterTheComma(words, at);
   }
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
+  if (!changed && at + 1 < words.size()) changed = InGenderOfTheWhole(words, at, language);
   return changed;
 }
 
@@ -934,6 +938,26 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
 
 /// One of a whole, before "з" and the whole in the genitive plural, in the gender of the whole's
 /// noun: "Каждая из сторон" is "Кожны з бакоў", as "бок" is a masculine.
+/// The forms of the Belarusian "one" that tell the gender, each row in one case by gender:
+/// masculine, feminine, neuter. "адной" of the feminine's oblique cases tells no one case of the
+/// others, and has no row of its own.
+constexpr std::string_view kFormsOfOne[][3] = {{"адзін"_cp, "адна"_cp, "адно"_cp},
+                                               {"адзін"_cp, "адну"_cp, "адно"_cp},
+                                               {"аднаго"_cp, "адной"_cp, "аднаго"_cp},
+                                               {"аднаму"_cp, "адной"_cp, "аднаму"_cp},
+                                               {"адным"_cp, "адной"_cp, "адным"_cp}};
+
+/// "one" of `word` in `gender`, where a row of its forms holds the word; none where it stays.
+std::optional<std::string> OneInGender(std::string_view word, Gender gender) {
+  const std::string lower = ToLower(word);
+  for (const auto& row : kFormsOfOne) {
+    if (std::ranges::count(row, lower) == 0 || lower == "адной"_cp) continue;
+    const std::string_view meant = row[static_cast<size_t>(gender)];
+    return meant == lower ? std::nullopt : std::optional(CasedLike(word, std::string(meant)));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> words, size_t at,
                                               Language language) {
   constexpr std::string_view kOf[] = {"з"_cp, "са"_cp, "из"_cp};
@@ -950,6 +974,10 @@ std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> 
       return std::nullopt;
     }
     whole = NounForm{*gender, true, false};
+  }
+  // "Одна из сторон" is "Адзін з бакоў".
+  if (whole) {
+    if (std::optional<std::string> one = OneInGender(words[at], whole->gender)) return one;
   }
   return InGenderOf(words[at], whole, language, true);
 }
