@@ -249,5 +249,15 @@ TEST(TranslationAgreement, RendersANeuterDemonstrativeBeforeAVerbAsTheWhole) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAnAdjectiveBeforeAnotherTheGenderOfBoth) {
+  const Sense cases[] = {
+      {"Судья не вправе заниматься иной творческой деятельности.", "іншай творчай", "іншы"},
+      {"Он использует чужой товарный знак.", "чужы таварны знак", "чужой"},
+      // A participle governs the phrase after it.
+      {"Опекунами не назначаются лица, лишенные родительских прав.", "пазбаўленыя бацькоўскіх", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

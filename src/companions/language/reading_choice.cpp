@@ -199,15 +199,28 @@ std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
   });
 }
 
-/// The adjective before a noun in the readings that agree with one of the noun's.
+/// The adjective before a noun, or before an adjective, in the readings that agree with one of
+/// the other's.
 std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
   return WithNeighboursChosen(stream, [&](const Unit& adjective, const Unit& noun) -> Rewritten {
     const std::vector<std::string_view> own = ReadingsOf(stream, adjective);
     const auto attributive = IsAttributiveReading;
     if (own.size() < 2 || std::ranges::none_of(own, attributive)) return std::nullopt;
     std::vector<std::string> nouns;
-    for (const std::string_view next : ReadingsOf(stream, noun)) {
-      if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
+    const std::vector<std::string_view> next = ReadingsOf(stream, noun);
+    for (const std::string_view reading : next) {
+      if (IsNounReading(reading) && !IsAdjectiveReading(reading)) {
+        nouns.push_back(AgreementOf(reading));
+      }
+    }
+    // An adjective before another agrees with that one, which agrees with their noun: "иной
+    // творческой деятельности" holds no masculine. A participle may govern the other's phrase,
+    // "лишённые родительских прав", and a word that may be a noun be that one's noun.
+    const bool before_adjective = std::ranges::all_of(own, IsAdjectiveReading) &&
+                                  !std::ranges::any_of(own, IsNounReading) && !next.empty() &&
+                                  std::ranges::all_of(next, IsAdjectiveReading);
+    if (nouns.empty() && before_adjective) {
+      for (const std::string_view reading : next) nouns.push_back(AgreementOf(reading));
     }
     const auto agrees = [&](std::string_view reading) {
       const std::string agreement = AgreementOf(reading);
