@@ -70,6 +70,18 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
       {"Права разъясняются лицу при его задержании.", "пры яе затрыманні", "пры яго"},
       // A noun that the analyser lacks before "или его" may be the one meant: the claim's.
       {"Истец вправе изменить основание иска или его предмет.", "іску ці яго прадмет", "яе"},
+      // Where only one noun before may be meant, the pronoun takes its gender, over a comma and
+      // over a noun that owns the pronoun's phrase too.
+      {"Оружие изымается до его доставки в суд.", "да яе дастаўкі", "да яго"},
+      {"Заявление регистрируется в день его поступления.", "дзень яе паступлення", "яго"},
+      {"Отчет составляется ежегодно, в нем указываются доходы.", "у ёй указваюцца", "у ім"},
+      {"Согласие оформляется письменно, порядок его оформления устанавливается.",
+       "парадак яе афармлення", "яго"},
+      // Where two may be, of two genders, the pronoun keeps the one that Russian gave it.
+      {"Руководитель учреждения и его заместители назначаются министром.",
+       "кіраўнік установы і яго намеснікі", "і яе"},
+      {"Оружие хранится в сейфе до его передачи.", "да яго перадачы", ""},
+      {"Имущество передается наследнику, ему принадлежит право.", "спадчынніку, яму", "ёй"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

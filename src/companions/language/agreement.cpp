@@ -653,6 +653,8 @@ struct ReferringForm {
   bool relative;                  ///< a relative pronoun, whose noun stands before its comma
   bool kept[3];                   ///< by gender: masculine, feminine, neuter
   std::string_view in_gender[3];  ///< by gender; empty where the form stays
+  /// Only after a preposition is the form a singular's: "у ім" speaks of one, "ім" of many too.
+  bool after_preposition = false;
 };
 
 constexpr ReferringForm kReferringForms[] = {
@@ -666,6 +668,8 @@ constexpr ReferringForm kReferringForms[] = {
     {"яна"_cp, false, {false, true, false}, {"ён"_cp, {}, "яно"_cp}},
     {"яго"_cp, false, {true, false, true}, {{}, "яе"_cp, {}}},
     {"яе"_cp, false, {false, true, false}, {"яго"_cp, {}, "яго"_cp}},
+    {"яму"_cp, false, {true, false, true}, {{}, "ёй"_cp, {}}},
+    {"ім"_cp, false, {true, false, true}, {{}, "ёй"_cp, {}}, true},
 };
 
 /// Whether `words[at]` is a relative pronoun right after a comma: the noun before that comma is
@@ -789,6 +793,71 @@ bool MayBeTheNounOfAList(std::span<const std::string_view> words, size_t back, s
          Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[back])).empty();
 }
 
+/// Whether the noun at `back`, right before a conjunction and the pronoun at `at`, depends on a
+/// noun before it that the pronoun's Russian form may speak of as well and whose Belarusian gender
+/// is another: "Кіраўнік установы і яго намеснікі" are the head's deputies or the institution's,
+/// and the pronoun keeps the gender that Russian gave it.
+bool HeadMayBeMeant(std::span<const std::string_view> words, size_t back, size_t at,
+                    const ReferringForm& row) {
+  if (back == 0 || back + 2 != at || Between(words[back - 1], words[back]) != " " ||
+      std::ranges::find(kJoiningConjunctions, ToLower(words[back + 1])) ==
+          std::end(kJoiningConjunctions) ||
+      !MayBeItsNoun(words[back - 1])) {
+    return false;
+  }
+  const std::optional<Gender> head = SingularGenderOf(words[back - 1]);
+  const std::optional<Gender> russian = head ? RussianGenderOf(words[back - 1]) : std::nullopt;
+  return russian && row.kept[static_cast<size_t>(*russian)] &&
+         head != SingularGenderOf(words[back]);
+}
+
+/// Whether the analyser lacks a Belarusian word in lower case that neither ends as a reflexive
+/// verb nor is known to the speller as a verb alone: "вымаецца" is a verb, and a word that
+/// neither dictionary knows may be anything.
+bool MayBeAnUnknownNoun(const std::string& lower) {
+  if (!Lexicon::Of(Language::kBelarusian).Readings(lower).empty() || lower.ends_with("цца"_cp)) {
+    return false;
+  }
+  constexpr std::string_view kInfinitives[] = {"ць"_cp, "цца"_cp, "ці"_cp, "ціся"_cp, "чы"_cp};
+  const std::vector<std::string> forms = DictionaryForms(lower, Language::kBelarusian);
+  return forms.empty() || !std::ranges::all_of(forms, [&](const std::string& form) {
+           return std::ranges::any_of(
+               kInfinitives, [&](std::string_view ending) { return form.ends_with(ending); });
+         });
+}
+
+/// The place of the one noun before `at` on its line that a personal pronoun of `row` may speak
+/// of: a singular whose Russian noun has a gender that the form kept and that owns no phrase of
+/// the pronoun, "Зброя вымаецца да яго дастаўкі" is "да яе". None where several may, or where a
+/// name or a word that the analyser lacks may be the one: the pronoun then keeps its Russian
+/// gender.
+std::optional<size_t> OnlyNounMeant(std::span<const std::string_view> words, size_t at,
+                                    const ReferringForm& row) {
+  constexpr size_t kMaxWordsBack = 40;
+  std::optional<size_t> meant;
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack;) {
+    const std::string_view between = Between(words[back - 1], words[back]);
+    if (Contains(between, '\n') || Contains(between, '\r')) break;
+    --back;
+    const std::string lower = ToLower(words[back]);
+    if (IsAName(words, back, Language::kBelarusian)) return std::nullopt;
+    if (MayBeAnUnknownNoun(lower)) return std::nullopt;
+    // A noun owns the pronoun's phrase only within its own clause.
+    const bool owner =
+        Between(words[back], words[back + 1]) == " " && OwnsThePronounsPhrase(words, back, at);
+    if (!MayBeItsNoun(lower) || owner) continue;
+    const std::optional<Gender> gender = SingularGenderOf(lower);
+    if (!gender) continue;
+    // A noun whose Russian one is unknown may be the one meant.
+    const std::optional<Gender> russian = RussianGenderOf(lower);
+    if (!russian) return std::nullopt;
+    if (!row.kept[static_cast<size_t>(*russian)]) continue;
+    if (meant) return std::nullopt;
+    meant = back;
+  }
+  return meant;
+}
+
 /// The place of the noun that a personal pronoun of `row` at `at` speaks of: the nearest noun in
 /// its clause, where that is a singular whose Russian noun has a gender that the form kept, "асобы
 /// ці з яго згоды". A noun right before the pronoun, or before it and its preposition, owns the
@@ -823,7 +892,8 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
     // причинен по его вине" is the worker's fault.
     const bool own_subject =
         !crossed && IsNominative(ToLower(words[back]), "<sg>", Language::kBelarusian);
-    if (!gender || owns || own_subject || !KeptTheGenderOf(words, back, *gender, row)) {
+    if (!gender || owns || own_subject || !KeptTheGenderOf(words, back, *gender, row) ||
+        HeadMayBeMeant(words, back, at, row)) {
       return std::nullopt;
     }
     return back;
@@ -840,8 +910,13 @@ std::optional<std::string> ReferringInGenderOfItsNoun(std::span<const std::strin
   const auto row =
       std::ranges::find(kReferringForms, std::string_view(lower), &ReferringForm::form);
   if (row == std::end(kReferringForms)) return std::nullopt;
-  const std::optional<size_t> noun =
+  if (row->after_preposition &&
+      (at == 0 || Between(words[at - 1], words[at]) != " " || !IsPreposition(words[at - 1]))) {
+    return std::nullopt;
+  }
+  std::optional<size_t> noun =
       row->relative ? NounOfRelative(words, at, *row) : NounOfPersonal(words, at, *row);
+  if (!noun && !row->relative) noun = OnlyNounMeant(words, at, *row);
   const std::optional<Gender> gender = noun ? SingularGenderOf(words[*noun]) : std::nullopt;
   if (!gender) return std::nullopt;
   std::string_view meant = row->in_gender[static_cast<size_t>(*gender)];
