@@ -271,5 +271,17 @@ TEST(TranslationAgreement, GivesAnAdjectiveBeforeAnotherTheGenderOfBoth) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAFeminineParticipleAfterItsNounAndCommaTheNounsCase) {
+  const Sense cases[] = {
+      {"Сведения о продукции, полученной в результате переработки, представляются.",
+       "аб прадукцыі, атрыманай", "атрыманае"},
+      {"Требования к организации, созданной в форме учреждения, устанавливаются.",
+       "да арганізацыі, створанай", "створанае"},
+      {"Плата за продукцию, полученную от переработки, вносится.", "прадукцыю, атрыманую", ""},
+      {"Размер полученной прибыли определяется.", "атрыманага прыбытку", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -410,6 +410,11 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
           readings, [](const Reading& reading) { return Contains(reading.output, "<sg><nom>"); })) {
     return std::nullopt;
   }
+  // A pronoun is no noun to agree with: "выдзеленай яму".
+  if (std::ranges::any_of(
+          readings, [](const Reading& reading) { return Contains(reading.output, "<prn>"); })) {
+    return std::nullopt;
+  }
   for (const CaseEndings& own : table) {
     const auto ending =
         std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });

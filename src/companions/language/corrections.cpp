@@ -206,7 +206,9 @@ Filter Correction(Language from) {
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
-    return WithGovernment(corrected, from);
+    if (from == Language::kRussian) corrected = WithFemininesAfterTheCommaInTheirCase(corrected);
+    corrected = WithGovernment(corrected, from);
+    return from == Language::kRussian ? WithTheGenitiveOfFemininesAsWritten(corrected) : corrected;
   };
 }
 

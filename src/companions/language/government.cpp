@@ -57,6 +57,18 @@ std::string_view NumberOf(std::string_view word) {
   return Contains(target, "<pl>") ? "<pl>" : "";
 }
 
+/// The case tag of a unit's first translation where that is a feminine singular in a case whose
+/// Russian adjective ends alike, "-ой": "<gen>", "<dat>", "<ins>" or "<prp>"; empty for another.
+std::string_view FeminineObliqueCaseOf(std::string_view unit) {
+  const std::string_view target = Before(unit.substr(Before(unit, "/").size() + 1), "/");
+  constexpr std::string_view kAlike[] = {"<gen>", "<dat>", "<ins>", "<prp>"};
+  if (!Contains(target, "<f>")) return {};
+  for (const std::string_view case_tag : kAlike) {
+    if (Contains(target, Concat("<sg>", case_tag))) return case_tag;
+  }
+  return {};
+}
+
 /// A participle or adjective after the noun at `noun` and its comma, in the noun's case and
 /// number, which then takes the case that the noun takes: "по делам, указанным" is "па справах,
 /// указаных".
@@ -451,6 +463,38 @@ std::string WithComparativesOfTheGenitive(std::string_view stream) {
     result.Drop(units[i]);
     for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
     if (!phrase->empty()) i = phrase->back().first;
+  }
+  return result.Whole();
+}
+
+std::string WithFemininesAfterTheCommaInTheirCase(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t noun = 0; noun + 2 < units.size(); ++noun) {
+    const Unit &comma = units[noun + 1], &word = units[noun + 2];
+    const std::string_view inside = word.Inside(stream);
+    if (comma.begin != units[noun].end + 1 || !comma.Inside(stream).starts_with(",<cm>") ||
+        !NextToEachOther(stream, comma, word) ||
+        !IsNounReading(Before(units[noun].Inside(stream), "/")) ||
+        !(Contains(inside, "<pp>") || Contains(inside, "<adj>"))) {
+      continue;
+    }
+    const std::string_view own = FeminineObliqueCaseOf(inside);
+    const std::string_view nouns = FeminineObliqueCaseOf(units[noun].Inside(stream));
+    if (own.empty() || nouns.empty() || nouns == own) continue;
+    result.Replace(word, WithCase(inside, own, nouns));
+  }
+  return result.Whole();
+}
+
+std::string WithTheGenitiveOfFemininesAsWritten(std::string_view stream) {
+  constexpr std::string_view kGenitive = "<pp><pasv><f><an><sg><gen>";
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (const Unit& unit : units) {
+    const std::string_view inside = unit.Inside(stream);
+    if (!Contains(inside.substr(Before(inside, "/").size()), kGenitive)) continue;
+    result.Replace(unit, WithCase(inside, kGenitive, "<pp><pasv><f><an><sg><dat>"));
   }
   return result.Whole();
 }

@@ -106,6 +106,17 @@ std::string WithComparativesOfTheGenitive(std::string_view stream);
 /// translations of Belarusian words.
 std::string WithCountedGenitives(std::string_view stream);
 
+/// A feminine participle or adjective in the singular after a feminine noun and its comma takes
+/// the noun's case where Russian writes both cases alike: "о продукции, полученной" is "аб
+/// прадукцыі, атрыманай", a locative, not the genitive "атрыманае". A stream of the dictionaries'
+/// translations of Russian words.
+std::string WithFemininesAfterTheCommaInTheirCase(std::string_view stream);
+
+/// A Belarusian feminine participle in the genitive singular is written as its dative, which ends
+/// alike, "атрыманай": the generator gives it the old genitive "атрыманае", which reads as a
+/// neuter. A stream of the dictionaries' translations of Russian words.
+std::string WithTheGenitiveOfFemininesAsWritten(std::string_view stream);
+
 /// The nouns after a preposition whose counterpart governs another case, and the adjectives,
 /// determiners, numerals and participles before them, take the case that the counterpart
 /// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the
