@@ -252,11 +252,13 @@ TEST(TranslationAgreement, GivesALocativeOfAnUnknownNounItsOwnEnding) {
   ExpectSenses(cases, Language::kRussian);
 }
 
-TEST(TranslationAgreement, RendersANeuterDemonstrativeBeforeAVerbAsTheWhole) {
+TEST(TranslationAgreement, RendersADemonstrativeBeforeAVerbAsTheWhole) {
   const Sense cases[] = {
       {"Когда это входит в обязанности работника, он отвечает.", "калі гэта ўваходзіць", "гэтае"},
       {"Это не освобождает от ответственности.", "гэта не вызваляе", "гэтае"},
+      {"Это влечет ответственность.", "гэта цягне", "гэтая"},
       {"Это решение обжалуется.", "гэтае рашэнне", ""},
+      {"Эта норма применяется.", "гэтая норма", ""},
   };
   ExpectSenses(cases, Language::kRussian);
 }

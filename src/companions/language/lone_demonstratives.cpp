@@ -49,10 +49,10 @@ std::optional<std::string> LoneFormAt(std::span<const std::string_view> words, s
   return CasedLike(words[at], std::string(row->second));
 }
 
-/// A neuter demonstrative that stands for a whole, "калі гэта ўваходзіць", and the form that it
-/// takes before a noun, "гэтае рашэнне".
+/// A demonstrative that the stages give a gender of a noun where it stands for a whole, "калі
+/// гэта ўваходзіць", "Гэта цягне адказнасць", and the form that it takes then.
 constexpr std::pair<std::string_view, std::string_view> kPronounsOfAWhole[] = {
-    {"гэтае"_cp, "гэта"_cp}};
+    {"гэтае"_cp, "гэта"_cp}, {"гэтая"_cp, "гэта"_cp}};
 
 /// Whether the analyser reads a Belarusian word, and reads it as a verb or an adverb alone, which
 /// no demonstrative agrees with.
