@@ -206,7 +206,9 @@ Filter Correction(Language from) {
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
-    if (from == Language::kRussian) corrected = WithFemininesAfterTheCommaInTheirCase(corrected);
+    if (from == Language::kRussian) {
+      corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));
+    }
     corrected = WithGovernment(corrected, from);
     return from == Language::kRussian ? WithTheGenitiveOfFemininesAsWritten(corrected) : corrected;
   };

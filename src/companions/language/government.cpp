@@ -487,6 +487,40 @@ std::string WithFemininesAfterTheCommaInTheirCase(std::string_view stream) {
   return result.Whole();
 }
 
+std::string WithConjunctsOfAPluralAlike(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  std::string_view before_case;  // the plural case of the noun before the joint, where it has one
+  for (size_t noun = 0; noun < units.size(); ++noun) {
+    const std::string_view inside = units[noun].Inside(stream);
+    const std::string_view source = Before(inside, "/");
+    const bool joined = noun >= 2 && !before_case.empty() &&
+                        (Contains(units[noun - 1].Inside(stream), "<cnjcoo>") ||
+                         Contains(units[noun - 1].Inside(stream), "<cm>")) &&
+                        NextToEachOther(stream, units[noun - 1], units[noun]);
+    // A feminine or a neuter writes its genitive singular as its plural, but for "имя", "время".
+    const bool alike = (Contains(source, "<n><f>") || Contains(source, "<n><nt>")) &&
+                       !HeadwordOf(source).ends_with("мя"_cp) && Contains(source, "<sg><gen>");
+    if (joined && alike) {
+      std::string plural(inside);
+      ReplaceAll(plural, "<sg><gen>", Concat("<pl>", before_case));
+      result.Replace(units[noun], plural);
+      continue;  // the list goes on in the same case
+    }
+    const bool joint = Contains(source, "<cnjcoo>") || Contains(source, "<cm>");
+    if (joint && noun > 0 && units[noun].begin <= units[noun - 1].end + 2) continue;
+    before_case = {};
+    // A Belarusian feminine writes its genitive singular as its plural too, and shows no plural
+    // that the grammar may have chosen wrongly: "вытворчасці" of "производства и потребления".
+    const std::string_view target = inside.substr(source.size());
+    if (!IsNounReading(source) || Contains(source, "<prn>") || Contains(target, "<n><f>")) continue;
+    for (const std::string_view case_tag : {"<nom>", "<acc>"}) {
+      if (Contains(source, Concat("<pl>", case_tag))) before_case = case_tag;
+    }
+  }
+  return result.Whole();
+}
+
 std::string WithTheGenitiveOfFemininesAsWritten(std::string_view stream) {
   constexpr std::string_view kGenitive = "<pp><pasv><f><an><sg><gen>";
   const std::vector<Unit> units = UnitsOf(stream);

@@ -112,6 +112,12 @@ std::string WithCountedGenitives(std::string_view stream);
 /// translations of Russian words.
 std::string WithFemininesAfterTheCommaInTheirCase(std::string_view stream);
 
+/// A feminine or neuter noun in the genitive singular that a conjunction or the comma of a list
+/// joins to a plural nominative or accusative is that plural's case: Russian writes them alike,
+/// and "выносит решения, определения и постановления" is "рашэнні, вызначэнні і пастановы". A
+/// stream of the dictionaries' translations of Russian words.
+std::string WithConjunctsOfAPluralAlike(std::string_view stream);
+
 /// A Belarusian feminine participle in the genitive singular is written as its dative, which ends
 /// alike, "атрыманай": the generator gives it the old genitive "атрыманае", which reads as a
 /// neuter. A stream of the dictionaries' translations of Russian words.
