@@ -490,32 +490,50 @@ std::string WithFemininesAfterTheCommaInTheirCase(std::string_view stream) {
 std::string WithConjunctsOfAPluralAlike(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
+  const auto source_of = [&](size_t at) { return Before(units[at].Inside(stream), "/"); };
+  const auto genitive_noun = [&](size_t at) {
+    return at < units.size() && IsNounReading(source_of(at)) && Contains(source_of(at), "<gen>");
+  };
   std::string_view before_case;  // the plural case of the noun before the joint, where it has one
+  std::string_view head_case;    // the same of the noun before that one's genitive
   for (size_t noun = 0; noun < units.size(); ++noun) {
     const std::string_view inside = units[noun].Inside(stream);
     const std::string_view source = Before(inside, "/");
-    const bool joined = noun >= 2 && !before_case.empty() &&
-                        (Contains(units[noun - 1].Inside(stream), "<cnjcoo>") ||
-                         Contains(units[noun - 1].Inside(stream), "<cm>")) &&
-                        NextToEachOther(stream, units[noun - 1], units[noun]);
+    const bool after_joint = noun >= 2 &&
+                             (Contains(units[noun - 1].Inside(stream), "<cnjcoo>") ||
+                              Contains(units[noun - 1].Inside(stream), "<cm>")) &&
+                             NextToEachOther(stream, units[noun - 1], units[noun]);
+    // A noun with a genitive of its own matches the noun before the first one's genitive:
+    // "показания свидетеля и заключения экспертов".
+    const bool own_genitive = noun + 1 < units.size() &&
+                              NextToEachOther(stream, units[noun], units[noun + 1]) &&
+                              genitive_noun(noun + 1);
+    const std::string_view case_tag =
+        !before_case.empty() ? before_case : (own_genitive ? head_case : std::string_view());
     // A feminine or a neuter writes its genitive singular as its plural, but for "имя", "время".
     const bool alike = (Contains(source, "<n><f>") || Contains(source, "<n><nt>")) &&
                        !HeadwordOf(source).ends_with("мя"_cp) && Contains(source, "<sg><gen>");
-    if (joined && alike) {
+    if (after_joint && alike && !case_tag.empty()) {
       std::string plural(inside);
-      ReplaceAll(plural, "<sg><gen>", Concat("<pl>", before_case));
+      ReplaceAll(plural, "<sg><gen>", Concat("<pl>", case_tag));
       result.Replace(units[noun], plural);
-      continue;  // the list goes on in the same case
+      before_case = case_tag;  // the list goes on in the same case
+      head_case = {};
+      continue;
     }
     const bool joint = Contains(source, "<cnjcoo>") || Contains(source, "<cm>");
     if (joint && noun > 0 && units[noun].begin <= units[noun - 1].end + 2) continue;
+    // The noun before the joint may be the genitive of the plural before it.
+    const bool of_the_plural = !before_case.empty() && genitive_noun(noun) &&
+                               NextToEachOther(stream, units[noun - 1], units[noun]);
+    head_case = of_the_plural ? before_case : std::string_view();
     before_case = {};
     // A Belarusian feminine writes its genitive singular as its plural too, and shows no plural
     // that the grammar may have chosen wrongly: "вытворчасці" of "производства и потребления".
     const std::string_view target = inside.substr(source.size());
     if (!IsNounReading(source) || Contains(source, "<prn>") || Contains(target, "<n><f>")) continue;
-    for (const std::string_view case_tag : {"<nom>", "<acc>"}) {
-      if (Contains(source, Concat("<pl>", case_tag))) before_case = case_tag;
+    for (const std::string_view plural_case : {"<nom>", "<acc>"}) {
+      if (Contains(source, Concat("<pl>", plural_case))) before_case = plural_case;
     }
   }
   return result.Whole();
