@@ -624,27 +624,55 @@ std::string WithSubjectFirst(std::string_view stream) {
            NextToEachOther(stream, units[at - 1], units[at]) &&
            std::ranges::any_of(ReadingsOf(stream, units[at - 1]), possessive);
   };
+  // And one after a plural verb, perhaps over adjectives, as the plural that it is: after one that
+  // the stages do not see, "Законом устанавливаются ограничения", or after a short participle,
+  // "Законом запрещены ограничения".
+  const auto short_plural = [](std::string_view reading) {
+    return Contains(reading, "<pp>") && Contains(reading, "<short>") && Contains(reading, "<pl>");
+  };
+  const auto after_plural_verb = [&](size_t at) {
+    constexpr size_t kMostAdjectives = 2;
+    for (size_t first = at; at - first <= kMostAdjectives; --first) {
+      const size_t after = first == 0 ? 0 : units[first - 1].end + 1;
+      if (std::string_view(stream.data() + after, units[first].begin - after)
+              .ends_with(kPluralVerb)) {
+        return true;
+      }
+      if (first == 0 || !NextToEachOther(stream, units[first - 1], units[first])) return false;
+      const std::vector<std::string_view> before = ReadingsOf(stream, units[first - 1]);
+      if (!before.empty() && std::ranges::all_of(before, short_plural)) return true;
+      if (!std::ranges::all_of(before, IsAdjectiveReading)) return false;
+    }
+    return false;
+  };
+  const auto plural_nominative = [](std::string_view reading) {
+    return Contains(reading, "<pl><nom>");
+  };
   RewrittenStream result(stream);
   size_t subject = units.size();  // the last noun that may be the subject
+  bool plural = false;            // whether that one follows a plural verb
   for (size_t noun = 0; noun < units.size(); ++noun) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[noun]);
     const bool joined = noun >= 2 && subject + 2 == noun &&
                         NextToEachOther(stream, units[subject], units[noun - 1]) &&
                         NextToEachOther(stream, units[noun - 1], units[noun]) &&
                         Contains(units[noun - 1].Inside(stream), "<cnjcoo>");
+    const bool after_plural = after_plural_verb(noun) || (joined && plural);
     if (!own.empty() && std::ranges::all_of(own, IsNounReading) &&
-        (after_possessive(noun) || joined)) {
+        (after_possessive(noun) || joined || after_plural)) {
       subject = noun;
+      plural = after_plural;
     }
-    if (!(opens_a_sentence(noun) || after_possessive(noun) || joined) || own.empty() ||
-        !std::ranges::all_of(own, IsNounReading) || nominative(own.front()) ||
-        std::ranges::none_of(own, nominative)) {
+    const auto first = after_plural ? plural_nominative : nominative;
+    if (!(opens_a_sentence(noun) || after_possessive(noun) || joined || after_plural) ||
+        own.empty() || !std::ranges::all_of(own, IsNounReading) || first(own.front()) ||
+        std::ranges::none_of(own, first)) {
       continue;
     }
     std::string ranked(Before(units[noun].Inside(stream), "/"));
-    for (const bool first : {true, false}) {
+    for (const bool leading : {true, false}) {
       for (const std::string_view reading : own) {
-        if (nominative(reading) == first) ranked += Concat("/", reading);
+        if (first(reading) == leading) ranked += Concat("/", reading);
       }
     }
     result.Replace(units[noun], ranked);
@@ -724,17 +752,21 @@ std::string WithConjunctsAlike(std::string_view stream) {
     const bool own_genitive = noun + 1 < units.size() &&
                               NextToEachOther(stream, units[noun], units[noun + 1]) &&
                               genitive_noun(noun + 1);
-    if (!FitsForms(readings[first], readings[noun]) && own_genitive && first > 0 &&
-        genitive_noun(first) && NextToEachOther(stream, units[first - 1], units[first])) {
-      --first;
-    }
+    const bool over_genitive = !FitsForms(readings[first], readings[noun]) && own_genitive &&
+                               first > 0 && genitive_noun(first) &&
+                               NextToEachOther(stream, units[first - 1], units[first]);
+    if (over_genitive) --first;
     if (!IsPlainNoun(readings[first]) || !FitsForms(readings[first], readings[noun])) continue;
-    const std::vector<std::string_view> forms = FormsOf(readings[first]);
+    std::vector<std::string_view> forms = FormsOf(readings[first]);
+    // Where both may have the same forms, the grammar decides, and their order would only sway
+    // it; but over the genitive that this noun does not fit, the grammar takes it for that
+    // genitive's, and the noun is read as the first is read first: "Заявления работника и
+    // требования профсоюза" are both subjects.
+    if (over_genitive && FitsForms(readings[noun], readings[first])) forms.resize(1);
     std::vector<std::string_view> alike = readings[noun];
     std::erase_if(alike, [&](std::string_view reading) {
       return std::ranges::count(forms, NumberAndCase(reading)) == 0;
     });
-    // Where both may have the same forms the grammar decides; their order would only sway it.
     if (alike.size() == readings[noun].size()) continue;
     readings[noun] = alike;
     result.Replace(units[noun], WithReadings(units[noun].Inside(stream), alike));

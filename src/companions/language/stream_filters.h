@@ -85,14 +85,16 @@ std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 std::string WithoutNominativesAfterPrepositions(std::string_view stream);
 
 /// A noun that opens a sentence is read first as its subject where it may be a nominative:
-/// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
+/// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. So is one after a plural verb
+/// or short participle, as a plural: "устанавливаются ограничения". The grammar still decides.
 std::string WithSubjectFirst(std::string_view stream);
 
 /// A noun joined by "и", "или" or the comma of a list to one before it that may have only some of
 /// its numbers and cases has those alone: "доказательства и объяснения" after a verb are
 /// both objects, not evidence and an explanation's. One followed by its own genitive matches the
 /// noun before the genitive of the first: "показания свидетелей и заключения экспертов" are
-/// testimonies and conclusions.
+/// testimonies and conclusions, and "заявления граждан и предложения организаций" read as the
+/// first of them is read first.
 std::string WithConjunctsAlike(std::string_view stream);
 
 /// A Belarusian comparative measures against "за" and the accusative, a Russian one against the

@@ -16,7 +16,8 @@ constexpr std::string_view kNames[] = {
     "locative-prepositions", "paucal-numerals",         "dative-prepositions-k",
     "relative-pronouns",     "accusative-prepositions", "dative-verbs",
     "intransitive-verbs",    "verbs-of-motion",         "measures",
-    "verbs-of-both-aspects", "prepositional-nouns",     "verbs-of-the-dative"};
+    "verbs-of-both-aspects", "prepositional-nouns",     "verbs-of-the-dative",
+    "genitive-verbs"};
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;
 

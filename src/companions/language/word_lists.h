@@ -19,6 +19,7 @@ enum class WordList {
   kVerbsOfBothAspects,      ///< "обжаловать": a present of theirs is no future
   kPrepositionalNouns,  ///< "адпаведнасці": of "у адпаведнасці з", no noun that "яго" owns
   kVerbsOfTheDative,  ///< "падлягаць": a dative object in both languages
+  kGenitiveVerbs,     ///< "касаться": the noun after them is a genitive, no subject
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
