@@ -193,5 +193,23 @@ TEST(IntoRussian, AgreesAShortFormWithADeterminerForItsNoun) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+TEST(IntoRussian, GivesADeterminerTheGenderOfItsRussianNoun) {
+  // "кошт" is masculine, its Russian noun feminine; "справа" feminine, "дело" neuter.
+  const Sense cases[] = {
+      {"Арандатар плаціць за свой кошт.", "за свою", "за свой"},
+      {"Суд перадае гэтую справу ў архіў.", "это дело", "эту дело"},
+      {"Суд звярнуўся ў свой аддзел.", "в свой отдел", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+TEST(IntoRussian, WritesANounOfThePluralAloneInThePlural) {
+  const Sense cases[] = {
+      {"Выплачваецца дапамога на пахаванне.", "на похороны", "похорону"},
+      {"Пахаванне ажыццяўляецца родзічамі.", "похороны", "похорона"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -205,6 +205,7 @@ Filter Correction(Language from) {
       corrected = WithPersonalPronounsAfterPrepositions(WithDemonstrativesAlone(corrected));
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
+    corrected = WithDeterminersInTheGenderOfTheirNouns(corrected);
     if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
     if (from == Language::kRussian) {
       corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));

@@ -131,6 +131,11 @@ std::string WithTheGenitiveOfFemininesAsWritten(std::string_view stream);
 /// dictionary does not give stays as it is.
 std::string WithGovernment(std::string_view stream, Language from);
 
+/// A determiner in the singular before its noun, perhaps over adjectives, in the gender of the
+/// noun's translation where that has another: "за свой отчёт" is "за сваю справаздачу", and "за
+/// свой кошт" "за свою стоимость". A stream of the dictionaries' translations.
+std::string WithDeterminersInTheGenderOfTheirNouns(std::string_view stream);
+
 /// A noun counted by two, three or four, and the adjectives and participles between, in the form
 /// that the other language counts with, and the numeral in the gender of the noun: "три года" is
 /// "тры гады", and "тры новыя законы" "три новых закона". Russian counts with a noun in the
