@@ -303,5 +303,19 @@ TEST(TranslationAgreement, GivesAFeminineParticipleAfterItsNounAndCommaTheNounsC
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun) {
+  const Sense cases[] = {
+      {"Торговля ведется при наличии лицензии, выданной уполномоченным органом.",
+       "ліцэнзіі, выдадзенай упаўнаважаным", "выдадзеным"},
+      {"Суд оценивает содержание размещенной пользователем информации.",
+       "размешчанай карыстальнікам", "размешчаным"},
+      {"Заявление подается по форме, утвержденной правительством.", "форме, зацверджанай", ""},
+      // A participle of a noun that changed its gender still takes the Belarusian one.
+      {"Документ заверяется подписью, удостоверенной уполномоченным лицом.",
+       "подпісам, засведчаным", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

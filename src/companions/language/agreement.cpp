@@ -248,6 +248,17 @@ std::optional<NounForm> NounFormOf(std::string_view word, Language language) {
   return form;
 }
 
+/// Whether every reading of a word is a noun of `gender`, some of them in the singular: "ліцэнзіі"
+/// is a feminine singular or a plural.
+bool MayBeSingularOf(std::string_view word, Gender gender, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(word);
+  return std::ranges::any_of(
+             readings, [](const Reading& reading) { return Contains(reading.output, "<sg>"); }) &&
+         std::ranges::all_of(readings, [&](const Reading& reading) {
+           return NounGenderIn(reading.output) == gender;
+         });
+}
+
 /// The row and the ending of a word that ends as an adjective in the singular.
 struct OwnEnding {
   const GenderEndings* row;
@@ -442,6 +453,20 @@ bool IsAdjective(std::string_view word, Language language) {
   });
 }
 
+std::optional<Gender> RussianGenderOf(std::string_view belarusian);
+
+/// Whether a Belarusian word in an oblique case, which kept the gender of its Russian word, stood
+/// in another gender than the Russian noun of `noun` as well, and so is none of that noun's, as a
+/// passive participle is none of the instrumental of its agent: "ліцэнзіі, выдадзенай
+/// упаўнаважаным органам".
+bool DisagreedInRussian(std::string_view word, std::string_view noun) {
+  const std::optional<Gender> russian = RussianGenderOf(noun);
+  if (!russian || *russian == Gender::kPlural) return false;
+  const std::string lower = ToLower(word);
+  const bool feminine = lower.ends_with("ай"_cp) || lower.ends_with("яй"_cp);
+  return feminine != (*russian == Gender::kFeminine);
+}
+
 /// `words[at]` in the oblique case and gender of the noun after it, or after the next adjective
 /// where that one changes for the same noun: "упаўнаважаным службовым асобай".
 std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
@@ -450,11 +475,33 @@ std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_
     return from + 1 < words.size() && Between(words[from], words[from + 1]) == " ";
   };
   if (!next(at)) return std::nullopt;
-  std::optional<std::string> changed = InObliqueGenderOf(words[at], words[at + 1], language);
+  // The agent's noun may follow a word that is none, an adjective of its own: "упаўнаважаным
+  // органам".
+  // After a comma, only a word that the noun before it may own: "подпісам, засведчанай
+  // упаўнаважанай асобай" is "засведчаным".
+  const bool belarusian = language == Language::kBelarusian;
+  const bool feminine =
+      ToLower(words[at]).ends_with("ай"_cp) || ToLower(words[at]).ends_with("яй"_cp);
+  const bool owned = at == 0 || Between(words[at - 1], words[at]) != ", " ||
+                     (feminine ? MayBeSingularOf(words[at - 1], Gender::kFeminine, language)
+                               : MayBeSingularOf(words[at - 1], Gender::kMasculine, language) ||
+                                     MayBeSingularOf(words[at - 1], Gender::kNeuter, language));
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(words[at]);
+  const bool participle = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
+    return Contains(r.output, "<pp><pasv>");
+  });
+  const bool before_agent = belarusian && participle && owned &&
+                            (RussianGenderOf(words[at + 1])
+                                 ? DisagreedInRussian(words[at], words[at + 1])
+                                 : next(at + 1) && DisagreedInRussian(words[at], words[at + 2]));
+  const auto of = [&](size_t noun) {
+    return before_agent ? std::nullopt : InObliqueGenderOf(words[at], words[noun], language);
+  };
+  std::optional<std::string> changed = of(at + 1);
   if (!changed && next(at + 1) &&
       (IsAdjective(words[at + 1], language) ||
        InObliqueGenderOf(words[at + 1], words[at + 2], language))) {
-    changed = InObliqueGenderOf(words[at], words[at + 2], language);
+    changed = of(at + 2);
   }
   return changed;
 }
