@@ -253,6 +253,8 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       // The phrase that a preposition governs, a compound adjective's too, is no nominative.
       {"Несовершеннолетний может быть направлен в специальное учебно-воспитательное учреждение.",
        "спецыяльную вучэбна-выхаваўчую ўстанову", "спецыяльнае"},
+      // "при" governs the prepositional alone, whose neuter Belarusian noun is no genitive.
+      {"Завещание составлено при жизни наследодателя.", "пры жыцці", "пры жыцця"},
       // A genitive after the phrase is that phrase's, and a pronoun ends a phrase of its own.
       {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
       {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
