@@ -1029,12 +1029,30 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
 /// такі замене" is "у такой замене", "у такая сітуацыі" and "на такое тэрыторыі" "у такой
 /// сітуацыі", "на такой тэрыторыі". The stages read the Russian "-ой" of such a feminine as a
 /// masculine nominative, or make it agree with a neuter noun nearby.
+/// So is one before adjectives of such a case alone, whose noun follows them without a preposition:
+/// "любы іншай законнай дзейнасцю" is "любой іншай".
 std::optional<std::string> NominativeBeforeAnObliqueFeminine(
     std::span<const std::string_view> words, size_t at) {
-  if (at == 0 || at + 1 >= words.size() || Between(words[at - 1], words[at]) != " " ||
-      Between(words[at], words[at + 1]) != " " || !IsPreposition(words[at - 1])) {
-    return std::nullopt;
+  constexpr size_t kMostAdjectives = 2;
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return std::nullopt;
+  const bool after_preposition =
+      at > 0 && Between(words[at - 1], words[at]) == " " && IsPreposition(words[at - 1]);
+  const auto oblique_feminine_adjective = [](std::string_view word) {
+    const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return (Contains(tags, "<adj>") || Contains(tags, "<det>") || Contains(tags, "<prn>")) &&
+             Contains(tags, "<f>") && Contains(tags, "<sg>") && !Contains(tags, "<nom>") &&
+             !Contains(tags, "<acc>");
+    });
+  };
+  size_t noun_at = at + 1;
+  while (noun_at + 1 < words.size() && noun_at - at <= kMostAdjectives &&
+         Between(words[noun_at], words[noun_at + 1]) == " " &&
+         oblique_feminine_adjective(ToLower(words[noun_at]))) {
+    ++noun_at;
   }
+  if (!after_preposition && noun_at == at + 1) return std::nullopt;
   const std::string lower = ToLower(words[at]);
   constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp,
                                                      "і"_cp,  "ае"_cp, "ое"_cp};
@@ -1046,7 +1064,7 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
            Contains(reading.output, "<nom>");
   });
   const std::vector<Reading> noun =
-      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at + 1]));
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[noun_at]));
   // A plural reading of the noun, "сітуацыі", agrees with no adjective in the singular.
   const auto singular = [](const Reading& reading) { return Contains(reading.output, "<sg>"); };
   const bool oblique_feminine =
