@@ -70,6 +70,18 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
       {"Права разъясняются лицу при его задержании.", "пры яе затрыманні", "пры яго"},
       // A noun that the analyser lacks before "или его" may be the one meant: the claim's.
       {"Истец вправе изменить основание иска или его предмет.", "іску ці яго прадмет", "яе"},
+      // Where only one noun before may be meant, the pronoun takes its gender, over a comma and
+      // over a noun that owns the pronoun's phrase too.
+      {"Оружие изымается до его доставки в суд.", "да яе дастаўкі", "да яго"},
+      {"Заявление регистрируется в день его поступления.", "дзень яе паступлення", "яго"},
+      {"Отчет составляется ежегодно, в нем указываются доходы.", "у ёй указваюцца", "у ім"},
+      {"Согласие оформляется письменно, порядок его оформления устанавливается.",
+       "парадак яе афармлення", "яго"},
+      // Where two may be, of two genders, the pronoun keeps the one that Russian gave it.
+      {"Руководитель учреждения и его заместители назначаются министром.",
+       "кіраўнік установы і яго намеснікі", "і яе"},
+      {"Оружие хранится в сейфе до его передачи.", "да яго перадачы", ""},
+      {"Имущество передается наследнику, ему принадлежит право.", "спадчынніку, яму", "ёй"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -85,7 +97,11 @@ TEST(TranslationAgreement, GivesAPredicateAfterBeTheGenderOfItsBelarusianSubject
        "праведзенае"},
       {"Обращение должно быть рассмотрено в течение месяца.", "зварот павінен быць разгледжаны",
        "павінна"},
+      // A participle that the analyser lacks, and the speller holds.
+      {"Комендантский час может быть установлен указом.", "гадзіна можа быць устаноўлена",
+       "устаноўлены"},
       // A subject of the gender that the participle kept leaves it as it is.
+      {"Режим может быть установлен указом.", "рэжым можа быць устаноўлены", ""},
       {"Суд должен быть извещен.", "суд павінен быць", ""},
       {"Документы должны быть представлены в суд.", "павінны быць", "павінна"},
   };
@@ -184,6 +200,124 @@ TEST(TranslationAgreement, GivesOneOfAWholeTheGenderOfTheWhole) {
       {"Каждая из сторон вправе расторгнуть договор.", "кожны з бакоў", "кожная"},
       {"Любая из сторон может потребовать.", "любы з бакоў", "любая"},
       {"Каждая из организаций обязана.", "кожная з арганізацый", ""},
+      // So is "one", whose forms are a table of their own.
+      {"Одна из сторон вправе отказаться от договора.", "адзін з бакоў", "адна з"},
+      {"Иск предъявлен одним из кредиторов.", "адным з крэдытораў", ""},
+      {"Одно из заявлений подписано.", "адна з заяў", "адно з"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, ReadsANounAsAPluralWhereItsNeighboursShowOne) {
+  // A Russian "-ния" is a genitive singular or a plural; a Belarusian "-нні" is the plural alone.
+  const Sense cases[] = {
+      // An adjective, a participle or "все" before it.
+      {"Принятые решения судов обжалуются.", "прынятыя рашэнні судоў", ""},
+      {"Все решения комиссии публикуются.", "усе рашэнні камісіі", "усё"},
+      // A noun that a conjunction joins to a plural, or to the plural before its genitive.
+      {"Суд исследует доказательства и объяснения сторон.", "доказы і тлумачэнні", ""},
+      {"Суд оценивает показания свидетелей и заключения экспертов.", "і заключэнні экспертаў", ""},
+      {"Инспектор проверяет документы и удостоверения водителей.", "і пасведчанні", ""},
+      // A list after a verb, whose first noun the grammar reads as a plural.
+      {"Суд выносит решения, определения и постановления.", "рашэнні, вызначэнні і пастановы", ""},
+      {"Жалоба подается на решения или действия органа.", "на рашэнні ці дзеянні", ""},
+      {"Показания свидетеля и объяснения сторон оцениваются судом.",
+       "паказанні сведкі і тлумачэнні бакоў", ""},
+      // A plural verb or short participle before it, whose subject it is; but a verb of the
+      // genitive has its object there.
+      {"Договором определяются обязательства сторон.", "вызначаюцца абавязацельствы", ""},
+      {"Не допускаются изменения условий договора.", "змяненні ўмоў", "змянення"},
+      {"Этим законом запрещены ограничения прав.", "абмежаванні праў", ""},
+      {"Работники лишаются права на премию.", "пазбаўляюцца права", "правы"},
+      // A noun after the genitive of the first noun that it does not fit is read as the first.
+      {"Заявления граждан и предложения организаций рассматриваются комиссией.",
+       "заявы грамадзян і прапанаванні", ""},
+      // One joined to a genitive stays a genitive.
+      {"Копии решения суда и определения судьи направляются сторонам.",
+       "рашэння суда і вызначэння суддзі", ""},
+      {"Копия заявления работника и требования профсоюза направляется.", "і патрабавання прафсаюза",
+       ""},
+      {"Отходы производства и потребления утилизируются.", "вытворчасці і спажывання", ""},
+      {"Решения суда и постановления прокурора обжалуются.", "рашэнні суда і пастановы", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
+  // Russian masculines and neuters show no accusative; their feminine Belarusian nouns do.
+  const Sense cases[] = {
+      // An object after the phrase of a preposition, or over an adjective that the analyser lacks.
+      {"Заявитель обязан представлять в суд отчет о расходах.", "у суд справаздачу", "справаздача"},
+      {"Суд вправе передать в архив дело.", "у архіў справу", "справа."},
+      {"Судья не вправе занимать иную оплачиваемую должность.", "іншую аплатную пасаду", ""},
+      // The phrase that a preposition governs, a compound adjective's too, is no nominative.
+      {"Несовершеннолетний может быть направлен в специальное учебно-воспитательное учреждение.",
+       "спецыяльную вучэбна-выхаваўчую ўстанову", "спецыяльнае"},
+      // "при" governs the prepositional alone, whose neuter Belarusian noun is no genitive.
+      {"Завещание составлено при жизни наследодателя.", "пры жыцці", "пры жыцця"},
+      // A genitive after the phrase is that phrase's, and a pronoun ends a phrase of its own.
+      {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
+      {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
+      {"Работник вправе требовать от работодателя выполнения условий.", "выканання ўмоў", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesALocativeOfAnUnknownNounItsOwnEnding) {
+  // A masculine in "-т" softens it before the ending, as a feminine in "-та" does.
+  const Sense cases[] = {
+      {"Комиссия формируется в субъекте Российской Федерации.", "суб'екце", "суб'екты"},
+      {"Данные о субъекте хранятся в архиве.", "аб суб'екце", "суб'екты"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, RendersADemonstrativeBeforeAVerbAsTheWhole) {
+  const Sense cases[] = {
+      {"Когда это входит в обязанности работника, он отвечает.", "калі гэта ўваходзіць", "гэтае"},
+      {"Это не освобождает от ответственности.", "гэта не вызваляе", "гэтае"},
+      {"Это влечет ответственность.", "гэта цягне", "гэтая"},
+      {"Это решение обжалуется.", "гэтае рашэнне", ""},
+      {"Эта норма применяется.", "гэтая норма", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesAnAdjectiveBeforeAnotherTheGenderOfBoth) {
+  const Sense cases[] = {
+      {"Судья не вправе заниматься иной творческой деятельности.", "іншай творчай", "іншы"},
+      {"Он использует чужой товарный знак.", "чужы таварны знак", "чужой"},
+      // A word that nothing inflects before them takes their case: "любой" is "любы".
+      {"Он вправе заниматься любой иной творческой деятельностью.", "любой іншай творчай", ""},
+      {"Он обратился к любой иной организации.", "да любой іншай", "любы"},
+      // A participle governs the phrase after it.
+      {"Опекунами не назначаются лица, лишенные родительских прав.", "пазбаўленыя бацькоўскіх", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesAFeminineParticipleAfterItsNounAndCommaTheNounsCase) {
+  const Sense cases[] = {
+      {"Сведения о продукции, полученной в результате переработки, представляются.",
+       "аб прадукцыі, атрыманай", "атрыманае"},
+      {"Требования к организации, созданной в форме учреждения, устанавливаются.",
+       "да арганізацыі, створанай", "створанае"},
+      {"Плата за продукцию, полученную от переработки, вносится.", "прадукцыю, атрыманую", ""},
+      {"Размер полученной прибыли определяется.", "атрыманага прыбытку", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun) {
+  const Sense cases[] = {
+      {"Торговля ведется при наличии лицензии, выданной уполномоченным органом.",
+       "ліцэнзіі, выдадзенай упаўнаважаным", "выдадзеным"},
+      {"Суд оценивает содержание размещенной пользователем информации.",
+       "размешчанай карыстальнікам", "размешчаным"},
+      {"Заявление подается по форме, утвержденной правительством.", "форме, зацверджанай", ""},
+      // A participle of a noun that changed its gender still takes the Belarusian one.
+      {"Документ заверяется подписью, удостоверенной уполномоченным лицом.",
+       "подпісам, засведчаным", ""},
   };
   ExpectSenses(cases, Language::kRussian);
 }

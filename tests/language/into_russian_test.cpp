@@ -219,6 +219,16 @@ TEST(IntoRussian, KeepsTheLongFormOfAnAdjectiveAndTheTenseOfAReflexive) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+TEST(IntoRussian, GivesADeterminerTheGenderOfItsRussianNoun) {
+  // "кошт" is masculine, its Russian noun feminine; "справа" feminine, "дело" neuter.
+  const Sense cases[] = {
+      {"Арандатар плаціць за свой кошт.", "за свою", "за свой"},
+      {"Суд перадае гэтую справу ў архіў.", "это дело", "эту дело"},
+      {"Суд звярнуўся ў свой аддзел.", "в свой отдел", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 // A relative clause whose verb is not its pronoun's, by number or by a subject of its own after
 // it, stays a clause: the pronoun is the object there. Only a subject pronoun's clause reads as a
 // participle.
@@ -356,6 +366,14 @@ TEST(IntoRussian, GivesARelativePronounItsShortPredicate) {
        "обязаны не позднее", "обязанный"},
       {"Перавозчык абавязаны своечасова і ў поўным аб'ёме дастаўляць груз.", "обязан своевременно",
        "обязанный"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+TEST(IntoRussian, WritesANounOfThePluralAloneInThePlural) {
+  const Sense cases[] = {
+      {"Выплачваецца дапамога на пахаванне.", "на похороны", "похорону"},
+      {"Пахаванне ажыццяўляецца родзічамі.", "похороны", "похорона"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }

@@ -264,6 +264,17 @@ std::optional<NounForm> NounFormOf(std::string_view word, Language language) {
   return form;
 }
 
+/// Whether every reading of a word is a noun of `gender`, some of them in the singular: "ліцэнзіі"
+/// is a feminine singular or a plural.
+bool MayBeSingularOf(std::string_view word, Gender gender, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(word);
+  return std::ranges::any_of(
+             readings, [](const Reading& reading) { return Contains(reading.output, "<sg>"); }) &&
+         std::ranges::all_of(readings, [&](const Reading& reading) {
+           return NounGenderIn(reading.output) == gender;
+         });
+}
+
 /// The row and the ending of a word that ends as an adjective in the singular.
 struct OwnEnding {
   const GenderEndings* row;
@@ -433,6 +444,11 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
           readings, [](const Reading& reading) { return Contains(reading.output, "<sg><nom>"); })) {
     return std::nullopt;
   }
+  // A pronoun is no noun to agree with: "выдзеленай яму".
+  if (std::ranges::any_of(
+          readings, [](const Reading& reading) { return Contains(reading.output, "<prn>"); })) {
+    return std::nullopt;
+  }
   for (const CaseEndings& own : table) {
     const auto ending =
         std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
@@ -459,6 +475,20 @@ bool IsAdjective(std::string_view word, Language language) {
   });
 }
 
+std::optional<Gender> RussianGenderOf(std::string_view belarusian);
+
+/// Whether a Belarusian word in an oblique case, which kept the gender of its Russian word, stood
+/// in another gender than the Russian noun of `noun` as well, and so is none of that noun's, as a
+/// passive participle is none of the instrumental of its agent: "ліцэнзіі, выдадзенай
+/// упаўнаважаным органам".
+bool DisagreedInRussian(std::string_view word, std::string_view noun) {
+  const std::optional<Gender> russian = RussianGenderOf(noun);
+  if (!russian || *russian == Gender::kPlural) return false;
+  const std::string lower = ToLower(word);
+  const bool feminine = lower.ends_with("ай"_cp) || lower.ends_with("яй"_cp);
+  return feminine != (*russian == Gender::kFeminine);
+}
+
 /// `words[at]` in the oblique case and gender of the noun after it, or after the next adjective
 /// where that one changes for the same noun: "упаўнаважаным службовым асобай".
 std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
@@ -467,11 +497,33 @@ std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_
     return from + 1 < words.size() && Between(words[from], words[from + 1]) == " ";
   };
   if (!next(at)) return std::nullopt;
-  std::optional<std::string> changed = InObliqueGenderOf(words[at], words[at + 1], language);
+  // The agent's noun may follow a word that is none, an adjective of its own: "упаўнаважаным
+  // органам".
+  // After a comma, only a word that the noun before it may own: "подпісам, засведчанай
+  // упаўнаважанай асобай" is "засведчаным".
+  const bool belarusian = language == Language::kBelarusian;
+  const bool feminine =
+      ToLower(words[at]).ends_with("ай"_cp) || ToLower(words[at]).ends_with("яй"_cp);
+  const bool owned = at == 0 || Between(words[at - 1], words[at]) != ", " ||
+                     (feminine ? MayBeSingularOf(words[at - 1], Gender::kFeminine, language)
+                               : MayBeSingularOf(words[at - 1], Gender::kMasculine, language) ||
+                                     MayBeSingularOf(words[at - 1], Gender::kNeuter, language));
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(words[at]);
+  const bool participle = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
+    return Contains(r.output, "<pp><pasv>");
+  });
+  const bool before_agent = belarusian && participle && owned &&
+                            (RussianGenderOf(words[at + 1])
+                                 ? DisagreedInRussian(words[at], words[at + 1])
+                                 : next(at + 1) && DisagreedInRussian(words[at], words[at + 2]));
+  const auto of = [&](size_t noun) {
+    return before_agent ? std::nullopt : InObliqueGenderOf(words[at], words[noun], language);
+  };
+  std::optional<std::string> changed = of(at + 1);
   if (!changed && next(at + 1) &&
       (IsAdjective(words[at + 1], language) ||
        InObliqueGenderOf(words[at + 1], words[at + 2], language))) {
-    changed = InObliqueGenderOf(words[at], words[at + 2], language);
+    changed = of(at + 2);
   }
   return changed;
 }
@@ -675,6 +727,8 @@ struct ReferringForm {
   bool relative;                  ///< a relative pronoun, whose noun stands before its comma
   bool kept[3];                   ///< by gender: masculine, feminine, neuter
   std::string_view in_gender[3];  ///< by gender; empty where the form stays
+  /// Only after a preposition is the form a singular's: "у ім" speaks of one, "ім" of many too.
+  bool after_preposition = false;
 };
 
 constexpr ReferringForm kReferringForms[] = {
@@ -688,6 +742,8 @@ constexpr ReferringForm kReferringForms[] = {
     {"яна"_cp, false, {false, true, false}, {"ён"_cp, {}, "яно"_cp}},
     {"яго"_cp, false, {true, false, true}, {{}, "яе"_cp, {}}},
     {"яе"_cp, false, {false, true, false}, {"яго"_cp, {}, "яго"_cp}},
+    {"яму"_cp, false, {true, false, true}, {{}, "ёй"_cp, {}}},
+    {"ім"_cp, false, {true, false, true}, {{}, "ёй"_cp, {}}, true},
 };
 
 /// Whether `words[at]` is a relative pronoun right after a comma: the noun before that comma is
@@ -811,6 +867,71 @@ bool MayBeTheNounOfAList(std::span<const std::string_view> words, size_t back, s
          Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[back])).empty();
 }
 
+/// Whether the noun at `back`, right before a conjunction and the pronoun at `at`, depends on a
+/// noun before it that the pronoun's Russian form may speak of as well and whose Belarusian gender
+/// is another: "Кіраўнік установы і яго намеснікі" are the head's deputies or the institution's,
+/// and the pronoun keeps the gender that Russian gave it.
+bool HeadMayBeMeant(std::span<const std::string_view> words, size_t back, size_t at,
+                    const ReferringForm& row) {
+  if (back == 0 || back + 2 != at || Between(words[back - 1], words[back]) != " " ||
+      std::ranges::find(kJoiningConjunctions, ToLower(words[back + 1])) ==
+          std::end(kJoiningConjunctions) ||
+      !MayBeItsNoun(words[back - 1])) {
+    return false;
+  }
+  const std::optional<Gender> head = SingularGenderOf(words[back - 1]);
+  const std::optional<Gender> russian = head ? RussianGenderOf(words[back - 1]) : std::nullopt;
+  return russian && row.kept[static_cast<size_t>(*russian)] &&
+         head != SingularGenderOf(words[back]);
+}
+
+/// Whether the analyser lacks a Belarusian word in lower case that neither ends as a reflexive
+/// verb nor is known to the speller as a verb alone: "вымаецца" is a verb, and a word that
+/// neither dictionary knows may be anything.
+bool MayBeAnUnknownNoun(const std::string& lower) {
+  if (!Lexicon::Of(Language::kBelarusian).Readings(lower).empty() || lower.ends_with("цца"_cp)) {
+    return false;
+  }
+  constexpr std::string_view kInfinitives[] = {"ць"_cp, "цца"_cp, "ці"_cp, "ціся"_cp, "чы"_cp};
+  const std::vector<std::string> forms = DictionaryForms(lower, Language::kBelarusian);
+  return forms.empty() || !std::ranges::all_of(forms, [&](const std::string& form) {
+           return std::ranges::any_of(
+               kInfinitives, [&](std::string_view ending) { return form.ends_with(ending); });
+         });
+}
+
+/// The place of the one noun before `at` on its line that a personal pronoun of `row` may speak
+/// of: a singular whose Russian noun has a gender that the form kept and that owns no phrase of
+/// the pronoun, "Зброя вымаецца да яго дастаўкі" is "да яе". None where several may, or where a
+/// name or a word that the analyser lacks may be the one: the pronoun then keeps its Russian
+/// gender.
+std::optional<size_t> OnlyNounMeant(std::span<const std::string_view> words, size_t at,
+                                    const ReferringForm& row) {
+  constexpr size_t kMaxWordsBack = 40;
+  std::optional<size_t> meant;
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack;) {
+    const std::string_view between = Between(words[back - 1], words[back]);
+    if (Contains(between, '\n') || Contains(between, '\r')) break;
+    --back;
+    const std::string lower = ToLower(words[back]);
+    if (IsAName(words, back, Language::kBelarusian)) return std::nullopt;
+    if (MayBeAnUnknownNoun(lower)) return std::nullopt;
+    // A noun owns the pronoun's phrase only within its own clause.
+    const bool owner =
+        Between(words[back], words[back + 1]) == " " && OwnsThePronounsPhrase(words, back, at);
+    if (!MayBeItsNoun(lower) || owner) continue;
+    const std::optional<Gender> gender = SingularGenderOf(lower);
+    if (!gender) continue;
+    // A noun whose Russian one is unknown may be the one meant.
+    const std::optional<Gender> russian = RussianGenderOf(lower);
+    if (!russian) return std::nullopt;
+    if (!row.kept[static_cast<size_t>(*russian)]) continue;
+    if (meant) return std::nullopt;
+    meant = back;
+  }
+  return meant;
+}
+
 /// The place of the noun that a personal pronoun of `row` at `at` speaks of: the nearest noun in
 /// its clause, where that is a singular whose Russian noun has a gender that the form kept, "асобы
 /// ці з яго згоды". A noun right before the pronoun, or before it and its preposition, owns the
@@ -845,7 +966,8 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
     // причинен по его вине" is the worker's fault.
     const bool own_subject =
         !crossed && IsNominative(ToLower(words[back]), "<sg>", Language::kBelarusian);
-    if (!gender || owns || own_subject || !KeptTheGenderOf(words, back, *gender, row)) {
+    if (!gender || owns || own_subject || !KeptTheGenderOf(words, back, *gender, row) ||
+        HeadMayBeMeant(words, back, at, row)) {
       return std::nullopt;
     }
     return back;
@@ -862,8 +984,13 @@ std::optional<std::string> ReferringInGenderOfItsNoun(std::span<const std::strin
   const auto row =
       std::ranges::find(kReferringForms, std::string_view(lower), &ReferringForm::form);
   if (row == std::end(kReferringForms)) return std::nullopt;
-  const std::optional<size_t> noun =
+  if (row->after_preposition &&
+      (at == 0 || Between(words[at - 1], words[at]) != " " || !IsPreposition(words[at - 1]))) {
+    return std::nullopt;
+  }
+  std::optional<size_t> noun =
       row->relative ? NounOfRelative(words, at, *row) : NounOfPersonal(words, at, *row);
+  if (!noun && !row->relative) noun = OnlyNounMeant(words, at, *row);
   const std::optional<Gender> gender = noun ? SingularGenderOf(words[*noun]) : std::nullopt;
   if (!gender) return std::nullopt;
   std::string_view meant = row->in_gender[static_cast<size_t>(*gender)];
@@ -926,8 +1053,11 @@ std::optional<std::string> RussianObliqueGenderAfterTheComma(
   return InObliqueGenderOf(words[at], noun, Language::kRussian);
 }
 
-/// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, or an
-/// adjective of another case, in the gender of its noun.
+std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> words, size_t at,
+                                              Language language);
+
+/// A word that ends as no adjective of the nominative or the accusative: a relative pronoun, an
+/// adjective of another case, or "one" of a whole, in the gender of its noun.
 std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_view> words,
                                                     size_t at, Language language) {
   auto changed =
@@ -940,6 +1070,7 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
   }
 
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
+  if (!changed && at + 1 < words.size()) changed = InGenderOfTheWhole(words, at, language);
   return changed;
 }
 
@@ -948,12 +1079,30 @@ std::optional<std::string> WithoutOwnEndingInGender(std::span<const std::string_
 /// такі замене" is "у такой замене", "у такая сітуацыі" and "на такое тэрыторыі" "у такой
 /// сітуацыі", "на такой тэрыторыі". The stages read the Russian "-ой" of such a feminine as a
 /// masculine nominative, or make it agree with a neuter noun nearby.
+/// So is one before adjectives of such a case alone, whose noun follows them without a preposition:
+/// "любы іншай законнай дзейнасцю" is "любой іншай".
 std::optional<std::string> NominativeBeforeAnObliqueFeminine(
     std::span<const std::string_view> words, size_t at) {
-  if (at == 0 || at + 1 >= words.size() || Between(words[at - 1], words[at]) != " " ||
-      Between(words[at], words[at + 1]) != " " || !IsPreposition(words[at - 1])) {
-    return std::nullopt;
+  constexpr size_t kMostAdjectives = 2;
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return std::nullopt;
+  const bool after_preposition =
+      at > 0 && Between(words[at - 1], words[at]) == " " && IsPreposition(words[at - 1]);
+  const auto oblique_feminine_adjective = [](std::string_view word) {
+    const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return (Contains(tags, "<adj>") || Contains(tags, "<det>") || Contains(tags, "<prn>")) &&
+             Contains(tags, "<f>") && Contains(tags, "<sg>") && !Contains(tags, "<nom>") &&
+             !Contains(tags, "<acc>");
+    });
+  };
+  size_t noun_at = at + 1;
+  while (noun_at + 1 < words.size() && noun_at - at <= kMostAdjectives &&
+         Between(words[noun_at], words[noun_at + 1]) == " " &&
+         oblique_feminine_adjective(ToLower(words[noun_at]))) {
+    ++noun_at;
   }
+  if (!after_preposition && noun_at == at + 1) return std::nullopt;
   const std::string lower = ToLower(words[at]);
   constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp,
                                                      "і"_cp,  "ае"_cp, "ое"_cp};
@@ -965,7 +1114,7 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
            Contains(reading.output, "<nom>");
   });
   const std::vector<Reading> noun =
-      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at + 1]));
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[noun_at]));
   // A plural reading of the noun, "сітуацыі", agrees with no adjective in the singular.
   const auto singular = [](const Reading& reading) { return Contains(reading.output, "<sg>"); };
   const bool oblique_feminine =
@@ -984,6 +1133,26 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
 
 /// One of a whole, before "з" and the whole in the genitive plural, in the gender of the whole's
 /// noun: "Каждая из сторон" is "Кожны з бакоў", as "бок" is a masculine.
+/// The forms of the Belarusian "one" that tell the gender, each row in one case by gender:
+/// masculine, feminine, neuter. "адной" of the feminine's oblique cases tells no one case of the
+/// others, and has no row of its own.
+constexpr std::string_view kFormsOfOne[][3] = {{"адзін"_cp, "адна"_cp, "адно"_cp},
+                                               {"адзін"_cp, "адну"_cp, "адно"_cp},
+                                               {"аднаго"_cp, "адной"_cp, "аднаго"_cp},
+                                               {"аднаму"_cp, "адной"_cp, "аднаму"_cp},
+                                               {"адным"_cp, "адной"_cp, "адным"_cp}};
+
+/// "one" of `word` in `gender`, where a row of its forms holds the word; none where it stays.
+std::optional<std::string> OneInGender(std::string_view word, Gender gender) {
+  const std::string lower = ToLower(word);
+  for (const auto& row : kFormsOfOne) {
+    if (std::ranges::count(row, lower) == 0 || lower == "адной"_cp) continue;
+    const std::string_view meant = row[static_cast<size_t>(gender)];
+    return meant == lower ? std::nullopt : std::optional(CasedLike(word, std::string(meant)));
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> words, size_t at,
                                               Language language) {
   constexpr std::string_view kOf[] = {"з"_cp, "са"_cp, "из"_cp};
@@ -1001,6 +1170,10 @@ std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> 
     }
     whole = NounForm{*gender, true, false};
   }
+  // "Одна из сторон" is "Адзін з бакоў".
+  if (whole) {
+    if (std::optional<std::string> one = OneInGender(words[at], whole->gender)) return one;
+  }
   return InGenderOf(words[at], whole, language, true);
 }
 
@@ -1012,10 +1185,16 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
   // "-ой" of a Russian feminine in an oblique case ends a masculine nominative too.
   if (!changed) changed = InObliqueGenderOfTheNext(words, at, language);
   // An infinitive ends as an adjective too, and "абавязаны вынесці пастанову" has no adjective.
-  const bool over_adjective =
-      !changed && at + 2 < words.size() && OwnEndingOf(ToLower(words[at + 1]), language) &&
-      !BeforeAnInfinitive(words, at) && Between(words[at + 1], words[at + 2]) == " ";
-  if (over_adjective) changed = InGenderOf(words[at], words[at + 2], language);
+  // The adjective between may be a compound: "спецыяльнае вучэбна-выхаваўчую ўстанову".
+  size_t adjective = at + 1;
+  while (adjective + 1 < words.size() && Between(words[adjective], words[adjective + 1]) == "-") {
+    ++adjective;
+  }
+  const bool over_adjective = !changed && adjective + 1 < words.size() &&
+                              OwnEndingOf(ToLower(words[adjective]), language) &&
+                              !BeforeAnInfinitive(words, at) &&
+                              Between(words[adjective], words[adjective + 1]) == " ";
+  if (over_adjective) changed = InGenderOf(words[at], words[adjective + 1], language);
   if (!changed && language == Language::kBelarusian) {
     changed = NominativeBeforeAnObliqueFeminine(words, at);
   }
@@ -1656,13 +1835,18 @@ std::optional<std::string> PredicateAfterBe(std::span<const std::string_view> wo
   const auto row = std::ranges::find_if(kPredicateEndings, [&](const PredicateEnding& ending) {
     return lower.ends_with(ending.full);
   });
-  // The analyser knows some participles only as adjectives: "засведчаны".
-  const bool participle = std::ranges::any_of(
-      Lexicon::Of(Language::kBelarusian).Readings(lower), [&](const Reading& reading) {
-        return Contains(reading.output, "<pp><pasv>") ||
-               (row->gender == Gender::kMasculine && Contains(reading.output, "<adj>"));
-      });
-  if (row == std::end(kPredicateEndings) || !participle) return std::nullopt;
+  if (row == std::end(kPredicateEndings)) return std::nullopt;
+  // The analyser knows some participles only as adjectives, "засведчаны", and some not at all,
+  // which the speller holds as forms of a participle: "устаноўлены".
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  const bool participle = std::ranges::any_of(readings,
+                                              [&](const Reading& reading) {
+                                                return Contains(reading.output, "<pp><pasv>") ||
+                                                       (row->gender == Gender::kMasculine &&
+                                                        Contains(reading.output, "<adj>"));
+                                              }) ||
+                          (readings.empty() && IsOfAParticiple(lower));
+  if (!participle) return std::nullopt;
   const std::optional<size_t> subject = SubjectOfBe(words, at - 1);
   if (subject && IsPlural(words[*subject], Language::kBelarusian)) return std::nullopt;
   // A subject of no one gender leaves the word as it is; without a subject it is impersonal.

@@ -403,9 +403,10 @@ Filter Ranking(Language from) {
     } else {
       read = WithShortPredicates(read);
     }
-    std::string ranked = WithSubjectFirst(WithTheCaseTheirHeadsGovern(
-        WithoutLocativesAlone(WithSingularBeforeANumber(WithObjectsOfVerbs(
-            WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(read))))))));
+    std::string ranked =
+        WithConjunctsAlike(WithSubjectFirst(WithTheCaseTheirHeadsGovern(WithoutLocativesAlone(
+            WithSingularBeforeANumber(WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(
+                WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
     return from == Language::kBelarusian
                ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
                : ranked;
@@ -420,8 +421,14 @@ Filter Correction(Language from) {
     }
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     if (from == Language::kRussian) corrected = WithPredicatesOfTheirSubjectsGender(corrected);
+    corrected = WithDeterminersInTheGenderOfTheirNouns(corrected);
     if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
-    return HeldWords::Unnamed(WithGovernment(corrected, from));
+    if (from == Language::kRussian) {
+      corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));
+    }
+    corrected = WithGovernment(corrected, from);
+    if (from == Language::kRussian) corrected = WithTheGenitiveOfFemininesAsWritten(corrected);
+    return HeldWords::Unnamed(corrected);
   };
 }
 

@@ -41,6 +41,11 @@ inline constexpr std::string_view kAfterComparative = "[c]";
 /// already in the Russian genitive: "менш за дваццаць тры гады" is "менее двадцати трёх лет".
 inline constexpr std::string_view kMeasuredNumber = "[m]";
 
+/// What stands in the stream for held back text that ends in a Russian verb or short participle in
+/// the plural, whose subject may follow: "устанавливаются ограничения" are "устанаўліваюцца
+/// абмежаванні", no genitive of one.
+inline constexpr std::string_view kPluralVerb = "[p]";
+
 /// The Russian genitive of a numeral, in code page 1251 and in lower case: "двадцати" of
 /// "двадцать", "двухсот" of "двести". Nothing for another word.
 std::optional<std::string_view> RussianGenitiveOfNumeral(std::string_view numeral);

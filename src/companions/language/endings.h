@@ -75,6 +75,8 @@ inline constexpr FormEndings kFormEndings[] = {
     // last consonant of the stem: "маркировке" is "маркіроўцы", "квоте" "квоце"; but "сужэнцы" is
     // the plural of "сужэнец".
     {WordClass::kNoun, "ке|ге|хе|де|те"_cp, "цы|зе|се|дзе|це"_cp, true},
+    // So does a masculine in "-т" before the locative's: "субъекте" is "суб'екце", no plural.
+    {WordClass::kNoun, "те"_cp, "це"_cp},
     // A hard "д" is soft before the locative's "-е": "фонде" is "фондзе".
     {WordClass::kNoun, "е|и"_cp, "е|зе|і|ы|у|э"_cp},
     {WordClass::kNoun, "и|ы"_cp, "і|ы|е|я|а"_cp},

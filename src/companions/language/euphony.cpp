@@ -11,27 +11,44 @@
 namespace vrk::language {
 namespace {
 
+/// What in a neighbour calls for the other form of a short word.
+enum class Call {
+  kHissingAndVowel,  ///< the next word opens with a hissing or whistling consonant and a vowel
+  kU,                ///< the next word opens with "у" or "ў"
+  kConsonant,        ///< the word before ends in a consonant
+};
+
 /// A short word, the form that it takes instead, and which neighbour decides: the next word's
-/// first two letters, or the last letter of the word before.
+/// first letters, or the last letter of the word before.
 struct Euphony {
   std::string_view form, instead;
   bool by_next;
+  Call call;
 };
 
 // "са" stands only before a cluster that begins with a hissing or whistling consonant, "са
-// згоды", "са скаргай"; before one of those consonants and a vowel the preposition is "з". The
-// particle is "ж" after a vowel and "жа" after a consonant.
-constexpr Euphony kEuphonies[] = {{"са"_cp, "з"_cp, true}, {"ж"_cp, "жа"_cp, false}};
+// згоды", "са скаргай"; before one of those consonants and a vowel the preposition is "з". "у"
+// is "ва" before "у" or "ў", "ва ўстаноўлены час", which "ў" becomes after it. The particle is
+// "ж" after a vowel and "жа" after a consonant.
+constexpr Euphony kEuphonies[] = {{"са"_cp, "з"_cp, true, Call::kHissingAndVowel},
+                                  {"у"_cp, "ва"_cp, true, Call::kU},
+                                  {"ў"_cp, "ва"_cp, true, Call::kU},
+                                  {"ж"_cp, "жа"_cp, false, Call::kConsonant}};
 
 bool IsHissing(char letter) { return Contains("сзшжчСЗШЖЧ"_cp, letter); }
 
 /// Whether the neighbour calls for the other form of `euphony`.
 bool CallsForTheOther(const Euphony& euphony, std::string_view neighbour) {
-  if (euphony.by_next) {
-    return neighbour.size() >= 2 && IsHissing(neighbour[0]) &&
-           (IsVowel(neighbour[1]) || neighbour[1] == '\'');
+  switch (euphony.call) {
+    case Call::kHissingAndVowel:
+      return neighbour.size() >= 2 && IsHissing(neighbour[0]) &&
+             (IsVowel(neighbour[1]) || neighbour[1] == '\'');
+    case Call::kU:
+      return neighbour.size() >= 2 && Contains("уўУЎ"_cp, neighbour[0]);
+    case Call::kConsonant:
+      return IsLetter(neighbour.back()) && !IsVowel(neighbour.back());
   }
-  return IsLetter(neighbour.back()) && !IsVowel(neighbour.back());
+  return false;
 }
 
 /// The form that `word` takes beside `neighbour`, keeping its capital; none where it stays.

@@ -57,6 +57,18 @@ std::string_view NumberOf(std::string_view word) {
   return Contains(target, "<pl>") ? "<pl>" : "";
 }
 
+/// The case tag of a unit's first translation where that is a feminine singular in a case whose
+/// Russian adjective ends alike, "-ой": "<gen>", "<dat>", "<ins>" or "<prp>"; empty for another.
+std::string_view FeminineObliqueCaseOf(std::string_view unit) {
+  const std::string_view target = Before(unit.substr(Before(unit, "/").size() + 1), "/");
+  constexpr std::string_view kAlike[] = {"<gen>", "<dat>", "<ins>", "<prp>"};
+  if (!Contains(target, "<f>")) return {};
+  for (const std::string_view case_tag : kAlike) {
+    if (Contains(target, Concat("<sg>", case_tag))) return case_tag;
+  }
+  return {};
+}
+
 /// A participle or adjective after the noun at `noun` and its comma, in the noun's case and
 /// number, which then takes the case that the noun takes: "по делам, указанным" is "па справах,
 /// указаных".
@@ -451,6 +463,90 @@ std::string WithComparativesOfTheGenitive(std::string_view stream) {
     result.Drop(units[i]);
     for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
     if (!phrase->empty()) i = phrase->back().first;
+  }
+  return result.Whole();
+}
+
+std::string WithFemininesAfterTheCommaInTheirCase(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (size_t noun = 0; noun + 2 < units.size(); ++noun) {
+    const Unit &comma = units[noun + 1], &word = units[noun + 2];
+    const std::string_view inside = word.Inside(stream);
+    if (comma.begin != units[noun].end + 1 || !comma.Inside(stream).starts_with(",<cm>") ||
+        !NextToEachOther(stream, comma, word) ||
+        !IsNounReading(Before(units[noun].Inside(stream), "/")) ||
+        !(Contains(inside, "<pp>") || Contains(inside, "<adj>"))) {
+      continue;
+    }
+    const std::string_view own = FeminineObliqueCaseOf(inside);
+    const std::string_view nouns = FeminineObliqueCaseOf(units[noun].Inside(stream));
+    if (own.empty() || nouns.empty() || nouns == own) continue;
+    result.Replace(word, WithCase(inside, own, nouns));
+  }
+  return result.Whole();
+}
+
+std::string WithConjunctsOfAPluralAlike(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto source_of = [&](size_t at) { return Before(units[at].Inside(stream), "/"); };
+  const auto genitive_noun = [&](size_t at) {
+    return at < units.size() && IsNounReading(source_of(at)) && Contains(source_of(at), "<gen>");
+  };
+  std::string_view before_case;  // the plural case of the noun before the joint, where it has one
+  std::string_view head_case;    // the same of the noun before that one's genitive
+  for (size_t noun = 0; noun < units.size(); ++noun) {
+    const std::string_view inside = units[noun].Inside(stream);
+    const std::string_view source = Before(inside, "/");
+    const bool after_joint = noun >= 2 &&
+                             (Contains(units[noun - 1].Inside(stream), "<cnjcoo>") ||
+                              Contains(units[noun - 1].Inside(stream), "<cm>")) &&
+                             NextToEachOther(stream, units[noun - 1], units[noun]);
+    // A noun with a genitive of its own matches the noun before the first one's genitive:
+    // "показания свидетеля и заключения экспертов".
+    const bool own_genitive = noun + 1 < units.size() &&
+                              NextToEachOther(stream, units[noun], units[noun + 1]) &&
+                              genitive_noun(noun + 1);
+    const std::string_view case_tag =
+        !before_case.empty() ? before_case : (own_genitive ? head_case : std::string_view());
+    // A feminine or a neuter writes its genitive singular as its plural, but for "имя", "время".
+    const bool alike = (Contains(source, "<n><f>") || Contains(source, "<n><nt>")) &&
+                       !HeadwordOf(source).ends_with("мя"_cp) && Contains(source, "<sg><gen>");
+    if (after_joint && alike && !case_tag.empty()) {
+      std::string plural(inside);
+      ReplaceAll(plural, "<sg><gen>", Concat("<pl>", case_tag));
+      result.Replace(units[noun], plural);
+      before_case = case_tag;  // the list goes on in the same case
+      head_case = {};
+      continue;
+    }
+    const bool joint = Contains(source, "<cnjcoo>") || Contains(source, "<cm>");
+    if (joint && noun > 0 && units[noun].begin <= units[noun - 1].end + 2) continue;
+    // The noun before the joint may be the genitive of the plural before it.
+    const bool of_the_plural = !before_case.empty() && genitive_noun(noun) &&
+                               NextToEachOther(stream, units[noun - 1], units[noun]);
+    head_case = of_the_plural ? before_case : std::string_view();
+    before_case = {};
+    // A Belarusian feminine writes its genitive singular as its plural too, and shows no plural
+    // that the grammar may have chosen wrongly: "вытворчасці" of "производства и потребления".
+    const std::string_view target = inside.substr(source.size());
+    if (!IsNounReading(source) || Contains(source, "<prn>") || Contains(target, "<n><f>")) continue;
+    for (const std::string_view plural_case : {"<nom>", "<acc>"}) {
+      if (Contains(source, Concat("<pl>", plural_case))) before_case = plural_case;
+    }
+  }
+  return result.Whole();
+}
+
+std::string WithTheGenitiveOfFemininesAsWritten(std::string_view stream) {
+  constexpr std::string_view kGenitive = "<pp><pasv><f><an><sg><gen>";
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  for (const Unit& unit : units) {
+    const std::string_view inside = unit.Inside(stream);
+    if (!Contains(inside.substr(Before(inside, "/").size()), kGenitive)) continue;
+    result.Replace(unit, WithCase(inside, kGenitive, "<pp><pasv><f><an><sg><dat>"));
   }
   return result.Whole();
 }

@@ -1,4 +1,4 @@
-// A demonstrative that stands for a whole matter after a preposition, not for the noun after it.
+// A demonstrative that stands for a whole matter, not for the noun after it.
 #pragma once
 
 #include <string>
@@ -10,6 +10,8 @@ namespace vrk::language {
 /// stages put in the plural locative after a preposition, because a plural noun in another case
 /// follows it: "об этом органы" means "about this, the bodies", and "аб гэтых органы" is "аб
 /// гэтым органы". A demonstrative before a noun in the locative is that noun's own and stays.
+/// The neuter demonstrative before a verb stands for a whole matter too, and is "гэта": "калі
+/// гэта ўваходзіць".
 std::string WithLoneDemonstratives(std::string_view text);
 
 }  // namespace vrk::language

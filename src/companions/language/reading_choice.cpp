@@ -58,14 +58,15 @@ bool GovernsTheLocative(const std::string& preposition) {
 }
 
 /// The prepositions of either language that govern one case alone, as their plain dictionary
-/// forms, with that case: the genitive of "для", and the accusative of Belarusian "пра" and "праз",
-/// "пра клас" and "пра гэта", which the analyser also reads as nominatives.
+/// forms, with that case: the genitive of "для", the accusative of Belarusian "пра" and "праз",
+/// "пра клас" and "пра гэта", which the analyser also reads as nominatives, and the prepositional
+/// of "при", "при жизни", no genitive.
 constexpr std::pair<std::string_view, std::string_view> kPrepositionsOfOneCase[] = {
     {"для"_cp, "<gen>"},   {"без"_cp, "<gen>"},    {"до"_cp, "<gen>"},    {"от"_cp, "<gen>"},
     {"из"_cp, "<gen>"},    {"после"_cp, "<gen>"},  {"кроме"_cp, "<gen>"}, {"около"_cp, "<gen>"},
     {"среди"_cp, "<gen>"}, {"ад"_cp, "<gen>"},     {"да"_cp, "<gen>"},    {"каля"_cp, "<gen>"},
     {"пасля"_cp, "<gen>"}, {"акрамя"_cp, "<gen>"}, {"сярод"_cp, "<gen>"}, {"пра"_cp, "<acc>"},
-    {"праз"_cp, "<acc>"}};
+    {"праз"_cp, "<acc>"},  {"при"_cp, "<prp>"},    {"пры"_cp, "<loc>"}};
 
 /// Whether the noun at `at` may be an instrumental after a participle, whose agent it names: the
 /// participle comes just before, or stands held back, "[]", right after the preposition, as in "у
@@ -88,6 +89,63 @@ bool IsAgentOfParticiple(std::span<const Unit> units, size_t at, std::string_vie
   return held && Contains(earlier.Inside(stream), "<pr>");
 }
 
+/// Whether two units stand in one phrase: a blank apart, joined as the parts of a compound are,
+/// "учебно-воспитательное", or over one word alone that the analyser lacks, "иную оплачиваемую
+/// должность".
+bool InOnePhrase(std::string_view stream, const Unit& first, const Unit& second) {
+  const std::string_view between = stream.substr(first.end + 1, second.begin - first.end - 1);
+  return between == " " || between.empty() || between == kUnknownWord;
+}
+
+/// Whether every reading of a unit is a preposition's.
+bool IsPreposition(std::span<const std::string_view> readings) {
+  return !readings.empty() && std::ranges::all_of(readings, [](std::string_view reading) {
+    return Contains(reading, "<pr>");
+  });
+}
+
+/// The units of the phrase that the preposition `units[at]` governs, up to and with its noun:
+/// adjectives, participles, numerals and the parts of a compound, "в специальное
+/// учебно-воспитательное учреждение". Empty where no noun ends it within a few words.
+std::vector<size_t> GovernedPhrase(std::string_view stream, std::span<const Unit> units,
+                                   size_t at) {
+  constexpr size_t kMostWords = 6;
+  const auto declined = [](std::string_view reading) {
+    return (IsAdjectiveReading(reading) || Contains(reading, "<pp>") ||
+            Contains(reading, "<num>")) &&
+           !Contains(reading, "<prn>");
+  };
+  const auto part_of_compound = [](std::string_view reading) {
+    return Contains(reading, "<cmp>") || Contains(reading, "<guio>");
+  };
+  std::vector<size_t> phrase;
+  // The agreements of each word before the noun, which the noun must share: "об этом орган"
+  // holds a pronoun and an object.
+  std::vector<std::vector<std::string>> agreements;
+  for (size_t next = at + 1; next < units.size() && next <= at + kMostWords &&
+                             InOnePhrase(stream, units[next - 1], units[next]);
+       ++next) {
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
+    if (own.empty()) break;
+    phrase.push_back(next);
+    if (std::ranges::all_of(own, [](std::string_view reading) {
+          return IsNounReading(reading) && !Contains(reading, "<prn>");
+        })) {
+      const bool agrees = std::ranges::all_of(agreements, [&](const auto& word) {
+        return std::ranges::any_of(own, [&](std::string_view reading) {
+          return std::ranges::count(word, AgreementOf(reading)) > 0;
+        });
+      });
+      return agrees ? phrase : std::vector<size_t>();
+    }
+    if (std::ranges::all_of(own, part_of_compound)) continue;
+    if (!std::ranges::all_of(own, declined)) break;
+    std::vector<std::string>& word = agreements.emplace_back();
+    for (const std::string_view reading : own) word.push_back(AgreementOf(reading));
+  }
+  return {};
+}
+
 }  // namespace
 
 namespace {
@@ -95,13 +153,14 @@ namespace {
 /// A unit written anew: which, and what it holds.
 using Rewritten = std::optional<std::pair<Unit, std::string>>;
 
-/// Writes anew, for every two units next to each other, the one that `choose` gives anew.
+/// Writes anew, for every two units next to each other in a phrase, the one that `choose` gives
+/// anew.
 template <typename Choose>
 std::string WithNeighboursChosen(std::string_view stream, Choose choose) {
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
   for (size_t i = 0; i + 1 < units.size(); ++i) {
-    if (!NextToEachOther(stream, units[i], units[i + 1])) continue;
+    if (!InOnePhrase(stream, units[i], units[i + 1])) continue;
     if (const Rewritten rewritten = choose(units[i], units[i + 1])) {
       result.Replace(rewritten->first, rewritten->second);
     }
@@ -109,14 +168,22 @@ std::string WithNeighboursChosen(std::string_view stream, Choose choose) {
   return result.Whole();
 }
 
+/// Whether a reading agrees with the noun after it as an adjective does: an adjective's, a
+/// participle's, "ва ўпаўнаважаным банку", or a pronoun's that defines, "все решения".
+bool IsAttributiveReading(std::string_view reading) {
+  return IsAdjectiveReading(reading) || Contains(reading, "<pp>") ||
+         Contains(reading, "<prn><def>");
+}
+
 /// The noun after an adjective in the readings that agree with the adjective's, where the
 /// adjective is one in every reading and only some of the noun's agree: "государственной
-/// регистрации" is a singular, never the plural "регистрации".
+/// регистрации" is a singular, never the plural "регистрации", and "принятые решения" a plural,
+/// never the genitive "решения".
 std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
   return WithNeighboursChosen(stream, [&](const Unit& adjective, const Unit& noun) -> Rewritten {
     std::vector<std::string> adjectives;
     for (const std::string_view reading : ReadingsOf(stream, adjective)) {
-      if (!IsAdjectiveReading(reading) || IsNounReading(reading)) return std::nullopt;
+      if (!IsAttributiveReading(reading) || IsNounReading(reading)) return std::nullopt;
       adjectives.push_back(AgreementOf(reading));
     }
     if (adjectives.empty()) return std::nullopt;
@@ -135,18 +202,28 @@ std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
   });
 }
 
-/// The adjective before a noun in the readings that agree with one of the noun's.
+/// The adjective before a noun, or before an adjective, in the readings that agree with one of
+/// the other's.
 std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
   return WithNeighboursChosen(stream, [&](const Unit& adjective, const Unit& noun) -> Rewritten {
     const std::vector<std::string_view> own = ReadingsOf(stream, adjective);
-    // A participle agrees as an adjective does: "ва ўпаўнаважаным банку" is a locative.
-    const auto attributive = [](std::string_view reading) {
-      return IsAdjectiveReading(reading) || Contains(reading, "<pp>");
-    };
+    const auto attributive = IsAttributiveReading;
     if (own.size() < 2 || std::ranges::none_of(own, attributive)) return std::nullopt;
     std::vector<std::string> nouns;
-    for (const std::string_view next : ReadingsOf(stream, noun)) {
-      if (IsNounReading(next) && !IsAdjectiveReading(next)) nouns.push_back(AgreementOf(next));
+    const std::vector<std::string_view> next = ReadingsOf(stream, noun);
+    for (const std::string_view reading : next) {
+      if (IsNounReading(reading) && !IsAdjectiveReading(reading)) {
+        nouns.push_back(AgreementOf(reading));
+      }
+    }
+    // An adjective before another agrees with that one, which agrees with their noun: "иной
+    // творческой деятельности" holds no masculine. A participle may govern the other's phrase,
+    // "лишённые родительских прав", and a word that may be a noun be that one's noun.
+    const bool before_adjective = std::ranges::all_of(own, IsAdjectiveReading) &&
+                                  !std::ranges::any_of(own, IsNounReading) && !next.empty() &&
+                                  std::ranges::all_of(next, IsAdjectiveReading);
+    if (nouns.empty() && before_adjective) {
+      for (const std::string_view reading : next) nouns.push_back(AgreementOf(reading));
     }
     const auto agrees = [&](std::string_view reading) {
       const std::string agreement = AgreementOf(reading);
@@ -266,12 +343,25 @@ std::string WithObjectsOfVerbs(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto accusative = [](std::string_view reading) { return Contains(reading, "<acc>"); };
   const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
+  const auto genitive = [](std::string_view reading) { return Contains(reading, "<gen>"); };
   RewrittenStream result(stream);
   for (size_t first = 0; first < units.size(); ++first) {
     const std::optional<bool> only_accusative = ObjectMayBeginAt(stream, units, first);
     if (!only_accusative) continue;
-    for (size_t at = first; at < units.size() && at < first + kMaxWordsOfObject &&
-                            (at == first || NextToEachOther(stream, units[at - 1], units[at]));
+    // The object may follow the phrase of a preposition, "представлять в суд отчет", where it
+    // may be no genitive of that phrase's noun: "сообщить о фактах обращения".
+    size_t start = first;
+    if (IsPreposition(ReadingsOf(stream, units[first]))) {
+      const std::vector<size_t> phrase = GovernedPhrase(stream, units, first);
+      if (phrase.empty() || phrase.back() + 1 >= units.size() ||
+          !NextToEachOther(stream, units[phrase.back()], units[phrase.back() + 1]) ||
+          std::ranges::any_of(ReadingsOf(stream, units[phrase.back() + 1]), genitive)) {
+        continue;
+      }
+      start = phrase.back() + 1;
+    }
+    for (size_t at = start; at < units.size() && at < start + kMaxWordsOfObject &&
+                            (at == start || InOnePhrase(stream, units[at - 1], units[at]));
          ++at) {
       std::vector<std::string_view> word = ReadingsOf(stream, units[at]);
       if (!std::ranges::any_of(word, accusative) || !std::ranges::any_of(word, nominative)) break;
@@ -493,6 +583,29 @@ std::string WithTheCaseTheirHeadsGovern(std::string_view stream) {
   return result.Whole();
 }
 
+std::string WithoutNominativesAfterPrepositions(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  // A plural keeps its nominative, which the stages turn into an inanimate accusative as written:
+  // "на цели, предусмотренные" is "на мэты, прадугледжаныя".
+  const auto nominative = [](std::string_view reading) { return Contains(reading, "<sg><nom>"); };
+  RewrittenStream result(stream);
+  for (size_t at = 0; at < units.size(); ++at) {
+    if (!IsPreposition(ReadingsOf(stream, units[at]))) continue;
+    for (const size_t member : GovernedPhrase(stream, units, at)) {
+      const std::vector<std::string_view> own = ReadingsOf(stream, units[member]);
+      // A numeral's case is its own rules' to choose: "за трое суток".
+      if (std::ranges::any_of(own, [](std::string_view r) { return Contains(r, "<num>"); })) {
+        continue;
+      }
+      const size_t nominatives = std::ranges::count_if(own, nominative);
+      if (nominatives == 0 || nominatives == own.size()) continue;
+      result.Replace(units[member],
+                     WithReadings(units[member].Inside(stream), own, std::not_fn(nominative)));
+    }
+  }
+  return result.Whole();
+}
+
 std::string WithSubjectFirst(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto nominative = [](std::string_view reading) { return Contains(reading, "<nom>"); };
@@ -514,27 +627,55 @@ std::string WithSubjectFirst(std::string_view stream) {
            NextToEachOther(stream, units[at - 1], units[at]) &&
            std::ranges::any_of(ReadingsOf(stream, units[at - 1]), possessive);
   };
+  // And one after a plural verb, perhaps over adjectives, as the plural that it is: after one that
+  // the stages do not see, "Законом устанавливаются ограничения", or after a short participle,
+  // "Законом запрещены ограничения".
+  const auto short_plural = [](std::string_view reading) {
+    return Contains(reading, "<pp>") && Contains(reading, "<short>") && Contains(reading, "<pl>");
+  };
+  const auto after_plural_verb = [&](size_t at) {
+    constexpr size_t kMostAdjectives = 2;
+    for (size_t first = at; at - first <= kMostAdjectives; --first) {
+      const size_t after = first == 0 ? 0 : units[first - 1].end + 1;
+      if (std::string_view(stream.data() + after, units[first].begin - after)
+              .ends_with(kPluralVerb)) {
+        return true;
+      }
+      if (first == 0 || !NextToEachOther(stream, units[first - 1], units[first])) return false;
+      const std::vector<std::string_view> before = ReadingsOf(stream, units[first - 1]);
+      if (!before.empty() && std::ranges::all_of(before, short_plural)) return true;
+      if (!std::ranges::all_of(before, IsAdjectiveReading)) return false;
+    }
+    return false;
+  };
+  const auto plural_nominative = [](std::string_view reading) {
+    return Contains(reading, "<pl><nom>");
+  };
   RewrittenStream result(stream);
   size_t subject = units.size();  // the last noun that may be the subject
+  bool plural = false;            // whether that one follows a plural verb
   for (size_t noun = 0; noun < units.size(); ++noun) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[noun]);
     const bool joined = noun >= 2 && subject + 2 == noun &&
                         NextToEachOther(stream, units[subject], units[noun - 1]) &&
                         NextToEachOther(stream, units[noun - 1], units[noun]) &&
                         Contains(units[noun - 1].Inside(stream), "<cnjcoo>");
+    const bool after_plural = after_plural_verb(noun) || (joined && plural);
     if (!own.empty() && std::ranges::all_of(own, IsNounReading) &&
-        (after_possessive(noun) || joined)) {
+        (after_possessive(noun) || joined || after_plural)) {
       subject = noun;
+      plural = after_plural;
     }
-    if (!(opens_a_sentence(noun) || after_possessive(noun) || joined) || own.empty() ||
-        !std::ranges::all_of(own, IsNounReading) || nominative(own.front()) ||
-        std::ranges::none_of(own, nominative)) {
+    const auto first = after_plural ? plural_nominative : nominative;
+    if (!(opens_a_sentence(noun) || after_possessive(noun) || joined || after_plural) ||
+        own.empty() || !std::ranges::all_of(own, IsNounReading) || first(own.front()) ||
+        std::ranges::none_of(own, first)) {
       continue;
     }
     std::string ranked(Before(units[noun].Inside(stream), "/"));
-    for (const bool first : {true, false}) {
+    for (const bool leading : {true, false}) {
       for (const std::string_view reading : own) {
-        if (nominative(reading) == first) ranked += Concat("/", reading);
+        if (first(reading) == leading) ranked += Concat("/", reading);
       }
     }
     result.Replace(units[noun], ranked);
@@ -623,6 +764,100 @@ std::string WithShortPredicates(std::string_view stream) {
     const std::string reading = short_form(own);
     if (reading.empty()) continue;
     result.Replace(units[at], Concat(Before(units[at].Inside(stream), "/"), "/", reading));
+  }
+  return result.Whole();
+}
+
+namespace {
+
+/// The number and case of a reading, "<pl><acc>"; empty for a word without them.
+std::string_view NumberAndCase(std::string_view reading) {
+  size_t number = reading.find("<sg>");
+  if (number == reading.npos) number = reading.find("<pl>");
+  return number == reading.npos ? std::string_view() : Before(reading.substr(number), "<@");
+}
+
+/// The numbers and cases that the readings of a noun may have, each once, in their order.
+std::vector<std::string_view> FormsOf(std::span<const std::string_view> readings) {
+  std::vector<std::string_view> forms;
+  for (const std::string_view reading : readings) {
+    const std::string_view form = NumberAndCase(reading);
+    if (std::ranges::count(forms, form) == 0) forms.push_back(form);
+  }
+  return forms;
+}
+
+/// Whether every number and case that `first` may have, `second` may have too.
+bool FitsForms(std::span<const std::string_view> first, std::span<const std::string_view> second) {
+  const std::vector<std::string_view> forms = FormsOf(second);
+  return std::ranges::all_of(
+      FormsOf(first), [&](std::string_view form) { return std::ranges::count(forms, form) > 0; });
+}
+
+/// Whether every reading is a noun's, none a pronoun's.
+bool IsPlainNoun(std::span<const std::string_view> readings) {
+  return !readings.empty() && std::ranges::all_of(readings, [](std::string_view reading) {
+    return IsNounReading(reading) && !Contains(reading, "<prn>");
+  });
+}
+
+}  // namespace
+
+std::string WithConjunctsAlike(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  // The readings of each unit as this filter leaves them, so that a list is read from its first.
+  std::vector<std::vector<std::string_view>> readings;
+  for (const Unit& unit : units) readings.push_back(ReadingsOf(stream, unit));
+  const auto joins = [&](size_t at) {
+    const std::string_view inside = units[at].Inside(stream);
+    return Contains(inside, "<cnjcoo>") || Contains(inside, "<cm>");
+  };
+  const auto next_to = [&](size_t first) {
+    const Unit &unit = units[first], &next = units[first + 1];
+    return NextToEachOther(stream, unit, next) ||
+           (next.begin == unit.end + 1 && Contains(next.Inside(stream), "<cm>"));
+  };
+  const auto genitive_noun = [&](size_t at) {
+    return IsPlainNoun(readings[at]) && std::ranges::any_of(readings[at], [](std::string_view r) {
+             return Contains(r, "<gen>");
+           });
+  };
+  RewrittenStream result(stream);
+  for (size_t noun = 2; noun < units.size(); ++noun) {
+    const size_t joint = noun - 1;
+    if (!joins(joint) || !next_to(joint) || !next_to(joint - 1) || !IsPlainNoun(readings[noun]) ||
+        FormsOf(readings[noun]).size() < 2) {
+      continue;
+    }
+    // A comma may end a phrase as well as join a list: a noun after it is one of a list where
+    // the list goes on after it, "решения, определения и постановления".
+    const bool listed =
+        noun + 1 < units.size() && units[noun + 1].begin <= units[noun].end + 2 && joins(noun + 1);
+    if (Contains(units[joint].Inside(stream), "<cm>") && !listed) continue;
+    // The first noun: the one before the joint, or the one before its genitive where this noun
+    // has a genitive of its own after it.
+    size_t first = joint - 1;
+    const bool own_genitive = noun + 1 < units.size() &&
+                              NextToEachOther(stream, units[noun], units[noun + 1]) &&
+                              genitive_noun(noun + 1);
+    const bool over_genitive = !FitsForms(readings[first], readings[noun]) && own_genitive &&
+                               first > 0 && genitive_noun(first) &&
+                               NextToEachOther(stream, units[first - 1], units[first]);
+    if (over_genitive) --first;
+    if (!IsPlainNoun(readings[first]) || !FitsForms(readings[first], readings[noun])) continue;
+    std::vector<std::string_view> forms = FormsOf(readings[first]);
+    // Where both may have the same forms, the grammar decides, and their order would only sway
+    // it; but over the genitive that this noun does not fit, the grammar takes it for that
+    // genitive's, and the noun is read as the first is read first: "Заявления работника и
+    // требования профсоюза" are both subjects.
+    if (over_genitive && FitsForms(readings[noun], readings[first])) forms.resize(1);
+    std::vector<std::string_view> alike = readings[noun];
+    std::erase_if(alike, [&](std::string_view reading) {
+      return std::ranges::count(forms, NumberAndCase(reading)) == 0;
+    });
+    if (alike.size() == readings[noun].size()) continue;
+    readings[noun] = alike;
+    result.Replace(units[noun], WithReadings(units[noun].Inside(stream), alike));
   }
   return result.Whole();
 }

@@ -82,8 +82,14 @@ std::string WithoutLocativesAlone(std::string_view stream);
 /// "для общества", nor "пра клас", and "падлягаюць перадачы" no genitive.
 std::string WithTheCaseTheirHeadsGovern(std::string_view stream);
 
+/// No preposition governs the nominative: the phrase after one, up to its noun, is read in another
+/// case where it may be, "в специальное учреждение" an accusative, "у спецыяльную ўстанову". A
+/// plural, whose accusative the stages write as its nominative, and a numeral stay as they are.
+std::string WithoutNominativesAfterPrepositions(std::string_view stream);
+
 /// A noun that opens a sentence is read first as its subject where it may be a nominative:
-/// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. The grammar still decides.
+/// "Спрэчкі паміж бакамі вырашаюцца" are disputes, not a dispute's. So is one after a plural verb
+/// or short participle, as a plural: "устанавливаются ограничения". The grammar still decides.
 std::string WithSubjectFirst(std::string_view stream);
 
 /// The subject that the predicate `units[at]` follows: the word just before where `subject` takes
@@ -97,6 +103,14 @@ std::optional<size_t> SubjectBefore(std::string_view stream, std::span<const Uni
 /// действительно принято" say "indeed".
 std::string WithShortPredicates(std::string_view stream);
 
+/// A noun joined by "и", "или" or the comma of a list to one before it that may have only some of
+/// its numbers and cases has those alone: "доказательства и объяснения" after a verb are
+/// both objects, not evidence and an explanation's. One followed by its own genitive matches the
+/// noun before the genitive of the first: "показания свидетелей и заключения экспертов" are
+/// testimonies and conclusions, and "заявления граждан и предложения организаций" read as the
+/// first of them is read first.
+std::string WithConjunctsAlike(std::string_view stream);
+
 /// A Belarusian comparative measures against "за" and the accusative, a Russian one against the
 /// genitive alone: "не менш за тры гады" is "не менее трёх лет", and "меншым за дзесяць рублёў"
 /// "меньше десяти рублей". A stream of the analyser's readings, before the grammar chooses.
@@ -108,11 +122,33 @@ std::string WithComparativesOfTheGenitive(std::string_view stream);
 /// translations of Belarusian words.
 std::string WithCountedGenitives(std::string_view stream);
 
+/// A feminine participle or adjective in the singular after a feminine noun and its comma takes
+/// the noun's case where Russian writes both cases alike: "о продукции, полученной" is "аб
+/// прадукцыі, атрыманай", a locative, not the genitive "атрыманае". A stream of the dictionaries'
+/// translations of Russian words.
+std::string WithFemininesAfterTheCommaInTheirCase(std::string_view stream);
+
+/// A feminine or neuter noun in the genitive singular that a conjunction or the comma of a list
+/// joins to a plural nominative or accusative is that plural's case: Russian writes them alike,
+/// and "выносит решения, определения и постановления" is "рашэнні, вызначэнні і пастановы". A
+/// stream of the dictionaries' translations of Russian words.
+std::string WithConjunctsOfAPluralAlike(std::string_view stream);
+
+/// A Belarusian feminine participle in the genitive singular is written as its dative, which ends
+/// alike, "атрыманай": the generator gives it the old genitive "атрыманае", which reads as a
+/// neuter. A stream of the dictionaries' translations of Russian words.
+std::string WithTheGenitiveOfFemininesAsWritten(std::string_view stream);
+
 /// The nouns after a preposition whose counterpart governs another case, and the adjectives,
 /// determiners, numerals and participles before them, take the case that the counterpart
 /// governs; the first noun or pronoun ends the phrase. A preposition whose counterpart the
 /// dictionary does not give stays as it is.
 std::string WithGovernment(std::string_view stream, Language from);
+
+/// A determiner in the singular before its noun, perhaps over adjectives, in the gender of the
+/// noun's translation where that has another: "за свой отчёт" is "за сваю справаздачу", and "за
+/// свой кошт" "за свою стоимость". A stream of the dictionaries' translations.
+std::string WithDeterminersInTheGenderOfTheirNouns(std::string_view stream);
 
 /// A noun counted by two, three or four, and the adjectives and participles between, in the form
 /// that the other language counts with, and the numeral in the gender of the noun: "три года" is

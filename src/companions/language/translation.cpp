@@ -209,6 +209,32 @@ bool TakesAnObject(const std::string& word) {
   });
 }
 
+/// Whether a Russian word is a verb in the plural, of the present, the future or the past, or a
+/// short participle in the plural, and so the predicate of a plural subject that may follow it:
+/// "устанавливаются", "запрещены". A verb whose object is a genitive has none after it.
+bool IsPluralPredicate(const std::string& word) {
+  constexpr std::string_view kVerbEndings[] = {"ются"_cp, "утся"_cp, "ятся"_cp, "атся"_cp, "ют"_cp,
+                                               "ут"_cp,   "ят"_cp,   "ат"_cp,   "лись"_cp, "ли"_cp};
+  constexpr std::string_view kInfinitives[] = {"ть"_cp,   "ти"_cp,   "чь"_cp,
+                                               "ться"_cp, "тись"_cp, "чься"_cp};
+  constexpr std::string_view kShortEndings[] = {"ны"_cp, "ты"_cp};
+  constexpr std::string_view kParticiples[] = {"нный"_cp, "тый"_cp};
+  const std::string lower = ToLower(word);
+  const auto ends_in = [](std::string_view text, std::span<const std::string_view> endings) {
+    return std::ranges::any_of(endings, [&](std::string_view end) { return text.ends_with(end); });
+  };
+  const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
+  const auto verb = [&](const std::string& form) {
+    return ends_in(form, kInfinitives) && !IsOn(WordList::kGenitiveVerbs, form);
+  };
+  const auto participle = [&](const std::string& form) { return ends_in(form, kParticiples); };
+  if (forms.empty()) return false;
+  if (ends_in(lower, kVerbEndings)) return std::ranges::all_of(forms, verb);
+  return ends_in(lower, kShortEndings) && std::ranges::any_of(forms, participle) &&
+         std::ranges::all_of(
+             forms, [&](const std::string& form) { return participle(form) || verb(form); });
+}
+
 /// Whether the verb of an active participle without "-ся" takes an object, which follows the clause
 /// that renders it: "обеспечивающие безопасность движения" is "якія забяспечваюць бяспеку руху".
 bool TakesAnObjectAsParticiple(const std::string& participle) {
@@ -549,6 +575,7 @@ class MaskedSegment {
     size_t dative_end = std::string::npos;       ///< after a Belarusian verb that takes a dative
     size_t comparative_end = std::string::npos;  ///< after a Belarusian comparative
     size_t measured_end = std::string::npos;     ///< after a number that a comparative measures
+    size_t plural_end = std::string::npos;       ///< after a Russian plural verb, its subject next
     std::optional<std::string> noun_genitive;    ///< of the noun after a "к" held back
     /// How many words of the sentence that begins at `first` have each dictionary form, taken once
     /// a sentence, however long.
@@ -820,7 +847,7 @@ class MaskedSegment {
         walk.seen_end = walk.done;
         walk.gap.clear();
         walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end =
-            walk.comparative_end = walk.measured_end = std::string::npos;
+            walk.comparative_end = walk.measured_end = walk.plural_end = std::string::npos;
       }
     } else {
       StreamWord(walk, word);
@@ -921,6 +948,7 @@ class MaskedSegment {
                 : predicate ? *predicate
                             : AgreeingWithSubject(walk.sentences, walk.at, in_tense);
     if (!clause && russian && TakesAnObject(word)) walk.verb_end = walk.gap.size();
+    if (!clause && russian && IsPluralPredicate(word)) walk.plural_end = walk.gap.size();
     if (clause && TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();
     if (adjective_in_genitive && !clause) walk.genitive_end = walk.gap.size();
@@ -935,6 +963,7 @@ class MaskedSegment {
     };
     const std::string_view mark = ends_at(walk.measured_end)      ? kMeasuredNumber
                                   : ends_at(walk.verb_end)        ? kBeforeObject
+                                  : ends_at(walk.plural_end)      ? kPluralVerb
                                   : ends_at(walk.dative_end)      ? kBeforeDative
                                   : ends_at(walk.genitive_end)    ? kGenitiveBeforeNoun
                                   : ends_at(walk.unknown_end)     ? kUnknownWord
@@ -950,7 +979,7 @@ class MaskedSegment {
     walk.seen_end = walk.done;
     walk.gap.clear();
     walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = walk.comparative_end =
-        walk.measured_end = std::string::npos;
+        walk.measured_end = walk.plural_end = std::string::npos;
     const std::string spelling = WithBelarusianLetters(word);
     if (OnlyForTheSentence(walk.sentences, walk.at, word, walk.from)) {
       // The stages read a word otherwise in capitals: their grammar takes "Кассационной жалобы"

@@ -211,6 +211,49 @@ std::optional<std::string> PrepositionAs(std::string_view source, const std::str
   return std::nullopt;
 }
 
+namespace {
+
+/// Whether the analyser of `language` reads a noun's dictionary form, in code page 1251, as the
+/// nominative plural of that same noun and never as a singular nominative: "похороны", "сутки".
+bool IsPluralOnly(const std::string& headword, Language language) {
+  constexpr std::string_view kPluralEndings[] = {"ы"_cp, "и"_cp};
+  if (std::ranges::none_of(kPluralEndings,
+                           [&](std::string_view end) { return headword.ends_with(end); })) {
+    return false;
+  }
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(headword);
+  const auto of_itself = [&](const Reading& reading, std::string_view tags) {
+    return Contains(reading.output, "<n>") && Contains(reading.output, tags) &&
+           PlainSpelling(ToLower(FromUtf8(Before(reading.output, "<")))) == headword;
+  };
+  return std::ranges::any_of(readings,
+                             [&](const Reading& r) { return of_itself(r, "<pl><nom>"); }) &&
+         std::ranges::none_of(readings,
+                              [&](const Reading& r) { return of_itself(r, "<sg><nom>"); });
+}
+
+/// A word whose translation is a noun that its language has in the plural alone, in the plural:
+/// the dictionaries give "похороны" a singular too, which the generator writes "похорону".
+std::string InThePluralWhereOnlyThat(std::string word, Language from) {
+  const std::string_view source = Before(word, "/");
+  if (source.size() == word.size() || !IsNounReading(source)) return word;
+  std::string rewritten(source);
+  bool changed = false;
+  for (const std::string_view reading :
+       Split(std::string_view(word).substr(source.size() + 1), "/")) {
+    std::string own(reading);
+    if (IsNounReading(reading) && Contains(reading, "<sg>") &&
+        IsPluralOnly(HeadwordOf(reading), Other(from))) {
+      ReplaceAll(own, "<sg>", "<pl>");
+      changed = true;
+    }
+    rewritten += Concat("/", own);
+  }
+  return changed ? rewritten : word;
+}
+
+}  // namespace
+
 std::string CorrectedWord(std::string word, Language from) {
   // The generator knows nothing of a word's role in the sentence, such as "<@P←>".
   for (size_t role; (role = word.find("<@")) != word.npos;) {
@@ -230,8 +273,8 @@ std::string CorrectedWord(std::string word, Language from) {
     if (!term && !target.empty()) term = VerbFor(source, target, from);
     if (!term) term = MasculineFor(source, target, from);
   }
-  if (term) return Concat(source, "/", *term);
-  return WithoutRussianStemFirst(std::move(word));
+  if (term) return InThePluralWhereOnlyThat(Concat(source, "/", *term), from);
+  return InThePluralWhereOnlyThat(WithoutRussianStemFirst(std::move(word)), from);
 }
 
 namespace {
