@@ -18,7 +18,8 @@ TEST(VerbForms, KeepTheNotOfAParticipleInsideItsClause) {
       {"Пособие получают вдовы и достигшие пенсионного возраста ветераны.",
        "ветэраны, якія дасягнулі пенсіённага ўзросту.", ""},
       // A participle with the noun's adjectives alone moves without them.
-      {"Возмещается стоимость заболевших пчелиных семей.", "пчаліных сем'яў, якія забалелі.", "якіх"},
+      {"Возмещается стоимость заболевших пчелиных семей.", "пчаліных сем'яў, якія забалелі.",
+       "якіх"},
       // Where the phrase stays, or the stages would make the clause, the "не" follows the pronoun
       // and the pronoun is the subject.
       {"Рассматриваются жалобы или не поступившие в срок заявления граждан.", "якія не паступілі",

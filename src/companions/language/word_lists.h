@@ -23,7 +23,7 @@ enum class WordList {
   kBeforeInfinitives,
   /// "хадайніцтва": a neuter, whatever gender the dictionaries give it
   kNeuterNouns,
-  kGenitiveVerbs,     ///< "касаться": the noun after them is a genitive, no subject
+  kGenitiveVerbs,  ///< "касаться": the noun after them is a genitive, no subject
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
