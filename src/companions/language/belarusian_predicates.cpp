@@ -1,0 +1,190 @@
+// Belarusian predicates: verbs in the past, participles after "быць" and modal words in the
+// gender of their subject.
+
+#include "companions/language/agreement_rules.h"
+
+#include <algorithm>
+
+#include "companions/language/lexicon.h"
+#include "companions/language/respelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+
+namespace {
+
+/// Whether the verb at `at` has a subject of its own right after it, a feminine nominative or a
+/// name, so that the noun before it is its object: "Перапіс правяла Иванова", "Сход сазвала
+/// ініцыятыўная група". A reflexive verb takes no object, and its noun before is its subject.
+bool HasFeminineSubjectAfter(std::span<const std::string_view> words, size_t at) {
+  // The first word after the verb that the analyser knows decides; an adjective that it does not
+  // know may stand before the noun.
+  constexpr size_t kMostWordsAfter = 2;
+  for (size_t next = at + 1; next < words.size() && next <= at + kMostWordsAfter &&
+                             Between(words[next - 1], words[next]) == " ";
+       ++next) {
+    if (IsAName(words, next, Language::kBelarusian)) return true;
+    const std::vector<Reading> readings =
+        Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[next]));
+    if (readings.empty()) continue;
+    return std::ranges::any_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return (Contains(tags, "<n>") || Contains(tags, "<adj>")) && Contains(tags, "<f>") &&
+             Contains(tags, "<nom>");
+    });
+  }
+  return false;
+}
+
+/// The endings of a Belarusian verb in the past that a subject of another gender replaces: by the
+/// gender that the subject has, the ending of another gender and its own. The neuter's stressed
+/// "-ло" and "-лося" are told from the feminine; an unstressed neuter reads as the feminine.
+struct PastEnding {
+  Gender subject;
+  std::string_view other, own;
+};
+
+constexpr PastEnding kPastOfGenders[] = {
+    {Gender::kMasculine, "лася"_cp, "ўся"_cp}, {Gender::kMasculine, "лося"_cp, "ўся"_cp},
+    {Gender::kMasculine, "ла"_cp, "ў"_cp},     {Gender::kMasculine, "ло"_cp, "ў"_cp},
+    {Gender::kFeminine, "лося"_cp, "лася"_cp}, {Gender::kFeminine, "ўся"_cp, "лася"_cp},
+    {Gender::kFeminine, "ло"_cp, "ла"_cp},     {Gender::kFeminine, "ў"_cp, "ла"_cp},
+};
+
+/// The subject of a Belarusian "быць" at `be`: the first nominative noun of its clause, which the
+/// words up to the modal word depend on, "Адмова ў выдачы ліцэнзіі павінна быць"; none where the
+/// clause has none.
+std::optional<size_t> SubjectOfBe(std::span<const std::string_view> words, size_t be) {
+  constexpr size_t kMaxWordsBack = 8;
+  std::optional<size_t> subject;
+  for (size_t back = be; back > 0 && be - back < kMaxWordsBack;) {
+    if (Between(words[back - 1], words[back]) != " ") break;
+    --back;
+    if (IsNominative(words[back], "<sg>", Language::kBelarusian) ||
+        IsNominative(words[back], "<pl>", Language::kBelarusian)) {
+      subject = back;
+    }
+  }
+  return subject;
+}
+
+/// The endings of a Belarusian passive participle after "быць" and of its short form, which
+/// Belarusian puts there for a feminine or a neuter subject and for none: "Скарга павінна быць
+/// пададзена", "У іску павінна быць адмоўлена".
+struct PredicateEnding {
+  std::string_view full, short_form;
+  Gender gender;
+};
+
+constexpr PredicateEnding kPredicateEndings[] = {{"нае"_cp, "на"_cp, Gender::kNeuter},
+                                                 {"тае"_cp, "та"_cp, Gender::kNeuter},
+                                                 {"ны"_cp, "на"_cp, Gender::kMasculine},
+                                                 {"ты"_cp, "та"_cp, Gender::kMasculine}};
+
+/// The Belarusian modal word of duty by gender: masculine, feminine, neuter.
+constexpr std::string_view kModalByGender[] = {"павінен"_cp, "павінна"_cp, "павінна"_cp};
+
+}  // namespace
+
+std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::string_view> words,
+                                                           size_t at) {
+  const std::string lower = ToLower(words[at]);
+  size_t verb = at;
+  if (verb > 0 && Between(words[verb - 1], words[verb]) == " " &&
+      ToLower(words[verb - 1]) == "не"_cp) {
+    --verb;
+  }
+  if (verb == 0 || Between(words[verb - 1], words[verb]) != " ") return std::nullopt;
+  const auto past = [&](const PastEnding& ending) {
+    if (lower.size() <= ending.other.size() + 1 || !lower.ends_with(ending.other)) return false;
+    // A "ў" follows a vowel alone: "перайшло" is "перайшла", but no "перайшў".
+    const bool after_vowel = ending.other.starts_with("ў"_cp) || ending.own.starts_with("ў"_cp);
+    return !after_vowel || Contains("аеёіоуыэюя"_cp, lower[lower.size() - ending.other.size() - 1]);
+  };
+  if (std::ranges::none_of(kPastOfGenders, past)) return std::nullopt;
+  const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
+  const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
+  if (!noun || !noun->nominative) return std::nullopt;
+  const auto row = std::ranges::find_if(kPastOfGenders, [&](const PastEnding& ending) {
+    return ending.subject == noun->gender && past(ending);
+  });
+  const std::optional<Gender> russian = RussianGenderOf(words[subject]);
+  if (row == std::end(kPastOfGenders) || russian.value_or(noun->gender) == noun->gender ||
+      (row->subject == Gender::kMasculine && !lower.ends_with("ся"_cp) &&
+       HasFeminineSubjectAfter(words, at))) {
+    return std::nullopt;
+  }
+  const std::string stem = lower.substr(0, lower.size() - row->other.size());
+  const std::string form = CasedLike(words[at], Concat(stem, row->own));
+  if (!Lexicon::Of(Language::kBelarusian).Spells(ToLower(form))) return std::nullopt;
+  return form;
+}
+
+std::optional<std::string> PredicateAfterBe(std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || Between(words[at - 1], words[at]) != " " || ToLower(words[at - 1]) != "быць"_cp) {
+    return std::nullopt;
+  }
+  const std::string lower = ToLower(words[at]);
+  const auto row = std::ranges::find_if(kPredicateEndings, [&](const PredicateEnding& ending) {
+    return lower.ends_with(ending.full);
+  });
+  if (row == std::end(kPredicateEndings)) return std::nullopt;
+  // The analyser knows some participles only as adjectives, "засведчаны", and some not at all,
+  // which the speller holds as forms of a participle: "устаноўлены".
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  const bool participle = std::ranges::any_of(readings,
+                                              [&](const Reading& reading) {
+                                                return Contains(reading.output, "<pp><pasv>") ||
+                                                       (row->gender == Gender::kMasculine &&
+                                                        Contains(reading.output, "<adj>"));
+                                              }) ||
+                          (readings.empty() && IsOfAParticiple(lower));
+  if (!participle) return std::nullopt;
+  const std::optional<size_t> subject = SubjectOfBe(words, at - 1);
+  if (subject && IsPlural(words[*subject], Language::kBelarusian)) return std::nullopt;
+  // A subject of no one gender leaves the word as it is; without a subject it is impersonal.
+  const std::optional<Gender> own = subject ? SingularGenderOf(words[*subject]) : std::nullopt;
+  if (subject && !own) return std::nullopt;
+  const Gender gender = own.value_or(Gender::kNeuter);
+  const bool other = row->gender == Gender::kNeuter
+                         ? gender != Gender::kNeuter || !subject
+                         : subject && gender != Gender::kMasculine &&
+                               RussianGenderOf(words[*subject]) == Gender::kMasculine;
+  if (!other) return std::nullopt;
+  // The full form in the subject's gender where the speller lacks the short one: "праведзены",
+  // "засведчаная".
+  const std::string_view stem = std::string_view(lower).substr(0, lower.size() - row->full.size());
+  const std::string short_form = Concat(stem, row->short_form);
+  const std::string_view full_endings[] = {"ы"_cp, "ая"_cp, "ае"_cp};  // by gender
+  const std::string full = Concat(stem, row->short_form.substr(0, row->short_form.size() - 1),
+                                  full_endings[static_cast<size_t>(gender)]);
+  Lexicon& lexicon = Lexicon::Of(Language::kBelarusian);
+  if (gender != Gender::kMasculine && lexicon.Spells(short_form)) {
+    return CasedLike(words[at], short_form);
+  }
+  if (full == lower || lexicon.Readings(full).empty()) return std::nullopt;
+  return CasedLike(words[at], full);
+}
+
+std::optional<std::string> ModalInGenderOfSubject(std::span<const std::string_view> words,
+                                                  size_t at) {
+  const std::string lower = ToLower(words[at]);
+  if (std::ranges::find(kModalByGender, lower) == std::end(kModalByGender) ||
+      at + 1 >= words.size() || Between(words[at], words[at + 1]) != " " ||
+      ToLower(words[at + 1]) != "быць"_cp) {
+    return std::nullopt;
+  }
+  const std::optional<size_t> subject = SubjectOfBe(words, at);
+  const std::optional<Gender> gender = subject ? SingularGenderOf(words[*subject]) : std::nullopt;
+  const std::optional<Gender> russian = subject ? RussianGenderOf(words[*subject]) : std::nullopt;
+  if (!gender || !russian || *gender == *russian || *gender == Gender::kPlural ||
+      *russian == Gender::kPlural || lower != kModalByGender[static_cast<size_t>(*russian)]) {
+    return std::nullopt;
+  }
+  const std::string_view own = kModalByGender[static_cast<size_t>(*gender)];
+  if (own == lower) return std::nullopt;
+  return CasedLike(words[at], std::string(own));
+}
+
+}  // namespace vrk::language

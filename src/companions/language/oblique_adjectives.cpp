@@ -1,0 +1,275 @@
+// Adjectives and participles of an oblique case in the gender of their noun.
+
+#include "companions/language/agreement_rules.h"
+
+#include <algorithm>
+
+#include "companions/language/lexicon.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+
+namespace {
+
+/// The endings of an adjective in the singular in a case that is neither the nominative nor the
+/// accusative, where the masculine and the neuter share theirs: a masculine or neuter form before a
+/// feminine noun, or a feminine one before another noun, takes the noun's gender in the same case.
+struct CaseEndings {
+  bool feminine;
+  std::string_view case_tag;
+  std::string_view endings[2];
+};
+
+constexpr CaseEndings kBelarusianCaseEndings[] = {
+    {false, "<gen>", {"ага"_cp, "яга"_cp}}, {false, "<dat>", {"аму"_cp, "яму"_cp}},
+    {false, "<ins>", {"ым"_cp, "ім"_cp}},   {false, "<loc>", {"ым"_cp, "ім"_cp}},
+    {true, "<gen>", {"ай"_cp, "яй"_cp}},    {true, "<dat>", {"ай"_cp, "яй"_cp}},
+    {true, "<ins>", {"ай"_cp, "яй"_cp}},    {true, "<loc>", {"ай"_cp, "яй"_cp}},
+};
+
+constexpr CaseEndings kRussianCaseEndings[] = {
+    {false, "<gen>", {"ого"_cp, "его"_cp}}, {false, "<dat>", {"ому"_cp, "ему"_cp}},
+    {false, "<ins>", {"ым"_cp, "им"_cp}},   {false, "<loc>", {"ом"_cp, "ем"_cp}},
+    {true, "<gen>", {"ой"_cp, "ей"_cp}},    {true, "<dat>", {"ой"_cp, "ей"_cp}},
+    {true, "<ins>", {"ой"_cp, "ей"_cp}},    {true, "<loc>", {"ой"_cp, "ей"_cp}},
+    {false, "<prp>", {"ом"_cp, "ем"_cp}},   {true, "<prp>", {"ой"_cp, "ей"_cp}},
+};
+
+/// Whether a noun has a reading in the singular of one gender group, feminine or not, in a case.
+bool HasSingular(const std::vector<Reading>& readings, bool feminine, std::string_view case_tag) {
+  return std::ranges::any_of(readings, [&](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    const bool of_group = Contains(tags, "<n><f>") == feminine &&
+                          (feminine || Contains(tags, "<n><m>") || Contains(tags, "<n><nt>"));
+    return of_group && Contains(tags, Concat("<sg>", case_tag));
+  });
+}
+
+/// `lower`, an adjective less its ending of `ending_size` letters, with the first of `endings`
+/// that the speller knows as a form of the same word: the case of `word` as written.
+std::optional<std::string> WithEnding(std::string_view word, const std::string& lower,
+                                      size_t ending_size, std::span<const std::string_view> endings,
+                                      Language language) {
+  const std::vector<std::string> forms = DictionaryForms(word, language);
+  for (const std::string_view ending : endings) {
+    if (ending.empty()) continue;
+    std::string candidate = Concat(lower.substr(0, lower.size() - ending_size), ending);
+    if (!Lexicon::Of(language).Spells(candidate)) continue;
+    const std::vector<std::string> its = DictionaryForms(candidate, language);
+    if (std::ranges::none_of(its,
+                             [&](const std::string& f) { return std::ranges::count(forms, f); })) {
+      continue;
+    }
+    if (word.front() == ToUpper(word.front())) candidate.front() = ToUpper(candidate.front());
+    return candidate;
+  }
+  return std::nullopt;
+}
+
+/// Whether the analyser reads a word as a noun in the plural and as no adjective or participle of
+/// the singular: "целей" of "для целей настоящего Закона" is the goals, no form of "целый" to put
+/// in the gender of "Закона", where "упаўнаважаным" is a participle as well as the authorised.
+bool IsPluralNounAlone(std::string_view word, Language language) {
+  bool plural_noun = false;
+  for (const Reading& reading : Lexicon::Of(language).Readings(word)) {
+    const bool noun = Contains(reading.output, "<n>");
+    if (!noun && Contains(reading.output, "<sg>")) return false;
+    plural_noun = plural_noun || (noun && Contains(reading.output, "<pl>"));
+  }
+  return plural_noun;
+}
+
+/// An adjective in the singular of an oblique case in the gender of the noun after it, where that
+/// noun has a singular in the same case of the other gender group, none of the adjective's own and
+/// no nominative singular: "належнага якасці" is "належнай якасці", "службовым асобай" "службовай
+/// асобай".
+std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_view noun,
+                                             Language language) {
+  const std::span<const CaseEndings> table =
+      language == Language::kRussian ? std::span<const CaseEndings>(kRussianCaseEndings)
+                                     : std::span<const CaseEndings>(kBelarusianCaseEndings);
+  constexpr size_t kMinStem = 3;
+  const std::string lower = ToLower(word);
+  // Only a word with an ending of the table may change; most words are asked nothing more.
+  const bool has_ending = std::ranges::any_of(table, [&](const CaseEndings& own) {
+    const auto ending =
+        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    return ending != std::end(own.endings) && lower.size() >= ending->size() + kMinStem;
+  });
+  if (!has_ending || IsPluralNounAlone(word, language)) return std::nullopt;
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(noun);
+  // A noun that may be a nominative is no sure oblique case: the analyser reads "документ" as a
+  // dative too.
+  if (std::ranges::any_of(
+          readings, [](const Reading& reading) { return Contains(reading.output, "<sg><nom>"); })) {
+    return std::nullopt;
+  }
+  // A pronoun is no noun to agree with: "выдзеленай яму".
+  if (std::ranges::any_of(
+          readings, [](const Reading& reading) { return Contains(reading.output, "<prn>"); })) {
+    return std::nullopt;
+  }
+  for (const CaseEndings& own : table) {
+    const auto ending =
+        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    if (ending == std::end(own.endings) || lower.size() < ending->size() + kMinStem) continue;
+    if (HasSingular(readings, own.feminine, own.case_tag) ||
+        !HasSingular(readings, !own.feminine, own.case_tag)) {
+      continue;
+    }
+    for (const CaseEndings& other : table) {
+      if (other.feminine == own.feminine || other.case_tag != own.case_tag) continue;
+      if (auto changed = WithEnding(word, lower, ending->size(), other.endings, language)) {
+        return changed;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+/// Whether a Belarusian word in an oblique case, which kept the gender of its Russian word, stood
+/// in another gender than the Russian noun of `noun` as well, and so is none of that noun's, as a
+/// passive participle is none of the instrumental of its agent: "ліцэнзіі, выдадзенай
+/// упаўнаважаным органам".
+bool DisagreedInRussian(std::string_view word, std::string_view noun) {
+  const std::optional<Gender> russian = RussianGenderOf(noun);
+  if (!russian || *russian == Gender::kPlural) return false;
+  const std::string lower = ToLower(word);
+  const bool feminine = lower.ends_with("ай"_cp) || lower.ends_with("яй"_cp);
+  return feminine != (*russian == Gender::kFeminine);
+}
+
+}  // namespace
+
+std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
+                                                    size_t at, Language language) {
+  const auto next = [&](size_t from) {
+    return from + 1 < words.size() && Between(words[from], words[from + 1]) == " ";
+  };
+  if (!next(at)) return std::nullopt;
+  // The agent's noun may follow a word that is none, an adjective of its own: "упаўнаважаным
+  // органам".
+  // After a comma, only a word that the noun before it may own: "подпісам, засведчанай
+  // упаўнаважанай асобай" is "засведчаным".
+  const bool belarusian = language == Language::kBelarusian;
+  const bool feminine =
+      ToLower(words[at]).ends_with("ай"_cp) || ToLower(words[at]).ends_with("яй"_cp);
+  const bool owned = at == 0 || Between(words[at - 1], words[at]) != ", " ||
+                     (feminine ? MayBeSingularOf(words[at - 1], Gender::kFeminine, language)
+                               : MayBeSingularOf(words[at - 1], Gender::kMasculine, language) ||
+                                     MayBeSingularOf(words[at - 1], Gender::kNeuter, language));
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(words[at]);
+  const bool participle = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
+    return Contains(r.output, "<pp><pasv>");
+  });
+  const bool before_agent = belarusian && participle && owned &&
+                            (RussianGenderOf(words[at + 1])
+                                 ? DisagreedInRussian(words[at], words[at + 1])
+                                 : next(at + 1) && DisagreedInRussian(words[at], words[at + 2]));
+  const auto of = [&](size_t noun) {
+    return before_agent ? std::nullopt : InObliqueGenderOf(words[at], words[noun], language);
+  };
+  std::optional<std::string> changed = of(at + 1);
+  if (!changed && next(at + 1) &&
+      (IsAdjective(words[at + 1], language) ||
+       InObliqueGenderOf(words[at + 1], words[at + 2], language))) {
+    changed = of(at + 2);
+  }
+  return changed;
+}
+
+std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::string_view> words,
+                                                        size_t at) {
+  size_t after_comma = at;
+  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
+      ToLower(words[after_comma - 1]) == "не"_cp) {
+    --after_comma;
+  }
+  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
+    return std::nullopt;
+  }
+  const std::string_view noun = words[after_comma - 1];
+  const std::optional<NounForm> form = NounFormOf(noun, Language::kBelarusian);
+  const std::optional<Gender> russian = form ? RussianGenderOf(noun) : std::nullopt;
+  if (!russian || form->gender != Gender::kFeminine || *russian == Gender::kFeminine) {
+    return std::nullopt;
+  }
+  return InObliqueGenderOf(words[at], noun, Language::kBelarusian);
+}
+
+std::optional<std::string> RussianObliqueGenderAfterTheComma(
+    std::span<const std::string_view> words, size_t at) {
+  size_t after_comma = at;
+  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
+      ToLower(words[after_comma - 1]) == "не"_cp) {
+    --after_comma;
+  }
+  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
+    return std::nullopt;
+  }
+  const std::string_view noun = words[after_comma - 1];
+  const std::optional<NounForm> form = NounFormOf(noun, Language::kRussian);
+  if (!form || form->gender == Gender::kFeminine || form->gender == Gender::kPlural) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> belarusian = TranslateWord(noun, Language::kRussian);
+  const bool feminine =
+      belarusian && std::ranges::any_of(
+                        Lexicon::Of(Language::kBelarusian).Readings(*belarusian),
+                        [](const Reading& reading) { return Contains(reading.output, "<n><f>"); });
+  if (!feminine) return std::nullopt;
+  return InObliqueGenderOf(words[at], noun, Language::kRussian);
+}
+
+std::optional<std::string> NominativeBeforeAnObliqueFeminine(
+    std::span<const std::string_view> words, size_t at) {
+  constexpr size_t kMostAdjectives = 2;
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return std::nullopt;
+  const bool after_preposition =
+      at > 0 && Between(words[at - 1], words[at]) == " " && IsPreposition(words[at - 1]);
+  const auto oblique_feminine_adjective = [](std::string_view word) {
+    const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
+    return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+      const std::string_view tags = reading.output;
+      return (Contains(tags, "<adj>") || Contains(tags, "<det>") || Contains(tags, "<prn>")) &&
+             Contains(tags, "<f>") && Contains(tags, "<sg>") && !Contains(tags, "<nom>") &&
+             !Contains(tags, "<acc>");
+    });
+  };
+  size_t noun_at = at + 1;
+  while (noun_at + 1 < words.size() && noun_at - at <= kMostAdjectives &&
+         Between(words[noun_at], words[noun_at + 1]) == " " &&
+         oblique_feminine_adjective(ToLower(words[noun_at]))) {
+    ++noun_at;
+  }
+  if (!after_preposition && noun_at == at + 1) return std::nullopt;
+  const std::string lower = ToLower(words[at]);
+  constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp,
+                                                     "і"_cp,  "ае"_cp, "ое"_cp};
+  const auto ending = std::ranges::find_if(kNominativeEndings,
+                                           [&](std::string_view e) { return lower.ends_with(e); });
+  const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  const bool nominative = std::ranges::any_of(own, [](const Reading& reading) {
+    return (Contains(reading.output, "<adj>") || Contains(reading.output, "<prn>")) &&
+           Contains(reading.output, "<nom>");
+  });
+  const std::vector<Reading> noun =
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[noun_at]));
+  // A plural reading of the noun, "сітуацыі", agrees with no adjective in the singular.
+  const auto singular = [](const Reading& reading) { return Contains(reading.output, "<sg>"); };
+  const bool oblique_feminine =
+      std::ranges::any_of(noun, singular) && std::ranges::all_of(noun, [](const Reading& reading) {
+        const std::string_view tags = reading.output;
+        return Contains(tags, "<n><f>") &&
+               (Contains(tags, "<pl>") || (!Contains(tags, "<nom>") && !Contains(tags, "<acc>")));
+      });
+  if (ending == std::end(kNominativeEndings) || !nominative || !oblique_feminine) {
+    return std::nullopt;
+  }
+  constexpr std::string_view kFeminineObliqueEndings[] = {"ой"_cp, "ай"_cp, "яй"_cp};
+  return WithEnding(words[at], lower, ending->size(), kFeminineObliqueEndings,
+                    Language::kBelarusian);
+}
+
+}  // namespace vrk::language

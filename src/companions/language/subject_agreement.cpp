@@ -1,0 +1,149 @@
+// Words of a translation that agree with the number or the gender of their subject.
+
+#include "companions/language/agreement.h"
+
+#include <algorithm>
+
+#include "companions/language/agreement_words.h"
+#include "companions/language/gender.h"
+#include "companions/language/glossary.h"
+#include "companions/language/lexicon.h"
+#include "companions/language/phrases.h"
+#include "companions/language/spelling.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+
+namespace {
+
+/// The ending of a Russian short form in the gender of the Russian noun for the Belarusian word
+/// just before `words[at]`; none where that is no noun that the dictionaries translate.
+std::optional<std::string_view> RussianGenderBefore(const TextWords& words, size_t at) {
+  if (at == 0 || words[at].data() != words[at - 1].data() + words[at - 1].size() + 1) {
+    return std::nullopt;
+  }
+  const size_t subject = NominativeBefore(words, at - 1, Language::kBelarusian);
+  const std::optional<std::string> noun = TranslateWord(words[subject], Language::kBelarusian);
+  if (!noun) return std::nullopt;
+  constexpr std::string_view kEndings[] = {"", "а"_cp, "о"_cp};  ///< by gender
+  for (const Reading& reading : Lexicon::Of(Language::kRussian).Readings(*noun)) {
+    const std::optional<Agreement> gender = NounGenderIn(reading.output);
+    if (gender) return kEndings[static_cast<size_t>(*gender)];
+  }
+  return std::nullopt;
+}
+
+/// Whether `words[first + 1]` follows `words[first]` over one blank.
+bool BlankAfter(const TextWords& words, size_t first) {
+  return first + 1 < words.size() && OneBlankApart(words[first], words[first + 1]);
+}
+
+/// Whether an infinitive follows `words[at]`, perhaps over an adverb: "абавязаны своечасова
+/// ўносіць" is "обязан своевременно вносить"; or over a phrase of time before any verb or sign,
+/// "абавязаны не пазней як у трохмесячны тэрмін паведаміць".
+bool InfinitiveFollows(const TextWords& words, size_t at) {
+  constexpr size_t kMostWordsBetween = 7;
+  const auto adverb = [&](size_t next) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(words[next]),
+        [](const Reading& reading) { return Contains(reading.output, "<adv>"); });
+  };
+  if (!BlankAfter(words, at)) return false;
+  if (IsBelarusianInfinitive(words[at + 1]) ||
+      (adverb(at + 1) && BlankAfter(words, at + 1) && IsBelarusianInfinitive(words[at + 2]))) {
+    return true;
+  }
+  const auto verb = [&](size_t next) {
+    return std::ranges::any_of(
+        Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[next])),
+        [](const Reading& reading) { return Contains(reading.output, "<vblex>"); });
+  };
+  const bool phrase_of_time = ToLower(words[at + 1]) == "не"_cp || adverb(at + 1);
+  for (size_t next = at + 1;
+       phrase_of_time && next <= at + kMostWordsBetween && BlankAfter(words, next); ++next) {
+    if (IsBelarusianInfinitive(words[next + 1])) return true;
+    if (verb(next + 1)) return false;
+  }
+  return false;
+}
+
+/// The Russian short ending for the Belarusian ending of `words[at]`: the plural's after a plural
+/// subject, else the gender of the Russian noun before it, else the ending's own.
+std::optional<std::string_view> ShortEndingFor(const TextWords& words, size_t at) {
+  // The Belarusian endings, longest first, and the Russian ones of the short form.
+  constexpr std::pair<std::string_view, std::string_view> kEndings[] = {
+      {"ыя"_cp, "ы"_cp}, {"ія"_cp, "ы"_cp}, {"ае"_cp, "о"_cp}, {"яе"_cp, "о"_cp},
+      {"ы"_cp, ""},      {"і"_cp, ""},      {"а"_cp, "а"_cp},  {"я"_cp, "а"_cp}};
+  const std::string belarusian = ToLower(words[at]);
+  const bool plural = HasPluralSubject(words, at, Language::kBelarusian);
+  for (const auto& [own, short_ending] : kEndings) {
+    if (!belarusian.ends_with(own)) continue;
+    if (short_ending.empty() && plural) return "ы"_cp;
+    const std::optional<std::string_view> gender =
+        plural || own == "ыя"_cp || own == "ія"_cp ? std::nullopt : RussianGenderBefore(words, at);
+    return gender ? *gender : short_ending;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TextWords::TextWords(std::span<const std::string_view> words) : words_(words) {
+  starts_.reserve(words.size());
+  for (size_t at = 0; at < words.size(); ++at) {
+    const bool after_stop = at > 0 && Contains(Between(words[at - 1], words[at]), '.');
+    starts_.push_back(at == 0 || after_stop ? at : starts_.back());
+  }
+}
+
+bool HasPluralSubject(const TextWords& words, size_t predicate, Language language) {
+  size_t subject = predicate;
+  if (subject > 0 && PlainSpelling(words[subject - 1]) == "не"_cp &&
+      Between(words[subject - 1], words[subject]) == " ") {
+    --subject;
+  }
+  if (subject == 0) return false;
+  if (Between(words[subject - 1], words[subject]) == " ") {
+    // "Представитель стороны": a nominative before the word makes it a genitive.
+    const size_t noun = NominativeBefore(words, subject - 1, language);
+    return IsPlural(words[noun], language) &&
+           !(noun > 0 && Between(words[noun - 1], words[noun]) == " " &&
+             IsNominative(words[noun - 1], "<sg>", language));
+  }
+  // A sign before the predicate: the sentence's first word.
+  return IsPlural(words[words.SentenceStart(subject - 1)], language);
+}
+
+std::string AgreeingWithSubject(const TextWords& words, size_t at, const std::string& rendering) {
+  const Glossary& glossary = Glossary::Shipped();
+  const std::optional<std::string> plural = glossary.PluralOf(words[at]);
+  if (!plural || PlainSpelling(rendering) != glossary.Translate(words[at], Language::kRussian) ||
+      !HasPluralSubject(words, at, Language::kRussian)) {
+    return rendering;
+  }
+  std::string result = *plural;
+  if (!rendering.empty() && rendering.front() == ToUpper(rendering.front())) {
+    result.front() = ToUpper(result.front());
+  }
+  return result;
+}
+
+std::optional<std::string> PredicativeForm(const TextWords& words, size_t at,
+                                           const std::string& rendering) {
+  const std::string russian = ToLower(rendering);
+  constexpr size_t kMinStem = 3;
+  if (!InfinitiveFollows(words, at) || russian.size() < kMinStem + 2 ||
+      !IsOfAParticiple(words[at])) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> stem = ShortFormStem(russian);
+  const std::optional<std::string_view> ending = stem ? ShortEndingFor(words, at) : std::nullopt;
+  if (!ending) return std::nullopt;
+  std::string form = Concat(*stem, *ending);
+  if (!Lexicon::Of(Language::kRussian).Spells(form)) return std::nullopt;
+  if (rendering.front() == ToUpper(rendering.front())) form.front() = ToUpper(form.front());
+  return form;
+}
+
+}  // namespace vrk::language
