@@ -91,6 +91,11 @@ TEST(VerbForms, RenderParticiplesAndVerbsThatTheDictionariesLack) {
       // A reflexive present participle, which Belarusian lacks, becomes a clause after its noun,
       // whose case, number and gender its ending gives.
       {"Хранящиеся в музее предметы описываются.", "прадметы, якія захоўваюцца ў музеі,", ""},
+      // A past one after its noun and comma, of a verb whose past the dictionaries lack.
+      {"Споры, возникшие между сторонами, рассматриваются судом.", "спрэчкі, якія ўзніклі",
+       "возник"},
+      {"Закон применяется к отношениям, возникшим после его принятия.", "адносін, якія ўзніклі",
+       "возник"},
       {"Проводится проверка содержащихся в реестре сведений.",
        "звестак, якія змяшчаюцца ў рэестры.", "содержащ"},
       {"Льготы предоставляются нуждающимся семьям.", "сем'ям, якія маюць патрэбу.", "тым, хто"},
