@@ -217,6 +217,9 @@ TEST(TranslationAgreement, ReadsANounAsAPluralWhereItsNeighboursShowOne) {
       // A noun that a conjunction joins to a plural, or to the plural before its genitive.
       {"Суд исследует доказательства и объяснения сторон.", "доказы і тлумачэнні", ""},
       {"Суд оценивает показания свидетелей и заключения экспертов.", "і заключэнні экспертаў", ""},
+      // A genitive that writes itself as a plural does begins a list of genitives.
+      {"Рассматриваются вопросы назначения и освобождения судей.", "прызначэння і вызвалення",
+       "вызваленні"},
       {"Инспектор проверяет документы и удостоверения водителей.", "і пасведчанні", ""},
       // A list after a verb, whose first noun the grammar reads as a plural.
       {"Суд выносит решения, определения и постановления.", "рашэнні, вызначэнні і пастановы", ""},

@@ -494,6 +494,12 @@ std::string WithConjunctsOfAPluralAlike(std::string_view stream) {
   const auto genitive_noun = [&](size_t at) {
     return at < units.size() && IsNounReading(source_of(at)) && Contains(source_of(at), "<gen>");
   };
+  // A feminine or a neuter writes its genitive singular as its plural, but for "имя", "время".
+  const auto reads_as_plural = [&](size_t at) {
+    const std::string_view source = source_of(at);
+    return (Contains(source, "<n><f>") || Contains(source, "<n><nt>")) &&
+           !HeadwordOf(source).ends_with("мя"_cp) && Contains(source, "<sg><gen>");
+  };
   std::string_view before_case;  // the plural case of the noun before the joint, where it has one
   std::string_view head_case;    // the same of the noun before that one's genitive
   for (size_t noun = 0; noun < units.size(); ++noun) {
@@ -510,10 +516,7 @@ std::string WithConjunctsOfAPluralAlike(std::string_view stream) {
                               genitive_noun(noun + 1);
     const std::string_view case_tag =
         !before_case.empty() ? before_case : (own_genitive ? head_case : std::string_view());
-    // A feminine or a neuter writes its genitive singular as its plural, but for "имя", "время".
-    const bool alike = (Contains(source, "<n><f>") || Contains(source, "<n><nt>")) &&
-                       !HeadwordOf(source).ends_with("мя"_cp) && Contains(source, "<sg><gen>");
-    if (after_joint && alike && !case_tag.empty()) {
+    if (after_joint && reads_as_plural(noun) && !case_tag.empty()) {
       std::string plural(inside);
       ReplaceAll(plural, "<sg><gen>", Concat("<pl>", case_tag));
       result.Replace(units[noun], plural);
@@ -523,9 +526,12 @@ std::string WithConjunctsOfAPluralAlike(std::string_view stream) {
     }
     const bool joint = Contains(source, "<cnjcoo>") || Contains(source, "<cm>");
     if (joint && noun > 0 && units[noun].begin <= units[noun - 1].end + 2) continue;
-    // The noun before the joint may be the genitive of the plural before it.
+    // The noun before the joint may be the genitive of the plural before it; one that writes its
+    // genitive as a plural does is the first of a list of such genitives, which goes on in the
+    // genitive: "вопросы назначения и освобождения судей".
     const bool of_the_plural = !before_case.empty() && genitive_noun(noun) &&
-                               NextToEachOther(stream, units[noun - 1], units[noun]);
+                               NextToEachOther(stream, units[noun - 1], units[noun]) &&
+                               !reads_as_plural(noun);
     head_case = of_the_plural ? before_case : std::string_view();
     before_case = {};
     // A Belarusian feminine writes its genitive singular as its plural too, and shows no plural
