@@ -250,6 +250,13 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // is mostly participles and gerunds that come out untranslated ("нуждающимся", "оценивая")
       // and terms of these fields ("инженерии", "папиллярных", "энтомофильных").
       {VRK_SIXTEENTH_LEGAL_SENTENCES, 95.4, 1.5, 95.9},
+      // Trade unions and collective agreements, the treatment of animals, state languages, trade
+      // protection, custody of suspects and accused, gardening, folk crafts, extradition and legal
+      // assistance in criminal cases, human trafficking, children and harmful information, forensic
+      // expert activity and maternity capital: 240 sentences written apart from the work and
+      // measured once. What stays Russian is mostly terms of these fields ("промыслов", "выгул")
+      // and participles that come out untranslated ("употребляемые", "подвергнуто").
+      {VRK_SEVENTEENTH_LEGAL_SENTENCES, 96.4, 1.2, 95.1},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
