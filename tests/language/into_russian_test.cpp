@@ -215,6 +215,8 @@ TEST(IntoRussian, KeepsTheLongFormOfAnAdjectiveAndTheTenseOfAReflexive) {
        "считать"},
       {"Дакумент, які не засведчыць асобу, не прымаецца.", "не удостоверит", "удостоверить"},
       {"Орган абавязаны своечасова лічыць тэрміны.", "своевременно считать", "считает"},
+      // A verb that the analyser lacks governs the infinitive after it as well.
+      {"Бок імкнецца ўхіліцца ад выканання абавязку.", "уклониться", "уклонится"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }

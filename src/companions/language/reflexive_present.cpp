@@ -38,17 +38,27 @@ constexpr PresentEndings kPresentEndings[] = {
     {"еть"_cp, {"еет"_cp, "ит"_cp}},
 };
 
+/// The endings of a Belarusian present or infinitive, by which a word that the analyser lacks may
+/// be a verb that governs the infinitive after it: "імкнецца ўхіліцца", "спрабуе ўхіліцца".
+constexpr std::string_view kVerbEndings[] = {"цца"_cp, "ць"_cp, "уе"_cp,
+                                             "ае"_cp,  "яе"_cp, "іць"_cp};
+
 /// Whether a Belarusian word makes an infinitive after it one: a verb, a predicative such as
-/// "павінна", or a word of the list, "права" of "мае права".
+/// "павінна", or a word of the list, "права" of "мае права"; and a word that the analyser lacks
+/// where it ends as a verb.
 bool GovernsAnInfinitive(std::string_view word) {
   const std::string lower = ToLower(word);
   if (IsOn(WordList::kBeforeInfinitives, lower)) return true;
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  if (readings.empty()) {
+    return std::ranges::any_of(kVerbEndings,
+                               [&](std::string_view ending) { return lower.ends_with(ending); });
+  }
   constexpr std::string_view kTags[] = {"<vblex>", "<vbmod>", "<vaux>", "<vbser>", "<pred>"};
-  return std::ranges::any_of(
-      Lexicon::Of(Language::kBelarusian).Readings(lower), [&](auto& reading) {
-        return std::ranges::any_of(
-            kTags, [&](std::string_view tag) { return Contains(reading.output, tag); });
-      });
+  return std::ranges::any_of(readings, [&](auto& reading) {
+    return std::ranges::any_of(kTags,
+                               [&](std::string_view tag) { return Contains(reading.output, tag); });
+  });
 }
 
 /// Whether the word before `words[at]`, over a "не" and over adverbs, governs an infinitive. Only
