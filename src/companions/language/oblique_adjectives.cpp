@@ -140,6 +140,21 @@ bool DisagreedInRussian(std::string_view word, std::string_view noun) {
   return feminine != (*russian == Gender::kFeminine);
 }
 
+/// The word before the comma that stands before `words[at]`, or before a "не" and `words[at]`:
+/// the noun that a word after the comma may agree with.
+std::optional<std::string_view> WordBeforeTheComma(std::span<const std::string_view> words,
+                                                   size_t at) {
+  size_t after_comma = at;
+  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
+      ToLower(words[after_comma - 1]) == "не"_cp) {
+    --after_comma;
+  }
+  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
+    return std::nullopt;
+  }
+  return words[after_comma - 1];
+}
+
 }  // namespace
 
 std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
@@ -181,45 +196,31 @@ std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_
 
 std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::string_view> words,
                                                         size_t at) {
-  size_t after_comma = at;
-  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
-      ToLower(words[after_comma - 1]) == "не"_cp) {
-    --after_comma;
-  }
-  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
-    return std::nullopt;
-  }
-  const std::string_view noun = words[after_comma - 1];
-  const std::optional<NounForm> form = NounFormOf(noun, Language::kBelarusian);
-  const std::optional<Gender> russian = form ? RussianGenderOf(noun) : std::nullopt;
+  const std::optional<std::string_view> noun = WordBeforeTheComma(words, at);
+  if (!noun) return std::nullopt;
+  const std::optional<NounForm> form = NounFormOf(*noun, Language::kBelarusian);
+  const std::optional<Gender> russian = form ? RussianGenderOf(*noun) : std::nullopt;
   if (!russian || form->gender != Gender::kFeminine || *russian == Gender::kFeminine) {
     return std::nullopt;
   }
-  return InObliqueGenderOf(words[at], noun, Language::kBelarusian);
+  return InObliqueGenderOf(words[at], *noun, Language::kBelarusian);
 }
 
 std::optional<std::string> RussianObliqueGenderAfterTheComma(
     std::span<const std::string_view> words, size_t at) {
-  size_t after_comma = at;
-  if (after_comma > 0 && Between(words[after_comma - 1], words[after_comma]) == " " &&
-      ToLower(words[after_comma - 1]) == "не"_cp) {
-    --after_comma;
-  }
-  if (after_comma == 0 || Between(words[after_comma - 1], words[after_comma]) != ", ") {
-    return std::nullopt;
-  }
-  const std::string_view noun = words[after_comma - 1];
-  const std::optional<NounForm> form = NounFormOf(noun, Language::kRussian);
+  const std::optional<std::string_view> noun = WordBeforeTheComma(words, at);
+  if (!noun) return std::nullopt;
+  const std::optional<NounForm> form = NounFormOf(*noun, Language::kRussian);
   if (!form || form->gender == Gender::kFeminine || form->gender == Gender::kPlural) {
     return std::nullopt;
   }
-  const std::optional<std::string> belarusian = TranslateWord(noun, Language::kRussian);
+  const std::optional<std::string> belarusian = TranslateWord(*noun, Language::kRussian);
   const bool feminine =
       belarusian && std::ranges::any_of(
                         Lexicon::Of(Language::kBelarusian).Readings(*belarusian),
                         [](const Reading& reading) { return Contains(reading.output, "<n><f>"); });
   if (!feminine) return std::nullopt;
-  return InObliqueGenderOf(words[at], noun, Language::kRussian);
+  return InObliqueGenderOf(words[at], *noun, Language::kRussian);
 }
 
 std::optional<std::string> NominativeBeforeAnObliqueFeminine(
