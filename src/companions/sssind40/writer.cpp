@@ -15,8 +15,10 @@
 namespace vrk::sssind {
 namespace {
 
-/// A search reads a block for each look-up, and small ones cost the least.
-constexpr int kBlockSize = 4096;
+/// A search reads a block for each step down a table and along a list: blocks of 16 KiB keep the
+/// tables of places and postings two levels deep and read a long list in few steps. An index
+/// written with other blocks says their size in its own header, and reads as before.
+constexpr int kBlockSize = 16384;
 
 /// What the seal in place says of the database in place, which the new seal vouches for as the
 /// previous one; empty when they do not agree.
