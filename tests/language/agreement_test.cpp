@@ -82,6 +82,21 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
        "кіраўнік установы і яго намеснікі", "і яе"},
       {"Оружие хранится в сейфе до его передачи.", "да яго перадачы", ""},
       {"Имущество передается наследнику, ему принадлежит право.", "спадчынніку, яму", "ёй"},
+      // The first noun of a list speaks for the list, over the words that depend on it.
+      {"Постановление о прекращении дела и его копия направляются прокурору.",
+       "пастанова аб спыненні справы і яе копія", "яго копія"},
+      {"Распоряжение о назначении проверки и его копия вручаются руководителю.", "і яго копія",
+       "яе копія"},
+      {"Соглашение о разделе имущества и его нотариальное удостоверение обязательны.",
+       "маёмасці і яго", "і яе"},
+      // A verb before the conjunction ends the first noun's phrase.
+      {"Лицо вправе изменить основание иска или его предмет.", "іску ці яго прадмет", "ці яе"},
+      // A relative pronoun far into its clause still speaks of the noun before the comma.
+      {"Юридическое лицо, от имени или в интересах которого действовал работник, отвечает.",
+       "інтарэсах якой", "якога"},
+      // A list item after a comma, whose pronoun speaks of the noun before that comma.
+      {"В запросе указываются имя лица, сведения о его гражданстве.",
+       "асобы, звесткі аб яе грамадзянстве", "яго"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
