@@ -139,6 +139,26 @@ TEST(TranslationAgreement, GivesAnAdjectiveAfterAPrepositionTheObliqueCaseOfItsF
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAWordOfAnObliqueCaseTheGenderOfItsBelarusianNoun) {
+  const Sense cases[] = {
+      // "адзін" and an adjective stressed on its ending end in "-ой" in the feminine.
+      {"Срок задержания составляет не менее одного часа с момента доставления.",
+       "не менш адной гадзіны", "аднаго"},
+      {"Взыскание обращается на имущество одного лица.", "адной асобы", "аднаго"},
+      {"Договор заключается на срок не менее одного года.", "аднаго года", "адной"},
+      // Over a compound adjective, and over an adverb before the next adjective.
+      {"Проверка проводится в муниципальном научно-исследовательском учреждении.",
+       "муніцыпальнай навукова-", "муніцыпальным"},
+      {"Договор составляется на любом заранее согласованном языке.",
+       "на любой загадзя ўзгодненай мове", "любым"},
+      // A participle before its agent agrees with its own noun, one that the analyser lacks too.
+      {"Работодателю запрещается требовать от работника выполнения работы, не обусловленной "
+       "трудовым договором.",
+       "работы, не абумоўленай працоўным", "абумоўленым"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, PutsAParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // The "не" stays with the verb: a sentence that has not entered into force, not none at all.
