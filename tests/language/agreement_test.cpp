@@ -151,6 +151,9 @@ TEST(TranslationAgreement, GivesAWordOfAnObliqueCaseTheGenderOfItsBelarusianNoun
        "муніцыпальнай навукова-", "муніцыпальным"},
       {"Договор составляется на любом заранее согласованном языке.",
        "на любой загадзя ўзгодненай мове", "любым"},
+      // An adjective that the analyser lacks after the noun that owns its phrase, but no verb.
+      {"Срок трудовой деятельности засчитывается в стаж.", "працоўнай дзейнасці", "працоўны"},
+      {"Уполномоченный рассматривает жалобы граждан.", "разглядае скаргі", "разглядай"},
       // A participle before its agent agrees with its own noun, one that the analyser lacks too.
       {"Работодателю запрещается требовать от работника выполнения работы, не обусловленной "
        "трудовым договором.",

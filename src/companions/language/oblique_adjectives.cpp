@@ -186,6 +186,15 @@ bool MayBeAnUnknownAdjective(std::string_view word, Language language) {
          Lexicon::Of(language).Spells(lower);
 }
 
+/// Whether the speller knows a word as a form of adjectives alone, "працоўны" of "працоўны", and
+/// not of a noun, "главы" of "глава".
+bool IsAnAdjectiveOfTheSpeller(const std::string& lower) {
+  const std::vector<std::string> forms = DictionaryForms(lower, Language::kBelarusian);
+  return !forms.empty() && std::ranges::all_of(forms, [](const std::string& form) {
+    return form.ends_with("ы"_cp) || form.ends_with("і"_cp);
+  });
+}
+
 }  // namespace
 
 std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
@@ -279,17 +288,23 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
          oblique_feminine_adjective(ToLower(words[noun_at]))) {
     ++noun_at;
   }
-  if (!after_preposition && noun_at == at + 1) return std::nullopt;
+  // An adjective that the analyser lacks, which the stages made of a Russian "-ой", is one too
+  // after the noun that owns its phrase: "Тэрмін працоўны дзейнасці" is "працоўнай".
   const std::string lower = ToLower(words[at]);
+  const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  const bool unknown_adjective = own.empty() && IsAnAdjectiveOfTheSpeller(lower);
+  const bool after_noun = unknown_adjective && at > 0 && Between(words[at - 1], words[at]) == " " &&
+                          IsNoun(ToLower(words[at - 1]), Language::kBelarusian);
+  if (!after_preposition && !after_noun && noun_at == at + 1) return std::nullopt;
   constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp,
                                                      "і"_cp,  "ае"_cp, "ое"_cp};
   const auto ending = std::ranges::find_if(kNominativeEndings,
                                            [&](std::string_view e) { return lower.ends_with(e); });
-  const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
-  const bool nominative = std::ranges::any_of(own, [](const Reading& reading) {
-    return (Contains(reading.output, "<adj>") || Contains(reading.output, "<prn>")) &&
-           Contains(reading.output, "<nom>");
-  });
+  const bool nominative =
+      unknown_adjective || std::ranges::any_of(own, [](const Reading& reading) {
+        return (Contains(reading.output, "<adj>") || Contains(reading.output, "<prn>")) &&
+               Contains(reading.output, "<nom>");
+      });
   const std::vector<Reading> noun =
       Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[noun_at]));
   // A plural reading of the noun, "сітуацыі", agrees with no adjective in the singular.
