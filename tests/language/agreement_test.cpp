@@ -94,6 +94,8 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
       // A relative pronoun far into its clause still speaks of the noun before the comma.
       {"Юридическое лицо, от имени или в интересах которого действовал работник, отвечает.",
        "інтарэсах якой", "якога"},
+      // A Russian noun that an adjective shares its form with has its gender all the same.
+      {"Животное, которое не имеет клейма, подлежит учету.", "жывёла, якая", "якое"},
       // A list item after a comma, whose pronoun speaks of the noun before that comma.
       {"В запросе указываются имя лица, сведения о его гражданстве.",
        "асобы, звесткі аб яе грамадзянстве", "яго"},
