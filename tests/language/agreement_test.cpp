@@ -312,6 +312,11 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
       {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
       {"Работник вправе требовать от работодателя выполнения условий.", "выканання ўмоў", ""},
+      // A Russian feminine after a noun is its genitive, whose Belarusian masculine shows it; but
+      // not before a predicate whose subject it may be.
+      {"Правила торговли утверждаются правительством.", "правілы гандлю", "гандлі"},
+      {"Плата за пользование участком земли вносится ежегодно.", "ўчасткам зямлі", "землі"},
+      {"В случае отказа стороны вправе обратиться в суд.", "адмовы бакі", "боку"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

@@ -173,4 +173,9 @@ std::string WithNounsAfterNumerals(std::string_view stream);
 /// preposition that opens the sentence, nor before a verb, where it is the subject.
 std::string WithGenitivesOfTheirNouns(std::string_view stream);
 
+/// A Russian feminine noun right after another noun, whose genitive singular is written as its
+/// plural, read as that genitive: "правила торговли" are the rules of trade, "правілы гандлю", no
+/// "гандлі"; but not before a plural verb, whose subject it may be.
+std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream);
+
 }  // namespace vrk::language
