@@ -308,6 +308,9 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
        "спецыяльную вучэбна-выхаваўчую ўстанову", "спецыяльнае"},
       // "при" governs the prepositional alone, whose neuter Belarusian noun is no genitive.
       {"Завещание составлено при жизни наследодателя.", "пры жыцці", "пры жыцця"},
+      // So does "о", over an adjective too.
+      {"Сведения о медицинской помощи предоставляются.", "аб медыцынскай дапамозе", "дапамогі"},
+      {"Покупатель уведомляется о полной стоимости товара.", "аб поўным кошце", "кошту"},
       // A genitive after the phrase is that phrase's, and a pronoun ends a phrase of its own.
       {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
       {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},

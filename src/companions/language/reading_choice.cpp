@@ -60,13 +60,14 @@ bool GovernsTheLocative(const std::string& preposition) {
 /// The prepositions of either language that govern one case alone, as their plain dictionary
 /// forms, with that case: the genitive of "для", the accusative of Belarusian "пра" and "праз",
 /// "пра клас" and "пра гэта", which the analyser also reads as nominatives, and the prepositional
-/// of "при", "при жизни", no genitive.
+/// of "при", "при жизни", no genitive, and of "о", "о правовой помощи", no genitive either.
 constexpr std::pair<std::string_view, std::string_view> kPrepositionsOfOneCase[] = {
     {"для"_cp, "<gen>"},   {"без"_cp, "<gen>"},    {"до"_cp, "<gen>"},    {"от"_cp, "<gen>"},
     {"из"_cp, "<gen>"},    {"после"_cp, "<gen>"},  {"кроме"_cp, "<gen>"}, {"около"_cp, "<gen>"},
     {"среди"_cp, "<gen>"}, {"ад"_cp, "<gen>"},     {"да"_cp, "<gen>"},    {"каля"_cp, "<gen>"},
     {"пасля"_cp, "<gen>"}, {"акрамя"_cp, "<gen>"}, {"сярод"_cp, "<gen>"}, {"пра"_cp, "<acc>"},
-    {"праз"_cp, "<acc>"},  {"при"_cp, "<prp>"},    {"пры"_cp, "<loc>"}};
+    {"праз"_cp, "<acc>"},  {"при"_cp, "<prp>"},    {"пры"_cp, "<loc>"},   {"о"_cp, "<prp>"},
+    {"об"_cp, "<prp>"},    {"обо"_cp, "<prp>"}};
 
 /// Whether the noun at `at` may be an instrumental after a participle, whose agent it names: the
 /// participle comes just before, or stands held back, "[]", right after the preposition, as in "у
