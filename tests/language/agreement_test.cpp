@@ -315,6 +315,9 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
       {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
       {"Работник вправе требовать от работодателя выполнения условий.", "выканання ўмоў", ""},
+      // An infinitive that the analyser takes for an intransitive has its object all the same.
+      {"Свидетель обязан давать объяснения и показания суду.", "тлумачэнні і паказанні",
+       "тлумачэння"},
       // A Russian feminine after a noun is its genitive, whose Belarusian masculine shows it; but
       // not before a predicate whose subject it may be.
       {"Правила торговли утверждаются правительством.", "правілы гандлю", "гандлі"},

@@ -323,8 +323,9 @@ namespace {
 std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Unit> units,
                                      size_t at) {
   const auto transitive = [](std::string_view reading) {
-    return Contains(reading, "<vblex>") && Contains(reading, "<tv>") && !Contains(reading, "<pp") &&
-           !Contains(reading, "<gpr") && !Contains(reading, "<gna");
+    return Contains(reading, "<vblex>") &&
+           (Contains(reading, "<tv>") || IsOn(WordList::kTransitiveVerbs, HeadwordOf(reading))) &&
+           !Contains(reading, "<pp") && !Contains(reading, "<gpr") && !Contains(reading, "<gna");
   };
   const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
   if (std::string_view(stream.data() + after, units[at].begin - after).ends_with(kBeforeObject)) {
