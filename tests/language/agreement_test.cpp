@@ -318,6 +318,13 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       // An infinitive that the analyser takes for an intransitive has its object all the same.
       {"Свидетель обязан давать объяснения и показания суду.", "тлумачэнні і паказанні",
        "тлумачэння"},
+      // A noun whose genitive Russian writes as its plural is that plural before a clause of
+      // many, and so is the noun joined to it.
+      {"Лица несут ответственность, а действия и решения, ограничивающие свободу, могут быть "
+       "обжалованы.",
+       "а дзеянні і рашэнні, якія", "рашэння"},
+      {"Собственник вправе предъявлять арендатору требования, которые вытекают из договора.",
+       "патрабаванні, якія", "патрабавання"},
       // A Russian feminine after a noun is its genitive, whose Belarusian masculine shows it; but
       // not before a predicate whose subject it may be.
       {"Правила торговли утверждаются правительством.", "правілы гандлю", "гандлі"},

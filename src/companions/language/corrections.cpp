@@ -409,7 +409,7 @@ Filter Ranking(Language from) {
                 WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
     return from == Language::kBelarusian
                ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
-               : WithFeminineGenitivesAfterTheirNouns(ranked);
+               : WithPluralsOfTheirClauses(WithFeminineGenitivesAfterTheirNouns(ranked));
   };
 }
 

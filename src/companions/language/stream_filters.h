@@ -178,4 +178,10 @@ std::string WithGenitivesOfTheirNouns(std::string_view stream);
 /// "гандлі"; but not before a plural verb, whose subject it may be.
 std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream);
 
+/// A Russian noun whose genitive singular is written as its plural, right before a comma and a
+/// clause or phrase that speaks of many, read as that plural, and so is a noun that a conjunction
+/// joins it to: "места, в которых" are "месцы, у якіх", and "действия и решения, ограничивающие"
+/// "дзеянні і рашэнні".
+std::string WithPluralsOfTheirClauses(std::string_view stream);
+
 }  // namespace vrk::language
