@@ -315,6 +315,9 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
       {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
       {"Работник вправе требовать от работодателя выполнения условий.", "выканання ўмоў", ""},
+      // So has an active participle that the stages see, which has no subject after it either.
+      {"Организация, систематически нарушающая правила, исключается из реестра.", "правілы",
+       "правіла,"},
       // An infinitive that the analyser takes for an intransitive has its object all the same.
       {"Свидетель обязан давать объяснения и показания суду.", "тлумачэнні і паказанні",
        "тлумачэння"},

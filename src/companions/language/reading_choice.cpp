@@ -322,10 +322,13 @@ namespace {
 /// after it, "принять наследство"; after another transitive verb the grammar still decides.
 std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Unit> units,
                                      size_t at) {
-  const auto transitive = [](std::string_view reading) {
+  // An active participle has no subject after it either: "получивший образование".
+  const auto active = [](std::string_view reading) { return Contains(reading, "<actv>"); };
+  const auto transitive = [&](std::string_view reading) {
     return Contains(reading, "<vblex>") &&
            (Contains(reading, "<tv>") || IsOn(WordList::kTransitiveVerbs, HeadwordOf(reading))) &&
-           !Contains(reading, "<pp") && !Contains(reading, "<gpr") && !Contains(reading, "<gna");
+           (!Contains(reading, "<pp") || active(reading)) && !Contains(reading, "<gpr") &&
+           !Contains(reading, "<gna");
   };
   const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
   if (std::string_view(stream.data() + after, units[at].begin - after).ends_with(kBeforeObject)) {
@@ -334,8 +337,9 @@ std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Un
   if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return std::nullopt;
   const std::vector<std::string_view> verb = ReadingsOf(stream, units[at - 1]);
   if (verb.empty() || !std::ranges::all_of(verb, transitive)) return std::nullopt;
-  return std::ranges::all_of(verb,
-                             [](std::string_view reading) { return Contains(reading, "<inf>"); });
+  return std::ranges::all_of(verb, [&](std::string_view reading) {
+    return Contains(reading, "<inf>") || active(reading);
+  });
 }
 
 }  // namespace
