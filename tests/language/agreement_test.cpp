@@ -292,6 +292,10 @@ TEST(TranslationAgreement, ReadsANounAsAPluralWhereItsNeighboursShowOne) {
        ""},
       {"Отходы производства и потребления утилизируются.", "вытворчасці і спажывання", ""},
       {"Решения суда и постановления прокурора обжалуются.", "рашэнні суда і пастановы", ""},
+      // A numeral counts its noun over a word that the analyser lacks, and a genitive stays.
+      {"Квота исчисляется за последние три репрезентативных года.", "тры репрезентативных гады",
+       "года"},
+      {"Срок хранения составляет не менее трёх лет.", "не менш трох гадоў", ""},
   };
   ExpectSenses(cases, Language::kRussian);
 }
