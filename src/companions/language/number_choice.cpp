@@ -117,6 +117,35 @@ std::string WithPluralsOfTheirClauses(std::string_view stream) {
   return result.Whole();
 }
 
+std::string WithListsOfSubjectsInThePlural(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto ambiguous = [&](size_t at) {
+    return at < units.size() && WritesItsGenitiveAsItsPlural(ReadingsOf(stream, units[at]));
+  };
+  const auto joint = [&](size_t at) {
+    return std::ranges::any_of(ReadingsOf(stream, units[at]), [](std::string_view r) {
+      return r.starts_with(",<cm>") || Contains(r, "<cnjcoo>");
+    });
+  };
+  for (size_t first = 0; first < units.size(); ++first) {
+    // Nothing held back stands before it in its sentence: "Отходы производства" holds a noun
+    // that the analyser lacks.
+    const size_t from = first == 0 ? 0 : units[first - 1].end + 1;
+    const bool opens = (first == 0 || Contains(units[first - 1].Inside(stream), "<sent>")) &&
+                       !Contains(stream.substr(from, units[first].begin - from), '[');
+    if (!opens || !ambiguous(first)) continue;
+    size_t last = first;
+    while (last + 2 < units.size() && joint(last + 1) && ambiguous(last + 2)) last += 2;
+    if (last == first) continue;
+    for (size_t at = first; at <= last; at += 2) {
+      result.Replace(units[at], WithPluralsAlone(stream, units[at]));
+    }
+    first = last;
+  }
+  return result.Whole();
+}
+
 std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const HeldWords held(stream);

@@ -184,4 +184,9 @@ std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream);
 /// "дзеянні і рашэнні".
 std::string WithPluralsOfTheirClauses(std::string_view stream);
 
+/// A list of Russian nouns that opens a sentence, each of which writes its genitive singular as its
+/// plural, read as plurals: a genitive has no noun before it there, and "Жалобы, заявления и
+/// предложения" are "Скаргі, заявы і прапановы".
+std::string WithListsOfSubjectsInThePlural(std::string_view stream);
+
 }  // namespace vrk::language
