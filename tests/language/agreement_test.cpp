@@ -166,6 +166,8 @@ TEST(TranslationAgreement, GivesAWordOfAnObliqueCaseTheGenderOfItsBelarusianNoun
       // An adjective that the analyser lacks after the noun that owns its phrase, but no verb.
       {"Срок трудовой деятельности засчитывается в стаж.", "працоўнай дзейнасці", "працоўны"},
       {"Уполномоченный рассматривает жалобы граждан.", "разглядае скаргі", "разглядай"},
+      // So does a known one after an oblique case of its owner.
+      {"Срок исчисляется со дня такой регистрации.", "дня такой рэгістрацыі", "такі"},
       // A participle before its agent agrees with its own noun, one that the analyser lacks too.
       {"Работодателю запрещается требовать от работника выполнения работы, не обусловленной "
        "трудовым договором.",

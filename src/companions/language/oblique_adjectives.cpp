@@ -292,9 +292,14 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
   // after the noun that owns its phrase: "Тэрмін працоўны дзейнасці" is "працоўнай".
   const std::string lower = ToLower(words[at]);
   const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  // So is one after an oblique case of its owner, where no predicate stands: "ад факта такі
+  // рэгістрацыі" is "такой".
   const bool unknown_adjective = own.empty() && IsAnAdjectiveOfTheSpeller(lower);
-  const bool after_noun = unknown_adjective && at > 0 && Between(words[at - 1], words[at]) == " " &&
-                          IsNoun(ToLower(words[at - 1]), Language::kBelarusian);
+  const bool after_noun =
+      at > 0 && Between(words[at - 1], words[at]) == " " &&
+      IsNoun(ToLower(words[at - 1]), Language::kBelarusian) &&
+      (unknown_adjective || (!IsNominative(ToLower(words[at - 1]), "<sg>", Language::kBelarusian) &&
+                             !IsNominative(ToLower(words[at - 1]), "<pl>", Language::kBelarusian)));
   if (!after_preposition && !after_noun && noun_at == at + 1) return std::nullopt;
   constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp,
                                                      "і"_cp,  "ае"_cp, "ое"_cp};
