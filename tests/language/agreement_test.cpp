@@ -82,6 +82,23 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
        "кіраўнік установы і яго намеснікі", "і яе"},
       {"Оружие хранится в сейфе до его передачи.", "да яго перадачы", ""},
       {"Имущество передается наследнику, ему принадлежит право.", "спадчынніку, яму", "ёй"},
+      // The first noun of a list speaks for the list, over the words that depend on it.
+      {"Постановление о прекращении дела и его копия направляются прокурору.",
+       "пастанова аб спыненні справы і яе копія", "яго копія"},
+      {"Распоряжение о назначении проверки и его копия вручаются руководителю.", "і яго копія",
+       "яе копія"},
+      {"Соглашение о разделе имущества и его нотариальное удостоверение обязательны.",
+       "маёмасці і яго", "і яе"},
+      // A verb before the conjunction ends the first noun's phrase.
+      {"Лицо вправе изменить основание иска или его предмет.", "іску ці яго прадмет", "ці яе"},
+      // A relative pronoun far into its clause still speaks of the noun before the comma.
+      {"Юридическое лицо, от имени или в интересах которого действовал работник, отвечает.",
+       "інтарэсах якой", "якога"},
+      // A Russian noun that an adjective shares its form with has its gender all the same.
+      {"Животное, которое не имеет клейма, подлежит учету.", "жывёла, якая", "якое"},
+      // A list item after a comma, whose pronoun speaks of the noun before that comma.
+      {"В запросе указываются имя лица, сведения о его гражданстве.",
+       "асобы, звесткі аб яе грамадзянстве", "яго"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -104,6 +121,16 @@ TEST(TranslationAgreement, GivesAPredicateAfterBeTheGenderOfItsBelarusianSubject
       {"Режим может быть установлен указом.", "рэжым можа быць устаноўлены", ""},
       {"Суд должен быть извещен.", "суд павінен быць", ""},
       {"Документы должны быть представлены в суд.", "павінны быць", "павінна"},
+      // A word of duty without "быць", and a subject before a clause or phrase of its own.
+      {"Сторона обязана уведомить другую сторону.", "бок абавязаны", "абавязана"},
+      {"Сторона, заключившая договор, обязана исполнить его.", "дагавор, абавязаны", "абавязана"},
+      {"Отказ, полученный заявителем, должен быть обжалован.", "заяўнікам, павінна быць",
+       "павінен"},
+      // "абавязаны" of a plural stays, and so does the word of a subject whose clause a noun of
+      // another clause stands before.
+      {"Источники информации обязаны представлять сведения.", "абавязаны прадстаўляць", ""},
+      {"Лицо, нашедшее клад, содержащий драгоценные металлы, обязано сдать его.",
+       "металы, абавязана", "абавязаны"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -120,6 +147,31 @@ TEST(TranslationAgreement, GivesAnAdjectiveAfterAPrepositionTheObliqueCaseOfItsF
       {"В такие ситуации вмешивается суд.", "у такія сітуацыі", "такой"},
       // A masculine noun keeps the masculine: "у такі тэрмін".
       {"Жалоба подается в такой срок.", "такі тэрмін", "такой тэрмін"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesAWordOfAnObliqueCaseTheGenderOfItsBelarusianNoun) {
+  const Sense cases[] = {
+      // "адзін" and an adjective stressed on its ending end in "-ой" in the feminine.
+      {"Срок задержания составляет не менее одного часа с момента доставления.",
+       "не менш адной гадзіны", "аднаго"},
+      {"Взыскание обращается на имущество одного лица.", "адной асобы", "аднаго"},
+      {"Договор заключается на срок не менее одного года.", "аднаго года", "адной"},
+      // Over a compound adjective, and over an adverb before the next adjective.
+      {"Проверка проводится в муниципальном научно-исследовательском учреждении.",
+       "муніцыпальнай навукова-", "муніцыпальным"},
+      {"Договор составляется на любом заранее согласованном языке.",
+       "на любой загадзя ўзгодненай мове", "любым"},
+      // An adjective that the analyser lacks after the noun that owns its phrase, but no verb.
+      {"Срок трудовой деятельности засчитывается в стаж.", "працоўнай дзейнасці", "працоўны"},
+      {"Уполномоченный рассматривает жалобы граждан.", "разглядае скаргі", "разглядай"},
+      // So does a known one after an oblique case of its owner.
+      {"Срок исчисляется со дня такой регистрации.", "дня такой рэгістрацыі", "такі"},
+      // A participle before its agent agrees with its own noun, one that the analyser lacks too.
+      {"Работодателю запрещается требовать от работника выполнения работы, не обусловленной "
+       "трудовым договором.",
+       "работы, не абумоўленай працоўным", "абумоўленым"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -242,6 +294,14 @@ TEST(TranslationAgreement, ReadsANounAsAPluralWhereItsNeighboursShowOne) {
        ""},
       {"Отходы производства и потребления утилизируются.", "вытворчасці і спажывання", ""},
       {"Решения суда и постановления прокурора обжалуются.", "рашэнні суда і пастановы", ""},
+      // A list that opens its sentence is one of subjects, but for a word held back before it.
+      {"Жалобы, заявления и предложения осужденных, адресованные суду, цензуре не подлежат.",
+       "заявы і прапанаванні", "прапанавання"},
+      {"Отходы производства и потребления подлежат учету.", "вытворчасці і спажывання", ""},
+      // A numeral counts its noun over a word that the analyser lacks, and a genitive stays.
+      {"Квота исчисляется за последние три репрезентативных года.", "тры репрезентативных гады",
+       "года"},
+      {"Срок хранения составляет не менее трёх лет.", "не менш трох гадоў", ""},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -258,10 +318,31 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
        "спецыяльную вучэбна-выхаваўчую ўстанову", "спецыяльнае"},
       // "при" governs the prepositional alone, whose neuter Belarusian noun is no genitive.
       {"Завещание составлено при жизни наследодателя.", "пры жыцці", "пры жыцця"},
+      // So does "о", over an adjective too.
+      {"Сведения о медицинской помощи предоставляются.", "аб медыцынскай дапамозе", "дапамогі"},
+      {"Покупатель уведомляется о полной стоимости товара.", "аб поўным кошце", "кошту"},
       // A genitive after the phrase is that phrase's, and a pronoun ends a phrase of its own.
       {"Инспектор сообщил о фактах нарушения закона.", "аб фактах парушэння", ""},
       {"Комиссия информирует об этом орган, который выдал лицензию.", "аб гэтым орган,", ""},
       {"Работник вправе требовать от работодателя выполнения условий.", "выканання ўмоў", ""},
+      // So has an active participle that the stages see, which has no subject after it either.
+      {"Организация, систематически нарушающая правила, исключается из реестра.", "правілы",
+       "правіла,"},
+      // An infinitive that the analyser takes for an intransitive has its object all the same.
+      {"Свидетель обязан давать объяснения и показания суду.", "тлумачэнні і паказанні",
+       "тлумачэння"},
+      // A noun whose genitive Russian writes as its plural is that plural before a clause of
+      // many, and so is the noun joined to it.
+      {"Лица несут ответственность, а действия и решения, ограничивающие свободу, могут быть "
+       "обжалованы.",
+       "а дзеянні і рашэнні, якія", "рашэння"},
+      {"Собственник вправе предъявлять арендатору требования, которые вытекают из договора.",
+       "патрабаванні, якія", "патрабавання"},
+      // A Russian feminine after a noun is its genitive, whose Belarusian masculine shows it; but
+      // not before a predicate whose subject it may be.
+      {"Правила торговли утверждаются правительством.", "правілы гандлю", "гандлі"},
+      {"Плата за пользование участком земли вносится ежегодно.", "ўчасткам зямлі", "землі"},
+      {"В случае отказа стороны вправе обратиться в суд.", "адмовы бакі", "боку"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

@@ -147,7 +147,19 @@ std::optional<Gender> RussianGenderOf(std::string_view belarusian) {
   const std::optional<std::string> russian = TranslateWord(belarusian, Language::kBelarusian);
   const std::optional<NounForm> form =
       russian ? NounFormOf(*russian, Language::kRussian) : std::nullopt;
-  return form ? std::optional(form->gender) : std::nullopt;
+  if (form) return form->gender;
+  // The dictionary form is a noun's where an adjective shares it: "животное" of "животный".
+  std::optional<Gender> gender;
+  for (const Reading& reading :
+       russian ? Lexicon::Of(Language::kRussian).Readings(*russian) : std::vector<Reading>{}) {
+    if (!Contains(reading.output, "<n>")) continue;
+    const std::optional<Gender> own = NounGenderIn(reading.output);
+    if (!own || !Contains(reading.output, "<sg>") || (gender && *gender != *own)) {
+      return std::nullopt;
+    }
+    gender = own;
+  }
+  return gender;
 }
 
 std::optional<Gender> OneGenderOf(std::string_view word, Language language) {

@@ -52,13 +52,47 @@ constexpr PastEnding kPastOfGenders[] = {
     {Gender::kFeminine, "ло"_cp, "ла"_cp},     {Gender::kFeminine, "ў"_cp, "ла"_cp},
 };
 
+/// The subject of a predicate at `at` that a clause of its subject's own stands before, between
+/// commas: "Бок, які атрымаў прэтэнзію, абавязаны". None where no such clause does.
+std::optional<size_t> SubjectBeforeAClause(std::span<const std::string_view> words, size_t at) {
+  if (at < 2 || Between(words[at - 1], words[at]) != ", ") return std::nullopt;
+  size_t first = at - 1;  // the first word of the clause
+  while (first > 0 && !Contains(Between(words[first - 1], words[first]), ',')) {
+    if (Between(words[first - 1], words[first]) != " ") return std::nullopt;
+    --first;
+  }
+  if (first == 0 || Between(words[first - 1], words[first]) != ", ") return std::nullopt;
+  // A clause of a relative pronoun or a gerund, or the phrase of a passive participle:
+  // "Адмова, атрыманая заяўнікам, павінна быць".
+  const bool clause = EndsAClause(words, at - 1, Language::kBelarusian) ||
+                      Lexicon::Of(Language::kBelarusian).HasReadingWith(words[first], "<pp>") ||
+                      IsOfAParticiple(ToLower(words[first]));
+  if (!clause) return std::nullopt;
+  const size_t subject = NominativeBefore(TextWords(words), first - 1, Language::kBelarusian);
+  if (!IsNominative(words[subject], "<sg>", Language::kBelarusian)) return std::nullopt;
+  // Only the subject's phrase stands before it in its sentence: in "Асоба, якая знайшла скарб,
+  // які змяшчае металы, абавязана", the treasure is no subject.
+  size_t start = subject;
+  while (start > 0 && Between(words[start - 1], words[start]) == " ") --start;
+  // A clause of its own after a comma and a conjunction opens as a sentence does: ", а бок, які".
+  constexpr std::string_view kOpeningConjunctions[] = {"а"_cp, "і"_cp, "але"_cp};
+  const bool opens =
+      start == 0 ||
+      std::ranges::any_of(Between(words[start - 1], words[start]),
+                          [](char c) { return Contains(".;:\n\r", c); }) ||
+      (start < subject && std::ranges::find(kOpeningConjunctions, ToLower(words[start])) !=
+                              std::end(kOpeningConjunctions));
+  return opens ? std::optional(subject) : std::nullopt;
+}
+
 /// The subject of a Belarusian "быць" at `be`: the first nominative noun of its clause, which the
-/// words up to the modal word depend on, "Адмова ў выдачы ліцэнзіі павінна быць"; none where the
-/// clause has none.
+/// words up to the modal word depend on, "Адмова ў выдачы ліцэнзіі павінна быць", or the one
+/// before a clause of its own that ends right before those words; none where the clause has none.
 std::optional<size_t> SubjectOfBe(std::span<const std::string_view> words, size_t be) {
   constexpr size_t kMaxWordsBack = 8;
   std::optional<size_t> subject;
-  for (size_t back = be; back > 0 && be - back < kMaxWordsBack;) {
+  size_t back = be;
+  for (; back > 0 && be - back < kMaxWordsBack;) {
     if (Between(words[back - 1], words[back]) != " ") break;
     --back;
     if (IsNominative(words[back], "<sg>", Language::kBelarusian) ||
@@ -66,7 +100,7 @@ std::optional<size_t> SubjectOfBe(std::span<const std::string_view> words, size_
       subject = back;
     }
   }
-  return subject;
+  return subject ? subject : SubjectBeforeAClause(words, back);
 }
 
 /// The endings of a Belarusian passive participle after "быць" and of its short form, which
@@ -82,8 +116,17 @@ constexpr PredicateEnding kPredicateEndings[] = {{"нае"_cp, "на"_cp, Gender
                                                  {"ны"_cp, "на"_cp, Gender::kMasculine},
                                                  {"ты"_cp, "та"_cp, Gender::kMasculine}};
 
-/// The Belarusian modal word of duty by gender: masculine, feminine, neuter.
-constexpr std::string_view kModalByGender[] = {"павінен"_cp, "павінна"_cp, "павінна"_cp};
+/// The Belarusian words of duty by gender, masculine, feminine and neuter, and whether only
+/// "быць" after one makes it a predicate.
+struct ModalInGenders {
+  std::string_view by_gender[3];
+  bool before_be;
+};
+
+constexpr ModalInGenders kModalsByGender[] = {
+    {{"павінен"_cp, "павінна"_cp, "павінна"_cp}, true},
+    {{"абавязаны"_cp, "абавязана"_cp, "абавязана"_cp}, false},
+};
 
 }  // namespace
 
@@ -170,19 +213,26 @@ std::optional<std::string> PredicateAfterBe(std::span<const std::string_view> wo
 std::optional<std::string> ModalInGenderOfSubject(std::span<const std::string_view> words,
                                                   size_t at) {
   const std::string lower = ToLower(words[at]);
-  if (std::ranges::find(kModalByGender, lower) == std::end(kModalByGender) ||
-      at + 1 >= words.size() || Between(words[at], words[at + 1]) != " " ||
-      ToLower(words[at + 1]) != "быць"_cp) {
+  const auto modal = std::ranges::find_if(kModalsByGender, [&](const ModalInGenders& row) {
+    return std::ranges::find(row.by_gender, lower) != std::end(row.by_gender);
+  });
+  const bool before_be = at + 1 < words.size() && Between(words[at], words[at + 1]) == " " &&
+                         ToLower(words[at + 1]) == "быць"_cp;
+  if (modal == std::end(kModalsByGender) || (modal->before_be && !before_be)) {
     return std::nullopt;
   }
   const std::optional<size_t> subject = SubjectOfBe(words, at);
   const std::optional<Gender> gender = subject ? SingularGenderOf(words[*subject]) : std::nullopt;
   const std::optional<Gender> russian = subject ? RussianGenderOf(words[*subject]) : std::nullopt;
+  // "абавязаны" is a plural's too: "Крыніцы фарміравання гісторыі абавязаны".
+  const bool may_be_plural =
+      subject && IsNominative(words[*subject], "<pl>", Language::kBelarusian);
   if (!gender || !russian || *gender == *russian || *gender == Gender::kPlural ||
-      *russian == Gender::kPlural || lower != kModalByGender[static_cast<size_t>(*russian)]) {
+      *russian == Gender::kPlural || may_be_plural ||
+      lower != modal->by_gender[static_cast<size_t>(*russian)]) {
     return std::nullopt;
   }
-  const std::string_view own = kModalByGender[static_cast<size_t>(*gender)];
+  const std::string_view own = modal->by_gender[static_cast<size_t>(*gender)];
   if (own == lower) return std::nullopt;
   return CasedLike(words[at], std::string(own));
 }

@@ -409,7 +409,8 @@ Filter Ranking(Language from) {
                 WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
     return from == Language::kBelarusian
                ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
-               : ranked;
+               : WithListsOfSubjectsInThePlural(
+                     WithPluralsOfTheirClauses(WithFeminineGenitivesAfterTheirNouns(ranked)));
   };
 }
 

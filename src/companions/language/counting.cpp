@@ -190,8 +190,13 @@ std::string WithCountedNouns(std::string_view stream, Language from) {
     if (counted_case.empty() || names) continue;
     const std::string belarusian = Concat("<pl>", counted_case);
     std::vector<std::pair<size_t, std::string>> phrase;
-    for (size_t at = numeral + 1;
-         at < units.size() && NextToEachOther(stream, units[at - 1], units[at]); ++at) {
+    // A word that the analyser lacks may stand between: "три репрезентативных года".
+    const auto in_phrase = [&](size_t at) {
+      return NextToEachOther(stream, units[at - 1], units[at]) ||
+             stream.substr(units[at - 1].end + 1, units[at].begin - units[at - 1].end - 1) ==
+                 kUnknownWord;
+    };
+    for (size_t at = numeral + 1; at < units.size() && in_phrase(at); ++at) {
       std::string word(units[at].Inside(stream));
       const std::string_view source = Before(word, "/");
       const bool noun = Contains(source, "<n>");

@@ -15,17 +15,23 @@ namespace {
 /// The endings of an adjective in the singular in a case that is neither the nominative nor the
 /// accusative, where the masculine and the neuter share theirs: a masculine or neuter form before a
 /// feminine noun, or a feminine one before another noun, takes the noun's gender in the same case.
+/// The Belarusian rows hold the endings of "адзін" and of an adjective stressed on its ending too:
+/// "аднаго", "адной", "маладой".
 struct CaseEndings {
   bool feminine;
   std::string_view case_tag;
-  std::string_view endings[2];
+  std::string_view endings[3];
 };
 
 constexpr CaseEndings kBelarusianCaseEndings[] = {
-    {false, "<gen>", {"ага"_cp, "яга"_cp}}, {false, "<dat>", {"аму"_cp, "яму"_cp}},
-    {false, "<ins>", {"ым"_cp, "ім"_cp}},   {false, "<loc>", {"ым"_cp, "ім"_cp}},
-    {true, "<gen>", {"ай"_cp, "яй"_cp}},    {true, "<dat>", {"ай"_cp, "яй"_cp}},
-    {true, "<ins>", {"ай"_cp, "яй"_cp}},    {true, "<loc>", {"ай"_cp, "яй"_cp}},
+    {false, "<gen>", {"ага"_cp, "яга"_cp, "аго"_cp}},
+    {false, "<dat>", {"аму"_cp, "яму"_cp}},
+    {false, "<ins>", {"ым"_cp, "ім"_cp}},
+    {false, "<loc>", {"ым"_cp, "ім"_cp}},
+    {true, "<gen>", {"ой"_cp, "ай"_cp, "яй"_cp}},
+    {true, "<dat>", {"ой"_cp, "ай"_cp, "яй"_cp}},
+    {true, "<ins>", {"ой"_cp, "ай"_cp, "яй"_cp}},
+    {true, "<loc>", {"ой"_cp, "ай"_cp, "яй"_cp}},
 };
 
 constexpr CaseEndings kRussianCaseEndings[] = {
@@ -93,8 +99,8 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
   const std::string lower = ToLower(word);
   // Only a word with an ending of the table may change; most words are asked nothing more.
   const bool has_ending = std::ranges::any_of(table, [&](const CaseEndings& own) {
-    const auto ending =
-        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    const auto ending = std::ranges::find_if(
+        own.endings, [&](std::string_view e) { return !e.empty() && lower.ends_with(e); });
     return ending != std::end(own.endings) && lower.size() >= ending->size() + kMinStem;
   });
   if (!has_ending || IsPluralNounAlone(word, language)) return std::nullopt;
@@ -111,8 +117,8 @@ std::optional<std::string> InObliqueGenderOf(std::string_view word, std::string_
     return std::nullopt;
   }
   for (const CaseEndings& own : table) {
-    const auto ending =
-        std::ranges::find_if(own.endings, [&](std::string_view e) { return lower.ends_with(e); });
+    const auto ending = std::ranges::find_if(
+        own.endings, [&](std::string_view e) { return !e.empty() && lower.ends_with(e); });
     if (ending == std::end(own.endings) || lower.size() < ending->size() + kMinStem) continue;
     if (HasSingular(readings, own.feminine, own.case_tag) ||
         !HasSingular(readings, !own.feminine, own.case_tag)) {
@@ -155,6 +161,40 @@ std::optional<std::string_view> WordBeforeTheComma(std::span<const std::string_v
   return words[after_comma - 1];
 }
 
+/// The place of the last word of the adjective that starts at `from`, over an adverb before it,
+/// "вольна абранай", and over the parts of a compound, "судова-экспертнай".
+size_t AdjectiveAfter(std::span<const std::string_view> words, size_t from, Language language) {
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(words[from]);
+  const bool adverb = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
+    return Contains(r.output, "<adv>");
+  });
+  if (adverb && from + 1 < words.size() && Between(words[from], words[from + 1]) == " ") ++from;
+  while (from + 1 < words.size() && Between(words[from], words[from + 1]) == "-") ++from;
+  return from;
+}
+
+/// Whether the analyser lacks a word that the speller knows and that ends as an adjective of an
+/// oblique case: "абранай".
+bool MayBeAnUnknownAdjective(std::string_view word, Language language) {
+  if (language != Language::kBelarusian) return false;
+  const std::string lower = ToLower(word);
+  const bool ending = std::ranges::any_of(kBelarusianCaseEndings, [&](const CaseEndings& row) {
+    return std::ranges::any_of(
+        row.endings, [&](std::string_view e) { return !e.empty() && lower.ends_with(e); });
+  });
+  return ending && Lexicon::Of(language).Readings(lower).empty() &&
+         Lexicon::Of(language).Spells(lower);
+}
+
+/// Whether the speller knows a word as a form of adjectives alone, "працоўны" of "працоўны", and
+/// not of a noun, "главы" of "глава".
+bool IsAnAdjectiveOfTheSpeller(const std::string& lower) {
+  const std::vector<std::string> forms = DictionaryForms(lower, Language::kBelarusian);
+  return !forms.empty() && std::ranges::all_of(forms, [](const std::string& form) {
+    return form.ends_with("ы"_cp) || form.ends_with("і"_cp);
+  });
+}
+
 }  // namespace
 
 std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
@@ -175,9 +215,11 @@ std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_
                                : MayBeSingularOf(words[at - 1], Gender::kMasculine, language) ||
                                      MayBeSingularOf(words[at - 1], Gender::kNeuter, language));
   const std::vector<Reading> readings = Lexicon::Of(language).Readings(words[at]);
-  const bool participle = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
-    return Contains(r.output, "<pp><pasv>");
-  });
+  // A participle that the analyser lacks has the shape of one: "абумоўленай".
+  const bool participle = readings.empty() ? belarusian && IsOfAParticiple(words[at])
+                                           : std::ranges::all_of(readings, [](const Reading& r) {
+                                               return Contains(r.output, "<pp><pasv>");
+                                             });
   const bool before_agent = belarusian && participle && owned &&
                             (RussianGenderOf(words[at + 1])
                                  ? DisagreedInRussian(words[at], words[at + 1])
@@ -186,10 +228,12 @@ std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_
     return before_agent ? std::nullopt : InObliqueGenderOf(words[at], words[noun], language);
   };
   std::optional<std::string> changed = of(at + 1);
-  if (!changed && next(at + 1) &&
-      (IsAdjective(words[at + 1], language) ||
-       InObliqueGenderOf(words[at + 1], words[at + 2], language))) {
-    changed = of(at + 2);
+  const size_t adjective = AdjectiveAfter(words, at + 1, language);
+  if (!changed && next(adjective) &&
+      (IsAdjective(words[adjective], language) ||
+       InObliqueGenderOf(words[adjective], words[adjective + 1], language) ||
+       MayBeAnUnknownAdjective(words[adjective], language))) {
+    changed = of(adjective + 1);
   }
   return changed;
 }
@@ -244,17 +288,28 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
          oblique_feminine_adjective(ToLower(words[noun_at]))) {
     ++noun_at;
   }
-  if (!after_preposition && noun_at == at + 1) return std::nullopt;
+  // An adjective that the analyser lacks, which the stages made of a Russian "-ой", is one too
+  // after the noun that owns its phrase: "Тэрмін працоўны дзейнасці" is "працоўнай".
   const std::string lower = ToLower(words[at]);
+  const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  // So is one after an oblique case of its owner, where no predicate stands: "ад факта такі
+  // рэгістрацыі" is "такой".
+  const bool unknown_adjective = own.empty() && IsAnAdjectiveOfTheSpeller(lower);
+  const bool after_noun =
+      at > 0 && Between(words[at - 1], words[at]) == " " &&
+      IsNoun(ToLower(words[at - 1]), Language::kBelarusian) &&
+      (unknown_adjective || (!IsNominative(ToLower(words[at - 1]), "<sg>", Language::kBelarusian) &&
+                             !IsNominative(ToLower(words[at - 1]), "<pl>", Language::kBelarusian)));
+  if (!after_preposition && !after_noun && noun_at == at + 1) return std::nullopt;
   constexpr std::string_view kNominativeEndings[] = {"ая"_cp, "яя"_cp, "ы"_cp,
                                                      "і"_cp,  "ае"_cp, "ое"_cp};
   const auto ending = std::ranges::find_if(kNominativeEndings,
                                            [&](std::string_view e) { return lower.ends_with(e); });
-  const std::vector<Reading> own = Lexicon::Of(Language::kBelarusian).Readings(lower);
-  const bool nominative = std::ranges::any_of(own, [](const Reading& reading) {
-    return (Contains(reading.output, "<adj>") || Contains(reading.output, "<prn>")) &&
-           Contains(reading.output, "<nom>");
-  });
+  const bool nominative =
+      unknown_adjective || std::ranges::any_of(own, [](const Reading& reading) {
+        return (Contains(reading.output, "<adj>") || Contains(reading.output, "<prn>")) &&
+               Contains(reading.output, "<nom>");
+      });
   const std::vector<Reading> noun =
       Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[noun_at]));
   // A plural reading of the noun, "сітуацыі", agrees with no adjective in the singular.

@@ -60,13 +60,14 @@ bool GovernsTheLocative(const std::string& preposition) {
 /// The prepositions of either language that govern one case alone, as their plain dictionary
 /// forms, with that case: the genitive of "для", the accusative of Belarusian "пра" and "праз",
 /// "пра клас" and "пра гэта", which the analyser also reads as nominatives, and the prepositional
-/// of "при", "при жизни", no genitive.
+/// of "при", "при жизни", no genitive, and of "о", "о правовой помощи", no genitive either.
 constexpr std::pair<std::string_view, std::string_view> kPrepositionsOfOneCase[] = {
     {"для"_cp, "<gen>"},   {"без"_cp, "<gen>"},    {"до"_cp, "<gen>"},    {"от"_cp, "<gen>"},
     {"из"_cp, "<gen>"},    {"после"_cp, "<gen>"},  {"кроме"_cp, "<gen>"}, {"около"_cp, "<gen>"},
     {"среди"_cp, "<gen>"}, {"ад"_cp, "<gen>"},     {"да"_cp, "<gen>"},    {"каля"_cp, "<gen>"},
     {"пасля"_cp, "<gen>"}, {"акрамя"_cp, "<gen>"}, {"сярод"_cp, "<gen>"}, {"пра"_cp, "<acc>"},
-    {"праз"_cp, "<acc>"},  {"при"_cp, "<prp>"},    {"пры"_cp, "<loc>"}};
+    {"праз"_cp, "<acc>"},  {"при"_cp, "<prp>"},    {"пры"_cp, "<loc>"},   {"о"_cp, "<prp>"},
+    {"об"_cp, "<prp>"},    {"обо"_cp, "<prp>"}};
 
 /// Whether the noun at `at` may be an instrumental after a participle, whose agent it names: the
 /// participle comes just before, or stands held back, "[]", right after the preposition, as in "у
@@ -321,9 +322,13 @@ namespace {
 /// after it, "принять наследство"; after another transitive verb the grammar still decides.
 std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Unit> units,
                                      size_t at) {
-  const auto transitive = [](std::string_view reading) {
-    return Contains(reading, "<vblex>") && Contains(reading, "<tv>") && !Contains(reading, "<pp") &&
-           !Contains(reading, "<gpr") && !Contains(reading, "<gna");
+  // An active participle has no subject after it either: "получивший образование".
+  const auto active = [](std::string_view reading) { return Contains(reading, "<actv>"); };
+  const auto transitive = [&](std::string_view reading) {
+    return Contains(reading, "<vblex>") &&
+           (Contains(reading, "<tv>") || IsOn(WordList::kTransitiveVerbs, HeadwordOf(reading))) &&
+           (!Contains(reading, "<pp") || active(reading)) && !Contains(reading, "<gpr") &&
+           !Contains(reading, "<gna");
   };
   const size_t after = at == 0 ? 0 : units[at - 1].end + 1;
   if (std::string_view(stream.data() + after, units[at].begin - after).ends_with(kBeforeObject)) {
@@ -332,8 +337,9 @@ std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Un
   if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return std::nullopt;
   const std::vector<std::string_view> verb = ReadingsOf(stream, units[at - 1]);
   if (verb.empty() || !std::ranges::all_of(verb, transitive)) return std::nullopt;
-  return std::ranges::all_of(verb,
-                             [](std::string_view reading) { return Contains(reading, "<inf>"); });
+  return std::ranges::all_of(verb, [&](std::string_view reading) {
+    return Contains(reading, "<inf>") || active(reading);
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "companions/language/lexicon.h"
+#include "companions/language/list_heads.h"
 #include "companions/language/respelling.h"
 #include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
@@ -83,7 +84,7 @@ bool MayBeItsNoun(std::string_view word) {
 /// form kept, "пастановай органа, якое". None where a nearer noun fits the form as it stands.
 std::optional<size_t> NounOfRelative(std::span<const std::string_view> words, size_t at,
                                      const ReferringForm& row) {
-  constexpr size_t kMaxWordsAfterComma = 4;
+  constexpr size_t kMaxWordsAfterComma = 6;
   constexpr size_t kMaxWordsBeforeComma = 5;
   size_t comma = at;
   while (comma > 0 && at - comma < kMaxWordsAfterComma &&
@@ -122,6 +123,14 @@ bool OwnsThePronounsPhrase(std::span<const std::string_view> words, size_t back,
   const bool owns_the_next = at + 1 < words.size() && Between(words[at], words[at + 1]) == " ";
   return !owns_the_next || std::ranges::find(kPrepositionsOfTime, ToLower(words[at - 1])) ==
                                std::end(kPrepositionsOfTime);
+}
+
+/// Whether the word at `back` is a noun, of one or of many, that owns the phrase of the pronoun at
+/// `at`: "звесткі аб яе грамадзянстве".
+bool IsAnOwner(std::span<const std::string_view> words, size_t back, size_t at) {
+  return MayBeItsNoun(words[back]) &&
+         (SingularGenderOf(words[back]) || IsPluralNoun(words[back])) &&
+         OwnsThePronounsPhrase(words, back, at);
 }
 
 /// The Belarusian conjunctions, as written, that join a pronoun's phrase to a noun before them.
@@ -214,12 +223,20 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
   bool crossed = false;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack;) {
     if (Between(words[back - 1], words[back]) != " ") {
-      if (crossed || !OpensAClauseOfItsNoun(words, back) || back < 2 ||
-          Between(words[back - 2], words[back - 1]) != " ") {
+      // An item of a list that owns the pronoun's phrase speaks of the noun before its comma:
+      // "імя асобы, звесткі аб яе грамадзянстве".
+      const bool owner_after_comma =
+          !crossed && Between(words[back - 1], words[back]) == ", " && IsAnOwner(words, back, at);
+      if (owner_after_comma) {
+        crossed = true;
+        --back;
+      } else if (crossed || !OpensAClauseOfItsNoun(words, back) || back < 2 ||
+                 Between(words[back - 2], words[back - 1]) != " ") {
         return std::nullopt;
+      } else {
+        crossed = true;
+        back -= 2;  // over the clause's subject to the word before it
       }
-      crossed = true;
-      back -= 2;  // over the clause's subject to the word before it
     } else {
       --back;
     }
@@ -231,6 +248,7 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
     const std::optional<Gender> gender = SingularGenderOf(words[back]);
     if (!gender && !IsPluralNoun(words[back])) continue;
     const bool owns = OwnsThePronounsPhrase(words, back, at);
+    if (owns && !crossed && back > 0 && Between(words[back - 1], words[back]) == ", ") continue;
     // Nor is the subject of the pronoun's own clause, which Russian would name by "свой": "ущерб
     // причинен по его вине" is the worker's fault.
     const bool own_subject =
@@ -242,6 +260,17 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
     return back;
   }
   return std::nullopt;
+}
+
+/// The place of the noun that a personal pronoun of `row` at `at` speaks of: the head of the
+/// list whose item the pronoun owns, where the form kept that head's Russian gender, "Пастанова
+/// суда і яе копія", or else the noun that `NounOfPersonal` finds.
+std::optional<size_t> NounOfPersonalOrItsList(std::span<const std::string_view> words, size_t at,
+                                              const ReferringForm& row) {
+  const std::optional<size_t> head = HeadOfTheList(words, at);
+  const std::optional<Gender> russian = head ? RussianGenderOf(words[*head]) : std::nullopt;
+  if (russian && row.kept[static_cast<size_t>(*russian)]) return head;
+  return NounOfPersonal(words, at, row);
 }
 
 }  // namespace
@@ -257,7 +286,7 @@ std::optional<std::string> ReferringInGenderOfItsNoun(std::span<const std::strin
     return std::nullopt;
   }
   std::optional<size_t> noun =
-      row->relative ? NounOfRelative(words, at, *row) : NounOfPersonal(words, at, *row);
+      row->relative ? NounOfRelative(words, at, *row) : NounOfPersonalOrItsList(words, at, *row);
   if (!noun && !row->relative) noun = OnlyNounMeant(words, at, *row);
   const std::optional<Gender> gender = noun ? SingularGenderOf(words[*noun]) : std::nullopt;
   if (!gender) return std::nullopt;

@@ -22,7 +22,7 @@ std::optional<std::string> RelativeInGenderOfItsNoun(std::span<const std::string
   const auto row = std::ranges::find(kFeminineOf, std::string_view(words[at]),
                                      &std::pair<std::string_view, std::string_view>::first);
   if (row == std::end(kFeminineOf)) return std::nullopt;
-  constexpr size_t kMaxWordsAfterComma = 4;
+  constexpr size_t kMaxWordsAfterComma = 6;
   for (size_t first = at; first > 0 && at - first < kMaxWordsAfterComma; --first) {
     const std::string_view between = Between(words[first - 1], words[first]);
     if (between == " ") continue;

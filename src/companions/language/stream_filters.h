@@ -173,4 +173,20 @@ std::string WithNounsAfterNumerals(std::string_view stream);
 /// preposition that opens the sentence, nor before a verb, where it is the subject.
 std::string WithGenitivesOfTheirNouns(std::string_view stream);
 
+/// A Russian feminine noun right after another noun, whose genitive singular is written as its
+/// plural, read as that genitive: "правила торговли" are the rules of trade, "правілы гандлю", no
+/// "гандлі"; but not before a plural verb, whose subject it may be.
+std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream);
+
+/// A Russian noun whose genitive singular is written as its plural, right before a comma and a
+/// clause or phrase that speaks of many, read as that plural, and so is a noun that a conjunction
+/// joins it to: "места, в которых" are "месцы, у якіх", and "действия и решения, ограничивающие"
+/// "дзеянні і рашэнні".
+std::string WithPluralsOfTheirClauses(std::string_view stream);
+
+/// A list of Russian nouns that opens a sentence, each of which writes its genitive singular as its
+/// plural, read as plurals: a genitive has no noun before it there, and "Жалобы, заявления и
+/// предложения" are "Скаргі, заявы і прапановы".
+std::string WithListsOfSubjectsInThePlural(std::string_view stream);
+
 }  // namespace vrk::language

@@ -18,7 +18,8 @@ constexpr std::string_view kNames[] = {
     "relative-pronouns",     "accusative-prepositions", "dative-verbs",
     "intransitive-verbs",    "verbs-of-motion",         "measures",
     "verbs-of-both-aspects", "prepositional-nouns",     "verbs-of-the-dative",
-    "before-infinitives",    "neuter-nouns",            "genitive-verbs"};
+    "before-infinitives",    "neuter-nouns",            "genitive-verbs",
+    "predicatives",          "transitive-verbs"};
 // clang-format on
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;

@@ -24,6 +24,8 @@ enum class WordList {
   /// "хадайніцтва": a neuter, whatever gender the dictionaries give it
   kNeuterNouns,
   kGenitiveVerbs,  ///< "касаться": the noun after them is a genitive, no subject
+  kPredicatives,   ///< "вправе": a predicate of any number, whose subject may stand before it
+  kTransitiveVerbs,  ///< "давать": an accusative object, which the analyser does not mark
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside

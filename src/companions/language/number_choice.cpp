@@ -1,0 +1,185 @@
+// The number of a Russian noun whose genitive singular is written as its plural, by the words
+// around it.
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "companions/language/held_words.h"
+#include "companions/language/stream_filters.h"
+#include "companions/language/stream_units.h"
+#include "companions/language/word_lists.h"
+#include "platform/cp1251.h"
+#include "platform/text.h"
+
+namespace vrk::language {
+
+namespace {
+
+/// Whether a reading is a finite verb's, or a short participle's, in the plural: "устанавливаются",
+/// "определены".
+bool IsPluralPredicate(std::string_view reading) {
+  return (Contains(reading, "<vblex>") || Contains(reading, "<vbser>")) &&
+         Contains(reading, "<pl>") && !Contains(reading, "<inf>");
+}
+
+/// Whether a reading is the genitive singular of a feminine noun.
+bool IsFeminineGenitive(std::string_view reading) {
+  return IsNounReading(reading) && Contains(reading, "<n><f>") && Contains(reading, "<sg><gen>");
+}
+
+/// Whether a reading is a plural nominative or accusative.
+bool IsPluralSubjectOrObject(std::string_view reading) {
+  return Contains(reading, "<pl><nom>") || Contains(reading, "<pl><acc>");
+}
+
+/// Whether a noun's readings hold a genitive singular and a plural nominative or accusative, and
+/// nothing but a noun's.
+bool WritesItsGenitiveAsItsPlural(std::span<const std::string_view> readings) {
+  return !readings.empty() && std::ranges::all_of(readings, IsNounReading) &&
+         std::ranges::any_of(readings,
+                             [](std::string_view r) { return Contains(r, "<sg><gen>"); }) &&
+         std::ranges::any_of(readings, IsPluralSubjectOrObject);
+}
+
+/// Whether a word that the analyser does not know ends as a Russian active participle in the
+/// plural nominative or accusative, which opens a clause of the noun before it: "ограничивающие".
+/// A passive one may stand before a noun of its own: "заключения, поставленные перед экспертом
+/// вопросы".
+bool EndsAsAPluralAttribute(std::string_view lower) {
+  constexpr std::string_view kEndings[] = {"щие"_cp, "щиеся"_cp, "вшие"_cp, "вшиеся"_cp};
+  return std::ranges::any_of(kEndings, [&](std::string_view e) { return lower.ends_with(e); });
+}
+
+/// Whether the clause after the comma at `comma` speaks of many: a relative pronoun in the plural,
+/// perhaps after its preposition, "места, в которых".
+bool OpensAPluralClause(std::string_view stream, std::span<const Unit> units, size_t comma) {
+  const bool is_comma = std::ranges::any_of(
+      ReadingsOf(stream, units[comma]), [](std::string_view r) { return r.starts_with(",<cm>"); });
+  if (comma + 1 >= units.size() || !is_comma) return false;
+  size_t next = comma + 1;
+  const auto preposition = [](std::string_view r) { return Contains(r, "<pr>"); };
+  if (std::ranges::any_of(ReadingsOf(stream, units[next]), preposition) &&
+      next + 1 < units.size() && NextToEachOther(stream, units[next], units[next + 1])) {
+    ++next;
+  }
+  const std::vector<std::string_view> word = ReadingsOf(stream, units[next]);
+  return !word.empty() && std::ranges::all_of(word, [](std::string_view r) {
+    return Contains(r, "<prn><rel>") && Contains(r, "<pl>");
+  });
+}
+
+/// A unit of the stream with its plural readings alone.
+std::string WithPluralsAlone(std::string_view stream, const Unit& unit) {
+  std::string kept(Before(unit.Inside(stream), "/"));
+  for (const std::string_view reading : ReadingsOf(stream, unit)) {
+    if (Contains(reading, "<pl>")) kept += Concat("/", reading);
+  }
+  return kept;
+}
+
+}  // namespace
+
+std::string WithPluralsOfTheirClauses(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const HeldWords held(stream);
+  RewrittenStream result(stream);
+  const auto ambiguous = [&](size_t at) {
+    return WritesItsGenitiveAsItsPlural(ReadingsOf(stream, units[at]));
+  };
+  for (size_t at = 0; at + 1 < units.size(); ++at) {
+    const bool before_comma = units[at + 1].begin == units[at].end + 1;
+    // The stages hold back a comma and a participle that the dictionaries lack as one piece, which
+    // follows the noun without a blank: "решения[, ограничивающие]".
+    const bool before_participle = stream.substr(units[at].end + 1).starts_with('[') &&
+                                   EndsAsAPluralAttribute(held.Before(units[at + 1]));
+    // After a plural, the noun may be its genitive, and the clause the plural's: "регламенты
+    // применения, указанные".
+    const bool after_plural =
+        at > 0 && NextToEachOther(stream, units[at - 1], units[at]) &&
+        std::ranges::any_of(ReadingsOf(stream, units[at - 1]), IsPluralSubjectOrObject);
+    const bool plural_clause =
+        before_participle || (before_comma && OpensAPluralClause(stream, units, at + 1));
+    if (after_plural || !ambiguous(at) || !plural_clause) {
+      continue;
+    }
+    // The noun that a conjunction joins it to is of its number too: "действия и решения".
+    const bool joined =
+        at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) &&
+        NextToEachOther(stream, units[at - 1], units[at]) &&
+        std::ranges::any_of(ReadingsOf(stream, units[at - 1]),
+                            [](std::string_view r) { return Contains(r, "<cnjcoo>"); }) &&
+        ambiguous(at - 2);
+    if (joined) result.Replace(units[at - 2], WithPluralsAlone(stream, units[at - 2]));
+    result.Replace(units[at], WithPluralsAlone(stream, units[at]));
+  }
+  return result.Whole();
+}
+
+std::string WithListsOfSubjectsInThePlural(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  RewrittenStream result(stream);
+  const auto ambiguous = [&](size_t at) {
+    return at < units.size() && WritesItsGenitiveAsItsPlural(ReadingsOf(stream, units[at]));
+  };
+  const auto joint = [&](size_t at) {
+    return std::ranges::any_of(ReadingsOf(stream, units[at]), [](std::string_view r) {
+      return r.starts_with(",<cm>") || Contains(r, "<cnjcoo>");
+    });
+  };
+  for (size_t first = 0; first < units.size(); ++first) {
+    // Nothing held back stands before it in its sentence: "Отходы производства" holds a noun
+    // that the analyser lacks.
+    const size_t from = first == 0 ? 0 : units[first - 1].end + 1;
+    const bool opens = (first == 0 || Contains(units[first - 1].Inside(stream), "<sent>")) &&
+                       !Contains(stream.substr(from, units[first].begin - from), '[');
+    if (!opens || !ambiguous(first)) continue;
+    size_t last = first;
+    while (last + 2 < units.size() && joint(last + 1) && ambiguous(last + 2)) last += 2;
+    if (last == first) continue;
+    for (size_t at = first; at <= last; at += 2) {
+      result.Replace(units[at], WithPluralsAlone(stream, units[at]));
+    }
+    first = last;
+  }
+  return result.Whole();
+}
+
+std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const HeldWords held(stream);
+  RewrittenStream result(stream);
+  for (size_t at = 1; at < units.size(); ++at) {
+    if (!NextToEachOther(stream, units[at - 1], units[at])) continue;
+    const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+    const std::vector<std::string_view> head = ReadingsOf(stream, units[at - 1]);
+    const bool ambiguous = !own.empty() && std::ranges::all_of(own, IsNounReading) &&
+                           std::ranges::any_of(own, IsFeminineGenitive) &&
+                           std::ranges::any_of(own, IsPluralSubjectOrObject);
+    const bool after_noun = !head.empty() && std::ranges::all_of(head, [](std::string_view r) {
+      return IsNounReading(r) && !Contains(r, "<prn>");
+    });
+    // Before a plural verb, or a predicate of any number, the noun may be its subject: "в случае
+    // отказа стороны вправе".
+    const bool before_verb =
+        IsOn(WordList::kPredicatives, held.After(units[at])) ||
+        (at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1]) &&
+         std::ranges::any_of(ReadingsOf(stream, units[at + 1]), IsPluralPredicate));
+    // Before a conjunction it may open a list of subjects: "собственности государства земли и
+    // леса не отчуждаются".
+    const bool before_conjunction =
+        at + 1 < units.size() &&
+        std::ranges::any_of(ReadingsOf(stream, units[at + 1]),
+                            [](std::string_view reading) { return Contains(reading, "<cnjcoo>"); });
+    if (!ambiguous || !after_noun || before_verb || before_conjunction) continue;
+    std::string kept(Before(units[at].Inside(stream), "/"));
+    for (const std::string_view reading : own) {
+      if (IsFeminineGenitive(reading)) kept += Concat("/", reading);
+    }
+    result.Replace(units[at], kept);
+  }
+  return result.Whole();
+}
+
+}  // namespace vrk::language
