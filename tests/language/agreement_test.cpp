@@ -286,7 +286,7 @@ TEST(TranslationAgreement, ReadsANounAsAPluralWhereItsNeighboursShowOne) {
       {"Работники лишаются права на премию.", "пазбаўляюцца права", "правы"},
       // A noun after the genitive of the first noun that it does not fit is read as the first.
       {"Заявления граждан и предложения организаций рассматриваются комиссией.",
-       "заявы грамадзян і прапанаванні", ""},
+       "заявы грамадзян і прапановы", ""},
       // One joined to a genitive stays a genitive.
       {"Копии решения суда и определения судьи направляются сторонам.",
        "рашэння суда і вызначэння суддзі", ""},

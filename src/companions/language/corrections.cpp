@@ -293,6 +293,7 @@ std::optional<std::string> InTermsOf(std::string_view unit, const std::string& t
   const std::string_view targets = unit.substr(source.size());
   const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
   std::optional<std::string> rendering = NounAs(source, term, from);
+  if (!rendering && !target.empty()) rendering = NounOfTheClassOf(source, target, term, from);
   if (!rendering && !target.empty()) rendering = AdjectiveAs(source, target, term, from);
   if (!rendering && !target.empty()) rendering = VerbAs(source, target, term, from);
   if (!rendering) rendering = PrepositionAs(source, term, from);

@@ -80,6 +80,8 @@ inline constexpr FormEndings kFormEndings[] = {
     // A hard "д" is soft before the locative's "-е": "фонде" is "фондзе".
     {WordClass::kNoun, "е|и"_cp, "е|зе|і|ы|у|э"_cp},
     {WordClass::kNoun, "и|ы"_cp, "і|ы|е|я|а"_cp},
+    // A noun in "-ция" has a bare genitive plural in both: "инвестиций" is "інвестыцый".
+    {WordClass::kNoun, "ций"_cp, "цый"_cp},
     {WordClass::kNoun, "ов|ев|ей|ий"_cp, "аў|яў|оў|ёў|ей|яў"_cp},
     {WordClass::kNoun, "ам|ям"_cp, "ам|ям"_cp},
     {WordClass::kNoun, "ами|ями"_cp, "амі|ямі|мі"_cp},

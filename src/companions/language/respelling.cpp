@@ -379,7 +379,9 @@ std::vector<std::string_view> EndingsFor(std::string_view word, const FormEnding
 
 /// The beginnings of a dictionary form that take the endings of its other forms, the longest first:
 /// the form without its own ending and without up to a few more letters; and a noun without the
-/// vowel that drops before its last letter, "сужэнц-" of "сужэнец" and "участк-" of "участак".
+/// vowel that drops before its last letter, "сужэнц-" of "сужэнец", "участк-" of "участак" and
+/// "промысл-" of "промысел". A base that gives no form of the word is never taken: the speller
+/// judges each candidate.
 std::vector<std::string> BasesOf(const std::string& headword, Language language,
                                  WordClass word_class) {
   std::vector<std::string> bases;
@@ -402,7 +404,7 @@ std::vector<std::string> BasesOf(const std::string& headword, Language language,
     }
   }
   constexpr std::string_view kFleetingVowels = "еоёа"_cp;
-  constexpr std::string_view kAfterFleeting = "цк"_cp;
+  constexpr std::string_view kAfterFleeting = "цкл"_cp;
   const size_t size = headword.size();
   if (word_class == WordClass::kNoun && size > kMinKeptLetters + 2 &&
       Contains(kFleetingVowels, headword[size - 2]) &&

@@ -16,6 +16,12 @@ namespace vrk::language {
 /// The noun `term` with its own gender, and the number and case of the source.
 std::optional<std::string> NounAs(std::string_view source, const std::string& term, Language from);
 
+/// The same for a noun that the analyser lacks and the speller knows, which takes the gender and
+/// the declension of the dictionaries' translation whose last two letters it shares: "стрыманне"
+/// of "спыненне". The generator knows more words than the analyser.
+std::optional<std::string> NounOfTheClassOf(std::string_view source, std::string_view target,
+                                            const std::string& term, Language from);
+
 /// The adjective, participle or determiner `term` in the gender, number and case of the
 /// translation that the dictionaries gave.
 std::optional<std::string> AdjectiveAs(std::string_view source, std::string_view target,

@@ -159,6 +159,27 @@ std::optional<std::string> NounAs(std::string_view source, const std::string& te
   return std::nullopt;
 }
 
+std::optional<std::string> NounOfTheClassOf(std::string_view source, std::string_view target,
+                                            const std::string& term, Language from) {
+  constexpr size_t kSharedEnding = 2;
+  const size_t inflection = NounInflection(source);
+  const size_t class_end = NounInflection(target);
+  const std::string_view translation_spelt = Before(target, "<");
+  const std::string headword = FromDictionary(Before(source, "<"));
+  const std::string translation = FromDictionary(translation_spelt);
+  if (inflection == source.npos || class_end == target.npos || headword.empty() ||
+      term.size() <= kSharedEnding ||
+      !translation.ends_with(std::string_view(term).substr(term.size() - kSharedEnding))) {
+    return std::nullopt;
+  }
+  Lexicon& lexicon = Lexicon::Of(Other(from));
+  if (!lexicon.Readings(term).empty() || !lexicon.Spells(term)) return std::nullopt;
+  const std::string_view tags =
+      target.substr(translation_spelt.size(), class_end - translation_spelt.size());
+  return Concat(CapitalisedLike(headword, term, Concat(ToUtf8(term), tags)),
+                source.substr(inflection));
+}
+
 std::optional<std::string> AdjectiveAs(std::string_view source, std::string_view target,
                                        const std::string& term, Language from) {
   // A short form keeps its tags from "<short>" on, which the rules make a long one of.
