@@ -380,5 +380,25 @@ TEST(IntoRussian, WritesANounOfThePluralAloneInThePlural) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// "да" with the genitive is "до", of a time, a place or a limit: "да рэгістрацыі" bans acting
+// before registration. It is "к" with the dative only in the company of a word that Russian joins
+// with "к": one turns to a court, is brought to account, takes a thing into account.
+TEST(IntoRussian, ReadsDaAsDoButInTheCompanyOfK) {
+  const Sense cases[] = {
+      {"Іх дзейнасць да рэгістрацыі не дапускаецца.", "деятельность до регистрации", " к "},
+      {"Дагавор дзейнічае да яго скасавання.", "действует до его расторжения", " к "},
+      {"Да пачатку сезона работы спыняюцца.", "до начала", " к "},
+      {"Тавар захоўваецца да продажу.", "до продажи", " к "},
+      {"Ён звярнуўся да суда з заявай.", "обратился к суду", "до суда"},
+      {"Асоба прыцягваецца да адміністрацыйнай адказнасці.", "к административной ответственности",
+       "до "},
+      {"Гэта пытанне адносіцца да кампетэнцыі суда.", "относится к компетенции", "до "},
+      {"Інфармацыя прымаецца да ведама.", "к сведению", "ведама"},
+      {"Да заявы прыкладаюцца копіі дакументаў.", "к заявлению", "до "},
+      {"Патрабаванні да якасці тавару ўстанаўліваюцца законам.", "требования к качеству", "до "},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

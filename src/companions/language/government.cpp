@@ -578,11 +578,17 @@ std::string WithGovernment(std::string_view stream, Language from) {
       }
       continue;
     }
-    // Before a noun of the glossary's company the preposition keeps its case: "па сканчэнні" is
-    // "по истечении".
-    if (NextToEachOther(stream, units[i], units[i + 1]) &&
-        Glossary::Shipped().TranslateBefore(
-            headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)) {
+    // Before a noun of the glossary's company the preposition keeps its case, "па сканчэнні" is
+    // "по истечении"; but of the two counterparts of one that also sets a limit the company
+    // chooses, and the one that governs another case takes it: "да адказнасці" "к
+    // ответственности".
+    const std::optional<std::string> in_company =
+        NextToEachOther(stream, units[i], units[i + 1])
+            ? Glossary::Shipped().TranslateBefore(
+                  headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)
+            : std::nullopt;
+    if (in_company &&
+        (rule->limit.empty() || PlainSpelling(*in_company) != PlainSpelling(rule->target))) {
       continue;
     }
     auto phrase = GovernedPhrase(stream, units, i, *rule);
