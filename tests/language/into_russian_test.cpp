@@ -400,5 +400,20 @@ TEST(IntoRussian, ReadsDaAsDoButInTheCompanyOfK) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A comparative with "за" and the accusative is the Russian comparative with the genitive, after
+// an adjective or "вышэй" and "ніжэй" whatever follows; after "больш" a thing paid for stays one.
+TEST(IntoRussian, MeasuresAComparativeAgainstTheGenitive) {
+  const Sense cases[] = {
+      {"Сума, большая за мінімальны памер, вяртаецца.", "минимального размера", " за "},
+      {"Даход вышэй за сярэдні заробак абкладаецца падаткам.", "выше среднего заработка", " за "},
+      {"Памер, меншы за мінімальны заробак, не дапускаецца.", "меньше минимального заработка",
+       " за "},
+      {"Цана вышэй за сабекошт вырабу.", "выше себестоимости", " за "},
+      {"Ён заплаціў больш за кватэру.", "за квартиру", ""},
+      {"Тэрмін не можа быць больш за тры гады.", "более трёх лет", " за "},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

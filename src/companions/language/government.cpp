@@ -291,20 +291,34 @@ std::optional<std::vector<std::pair<size_t, std::string>>> CoordinatedPhrase(
   return phrase;
 }
 
-/// A Belarusian comparative, by its plain dictionary form, and the adverb that stands for it
-/// before what it is measured against: "быць меншым за" is "быть меньше".
-constexpr std::pair<std::string_view, std::string_view> kComparatives[] = {
-    {"менш"_cp, "менш"_cp},    {"больш"_cp, "больш"_cp},   {"меншы"_cp, "менш"_cp},
-    {"большы"_cp, "больш"_cp}, {"вышэй"_cp, "вышэй"_cp},   {"ніжэй"_cp, "ніжэй"_cp},
-    {"раней"_cp, "раней"_cp},  {"пазней"_cp, "пазней"_cp}, {"радзей"_cp, "радзей"_cp},
-    {"часцей"_cp, "часцей"_cp}};
+/// A Belarusian comparative, by its plain dictionary form, the adverb that stands for it before
+/// what it is measured against, "быць меншым за" is "быть меньше", and whether "за" after it
+/// always names that measure: after "больш" and "менш" it may name what is paid for.
+struct Comparative {
+  std::string_view comparative, adverb;
+  bool always_measures = false;
+};
+
+constexpr Comparative kComparatives[] = {
+    {"менш"_cp, "менш"_cp},           {"больш"_cp, "больш"_cp},
+    {"меншы"_cp, "менш"_cp, true},    {"большы"_cp, "больш"_cp, true},
+    {"вышэй"_cp, "вышэй"_cp, true},   {"ніжэй"_cp, "ніжэй"_cp, true},
+    {"вышэйшы"_cp, "вышэй"_cp, true}, {"ніжэйшы"_cp, "ніжэй"_cp, true},
+    {"раней"_cp, "раней"_cp, true},   {"пазней"_cp, "пазней"_cp, true},
+    {"радзей"_cp, "радзей"_cp},       {"часцей"_cp, "часцей"_cp}};
+
+/// The comparative of `headword`, a plain dictionary form; none for another word.
+const Comparative* ComparativeOf(const std::string& headword) {
+  for (const Comparative& row : kComparatives) {
+    if (headword == PlainSpelling(row.comparative)) return &row;
+  }
+  return nullptr;
+}
 
 /// Whether `headword`, a plain dictionary form, is a Belarusian comparative; its adverb if so.
 std::optional<std::string_view> AdverbOfComparative(const std::string& headword) {
-  for (const auto& [comparative, adverb] : kComparatives) {
-    if (headword == PlainSpelling(comparative)) return adverb;
-  }
-  return std::nullopt;
+  const Comparative* row = ComparativeOf(headword);
+  return row ? std::optional(row->adverb) : std::nullopt;
 }
 
 /// Whether the "за" at `at` after a comparative names what the comparative is measured against: a
@@ -332,6 +346,12 @@ bool NamesTheMeasure(std::string_view stream, const std::vector<Unit>& units, si
   }
   // The comparative is the unit before "за", or text held back just before it.
   const bool held = stream.substr(0, units[at].begin).ends_with(kAfterComparative);
+  if (!held) {
+    const std::vector<std::string_view> previous = ReadingsOf(stream, units[at - 1]);
+    const Comparative* row =
+        previous.empty() ? nullptr : ComparativeOf(HeadwordOf(previous.front()));
+    if (row && row->always_measures) return true;
+  }
   if (held) return at >= 1 && is(at - 1, "не"_cp);
   return at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) && is(at - 2, "не"_cp);
 }
