@@ -401,7 +401,8 @@ TEST(IntoRussian, ReadsDaAsDoButInTheCompanyOfK) {
 }
 
 // A comparative with "за" and the accusative is the Russian comparative with the genitive, after
-// an adjective or "вышэй" and "ніжэй" whatever follows; after "больш" a thing paid for stays one.
+// an adjective or "вышэй" and "ніжэй" whatever follows, and again where a conjunction repeats the
+// "за"; after "больш" a thing paid for stays one.
 TEST(IntoRussian, MeasuresAComparativeAgainstTheGenitive) {
   const Sense cases[] = {
       {"Сума, большая за мінімальны памер, вяртаецца.", "минимального размера", " за "},
@@ -409,6 +410,11 @@ TEST(IntoRussian, MeasuresAComparativeAgainstTheGenitive) {
       {"Памер, меншы за мінімальны заробак, не дапускаецца.", "меньше минимального заработка",
        " за "},
       {"Цана вышэй за сабекошт вырабу.", "выше себестоимости", " за "},
+      {"Тавар прадаецца па цане, ніжэйшай за яго рыначны кошт.", "ниже его рыночной стоимости",
+       " за "},
+      {"Цана вышэй за сабекошт, гэта значыць за выдаткі вытворцы.", "то есть выше расходов",
+       " за "},
+      {"Сума не менш за палову або за трэць заробку.", "трети заработка", " за "},
       {"Ён заплаціў больш за кватэру.", "за квартиру", ""},
       {"Тэрмін не можа быць больш за тры гады.", "более трёх лет", " за "},
   };
