@@ -421,5 +421,19 @@ TEST(IntoRussian, MeasuresAComparativeAgainstTheGenitive) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// Words that the Belarusian dictionaries lack come out in Russian, in the form that they stand in.
+TEST(IntoRussian, RendersLegalWordsThatTheAnalyserLacks) {
+  const Sense cases[] = {
+      {"Утрыманне бязнагляднага сабакі забараняецца.", "безнадзорн", "бязнагляд"},
+      {"Гэтыя паводзіны ўяўляюць небяспеку для грамадства.", "представляют опасность", "яўляюць"},
+      {"Забаронена рэклама, якая пабуджае да ўчынення правапарушэння.", "совершени", "учынен"},
+      {"На кожнага ўдзельніка прыпадае роўная доля.", "приходится", "припадает"},
+      {"Вырабы з саломы выгатаўляюцца ўручную.", "изготавливаются", "выгатаў"},
+      {"Мова зносін вызначаецца бакамі.", "язык общения", "зносін"},
+      {"Такія дзеянні з'яўляюцца караемымі.", "наказуемыми", "караем"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
