@@ -435,5 +435,20 @@ TEST(IntoRussian, RendersLegalWordsThatTheAnalyserLacks) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// Words of trade protection, custody and gardening in their legal sense: a protective measure, one
+// held in custody, a partnership of gardeners; a company, a guard's zone stay what they are.
+TEST(IntoRussian, KeepsTheLegalSenseOfProtectionCustodyAndPartnership) {
+  const Sense cases[] = {
+      {"Урад прымае рашэнне аб увядзенні ахоўнай меры.", "защитной меры", "охранн"},
+      {"Ахоўныя меры дзейнічаюць тры гады.", "защитные меры", "охранн"},
+      {"Асуджаныя трымаюцца пад вартай у сваім горадзе.", "содержатся под стражей", " держатся"},
+      {"Тэрмін трымання пад вартай падаўжаецца судом.", "содержания под стражей", " держания"},
+      {"Агародніцкае таварыства мае статут.", "товарищество", "общество"},
+      {"Таварыства з абмежаванай адказнасцю мае статут.", "общество с ограниченной", ""},
+      {"У ахоўнай зоне будаўніцтва забаронена.", "охранной зоне", "защитн"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
