@@ -450,5 +450,18 @@ TEST(IntoRussian, KeepsTheLegalSenseOfProtectionCustodyAndPartnership) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A long adjective or participle right after its subject and before an infinitive is the
+// predicate, the Russian short form of the subject's gender; after a comma it stays an attribute.
+TEST(IntoRussian, GivesAPredicateBeforeAnInfinitiveItsShortForm) {
+  const Sense cases[] = {
+      {"Бакі здольныя дамовіцца аб умовах дагавора.", "стороны способны договориться", "способные"},
+      {"Асоба здольная несці адказнасць.", "лицо способно нести", "способная"},
+      {"Бок гатовы заключыць дагавор.", "сторона готова заключить", "готовый"},
+      {"Суд вымушаны адкласці разгляд справы.", "суд вынужден отложить", "вынужденный"},
+      {"Асобы, здольныя працаваць, забяспечваюцца працай.", "лица, способные работать", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
