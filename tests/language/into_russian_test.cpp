@@ -380,5 +380,88 @@ TEST(IntoRussian, WritesANounOfThePluralAloneInThePlural) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// "да" with the genitive is "до", of a time, a place or a limit: "да рэгістрацыі" bans acting
+// before registration. It is "к" with the dative only in the company of a word that Russian joins
+// with "к": one turns to a court, is brought to account, takes a thing into account.
+TEST(IntoRussian, ReadsDaAsDoButInTheCompanyOfK) {
+  const Sense cases[] = {
+      {"Іх дзейнасць да рэгістрацыі не дапускаецца.", "деятельность до регистрации", " к "},
+      {"Дагавор дзейнічае да яго скасавання.", "действует до его расторжения", " к "},
+      {"Да пачатку сезона работы спыняюцца.", "до начала", " к "},
+      {"Тавар захоўваецца да продажу.", "до продажи", " к "},
+      {"Ён звярнуўся да суда з заявай.", "обратился к суду", "до суда"},
+      {"Асоба прыцягваецца да адміністрацыйнай адказнасці.", "к административной ответственности",
+       "до "},
+      {"Гэта пытанне адносіцца да кампетэнцыі суда.", "относится к компетенции", "до "},
+      {"Інфармацыя прымаецца да ведама.", "к сведению", "ведама"},
+      {"Да заявы прыкладаюцца копіі дакументаў.", "к заявлению", "до "},
+      {"Патрабаванні да якасці тавару ўстанаўліваюцца законам.", "требования к качеству", "до "},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A comparative with "за" and the accusative is the Russian comparative with the genitive, after
+// an adjective or "вышэй" and "ніжэй" whatever follows, and again where a conjunction repeats the
+// "за"; after "больш" a thing paid for stays one.
+TEST(IntoRussian, MeasuresAComparativeAgainstTheGenitive) {
+  const Sense cases[] = {
+      {"Сума, большая за мінімальны памер, вяртаецца.", "минимального размера", " за "},
+      {"Даход вышэй за сярэдні заробак абкладаецца падаткам.", "выше среднего заработка", " за "},
+      {"Памер, меншы за мінімальны заробак, не дапускаецца.", "меньше минимального заработка",
+       " за "},
+      {"Цана вышэй за сабекошт вырабу.", "выше себестоимости", " за "},
+      {"Тавар прадаецца па цане, ніжэйшай за яго рыначны кошт.", "ниже его рыночной стоимости",
+       " за "},
+      {"Цана вышэй за сабекошт, гэта значыць за выдаткі вытворцы.", "то есть выше расходов",
+       " за "},
+      {"Сума не менш за палову або за трэць заробку.", "трети заработка", " за "},
+      {"Ён заплаціў больш за кватэру.", "за квартиру", ""},
+      {"Тэрмін не можа быць больш за тры гады.", "более трёх лет", " за "},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// Words that the Belarusian dictionaries lack come out in Russian, in the form that they stand in.
+TEST(IntoRussian, RendersLegalWordsThatTheAnalyserLacks) {
+  const Sense cases[] = {
+      {"Утрыманне бязнагляднага сабакі забараняецца.", "безнадзорн", "бязнагляд"},
+      {"Гэтыя паводзіны ўяўляюць небяспеку для грамадства.", "представляют опасность", "яўляюць"},
+      {"Забаронена рэклама, якая пабуджае да ўчынення правапарушэння.", "совершени", "учынен"},
+      {"На кожнага ўдзельніка прыпадае роўная доля.", "приходится", "припадает"},
+      {"Вырабы з саломы выгатаўляюцца ўручную.", "изготавливаются", "выгатаў"},
+      {"Мова зносін вызначаецца бакамі.", "язык общения", "зносін"},
+      {"Такія дзеянні з'яўляюцца караемымі.", "наказуемыми", "караем"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// Words of trade protection, custody and gardening in their legal sense: a protective measure, one
+// held in custody, a partnership of gardeners; a company, a guard's zone stay what they are.
+TEST(IntoRussian, KeepsTheLegalSenseOfProtectionCustodyAndPartnership) {
+  const Sense cases[] = {
+      {"Урад прымае рашэнне аб увядзенні ахоўнай меры.", "защитной меры", "охранн"},
+      {"Ахоўныя меры дзейнічаюць тры гады.", "защитные меры", "охранн"},
+      {"Асуджаныя трымаюцца пад вартай у сваім горадзе.", "содержатся под стражей", " держатся"},
+      {"Тэрмін трымання пад вартай падаўжаецца судом.", "содержания под стражей", " держания"},
+      {"Агародніцкае таварыства мае статут.", "товарищество", "общество"},
+      {"Таварыства з абмежаванай адказнасцю мае статут.", "общество с ограниченной", ""},
+      {"У ахоўнай зоне будаўніцтва забаронена.", "охранной зоне", "защитн"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A long adjective or participle right after its subject and before an infinitive is the
+// predicate, the Russian short form of the subject's gender; after a comma it stays an attribute.
+TEST(IntoRussian, GivesAPredicateBeforeAnInfinitiveItsShortForm) {
+  const Sense cases[] = {
+      {"Бакі здольныя дамовіцца аб умовах дагавора.", "стороны способны договориться", "способные"},
+      {"Асоба здольная несці адказнасць.", "лицо способно нести", "способная"},
+      {"Бок гатовы заключыць дагавор.", "сторона готова заключить", "готовый"},
+      {"Суд вымушаны адкласці разгляд справы.", "суд вынужден отложить", "вынужденный"},
+      {"Асобы, здольныя працаваць, забяспечваюцца працай.", "лица, способные работать", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -22,6 +22,7 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
     if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
     if (auto predicate = ShortPredicateOfCondition(words, at)) return predicate;
     if (auto predicate = ShortPredicateAfterRelative(words, at)) return predicate;
+    if (auto predicate = ShortAdjectiveBeforeInfinitive(words, at)) return predicate;
     if (auto oblique = RussianObliqueGenderAfterTheComma(words, at)) return oblique;
   } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
     return past;

@@ -131,6 +131,12 @@ std::optional<std::string> ShortPredicateOfCondition(std::span<const std::string
 std::optional<std::string> ShortPredicateAfterRelative(std::span<const std::string_view> words,
                                                        size_t at);
 
+/// A Russian long adjective in the nominative right after its subject and before an infinitive
+/// is its predicate, the short form: "Стороны способные договориться" is "способны
+/// договориться". After a comma it is an attribute and stays: "лица, способные работать".
+std::optional<std::string> ShortAdjectiveBeforeInfinitive(std::span<const std::string_view> words,
+                                                          size_t at);
+
 /// A short passive participle right after its subject, perhaps over a "не", in the gender of the
 /// Russian subject: "Право собственности зарегистрирована" is "зарегистрировано".
 std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std::string_view> words,

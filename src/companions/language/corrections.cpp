@@ -234,8 +234,9 @@ std::optional<std::string> TermAfterItsCompany(std::string_view stream, std::spa
 /// sentence of many words that look for their company anywhere in it costs no more than one walk.
 class SentenceCompany {
  public:
-  SentenceCompany(std::string_view stream, std::span<const Unit> units)
-      : stream_(stream), units_(units) {}
+  SentenceCompany(std::string_view stream, std::span<const Unit> units, const HeldWords& held,
+                  Language from)
+      : stream_(stream), units_(units), held_(held), from_(from) {}
 
   /// Whether `form` stands in the sentence of `units[at]` for a word other than that one.
   bool HoldsApartFrom(size_t at, const std::string& form) {
@@ -263,6 +264,14 @@ class SentenceCompany {
         own.push_back(Concat(preposition, "_", own.front()));
       }
       for (const std::string& form : own) ++counts_[form];
+      // A word that the stages do not see counts too: "Да інфармацыі адносяцца" names the verb.
+      std::vector<std::string> held = held_.InnerAfter(units_[end_]);
+      held.push_back(held_.Before(units_[end_]));
+      held.push_back(held_.After(units_[end_]));
+      for (const std::string& word : held) {
+        if (word.empty()) continue;
+        for (const std::string& form : FormsOfHeld(word, from_)) ++counts_[form];
+      }
       if (Contains(reading, "<pr>")) {
         preposition = own.front();
       } else if (!MayComeBetween(reading)) {
@@ -278,6 +287,8 @@ class SentenceCompany {
 
   std::string_view stream_;
   std::span<const Unit> units_;
+  const HeldWords& held_;
+  Language from_;
   size_t first_ = 0;
   size_t end_ = 0;  ///< past the last unit of the sentence walked, none yet
   std::unordered_map<std::string, size_t> counts_;
@@ -315,7 +326,7 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
   if (!glossary.HasCompanies(from)) return std::string(stream);
   const std::vector<Unit> units = UnitsOf(stream);
   const HeldWords held(stream);
-  SentenceCompany sentence(stream, units);
+  SentenceCompany sentence(stream, units, held, from);
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
     const std::string_view unit = units[i].Inside(stream);

@@ -7,6 +7,7 @@
 
 #include "companions/language/corrections.h"
 #include "companions/language/glossary.h"
+#include "companions/language/held_words.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
@@ -291,20 +292,43 @@ std::optional<std::vector<std::pair<size_t, std::string>>> CoordinatedPhrase(
   return phrase;
 }
 
-/// A Belarusian comparative, by its plain dictionary form, and the adverb that stands for it
-/// before what it is measured against: "быць меншым за" is "быть меньше".
-constexpr std::pair<std::string_view, std::string_view> kComparatives[] = {
-    {"менш"_cp, "менш"_cp},    {"больш"_cp, "больш"_cp},   {"меншы"_cp, "менш"_cp},
-    {"большы"_cp, "больш"_cp}, {"вышэй"_cp, "вышэй"_cp},   {"ніжэй"_cp, "ніжэй"_cp},
-    {"раней"_cp, "раней"_cp},  {"пазней"_cp, "пазней"_cp}, {"радзей"_cp, "радзей"_cp},
-    {"часцей"_cp, "часцей"_cp}};
+/// A Belarusian comparative, by its plain dictionary form, the adverb that stands for it before
+/// what it is measured against, "быць меншым за" is "быть меньше", and whether "за" after it
+/// always names that measure: after "больш" and "менш" it may name what is paid for.
+struct Comparative {
+  std::string_view comparative, adverb;
+  bool always_measures = false;
+};
+
+constexpr Comparative kComparatives[] = {
+    {"менш"_cp, "менш"_cp},           {"больш"_cp, "больш"_cp},
+    {"меншы"_cp, "менш"_cp, true},    {"большы"_cp, "больш"_cp, true},
+    {"вышэй"_cp, "вышэй"_cp, true},   {"ніжэй"_cp, "ніжэй"_cp, true},
+    {"вышэйшы"_cp, "вышэй"_cp, true}, {"ніжэйшы"_cp, "ніжэй"_cp, true},
+    {"раней"_cp, "раней"_cp, true},   {"пазней"_cp, "пазней"_cp, true},
+    {"радзей"_cp, "радзей"_cp},       {"часцей"_cp, "часцей"_cp}};
+
+/// The comparative of `headword`, a plain dictionary form; none for another word.
+const Comparative* ComparativeOf(const std::string& headword) {
+  for (const Comparative& row : kComparatives) {
+    if (headword == PlainSpelling(row.comparative)) return &row;
+  }
+  return nullptr;
+}
 
 /// Whether `headword`, a plain dictionary form, is a Belarusian comparative; its adverb if so.
 std::optional<std::string_view> AdverbOfComparative(const std::string& headword) {
-  for (const auto& [comparative, adverb] : kComparatives) {
-    if (headword == PlainSpelling(comparative)) return adverb;
-  }
-  return std::nullopt;
+  const Comparative* row = ComparativeOf(headword);
+  return row ? std::optional(row->adverb) : std::nullopt;
+}
+
+/// The comparative of a written word, which the analyser may lack: the glossary names the
+/// dictionary form of "ніжэйшай".
+const Comparative* ComparativeOfWritten(std::string_view word) {
+  const std::string plain = PlainSpelling(ToLower(word));
+  const std::optional<std::string> headword =
+      Glossary::Shipped().HeadwordOf(plain, Language::kBelarusian);
+  return ComparativeOf(headword ? PlainSpelling(*headword) : plain);
 }
 
 /// Whether the "за" at `at` after a comparative names what the comparative is measured against: a
@@ -332,6 +356,12 @@ bool NamesTheMeasure(std::string_view stream, const std::vector<Unit>& units, si
   }
   // The comparative is the unit before "за", or text held back just before it.
   const bool held = stream.substr(0, units[at].begin).ends_with(kAfterComparative);
+  if (!held) {
+    const std::vector<std::string_view> previous = ReadingsOf(stream, units[at - 1]);
+    const Comparative* row =
+        previous.empty() ? nullptr : ComparativeOf(HeadwordOf(previous.front()));
+    if (row && row->always_measures) return true;
+  }
   if (held) return at >= 1 && is(at - 1, "не"_cp);
   return at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) && is(at - 2, "не"_cp);
 }
@@ -343,6 +373,9 @@ bool MeasuresAgainst(std::string_view stream, const std::vector<Unit>& units, si
   const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
   if (own.size() != 1 || HeadwordOf(own.front()) != PlainSpelling("за"_cp) || at == 0) return false;
   const Unit& before = units[at - 1];
+  // A comparative adjective that the analyser lacks always measures: "ніжэйшай за кошт".
+  const Comparative* held = ComparativeOfWritten(HeldWords(stream).Before(units[at]));
+  if (held && held->always_measures) return true;
   if (stream.substr(0, units[at].begin).ends_with(kAfterComparative)) {
     return NamesTheMeasure(stream, units, at);
   }
@@ -421,6 +454,15 @@ std::optional<std::vector<std::pair<size_t, std::string>>> MeasuredAgainst(
     phrase.emplace_back(next, *std::move(genitive));
     // The last numeral counts: "пяцьдзясят адзін дзень" is one day.
     if (IsNumeral(phrase.back().second)) counted = CountsMany(phrase.back().second);
+    // "яго" may own what follows, "за яго кошт", where it would end the phrase as a pronoun.
+    if (last && Contains(units[next].Inside(stream), "<det><pos>") && next + 1 < units.size() &&
+        NextToEachOther(stream, units[next], units[next + 1])) {
+      bool after_last = false;
+      if (InTheGenitive(units[next + 1].Inside(stream), counted, after_last)) {
+        last = false;
+        continue;
+      }
+    }
     if (last) return phrase;
   }
   if (phrase.empty()) return held ? std::optional(phrase) : std::nullopt;
@@ -439,30 +481,65 @@ std::optional<std::vector<std::pair<size_t, std::string>>> MeasuredAgainst(
   return ends ? std::optional(phrase) : std::nullopt;
 }
 
+/// Whether the "за" at `at` repeats the comparison of the phrase that ends at `measured_end`, over
+/// a comma and a conjunction alone: "ніжэйшай за кошт, гэта значыць за цану", "менш за палову або
+/// за трэць".
+bool RepeatsTheMeasure(std::string_view stream, const std::vector<Unit>& units, size_t measured_end,
+                       size_t at) {
+  const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
+  if (own.size() != 1 || HeadwordOf(own.front()) != PlainSpelling("за"_cp)) return false;
+  bool joined = false;
+  for (size_t between = measured_end + 1; between < at; ++between) {
+    const std::string_view inside = units[between].Inside(stream);
+    const bool touches = units[between].begin == units[between - 1].end + 1 ||
+                         NextToEachOther(stream, units[between - 1], units[between]);
+    if (!touches || !(Contains(inside, "<cm>") || Contains(inside, "<cnjcoo>"))) return false;
+    joined = joined || Contains(inside, "<cnjcoo>");
+  }
+  return joined && NextToEachOther(stream, units[at - 1], units[at]);
+}
+
+/// The adverb of a comparative that the analyser lacks, held back right before `za`.
+std::optional<std::string_view> HeldAdverbBefore(std::string_view stream, const Unit& za) {
+  const Comparative* row = ComparativeOfWritten(HeldWords(stream).Before(za));
+  return row ? std::optional(row->adverb) : std::nullopt;
+}
+
 }  // namespace
 
 bool IsBelarusianComparative(std::string_view word) {
-  return AdverbOfComparative(PlainSpelling(ToLower(word))).has_value();
+  return ComparativeOfWritten(word) != nullptr;
 }
 
 std::string WithComparativesOfTheGenitive(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   RewrittenStream result(stream);
+  std::optional<std::string_view> adverb;  // of the phrase measured last
+  size_t measured_end = 0;                 // the last unit of that phrase
   for (size_t i = 1; i < units.size(); ++i) {
-    const auto phrase =
-        MeasuresAgainst(stream, units, i) ? MeasuredAgainst(stream, units, i) : std::nullopt;
+    const bool repeated = adverb && RepeatsTheMeasure(stream, units, measured_end, i);
+    const auto phrase = repeated || MeasuresAgainst(stream, units, i)
+                            ? MeasuredAgainst(stream, units, i)
+                            : std::nullopt;
     if (!phrase) continue;
-    // A comparative adjective that the stages see is its adverb: "меншым" is "меньше".
-    const std::string_view comparative = units[i - 1].Inside(stream);
-    const std::vector<std::string_view> readings = ReadingsOf(stream, units[i - 1]);
-    const auto adverb =
-        readings.empty() ? std::nullopt : AdverbOfComparative(HeadwordOf(readings.front()));
-    if (adverb && NextToEachOther(stream, units[i - 1], units[i])) {
-      result.Replace(units[i - 1], Concat(Before(comparative, "/"), "/", ToUtf8(*adverb), "<adv>"));
+    if (repeated) {
+      // "гэта значыць за цану" repeats the comparative before it: "то есть ниже цены".
+      result.Replace(units[i],
+                     Concat(Before(units[i].Inside(stream), "/"), "/", ToUtf8(*adverb), "<adv>"));
+    } else {
+      // A comparative adjective that the stages see is its adverb: "меншым" is "меньше".
+      const std::string_view comparative = units[i - 1].Inside(stream);
+      const std::vector<std::string_view> readings = ReadingsOf(stream, units[i - 1]);
+      adverb = readings.empty() ? std::nullopt : AdverbOfComparative(HeadwordOf(readings.front()));
+      if (!adverb) adverb = HeldAdverbBefore(stream, units[i]);
+      if (adverb && NextToEachOther(stream, units[i - 1], units[i])) {
+        result.Replace(units[i - 1],
+                       Concat(Before(comparative, "/"), "/", ToUtf8(*adverb), "<adv>"));
+      }
+      result.Drop(units[i]);
     }
-    result.Drop(units[i]);
     for (const auto& [at, inside] : *phrase) result.Replace(units[at], inside);
-    if (!phrase->empty()) i = phrase->back().first;
+    if (!phrase->empty()) i = measured_end = phrase->back().first;
   }
   return result.Whole();
 }
@@ -578,11 +655,17 @@ std::string WithGovernment(std::string_view stream, Language from) {
       }
       continue;
     }
-    // Before a noun of the glossary's company the preposition keeps its case: "па сканчэнні" is
-    // "по истечении".
-    if (NextToEachOther(stream, units[i], units[i + 1]) &&
-        Glossary::Shipped().TranslateBefore(
-            headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)) {
+    // Before a noun of the glossary's company the preposition keeps its case, "па сканчэнні" is
+    // "по истечении"; but of the two counterparts of one that also sets a limit the company
+    // chooses, and the one that governs another case takes it: "да адказнасці" "к
+    // ответственности".
+    const std::optional<std::string> in_company =
+        NextToEachOther(stream, units[i], units[i + 1])
+            ? Glossary::Shipped().TranslateBefore(
+                  headword, std::array{HeadwordOf(SourceOf(units[i + 1], stream))}, from)
+            : std::nullopt;
+    if (in_company &&
+        (rule->limit.empty() || PlainSpelling(*in_company) != PlainSpelling(rule->target))) {
       continue;
     }
     auto phrase = GovernedPhrase(stream, units, i, *rule);

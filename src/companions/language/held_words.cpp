@@ -47,6 +47,19 @@ HeldEnds EndsOf(std::string_view source) {
   const size_t end = source.find_last_not_of(' ');
   ends.one_word = !ends.first.empty() && begin != source.npos &&
                   std::all_of(source.begin() + begin, source.begin() + end + 1, IsWordSign);
+  if (ends.one_word || begin == source.npos) return ends;
+  // The words strictly inside: past the first word or sign, and before the last.
+  size_t at = begin;
+  while (at <= end && IsWordSign(source[at])) ++at;
+  size_t stop = end + 1;
+  while (stop > at && IsWordSign(source[stop - 1])) --stop;
+  for (std::string_view inside = source.substr(at, stop - at); !inside.empty();) {
+    while (!inside.empty() && !IsLetter(inside.front())) inside.remove_prefix(1);
+    size_t length = 0;
+    while (length < inside.size() && IsWordSign(inside[length])) ++length;
+    if (length > 0) ends.inner.push_back(WithoutOuterHyphens(inside.substr(0, length)));
+    inside.remove_prefix(length);
+  }
   return ends;
 }
 
@@ -55,6 +68,7 @@ std::string HeldWordsMark(std::span<const HeldEnds> ends) {
   for (size_t i = 0; i < ends.size(); ++i) {
     if (i > 0) mark += kPieces;
     mark += ends[i].one_word ? ends[i].first : Concat(ends[i].first, " ", ends[i].last);
+    for (const std::string& word : ends[i].inner) mark += Concat(" ", word);
   }
   return mark + "]";
 }
@@ -71,8 +85,15 @@ HeldWords::HeldWords(std::string_view stream) : stream_(stream) {
     const size_t blank = words.find(' ');
     if (blank == words.npos) {
       ends_.push_back({words, words, true});
-    } else {
-      ends_.push_back({words.substr(0, blank), words.substr(blank + 1)});
+      continue;
+    }
+    const std::string_view rest = std::string_view(words).substr(blank + 1);
+    const std::string_view last = vrk::Before(rest, " ");
+    HeldEnds& ends = ends_.emplace_back(HeldEnds{words.substr(0, blank), std::string(last)});
+    if (last.size() < rest.size()) {
+      for (const std::string_view word : Split(rest.substr(last.size() + 1), " ")) {
+        if (!word.empty()) ends.inner.emplace_back(word);
+      }
     }
   }
   // A stream whose marks the stages did not keep names no word.
@@ -114,6 +135,12 @@ std::string HeldWords::Unnamed(std::string_view stream) {
   const size_t close = mark == stream.npos ? mark : stream.find(']', mark);
   if (close == stream.npos) return std::string(stream);
   return Concat(stream.substr(0, mark), "[]", stream.substr(close + 1));
+}
+
+const std::vector<std::string>& HeldWords::InnerAfter(const Unit& unit) const {
+  static const std::vector<std::string> kNone;
+  const size_t piece = PieceAfter(unit);
+  return piece == std::string::npos ? kNone : ends_[piece].inner;
 }
 
 }  // namespace vrk::language

@@ -18,6 +18,8 @@ struct HeldEnds {
   std::string first;
   std::string last;
   bool one_word = false;  ///< whether the piece holds that word alone
+  /// The words between the two ends, in their order: "в частности" of ", в частности, ткачество".
+  std::vector<std::string> inner;
 };
 
 /// The ends of the source text that a piece held back stands for: " родителей возлагается " gives
@@ -25,7 +27,8 @@ struct HeldEnds {
 HeldEnds EndsOf(std::string_view source);
 
 /// The mark that ends a segment and names the ends of each "[...]" of the stream before it, in
-/// their order, a piece of one word by that word alone: "[=родителей возлагается|чрезвычайного]".
+/// their order, a piece of one word by that word alone: "[=родителей возлагается|чрезвычайного]";
+/// the words between the ends follow the last: "[=промыслаў прыватнасці адносяцца у]".
 /// It holds letters, hyphens, apostrophes, blanks and "|" alone, which every stage passes on
 /// untouched.
 std::string HeldWordsMark(std::span<const HeldEnds> ends);
@@ -44,6 +47,9 @@ class HeldWords {
 
   /// The word held back right before `unit`: "чрезвычайного" of "чрезвычайного положения".
   const std::string& Before(const Unit& unit) const;
+
+  /// The words between the ends of the piece held back right after `unit`; none for none.
+  const std::vector<std::string>& InnerAfter(const Unit& unit) const;
 
   /// The stream with its mark emptied, "[]", which the later stages carry as any other.
   static std::string Unnamed(std::string_view stream);

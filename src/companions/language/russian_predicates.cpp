@@ -346,4 +346,61 @@ std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std:
   return CasedLike(words[at], form);
 }
 
+/// The short ending of a Russian predicate by the tags of its subject's noun: the predicate takes
+/// the subject's gender, which its Belarusian one may not have had, "Лицо способная" is "Лицо
+/// способно".
+constexpr std::pair<std::string_view, std::string_view> kShortEndingsBySubject[] = {
+    {"<pl><nom>", "ы"_cp},         {"<f><nn><sg><nom>", "а"_cp}, {"<f><aa><sg><nom>", "а"_cp},
+    {"<nt><nn><sg><nom>", "о"_cp}, {"<m><nn><sg><nom>", ""},     {"<m><aa><sg><nom>", ""},
+};
+
+std::optional<std::string> ShortAdjectiveBeforeInfinitive(std::span<const std::string_view> words,
+                                                          size_t at) {
+  constexpr std::string_view kLongEndings[] = {"ый"_cp, "ая"_cp, "ое"_cp, "ые"_cp};
+  if (at == 0 || at + 1 >= words.size() || Between(words[at - 1], words[at]) != " " ||
+      Between(words[at], words[at + 1]) != " ") {
+    return std::nullopt;
+  }
+  Lexicon& russian = Lexicon::Of(Language::kRussian);
+  const std::string lower = ToLower(words[at]);
+  const auto ending = std::ranges::find_if(
+      kLongEndings, [&](std::string_view long_ending) { return lower.ends_with(long_ending); });
+  const auto infinitive = [](const Reading& reading) { return Contains(reading.output, "<inf>"); };
+  if (ending == std::end(kLongEndings) ||
+      std::ranges::none_of(russian.Readings(ToLower(words[at + 1])), infinitive)) {
+    return std::nullopt;
+  }
+  // The stages leave an adjective that the analyser lacks as it is; one that it knows is one.
+  const std::vector<Reading> own = russian.Readings(lower);
+  const bool adjective =
+      own.empty() ? russian.Spells(lower) : std::ranges::any_of(own, [](const Reading& reading) {
+        return Contains(reading.output, "<adj>") && !Contains(reading.output, "<short>");
+      });
+  // A passive participle, "вынужденный", takes the short stem with one "н".
+  const bool participle = std::ranges::any_of(own, [](const Reading& reading) {
+    return Contains(reading.output, "<pp>") && Contains(reading.output, "<pasv>");
+  });
+  const std::optional<std::string> stem =
+      participle  ? PassiveStem(lower)
+      : adjective ? std::optional(lower.substr(0, lower.size() - ending->size()))
+                  : std::nullopt;
+  if (!stem) return std::nullopt;
+  const std::vector<Reading> subject = russian.Readings(ToLower(words[at - 1]));
+  for (const auto& [tags, short_ending] : kShortEndingsBySubject) {
+    const bool agrees = std::ranges::any_of(subject, [&](const Reading& reading) {
+      return Contains(reading.output, "<n>") && Contains(reading.output, tags);
+    });
+    if (!agrees) continue;
+    // An adjective of "-нный" may write its short form with one "н", "обязана", or keep two.
+    const std::string form = Concat(*stem, short_ending);
+    if (russian.Spells(form)) return CasedLike(words[at], form);
+    if (!stem->ends_with("нн"_cp)) return std::nullopt;
+    const std::string single =
+        Concat(std::string_view(*stem).substr(0, stem->size() - 1), short_ending);
+    if (!russian.Spells(single)) return std::nullopt;
+    return CasedLike(words[at], single);
+  }
+  return std::nullopt;
+}
+
 }  // namespace vrk::language
