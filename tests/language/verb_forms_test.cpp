@@ -32,6 +32,28 @@ TEST(VerbForms, KeepTheNotOfAParticipleInsideItsClause) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
+  const Sense cases[] = {
+      // Read only as an adjective, "leading", or as a noun, "a participant".
+      {"Права граждан, ведущих фермерское хозяйство, охраняются.", "грамадзян, якія вядуць",
+       "вядучых"},
+      {"Извещаются лица, участвующие в споре.", "асобы, якія ўдзельнічаюць у спрэчцы", ""},
+      // Lacking from the analyser, after "и не" in a clause that goes on, without a second pronoun.
+      {"Переводчик предоставляется гражданам, проживающим в районе и не владеющим языком.",
+       "якія пражываюць у раёне і не валодаюць мовай", "валодаючым"},
+      // With its object pronoun before it.
+      {"Выявляются причины нарушений и условия, им способствующие.", "ўмовы, якія ім спрыяюць",
+       "спрыяючыя"},
+      {"Прилагается документ, его подтверждающий.", "дакумент, які яго пацвярджае", ""},
+      // Going on after "либо" or "или", but not into an adjective of another noun.
+      {"Запрещены материалы, содержащие угрозы либо оправдывающие насилие.",
+       "якія змяшчаюць пагрозы альбо апраўдваюць", "апраўдваючыя"},
+      {"Хозяйства, разводящие скот редких и исчезающих пород, получают помощь.",
+       "і знікаючых парод", "і знікаюць"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, MakePassiveParticiplesThatBelarusianHas) {
   const Sense cases[] = {
       // Of the verb's participle that the speller holds, where the stages made up a stem.

@@ -33,16 +33,7 @@ bool AnyReading(std::string_view word, std::string_view tag) {
   return Lexicon::Of(Language::kRussian).HasReadingWith(word, tag);
 }
 
-/// Whether every reading of a Russian word is an active participle, as the analyser reads it or
-/// as its ending reads where the analyser lacks it.
-bool IsActiveParticiple(std::string_view word) {
-  std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
-  if (readings.empty()) readings = ActiveParticipleReadings(word);
-  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
-    const std::string_view tags = reading.output;
-    return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
-  });
-}
+bool IsActiveParticiple(std::string_view word) { return ReadsAsActiveParticiple(word); }
 
 /// Whether some reading of a participle holds `tag`, as the analyser reads it or as its ending
 /// reads where the analyser lacks it.
@@ -54,15 +45,6 @@ bool ParticipleReadsWith(std::string_view word, std::string_view tag) {
 
 /// Whether a word is written in capitals throughout, which a move would break.
 bool InCapitals(std::string_view word) { return word.size() > 1 && ToUpper(word) == word; }
-
-/// The conjunctions that join words of one kind, after which a participle's phrase begins as it
-/// does at the start of a phrase: "законов и не вступивших в силу международных договоров" is
-/// "законов и международных договоров, не вступивших в силу".
-constexpr std::string_view kJoiningConjunctions[] = {"и"_cp, "или"_cp};
-
-bool IsJoiningConjunction(std::string_view word) {
-  return std::ranges::count(kJoiningConjunctions, ToLower(word)) > 0;
-}
 
 /// Whether a word before a participle makes it part of something else: an adjective,
 /// "Государственный служащий", or an adverb or a conjunction, which a clause after a comma may
@@ -272,6 +254,76 @@ std::string Moved(std::span<const std::string_view> words, const Phrase& phrase)
 }
 
 }  // namespace
+
+bool ReadsAsActiveParticiple(std::string_view word) {
+  std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  if (readings.empty()) readings = ActiveParticipleReadings(word);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
+  });
+}
+
+bool IsParticipleReadAsAdjective(std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || at + 1 >= words.size() || Between(words[at - 1], words[at]) != ", " ||
+      Between(words[at], words[at + 1]) != " " || InCapitals(words[at])) {
+    return false;
+  }
+  const std::vector<Reading> readings =
+      Lexicon::Of(Language::kRussian).Readings(ToLower(words[at]));
+  const bool adjective = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
+    return Contains(r.output, "<adj>") || Contains(r.output, "<n>");
+  });
+  // Its own words follow it: a conjunction or a verb of its own would end it there.
+  const std::string_view next = words[at + 1];
+  return adjective && !IsJoiningConjunction(next) && !IsVerbOfItsOwn(next) &&
+         !AnyReading(next, "<cnjcoo>") && !ActiveParticipleReadingsByEnding(words[at]).empty();
+}
+
+/// The conjunctions that join words of one kind, after which a participle's phrase begins as it
+/// does at the start of a phrase: "законов и не вступивших в силу международных договоров" is
+/// "законов и международных договоров, не вступивших в силу". A clause goes on after them too.
+constexpr std::string_view kJoiningConjunctions[] = {"и"_cp, "или"_cp, "либо"_cp,
+                                                     "і"_cp, "або"_cp, "альбо"_cp};
+
+bool IsJoiningConjunction(std::string_view word) {
+  return std::ranges::count(kJoiningConjunctions, ToLower(word)) > 0;
+}
+
+bool EndsAsTheClausesParticiple(std::span<const std::string_view> words, size_t start, size_t at) {
+  const auto ending = [](std::string_view word) {
+    std::string lower = ToLower(word);
+    if (IsReflexive(lower)) lower.resize(lower.size() - 2);
+    constexpr size_t kEnding = 2;
+    if (lower.size() <= kEnding) return std::string();
+    // A passive's hard ending is an active's soft one: "утверждаемым ... и содержащим".
+    std::string last = lower.substr(lower.size() - kEnding);
+    if (last.front() == U'ы'_cp) last.front() = U'и'_cp;
+    if (last.front() == U'о'_cp) last.front() = U'е'_cp;
+    return last;
+  };
+  // The clause's participle is among its first words, after a "не", a pronoun or an adverb; a
+  // word that the analyser lacks may be one.
+  const auto participle = [](std::string_view word) {
+    return AnyReading(word, "<pp") || AnyReading(word, "<pprs>") ||
+           !ActiveParticipleReadingsByEnding(word).empty() ||
+           Lexicon::Of(Language::kRussian).Readings(ToLower(word)).empty();
+  };
+  constexpr size_t kMostWordsBefore = 3;
+  const std::string own = ending(words[at]);
+  for (size_t word = start; word < at && word - start < kMostWordsBefore; ++word) {
+    if (participle(words[word])) return ending(words[word]) == own;
+  }
+  return false;
+}
+
+/// The pronouns in the cases of a participle's object, which Russian may put before it.
+constexpr std::string_view kObjectsBeforeParticiples[] = {"им"_cp, "ему"_cp, "ей"_cp, "ими"_cp,
+                                                          "их"_cp, "его"_cp, "ее"_cp, "её"_cp};
+
+bool IsObjectBeforeParticiple(std::string_view word) {
+  return std::ranges::count(kObjectsBeforeParticiples, ToLower(word)) > 0;
+}
 
 bool IsSubjectOfWhatFollows(std::span<const std::string_view> words, size_t at) {
   if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;

@@ -500,10 +500,14 @@ constexpr WrittenEnding kWrittenEndings[] = {
 }  // namespace
 
 std::vector<Reading> ActiveParticipleReadings(std::string_view word) {
+  if (!Lexicon::Of(Language::kRussian).Readings(PlainSpelling(ToLower(word))).empty()) return {};
+  return ActiveParticipleReadingsByEnding(word);
+}
+
+std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word) {
   constexpr size_t kMinStem = 3;
   std::string lower = PlainSpelling(ToLower(word));
   std::vector<Reading> readings;
-  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return readings;
   const bool reflexive = lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
   if (reflexive) lower.resize(lower.size() - 2);
   for (const ActiveParticipleCases& row : kActiveParticipleCases) {
