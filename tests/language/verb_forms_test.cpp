@@ -54,6 +54,27 @@ TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, WriteShortFormsThatTheAnalyserLacksAsPredicates) {
+  const Sense cases[] = {
+      // Of a participle: the masculine's long form, the short one of the others.
+      {"Задержанный был подвергнут досмотру.", "быў падвергнуты дагляду", "падвергнуць"},
+      {"Имущество может быть подвергнуто описи.", "быць падвергнута", "подвергнуто"},
+      {"В просьбе может быть отказано.", "можа быць адмоўлена", "адмоўленае"},
+      // Of an adjective: the masculine as the dictionaries have none, the others as they write
+      // them.
+      {"Такой порядок необходим для учета.", "парадак неабходны для", "неабходным"},
+      {"Такая проверка необходима.", "праверка неабходная", ""},
+      {"Споры возможны.", "спрэчкі магчымыя", ""},
+      // A verb of the present is none: the speller knows no "носитый".
+      {"Водитель носит ремень.", "носіць", "ношаны"},
+      // Terms of the requests for legal assistance, and of funds given over to be managed.
+      {"Документы передаются запрашиваемому государству.", "запытанай дзяржаве", ""},
+      {"Суд вправе запрашивать документы.", "запытваць дакументы", "запрашваць"},
+      {"Средства передаются в управляющую компанию.", "кіруючую кампанію", "ўпраўляючую"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, MakePassiveParticiplesThatBelarusianHas) {
   const Sense cases[] = {
       // Of the verb's participle that the speller holds, where the stages made up a stem.

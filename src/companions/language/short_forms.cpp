@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "companions/language/glossary.h"
+#include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/participles.h"
+#include "companions/language/respelling.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -62,10 +66,72 @@ std::optional<std::string> ParticipleAt(std::span<const std::string_view> words,
   return spelt;
 }
 
+/// The endings of a Russian short form, the plural and the feminine and neuter before the
+/// masculine, which has none, and the ending of the Belarusian short form for each: "-ы" for the
+/// masculine and the plural, "-а" for the others.
+struct ShortEnding {
+  std::string_view russian, belarusian;
+};
+
+constexpr ShortEnding kShortEndings[] = {
+    {"ы"_cp, "ы"_cp}, {"а"_cp, "а"_cp}, {"о"_cp, "а"_cp}, {""_cp, "ы"_cp}};
+
+/// The long forms of a Russian short one's stem, by the letter that ends it: a participle's "-нн-"
+/// or "-т-", "направлен" of "направленный" and "подвергнут" of "подвергнутый", or an adjective's
+/// "-н-" or "-м-", "возможен" and "необходим". Belarusian writes an adjective in its long form,
+/// "мера неабходная", which the dictionaries give but for the masculine: its short one is no form
+/// of theirs.
+struct LongForm {
+  std::string_view stem_end, suffix;
+  bool adjective;
+};
+
+constexpr LongForm kLongForms[] = {{"н"_cp, "ный"_cp, false},
+                                   {"т"_cp, "ый"_cp, false},
+                                   {"н"_cp, "ый"_cp, true},
+                                   {"м"_cp, "ый"_cp, true}};
+
+/// The Belarusian dictionary form for a long form of a Russian short one, and whether it is an
+/// adjective's: the glossary's word, or the participle of its verb's translation.
+std::optional<std::pair<std::string, bool>> BelarusianLongForm(std::string_view stem) {
+  for (const LongForm& row : kLongForms) {
+    if (!stem.ends_with(row.stem_end)) continue;
+    const std::string long_form = Concat(stem, row.suffix);
+    // "носит" is no short form: the speller knows no "носитый".
+    if (!Lexicon::Of(Language::kRussian).Spells(long_form)) continue;
+    std::optional<std::string> belarusian =
+        Glossary::Shipped().Translate(long_form, Language::kRussian);
+    if (!belarusian) belarusian = PassiveParticiple(long_form, Language::kRussian, Sources::kAny);
+    if (belarusian && !Contains(*belarusian, ' ') && belarusian->ends_with("ы"_cp)) {
+      return std::pair(std::move(*belarusian), row.adjective);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string WithShortFormsAfterBe(std::string_view text) {
   return WithWordsInstead(text, ParticipleAt);
+}
+
+std::optional<std::string> BelarusianOfShortForm(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  const std::string lower = PlainSpelling(ToLower(word));
+  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return std::nullopt;
+  for (const ShortEnding& ending : kShortEndings) {
+    if (!lower.ends_with(ending.russian)) continue;
+    const std::string_view stem =
+        std::string_view(lower).substr(0, lower.size() - ending.russian.size());
+    if (stem.size() < kMinStem) continue;
+    const auto belarusian = BelarusianLongForm(stem);
+    if (!belarusian) continue;
+    const auto& [long_form, adjective] = *belarusian;
+    if (adjective && !ending.russian.empty()) return std::nullopt;
+    const std::string_view base = std::string_view(long_form).substr(0, long_form.size() - 1);
+    return CasedLike(word, Concat(base, ending.belarusian));
+  }
+  return std::nullopt;
 }
 
 }  // namespace vrk::language
