@@ -54,6 +54,31 @@ TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, PutAPassiveParticiplesPhraseAfterItsNounAsAClause) {
+  const Sense cases[] = {
+      // With its agent in the instrumental, which is not its noun.
+      {"Расходы покрываются уплачиваемыми собственниками помещений взносами.",
+       "ўзносамі, якія плацяцца ўласнікамі памяшканняў", "плацімымі"},
+      {"Публикуется утверждаемый министерством список.", "спіс, які зацвярджаецца міністэрствам",
+       ""},
+      {"Взыскиваемая судом сумма определяется.", "сума, якая спаганяецца судом", ""},
+      // No words of its own: a term. A "не" or a number may end it before a noun that agrees.
+      {"Контролируемые иностранные компании отчитываются.", "кантралюемыя замежныя кампаніі",
+       "якія"},
+      {"Готовность к приему укрываемых в срок не более шести часов обеспечивается.",
+       "не больш шасці гадзін", "якія"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(VerbForms, ReadAClauseAfterAPrepositionsNounWithItsAgentPronounAsAParticiple) {
+  // The noun after "у" is the locative, and "ім" the agent of a passive.
+  const Sense cases[] = {
+      {"Закон прымяняецца ў справе, якая разглядаецца ім.", "в деле, рассматриваемом им", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 TEST(VerbForms, WriteShortFormsThatTheAnalyserLacksAsPredicates) {
   const Sense cases[] = {
       // Of a participle: the masculine's long form, the short one of the others.

@@ -39,8 +39,19 @@ bool IsActiveParticiple(std::string_view word) { return ReadsAsActiveParticiple(
 /// reads where the analyser lacks it.
 bool ParticipleReadsWith(std::string_view word, std::string_view tag) {
   if (AnyReading(word, tag)) return true;
-  return std::ranges::any_of(ActiveParticipleReadings(word),
-                             [&](const Reading& reading) { return Contains(reading.output, tag); });
+  const auto with_tag = [&](const Reading& reading) { return Contains(reading.output, tag); };
+  return std::ranges::any_of(ActiveParticipleReadings(word), with_tag) ||
+         std::ranges::any_of(PresentPassiveParticipleReadings(word), with_tag);
+}
+
+/// Whether every reading of a Russian word is a passive participle of the present, as the
+/// analyser reads it or as its ending reads where the analyser lacks it: "уплачиваемым".
+bool IsPresentPassiveParticiple(std::string_view word) {
+  std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  if (readings.empty()) readings = PresentPassiveParticipleReadings(word);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<pprs><pasv>");
+  });
 }
 
 /// Whether a word is written in capitals throughout, which a move would break.
@@ -87,6 +98,9 @@ bool IsPredicate(std::string_view word) {
 /// the participle may speak of several nouns, "оставшиеся имущество и средства".
 std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t at, size_t most) {
   const bool transitive = ParticipleReadsWith(words[at], "<tv>");
+  // A passive one's first noun in the instrumental is its agent: "уплачиваемым членом
+  // товарищества взносам".
+  const bool passive = ParticipleReadsWith(words[at], "<pasv>");
   bool first_noun = true;
   bool governed = false;  // by a preposition whose noun is still to come
   bool after_noun = false;
@@ -118,7 +132,9 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
       continue;
     }
     if (!AnyReading(words[next], "<n>")) continue;
-    const bool object = transitive && first_noun && !governed && AnyReading(words[next], "<acc>");
+    const bool object = first_noun && !governed &&
+                        ((transitive && AnyReading(words[next], "<acc>")) ||
+                         (passive && AnyReading(words[next], "<ins>")));
     if (!object && !governed && AgreesInRussian(words[at], words[next])) {
       // An adjective that the analyser also holds as a noun is the next noun's: "частные
       // нотариусы", no quotients.
@@ -176,12 +192,39 @@ bool HasNoBelarusianParticiple(std::string_view word) {
   return IsReflexive(word) || AnyReading(word, "<pp><actv>");
 }
 
+/// Whether the words of a passive participle at `at` up to its noun's group make a phrase that
+/// moves: words of its own, "уплачиваемым членом товарищества взносам", but none that may end it
+/// sooner, a "не", an adverb or a number, "к приему укрываемых в срок не более двенадцати часов",
+/// and no adjective before the conjunction before it, whose predicate it shares: "признается
+/// достоверной и рекомендуемой для целей сделки". One without words of its own stays a term:
+/// "контролируемые иностранные компании".
+bool IsPassivesPhrase(std::span<const std::string_view> words, size_t first, size_t at,
+                      size_t group) {
+  if (group == at + 1) return false;
+  if (first >= 2 && IsJoiningConjunction(words[first - 1]) &&
+      AnyReading(words[first - 2], "<adj>")) {
+    return false;
+  }
+  constexpr std::string_view kOwnWords[] = {"<n>", "<adj>", "<pr>", "<prn>"};
+  for (size_t between = at + 1; between < group; ++between) {
+    const std::vector<Reading> readings =
+        Lexicon::Of(Language::kRussian).Readings(ToLower(words[between]));
+    const bool own = std::ranges::all_of(readings, [&](const Reading& reading) {
+      return std::ranges::any_of(
+          kOwnWords, [&](std::string_view tag) { return Contains(reading.output, tag); });
+    });
+    if (readings.empty() || !own) return false;
+  }
+  return true;
+}
+
 /// The phrase of a participle at `at` that stands before its noun, if it has one.
 std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
   constexpr size_t kMostWords = 8;
-  if (!IsActiveParticiple(words[at]) || InCapitals(words[at]) ||
-      IsSubjectOfWhatFollows(words, at) || HasARenderingOfItsOwn(words, at)) {
+  if (!(IsActiveParticiple(words[at]) || IsPresentPassiveParticiple(words[at])) ||
+      InCapitals(words[at]) || IsSubjectOfWhatFollows(words, at) ||
+      HasARenderingOfItsOwn(words, at)) {
     return std::nullopt;
   }
   size_t first = at;
@@ -224,6 +267,9 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   while (group > at + 1 && AnyReading(words[group - 1], "<adj>") &&
          AgreesInRussian(words[group - 1], words[*noun])) {
     --group;
+  }
+  if (!IsActiveParticiple(words[at]) && !IsPassivesPhrase(words, first, at, group)) {
+    return std::nullopt;
   }
   // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
   for (size_t between = at + 1; between < group; ++between) {

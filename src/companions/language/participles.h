@@ -63,6 +63,11 @@ std::vector<Reading> ActiveParticipleReadings(std::string_view word);
 /// the participle of "ведут".
 std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word);
 
+/// The same for a Russian present passive participle that the analyser lacks, whose verb's
+/// reflexive present the speller knows: "уплачиваемым" reads as
+/// "<vblex><pprs><pasv><m><sg><ins>" and "<vblex><pprs><pasv><pl><dat>".
+std::vector<Reading> PresentPassiveParticipleReadings(std::string_view word);
+
 /// The Belarusian verbs, as infinitives that the speller spells, of which a Belarusian passive
 /// past participle in any form, long or short, is the participle: "змяніць" of "зменена" and of
 /// "змененых". None for another word. Code page 1251, in lower case.
