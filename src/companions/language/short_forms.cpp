@@ -34,13 +34,58 @@ constexpr LongEnding kLongEndings[] = {
     {"нае"_cp, "<nt><an><sg><nom>"}, {"тае"_cp, "<nt><an><sg><nom>"},
     {"ныя"_cp, "<pl><nom>"},         {"тыя"_cp, "<pl><nom>"}};
 
+/// The conjunctions that join participles after one form of "быць": "можа быць нададзена,
+/// прызнана ці накіравана".
+constexpr std::string_view kJoiningConjunctions[] = {"і"_cp, "ці"_cp, "або"_cp, "альбо"_cp};
+
+bool IsFormOfBe(std::string_view word) {
+  return std::ranges::count(kFormsOfBe, PlainSpelling(ToLower(word))) > 0;
+}
+
+/// Whether a Belarusian word is a passive participle, long as the analyser reads it, or short,
+/// which it reads as a comparative or lacks: "прызнана", "нададзена".
+bool IsPassiveParticiple(std::string_view word) {
+  constexpr std::string_view kShortEndings[] = {"на"_cp, "та"_cp, "ны"_cp, "ты"_cp};
+  const std::string lower = PlainSpelling(ToLower(word));
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(lower);
+  if (std::ranges::any_of(readings, [](const Reading& reading) {
+        return Contains(reading.output, "<pp><pasv>");
+      })) {
+    return true;
+  }
+  const bool short_form = std::ranges::any_of(
+      kShortEndings, [&](std::string_view ending) { return lower.ends_with(ending); });
+  return short_form && std::ranges::all_of(readings, [](const Reading& reading) {
+           return Contains(reading.output, "<adj>");
+         });
+}
+
+/// Whether `words[at]` follows a form of "быць", directly or after other participles that it
+/// governs, joined by commas or a conjunction.
+bool FollowsBe(std::span<const std::string_view> words, size_t at) {
+  constexpr size_t kMostJoined = 4;
+  for (size_t joined = 0; at > 0 && joined <= kMostJoined; ++joined) {
+    const std::string_view before(words[at - 1].data() + words[at - 1].size(), words[at].data());
+    if (before == " " && IsFormOfBe(words[at - 1])) return true;
+    size_t previous = at - 1;
+    const bool conjunction =
+        before == " " &&
+        std::ranges::count(kJoiningConjunctions, PlainSpelling(ToLower(words[previous]))) > 0;
+    if (conjunction && previous > 0 && OneBlankApart(words[previous - 1], words[previous])) {
+      --previous;
+    } else if (before != ", ") {
+      return false;
+    }
+    if (!IsPassiveParticiple(words[previous])) return false;
+    at = previous;
+  }
+  return false;
+}
+
 /// The short form of `word`, the participle written for `words[at]`, after a form of "быць".
 std::optional<std::string> ShortAt(std::span<const std::string_view> words, size_t at,
                                    std::string word) {
-  if (at == 0 || !OneBlankApart(words[at - 1], words[at]) ||
-      std::ranges::count(kFormsOfBe, PlainSpelling(ToLower(words[at - 1]))) == 0) {
-    return std::nullopt;
-  }
+  if (!FollowsBe(words, at)) return std::nullopt;
   const std::string lower = PlainSpelling(ToLower(words[at]));
   const auto row = std::ranges::find_if(
       kLongEndings, [&](const LongEnding& ending) { return lower.ends_with(ending.ending); });
