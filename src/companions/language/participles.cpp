@@ -42,8 +42,14 @@ std::optional<Agreement> GenderOf(std::string_view noun) {
   const std::optional<std::string> translation =
       singular_noun ? TranslateWord(noun, Language::kRussian) : std::nullopt;
   if (!translation) return std::nullopt;
+  // The dictionary may give a man's word a woman's first, "представитель" as "прадстаўніца",
+  // where the text writes "прадстаўнік".
+  const bool man = std::ranges::any_of(
+      readings, [](const Reading& reading) { return Contains(reading.output, "<n><m><aa>"); });
   for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(*translation)) {
-    if (const std::optional<Agreement> gender = NounGenderIn(reading.output)) return gender;
+    const std::optional<Agreement> gender = NounGenderIn(reading.output);
+    if (man && gender == Agreement::kFeminine) return Agreement::kMasculine;
+    if (gender) return gender;
   }
   return std::nullopt;
 }
