@@ -367,6 +367,22 @@ bool EndsAsTheClausesParticiple(std::span<const std::string_view> words, size_t 
 constexpr std::string_view kObjectsBeforeParticiples[] = {"им"_cp, "ему"_cp, "ей"_cp, "ими"_cp,
                                                           "их"_cp, "его"_cp, "ее"_cp, "её"_cp};
 
+bool IsAdverb(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const Language language : {Language::kRussian, Language::kBelarusian}) {
+    const std::vector<Reading> readings = Lexicon::Of(language).Readings(lower);
+    if (readings.empty()) continue;
+    // The analyser knows an adjective's adverb also as its comparative and its short neuter.
+    const auto adverb = [](const Reading& reading) { return Contains(reading.output, "<adv>"); };
+    return std::ranges::any_of(readings, adverb) &&
+           std::ranges::all_of(readings, [&](const Reading& reading) {
+             return adverb(reading) || Contains(reading.output, "<cmp>") ||
+                    Contains(reading.output, "<short><nt>");
+           });
+  }
+  return false;
+}
+
 bool IsObjectBeforeParticiple(std::string_view word) {
   return std::ranges::count(kObjectsBeforeParticiples, ToLower(word)) > 0;
 }

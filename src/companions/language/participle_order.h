@@ -41,6 +41,10 @@ bool IsJoiningConjunction(std::string_view word);
 /// животных локальных и исчезающих пород" joins an adjective of another noun.
 bool EndsAsTheClausesParticiple(std::span<const std::string_view> words, size_t start, size_t at);
 
+/// Whether a word, in whichever language's analyser knows it, is an adverb: "активно",
+/// "актыўна".
+bool IsAdverb(std::string_view word);
+
 /// Whether a Russian personal pronoun may stand between a comma and the participle whose object it
 /// is: "условия, им способствующие" are "умовы, якія ім спрыяюць".
 bool IsObjectBeforeParticiple(std::string_view word);

@@ -494,8 +494,13 @@ bool ContinuesClause(std::span<const std::string_view> words, size_t at, size_t 
     const std::string_view first = words[second - 1];
     return std::string_view(first.data() + first.size(), words[second].data()) == " ";
   };
+  // A "не" or an adverb may come between: "и активно способствовавшее".
+  constexpr size_t kMostModifiers = 2;
   size_t conjunction = at;
-  if (conjunction > start + 1 && PlainSpelling(words[conjunction - 1]) == "не"_cp) --conjunction;
+  while (conjunction > start + 1 && at - conjunction < kMostModifiers &&
+         (PlainSpelling(words[conjunction - 1]) == "не"_cp || IsAdverb(words[conjunction - 1]))) {
+    --conjunction;
+  }
   if (conjunction <= start + 1) return false;
   const std::string before = PlainSpelling(words[--conjunction]);
   if (!IsJoiningConjunction(before)) return false;
