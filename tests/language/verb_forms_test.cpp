@@ -32,6 +32,87 @@ TEST(VerbForms, KeepTheNotOfAParticipleInsideItsClause) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
+  const Sense cases[] = {
+      // Read only as an adjective, "leading", or as a noun, "a participant".
+      {"Права граждан, ведущих фермерское хозяйство, охраняются.", "грамадзян, якія вядуць",
+       "вядучых"},
+      {"Извещаются лица, участвующие в споре.", "асобы, якія ўдзельнічаюць у спрэчцы", ""},
+      // Lacking from the analyser, after "и не" in a clause that goes on, without a second pronoun.
+      {"Переводчик предоставляется гражданам, проживающим в районе и не владеющим языком.",
+       "якія пражываюць у раёне і не валодаюць мовай", "валодаючым"},
+      // With its object pronoun before it.
+      {"Выявляются причины нарушений и условия, им способствующие.", "ўмовы, якія ім спрыяюць",
+       "спрыяючыя"},
+      {"Прилагается документ, его подтверждающий.", "дакумент, які яго пацвярджае", ""},
+      // A man's word that the dictionary gives a woman's first keeps his gender in the clause.
+      {"Документ подписывается представителем, действующим по доверенности.",
+       "прадстаўніком, які дзейнічае", "якая"},
+      {"Заключение дает специалист, обладающий знаниями.", "спецыяліст, які валодае", "якая"},
+      // Going on after "либо" or "или", but not into an adjective of another noun.
+      {"Запрещены материалы, содержащие угрозы либо оправдывающие насилие.",
+       "якія змяшчаюць пагрозы альбо апраўдваюць", "апраўдваючыя"},
+      // With an adverb of its own after the conjunction.
+      {"Лицо, добровольно сдавшее оружие и активно способствовавшее раскрытию преступления, "
+       "освобождается.",
+       "і чынна спрыяла раскрыццю", "способствовавшее"},
+      {"Хозяйства, разводящие скот редких и исчезающих пород, получают помощь.",
+       "і знікаючых парод", "і знікаюць"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(VerbForms, PutAPassiveParticiplesPhraseAfterItsNounAsAClause) {
+  const Sense cases[] = {
+      // With its agent in the instrumental, which is not its noun.
+      {"Расходы покрываются уплачиваемыми собственниками помещений взносами.",
+       "ўзносамі, якія плацяцца ўласнікамі памяшканняў", "плацімымі"},
+      {"Публикуется утверждаемый министерством список.", "спіс, які зацвярджаецца міністэрствам",
+       ""},
+      {"Взыскиваемая судом сумма определяется.", "сума, якая спаганяецца судом", ""},
+      // No words of its own: a term. A "не" or a number may end it before a noun that agrees.
+      {"Контролируемые иностранные компании отчитываются.", "кантралюемыя замежныя кампаніі",
+       "якія"},
+      {"Готовность к приему укрываемых в срок не более шести часов обеспечивается.",
+       "не больш шасці гадзін", "якія"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(VerbForms, ReadAClauseAfterAPrepositionsNounWithItsAgentPronounAsAParticiple) {
+  // The noun after "у" is the locative, and "ім" the agent of a passive.
+  const Sense cases[] = {
+      {"Закон прымяняецца ў справе, якая разглядаецца ім.", "в деле, рассматриваемом им", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+TEST(VerbForms, WriteShortFormsThatTheAnalyserLacksAsPredicates) {
+  const Sense cases[] = {
+      // Of a participle: the masculine's long form, the short one of the others.
+      {"Задержанный был подвергнут досмотру.", "быў падвергнуты дагляду", "падвергнуць"},
+      {"Имущество может быть подвергнуто описи.", "быць падвергнута", "подвергнуто"},
+      {"В просьбе может быть отказано.", "можа быць адмоўлена", "адмоўленае"},
+      // Each of the participles that one "быць" governs, joined by commas or a conjunction.
+      {"Заявление может быть принято, рассмотрено или направлено в суд.",
+       "прынята, разгледжана ці напраўлена", "напраўленае"},
+      {"Товары не будут проданы, переданы или использованы.", "перададзены ці выкарыстаны",
+       "перададзеныя"},
+      // Of an adjective: the masculine as the dictionaries have none, the others as they write
+      // them.
+      {"Такой порядок необходим для учета.", "парадак неабходны для", "неабходным"},
+      {"Такая проверка необходима.", "праверка неабходная", ""},
+      {"Споры возможны.", "спрэчкі магчымыя", ""},
+      // A verb of the present is none: the speller knows no "носитый".
+      {"Водитель носит ремень.", "носіць", "ношаны"},
+      // Terms of the requests for legal assistance, and of funds given over to be managed.
+      {"Документы передаются запрашиваемому государству.", "запытанай дзяржаве", ""},
+      {"Суд вправе запрашивать документы.", "запытваць дакументы", "запрашваць"},
+      {"Средства передаются в управляющую компанию.", "кіруючую кампанію", "ўпраўляючую"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, MakePassiveParticiplesThatBelarusianHas) {
   const Sense cases[] = {
       // Of the verb's participle that the speller holds, where the stages made up a stem.

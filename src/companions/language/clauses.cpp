@@ -201,6 +201,11 @@ std::optional<std::string_view> EndingFor(std::string_view noun, const Pronoun& 
                                           std::string_view preposition = {}) {
   std::set<std::string_view> cases = CasesOf(noun, pronoun, table);
   if (cases.empty()) return std::nullopt;
+  // After "у" or "на" a noun that may be a dative or a locative is the locative: "у справе".
+  if (cases.contains("<loc>") &&
+      IsOn(WordList::kLocativePrepositions, PlainSpelling(preposition))) {
+    cases = {"<loc>"};
+  }
   TakeTheCounterpartsCase(noun, preposition, cases);
   const auto [russian_gender, animate] = RussianGenderOf(noun);
   const Gender gender = pronoun.number == Number::kSingular
@@ -280,12 +285,14 @@ bool InfinitiveFollows(std::span<const std::string_view> words, size_t at) {
          IsBelarusianInfinitive(words[at + 1]);
 }
 
-/// Whether a noun in the instrumental follows the verb at `verb`, and so names its agent.
+/// Whether a noun or a personal pronoun in the instrumental follows the verb at `verb`, and so
+/// names its agent: "разглядаецца судом", "разглядаецца ім".
 bool AgentFollows(std::span<const std::string_view> words, size_t verb) {
   if (verb + 1 >= words.size() || !NextToEachOther(words[verb], words[verb + 1])) return false;
   return std::ranges::any_of(
       Lexicon::Of(Language::kBelarusian).Readings(words[verb + 1]), [](const Reading& reading) {
-        return Contains(reading.output, "<n>") && Contains(reading.output, "<ins>");
+        return (Contains(reading.output, "<n>") || Contains(reading.output, "<prn><pers>")) &&
+               Contains(reading.output, "<ins>");
       });
 }
 

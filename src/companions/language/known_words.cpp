@@ -6,6 +6,7 @@
 #include "companions/language/glossary.h"
 #include "companions/language/participles.h"
 #include "companions/language/respelling.h"
+#include "companions/language/short_forms.h"
 #include "companions/language/spelling.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
@@ -59,6 +60,10 @@ std::optional<std::string> KnownWords::Decide(const std::string& word) {
   // A word whose every reading legislation never means is one that the analyser lacks: "любой"
   // is read only as the beloved "люба", where the law means "любы", any.
   if (readings.empty() || std::ranges::all_of(readings, IsNeverMeant)) {
+    // A short form reads as one before any guess by its ending: "необходим" is no instrumental.
+    if (language_ == Language::kRussian && readings.empty()) {
+      if (std::optional<std::string> predicate = BelarusianOfShortForm(word)) return predicate;
+    }
     std::optional<std::string> respelt = Respelling(word, language_, Sources::kAny);
     // A participle that the dictionaries hold only as its verb: "зарэгістравана".
     if (!respelt && language_ == Language::kBelarusian)

@@ -8,6 +8,7 @@
 #include "companions/language/corrections.h"
 #include "companions/language/language.h"
 #include "companions/language/lexicon.h"
+#include "companions/language/participle_order.h"
 #include "companions/language/participles.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/spelling.h"
@@ -220,7 +221,7 @@ std::optional<SplitClause> ClauseOverModifiers(std::span<const std::string_view>
   constexpr size_t kMaxModifiers = 2;
   if (first == 0 || !AfterComma(words[first - 1], words[first])) return std::nullopt;
   const auto is_modifier = [](std::string_view word) {
-    if (PlainSpelling(word) == "не"_cp) return true;
+    if (PlainSpelling(word) == "не"_cp || IsObjectBeforeParticiple(word)) return true;
     // An adjective's adverb, "незаконно", which the analyser knows as its comparative and its
     // short neuter form, counts too.
     const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(word);
@@ -259,11 +260,16 @@ bool ContinuesClause(std::span<const std::string_view> words, size_t at, size_t 
     const std::string_view first = words[second - 1];
     return std::string_view(first.data() + first.size(), words[second].data()) == " ";
   };
+  // A "не" or an adverb may come between: "и активно способствовавшее".
+  constexpr size_t kMostModifiers = 2;
   size_t conjunction = at;
-  if (conjunction > start + 1 && PlainSpelling(words[conjunction - 1]) == "не"_cp) --conjunction;
+  while (conjunction > start + 1 && at - conjunction < kMostModifiers &&
+         (PlainSpelling(words[conjunction - 1]) == "не"_cp || IsAdverb(words[conjunction - 1]))) {
+    --conjunction;
+  }
   if (conjunction <= start + 1) return false;
   const std::string before = PlainSpelling(words[--conjunction]);
-  if (before != "и"_cp && before != "і"_cp) return false;
+  if (!IsJoiningConjunction(before)) return false;
   for (size_t k = start + 1; k <= at; ++k) {
     if (!blank(k)) return false;
   }

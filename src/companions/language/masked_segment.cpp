@@ -167,27 +167,37 @@ class MaskedSegment::Masker {
       return false;
     }
     const std::string participle(walk.words[next]);
-    if (!Lexicon::Of(Language::kRussian).HasReadingWith(participle, "<actv>") ||
+    const bool continued = walk.open && ContinuesClause(walk.words, next, walk.open->start) &&
+                           EndsAsTheClausesParticiple(walk.words, walk.open->start, next);
+    // One that the analyser lacks is read by its ending where a clause may stand: after a comma,
+    // or going on from a clause. After a verb it is a predicate, "считается не подвергавшимся".
+    const bool by_ending =
+        (continued || walk.AfterACommaAt()) && ReadsAsActiveParticiple(participle);
+    if (!(Lexicon::Of(Language::kRussian).HasReadingWith(participle, "<actv>") || by_ending) ||
         IsSubjectOfWhatFollows(walk.words, next)) {
       return false;
     }
-    const bool continued = walk.open && ContinuesClause(walk.words, next, walk.open->start);
     const size_t noun = continued ? walk.open->noun
                         : walk.AfterACommaAt()
                             ? NounOfParticipleAt(walk.words, walk.at - 1, participle)
                             : next;
-    // The glossary may give the clause whole: "подлежащие" is "якія падлягаюць".
+    // The glossary may give the clause whole: "подлежащие" is "якія падлягаюць". A participle
+    // that the analyser lacks is held back as the one that the rules make, "валодаючым".
     const auto& rendering = walk.known.HeldBack(participle);
     const std::optional<std::string> clause =
-        rendering ? OpensAClause(Shown(participle, ToLower(*rendering)))
-                  : RelativeClause(participle, walk.words[noun]);
+        rendering && !(by_ending && RendersAsParticiple(participle, *rendering))
+            ? OpensAClause(Shown(participle, ToLower(*rendering)))
+            : RelativeClause(participle, walk.words[noun]);
     if (!clause) return false;
+    // A clause that goes on has its pronoun already: "якія ўдзельнічаюць у справе і не валодаюць".
     const size_t blank = clause->find(' ');
-    walk.gap += Concat(clause->substr(0, blank), " ", walk.written(), clause->substr(blank));
+    const std::string pronoun = continued ? "" : Concat(clause->substr(0, blank), " ");
+    walk.gap += Concat(pronoun, walk.written(), clause->substr(blank));
     walk.open = OpenClause{noun, walk.at};
     walk.at = next;
     walk.done = walk.written().data() + walk.written().size();
-    if (TakesAnObjectAsParticiple(participle)) walk.verb_end = walk.gap.size();
+    // The object of one read by its ending is left to the stages, as it is after a comma.
+    if (!by_ending && TakesAnObjectAsParticiple(participle)) walk.verb_end = walk.gap.size();
     return true;
   }
 
@@ -245,7 +255,9 @@ class MaskedSegment::Masker {
   /// and a verb without its "-ся": "асобай, якім знаходзіць". The subject is the nominative.
   static bool TakeActiveParticiple(Walk& walk, const std::string& word) {
     if (walk.from != Language::kRussian || !walk.AfterACommaAt() ||
-        !walk.known.IsActiveParticiple(word) || IsSubjectOfWhatFollows(walk.words, walk.at)) {
+        !(walk.known.IsActiveParticiple(word) ||
+          IsParticipleReadAsAdjective(walk.words, walk.at)) ||
+        IsSubjectOfWhatFollows(walk.words, walk.at)) {
       return false;
     }
     const size_t noun = NounOfParticipleAt(walk.words, walk.at - 1, word);
@@ -260,7 +272,8 @@ class MaskedSegment::Masker {
   /// Another participle that "и" joins to a clause's continues it.
   static bool TakeContinuedClause(Walk& walk, const std::string& word) {
     if (walk.from != Language::kRussian || !walk.open ||
-        !ContinuesClause(walk.words, walk.at, walk.open->start)) {
+        !ContinuesClause(walk.words, walk.at, walk.open->start) ||
+        !EndsAsTheClausesParticiple(walk.words, walk.open->start, walk.at)) {
       return false;
     }
     const auto& rendering = walk.known.HeldBack(word);

@@ -33,36 +33,29 @@ bool AnyReading(std::string_view word, std::string_view tag) {
   return Lexicon::Of(Language::kRussian).HasReadingWith(word, tag);
 }
 
-/// Whether every reading of a Russian word is an active participle, as the analyser reads it or
-/// as its ending reads where the analyser lacks it.
-bool IsActiveParticiple(std::string_view word) {
-  std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
-  if (readings.empty()) readings = ActiveParticipleReadings(word);
-  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
-    const std::string_view tags = reading.output;
-    return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
-  });
-}
+bool IsActiveParticiple(std::string_view word) { return ReadsAsActiveParticiple(word); }
 
 /// Whether some reading of a participle holds `tag`, as the analyser reads it or as its ending
 /// reads where the analyser lacks it.
 bool ParticipleReadsWith(std::string_view word, std::string_view tag) {
   if (AnyReading(word, tag)) return true;
-  return std::ranges::any_of(ActiveParticipleReadings(word),
-                             [&](const Reading& reading) { return Contains(reading.output, tag); });
+  const auto with_tag = [&](const Reading& reading) { return Contains(reading.output, tag); };
+  return std::ranges::any_of(ActiveParticipleReadings(word), with_tag) ||
+         std::ranges::any_of(PresentPassiveParticipleReadings(word), with_tag);
+}
+
+/// Whether every reading of a Russian word is a passive participle of the present, as the
+/// analyser reads it or as its ending reads where the analyser lacks it: "уплачиваемым".
+bool IsPresentPassiveParticiple(std::string_view word) {
+  std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  if (readings.empty()) readings = PresentPassiveParticipleReadings(word);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    return Contains(reading.output, "<pprs><pasv>");
+  });
 }
 
 /// Whether a word is written in capitals throughout, which a move would break.
 bool InCapitals(std::string_view word) { return word.size() > 1 && ToUpper(word) == word; }
-
-/// The conjunctions that join words of one kind, after which a participle's phrase begins as it
-/// does at the start of a phrase: "законов и не вступивших в силу международных договоров" is
-/// "законов и международных договоров, не вступивших в силу".
-constexpr std::string_view kJoiningConjunctions[] = {"и"_cp, "или"_cp};
-
-bool IsJoiningConjunction(std::string_view word) {
-  return std::ranges::count(kJoiningConjunctions, ToLower(word)) > 0;
-}
 
 /// Whether a word before a participle makes it part of something else: an adjective,
 /// "Государственный служащий", or an adverb or a conjunction, which a clause after a comma may
@@ -105,6 +98,9 @@ bool IsPredicate(std::string_view word) {
 /// the participle may speak of several nouns, "оставшиеся имущество и средства".
 std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t at, size_t most) {
   const bool transitive = ParticipleReadsWith(words[at], "<tv>");
+  // A passive one's first noun in the instrumental is its agent: "уплачиваемым членом
+  // товарищества взносам".
+  const bool passive = ParticipleReadsWith(words[at], "<pasv>");
   bool first_noun = true;
   bool governed = false;  // by a preposition whose noun is still to come
   bool after_noun = false;
@@ -136,7 +132,9 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
       continue;
     }
     if (!AnyReading(words[next], "<n>")) continue;
-    const bool object = transitive && first_noun && !governed && AnyReading(words[next], "<acc>");
+    const bool object = first_noun && !governed &&
+                        ((transitive && AnyReading(words[next], "<acc>")) ||
+                         (passive && AnyReading(words[next], "<ins>")));
     if (!object && !governed && AgreesInRussian(words[at], words[next])) {
       // An adjective that the analyser also holds as a noun is the next noun's: "частные
       // нотариусы", no quotients.
@@ -194,12 +192,39 @@ bool HasNoBelarusianParticiple(std::string_view word) {
   return IsReflexive(word) || AnyReading(word, "<pp><actv>");
 }
 
+/// Whether the words of a passive participle at `at` up to its noun's group make a phrase that
+/// moves: words of its own, "уплачиваемым членом товарищества взносам", but none that may end it
+/// sooner, a "не", an adverb or a number, "к приему укрываемых в срок не более двенадцати часов",
+/// and no adjective before the conjunction before it, whose predicate it shares: "признается
+/// достоверной и рекомендуемой для целей сделки". One without words of its own stays a term:
+/// "контролируемые иностранные компании".
+bool IsPassivesPhrase(std::span<const std::string_view> words, size_t first, size_t at,
+                      size_t group) {
+  if (group == at + 1) return false;
+  if (first >= 2 && IsJoiningConjunction(words[first - 1]) &&
+      AnyReading(words[first - 2], "<adj>")) {
+    return false;
+  }
+  constexpr std::string_view kOwnWords[] = {"<n>", "<adj>", "<pr>", "<prn>"};
+  for (size_t between = at + 1; between < group; ++between) {
+    const std::vector<Reading> readings =
+        Lexicon::Of(Language::kRussian).Readings(ToLower(words[between]));
+    const bool own = std::ranges::all_of(readings, [&](const Reading& reading) {
+      return std::ranges::any_of(
+          kOwnWords, [&](std::string_view tag) { return Contains(reading.output, tag); });
+    });
+    if (readings.empty() || !own) return false;
+  }
+  return true;
+}
+
 /// The phrase of a participle at `at` that stands before its noun, if it has one.
 std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
   constexpr size_t kMostWords = 8;
-  if (!IsActiveParticiple(words[at]) || InCapitals(words[at]) ||
-      IsSubjectOfWhatFollows(words, at) || HasARenderingOfItsOwn(words, at)) {
+  if (!(IsActiveParticiple(words[at]) || IsPresentPassiveParticiple(words[at])) ||
+      InCapitals(words[at]) || IsSubjectOfWhatFollows(words, at) ||
+      HasARenderingOfItsOwn(words, at)) {
     return std::nullopt;
   }
   size_t first = at;
@@ -243,6 +268,9 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
          AgreesInRussian(words[group - 1], words[*noun])) {
     --group;
   }
+  if (!IsActiveParticiple(words[at]) && !IsPassivesPhrase(words, first, at, group)) {
+    return std::nullopt;
+  }
   // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
   for (size_t between = at + 1; between < group; ++between) {
     if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty()) {
@@ -272,6 +300,92 @@ std::string Moved(std::span<const std::string_view> words, const Phrase& phrase)
 }
 
 }  // namespace
+
+bool ReadsAsActiveParticiple(std::string_view word) {
+  std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  if (readings.empty()) readings = ActiveParticipleReadings(word);
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
+  });
+}
+
+bool IsParticipleReadAsAdjective(std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || at + 1 >= words.size() || Between(words[at - 1], words[at]) != ", " ||
+      Between(words[at], words[at + 1]) != " " || InCapitals(words[at])) {
+    return false;
+  }
+  const std::vector<Reading> readings =
+      Lexicon::Of(Language::kRussian).Readings(ToLower(words[at]));
+  const bool adjective = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
+    return Contains(r.output, "<adj>") || Contains(r.output, "<n>");
+  });
+  // Its own words follow it: a conjunction or a verb of its own would end it there.
+  const std::string_view next = words[at + 1];
+  return adjective && !IsJoiningConjunction(next) && !IsVerbOfItsOwn(next) &&
+         !AnyReading(next, "<cnjcoo>") && !ActiveParticipleReadingsByEnding(words[at]).empty();
+}
+
+/// The conjunctions that join words of one kind, after which a participle's phrase begins as it
+/// does at the start of a phrase: "законов и не вступивших в силу международных договоров" is
+/// "законов и международных договоров, не вступивших в силу". A clause goes on after them too.
+constexpr std::string_view kJoiningConjunctions[] = {"и"_cp, "или"_cp, "либо"_cp,
+                                                     "і"_cp, "або"_cp, "альбо"_cp};
+
+bool IsJoiningConjunction(std::string_view word) {
+  return std::ranges::count(kJoiningConjunctions, ToLower(word)) > 0;
+}
+
+bool EndsAsTheClausesParticiple(std::span<const std::string_view> words, size_t start, size_t at) {
+  const auto ending = [](std::string_view word) {
+    std::string lower = ToLower(word);
+    if (IsReflexive(lower)) lower.resize(lower.size() - 2);
+    constexpr size_t kEnding = 2;
+    if (lower.size() <= kEnding) return std::string();
+    // A passive's hard ending is an active's soft one: "утверждаемым ... и содержащим".
+    std::string last = lower.substr(lower.size() - kEnding);
+    if (last.front() == U'ы'_cp) last.front() = U'и'_cp;
+    if (last.front() == U'о'_cp) last.front() = U'е'_cp;
+    return last;
+  };
+  // The clause's participle is among its first words, after a "не", a pronoun or an adverb; a
+  // word that the analyser lacks may be one.
+  const auto participle = [](std::string_view word) {
+    return AnyReading(word, "<pp") || AnyReading(word, "<pprs>") ||
+           !ActiveParticipleReadingsByEnding(word).empty() ||
+           Lexicon::Of(Language::kRussian).Readings(ToLower(word)).empty();
+  };
+  constexpr size_t kMostWordsBefore = 3;
+  const std::string own = ending(words[at]);
+  for (size_t word = start; word < at && word - start < kMostWordsBefore; ++word) {
+    if (participle(words[word])) return ending(words[word]) == own;
+  }
+  return false;
+}
+
+/// The pronouns in the cases of a participle's object, which Russian may put before it.
+constexpr std::string_view kObjectsBeforeParticiples[] = {"им"_cp, "ему"_cp, "ей"_cp, "ими"_cp,
+                                                          "их"_cp, "его"_cp, "ее"_cp, "её"_cp};
+
+bool IsAdverb(std::string_view word) {
+  const std::string lower = ToLower(word);
+  for (const Language language : {Language::kRussian, Language::kBelarusian}) {
+    const std::vector<Reading> readings = Lexicon::Of(language).Readings(lower);
+    if (readings.empty()) continue;
+    // The analyser knows an adjective's adverb also as its comparative and its short neuter.
+    const auto adverb = [](const Reading& reading) { return Contains(reading.output, "<adv>"); };
+    return std::ranges::any_of(readings, adverb) &&
+           std::ranges::all_of(readings, [&](const Reading& reading) {
+             return adverb(reading) || Contains(reading.output, "<cmp>") ||
+                    Contains(reading.output, "<short><nt>");
+           });
+  }
+  return false;
+}
+
+bool IsObjectBeforeParticiple(std::string_view word) {
+  return std::ranges::count(kObjectsBeforeParticiples, ToLower(word)) > 0;
+}
 
 bool IsSubjectOfWhatFollows(std::span<const std::string_view> words, size_t at) {
   if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;

@@ -22,4 +22,31 @@ std::string WithParticiplesAfterTheirNouns(std::string_view text);
 /// comma. The words are those of one text in their order.
 bool IsSubjectOfWhatFollows(std::span<const std::string_view> words, size_t at);
 
+/// Whether every reading of a Russian word is an active participle, as the analyser reads it or,
+/// where the analyser lacks it, as its ending reads: "владеющим".
+bool ReadsAsActiveParticiple(std::string_view word);
+
+/// Whether the Russian word at `at`, which follows a noun and a comma, is an active participle that
+/// the analyser reads only as the adjective or the noun made of it, with words of its own after
+/// it: "лиц, ведущих хозяйство" are persons who keep a farm, no leading ones, and "лицам,
+/// участвующим в деле" those who take part, which Belarusian writes as a clause.
+bool IsParticipleReadAsAdjective(std::span<const std::string_view> words, size_t at);
+
+/// Whether a word joins two participles, or two verbs of their clauses, in either language: "и",
+/// "или", "либо", "і", "або", "альбо".
+bool IsJoiningConjunction(std::string_view word);
+
+/// Whether the Russian participle at `at` may go on from the clause of the one that the words from
+/// `start` hold: it has that one's ending, "участвующим ... и не владеющим", where "разводящие
+/// животных локальных и исчезающих пород" joins an adjective of another noun.
+bool EndsAsTheClausesParticiple(std::span<const std::string_view> words, size_t start, size_t at);
+
+/// Whether a word, in whichever language's analyser knows it, is an adverb: "активно",
+/// "актыўна".
+bool IsAdverb(std::string_view word);
+
+/// Whether a Russian personal pronoun may stand between a comma and the participle whose object it
+/// is: "условия, им способствующие" are "умовы, якія ім спрыяюць".
+bool IsObjectBeforeParticiple(std::string_view word);
+
 }  // namespace vrk::language

@@ -42,8 +42,14 @@ std::optional<Agreement> GenderOf(std::string_view noun) {
   const std::optional<std::string> translation =
       singular_noun ? TranslateWord(noun, Language::kRussian) : std::nullopt;
   if (!translation) return std::nullopt;
+  // The dictionary may give a man's word a woman's first, "представитель" as "прадстаўніца",
+  // where the text writes "прадстаўнік".
+  const bool man = std::ranges::any_of(
+      readings, [](const Reading& reading) { return Contains(reading.output, "<n><m><aa>"); });
   for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(*translation)) {
-    if (const std::optional<Agreement> gender = NounGenderIn(reading.output)) return gender;
+    const std::optional<Agreement> gender = NounGenderIn(reading.output);
+    if (man && gender == Agreement::kFeminine) return Agreement::kMasculine;
+    if (gender) return gender;
   }
   return std::nullopt;
 }
@@ -500,10 +506,14 @@ constexpr WrittenEnding kWrittenEndings[] = {
 }  // namespace
 
 std::vector<Reading> ActiveParticipleReadings(std::string_view word) {
+  if (!Lexicon::Of(Language::kRussian).Readings(PlainSpelling(ToLower(word))).empty()) return {};
+  return ActiveParticipleReadingsByEnding(word);
+}
+
+std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word) {
   constexpr size_t kMinStem = 3;
   std::string lower = PlainSpelling(ToLower(word));
   std::vector<Reading> readings;
-  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return readings;
   const bool reflexive = lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
   if (reflexive) lower.resize(lower.size() - 2);
   for (const ActiveParticipleCases& row : kActiveParticipleCases) {
@@ -520,6 +530,45 @@ std::vector<Reading> ActiveParticipleReadings(std::string_view word) {
       const std::string_view tense = suffix.present ? "<pprs>" : "<pp>";
       for (const std::string_view tags : Split(row.readings, "|")) {
         readings.push_back({verb, Concat("<vblex>", tense, "<actv>", tags)});
+      }
+      return readings;
+    }
+    return readings;
+  }
+  return readings;
+}
+
+namespace {
+
+/// The hard ending of a passive participle for the soft one of an active participle: "-ым" for
+/// "-им", "-ого" for "-его"; "-ая" and "-ую" are both's.
+std::string HardEnding(std::string_view soft) {
+  std::string hard(soft);
+  if (hard.front() == U'и'_cp) hard.front() = U'ы'_cp;
+  if (hard.front() == U'е'_cp) hard.front() = U'о'_cp;
+  return hard;
+}
+
+}  // namespace
+
+std::vector<Reading> PresentPassiveParticipleReadings(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  const std::string lower = PlainSpelling(ToLower(word));
+  std::vector<Reading> readings;
+  if (!Lexicon::Of(Language::kRussian).Readings(lower).empty()) return readings;
+  for (const ActiveParticipleCases& row : kActiveParticipleCases) {
+    const std::string ending = HardEnding(row.ending);
+    if (!lower.ends_with(ending)) continue;
+    const std::string_view stem_and_suffix =
+        std::string_view(lower).substr(0, lower.size() - ending.size());
+    for (const ParticipleSuffix& suffix : kParticipleSuffixes) {
+      if (!suffix.hard || !suffix.present || !stem_and_suffix.ends_with(suffix.suffix)) continue;
+      const std::string_view stem =
+          stem_and_suffix.substr(0, stem_and_suffix.size() - suffix.suffix.size());
+      const std::string verb = Concat(stem, NthAlternative(suffix.forms, 3));
+      if (stem.size() < kMinStem || DictionaryForms(verb, Language::kRussian).empty()) continue;
+      for (const std::string_view tags : Split(row.readings, "|")) {
+        readings.push_back({verb, Concat("<vblex><pprs><pasv>", tags)});
       }
       return readings;
     }

@@ -58,6 +58,16 @@ std::optional<std::string> RussianGerundOfBelarusian(std::string_view word);
 /// knows. In the analyser's tags, code page 1251.
 std::vector<Reading> ActiveParticipleReadings(std::string_view word);
 
+/// The same readings by the ending alone, also for a word that the analyser knows otherwise: it
+/// reads "ведущих" only as the adjective "ведущий", leading, which after its noun and a comma is
+/// the participle of "ведут".
+std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word);
+
+/// The same for a Russian present passive participle that the analyser lacks, whose verb's
+/// reflexive present the speller knows: "уплачиваемым" reads as
+/// "<vblex><pprs><pasv><m><sg><ins>" and "<vblex><pprs><pasv><pl><dat>".
+std::vector<Reading> PresentPassiveParticipleReadings(std::string_view word);
+
 /// The Belarusian verbs, as infinitives that the speller spells, of which a Belarusian passive
 /// past participle in any form, long or short, is the participle: "змяніць" of "зменена" and of
 /// "змененых". None for another word. Code page 1251, in lower case.

@@ -44,6 +44,7 @@ bool AgreesInRussian(std::string_view modifier, std::string_view noun) {
   std::vector<Reading> modifiers = lexicon.Readings(ToLower(modifier));
   // A participle that the analyser lacks reads by its ending: "хранящаяся".
   if (modifiers.empty()) modifiers = ActiveParticipleReadings(modifier);
+  if (modifiers.empty()) modifiers = PresentPassiveParticipleReadings(modifier);
   const std::vector<Reading> nouns = lexicon.Readings(ToLower(noun));
   return std::ranges::any_of(nouns, [&](const Reading& of_noun) {
     return Contains(of_noun.output, "<n>") &&

@@ -2,6 +2,7 @@
 // form of "быць" precedes them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,12 @@ namespace vrk::language {
 /// of that verb that the speller holds: "ужытытага" is "ужытага". Every other word stays as it
 /// came.
 std::string WithShortFormsAfterBe(std::string_view text);
+
+/// The Belarusian predicate for a Russian short form that the analyser lacks, of an adjective or a
+/// passive past participle, made of the Belarusian for its long form, which the glossary gives or
+/// the participle of its verb's translation is: "необходим" is "неабходны", "необходима"
+/// "неабходна", "подвергнуто" "падвергнута" and "подвергнуты" "падвергнуты". Nothing for another
+/// word. Code page 1251, in the letter case of `word`.
+std::optional<std::string> BelarusianOfShortForm(std::string_view word);
 
 }  // namespace vrk::language
