@@ -242,6 +242,11 @@ TEST(TranslationAgreement, GivesAPastVerbTheGenderOfItsBelarusianSubject) {
       // A subject of the same gender in both keeps the verb as it is.
       {"Решение осталось в силе.", "рашэнне асталося", ""},
       {"Собрание состоялось.", "сход састаяўся", ""},
+      // A relative pronoun that takes its noun's gender takes the verb of its clause with it, and
+      // one that keeps its gender keeps the verb.
+      {"Сторона, которая получила претензию, обязана ответить.", "які атрымаў", "атрымала"},
+      {"Лицо, которое подало жалобу, извещается.", "якая падала", ""},
+      {"Решение органа, которое было принято, отменяется.", "якое было прынята", ""},
   };
   ExpectSenses(cases, Language::kRussian);
 }

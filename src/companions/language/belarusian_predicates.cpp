@@ -128,6 +128,26 @@ constexpr ModalInGenders kModalsByGender[] = {
     {{"абавязаны"_cp, "абавязана"_cp, "абавязана"_cp}, false},
 };
 
+/// The gender that a Belarusian relative pronoun in the nominative singular right after a comma
+/// takes from its noun, where the rules of pronouns change it: "Бок, якая" is "Бок, які". None
+/// for another word, and for a pronoun that keeps its form.
+std::optional<Gender> RelativeSubjectGender(std::span<const std::string_view> words, size_t at) {
+  constexpr std::pair<std::string_view, Gender> kRelatives[] = {
+      {"які"_cp, Gender::kMasculine}, {"якая"_cp, Gender::kFeminine}, {"якое"_cp, Gender::kNeuter}};
+  const auto gender = [&](std::string_view word) -> std::optional<Gender> {
+    const std::string lower = ToLower(word);
+    const auto row = std::ranges::find(kRelatives, std::string_view(lower),
+                                       &std::pair<std::string_view, Gender>::first);
+    return row == std::end(kRelatives) ? std::nullopt : std::optional(row->second);
+  };
+  if (at == 0 || Between(words[at - 1], words[at]) != ", " || !gender(words[at])) {
+    return std::nullopt;
+  }
+  std::optional<std::string> changed = RelativeInGenderOfItsNoun(words, at);
+  if (!changed) changed = ReferringInGenderOfItsNoun(words, at);
+  return changed ? gender(*changed) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::string_view> words,
@@ -147,13 +167,18 @@ std::optional<std::string> BelarusianPastInGenderOfSubject(std::span<const std::
   };
   if (std::ranges::none_of(kPastOfGenders, past)) return std::nullopt;
   const size_t subject = NominativeBefore(TextWords(words), verb - 1, Language::kBelarusian);
-  const std::optional<NounForm> noun = NounFormOf(words[subject], Language::kBelarusian);
+  // A relative pronoun right after its comma is the subject, in the gender of its noun, which the
+  // rules of pronouns give it: "Бок, якая атрымала" is "Бок, які атрымаў".
+  const std::optional<Gender> relative = RelativeSubjectGender(words, subject);
+  const std::optional<NounForm> noun = relative ? std::optional(NounForm{*relative, true, false})
+                                                : NounFormOf(words[subject], Language::kBelarusian);
   if (!noun || !noun->nominative) return std::nullopt;
   const auto row = std::ranges::find_if(kPastOfGenders, [&](const PastEnding& ending) {
     return ending.subject == noun->gender && past(ending);
   });
-  const std::optional<Gender> russian = RussianGenderOf(words[subject]);
-  if (row == std::end(kPastOfGenders) || russian.value_or(noun->gender) == noun->gender ||
+  const std::optional<Gender> russian = relative ? std::nullopt : RussianGenderOf(words[subject]);
+  if (row == std::end(kPastOfGenders) ||
+      (!relative && russian.value_or(noun->gender) == noun->gender) ||
       (row->subject == Gender::kMasculine && !lower.ends_with("ся"_cp) &&
        HasFeminineSubjectAfter(words, at))) {
     return std::nullopt;

@@ -2,6 +2,7 @@
 // around it.
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,7 @@ namespace vrk::language {
 
 namespace {
 
-/// Whether a reading is a finite verb's, or a short participle's, in the plural: "устанавливаются",
-/// "определены".
+/// Whether a reading is a verb's in the plural, and no infinitive: "устанавливаются".
 bool IsPluralPredicate(std::string_view reading) {
   return (Contains(reading, "<vblex>") || Contains(reading, "<vbser>")) &&
          Contains(reading, "<pl>") && !Contains(reading, "<inf>");
