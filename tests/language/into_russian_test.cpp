@@ -476,5 +476,16 @@ TEST(IntoRussian, ReadsTheObjectOfAVerbThatTheAnalyserLacks) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A noun right after the noun that opens a sentence is its genitive where it may be one; a name,
+// and a noun that no genitive reads, stay.
+TEST(IntoRussian, ReadsTheNounAfterAnOpeningNounAsItsGenitive) {
+  const Sense cases[] = {
+      {"Акты заканадаўства публікуюцца ў друку.", "акты законодательства", "законодательство "},
+      {"Перапіс насельніцтва праводзіцца раз на дзесяць гадоў.", "перепись населения", ""},
+      {"Суд справу разглядае ў месячны тэрмін.", "суд дело рассматривает", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
