@@ -463,5 +463,29 @@ TEST(IntoRussian, GivesAPredicateBeforeAnInfinitiveItsShortForm) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// The object of a Belarusian verb that the analyser lacks is the accusative where its Russian
+// verb takes one, no locative of one: "выконваць рашэнні" is "исполнять решения"; a verb of the
+// dative keeps its own, and a past one leaves its subject as it is.
+TEST(IntoRussian, ReadsTheObjectOfAVerbThatTheAnalyserLacks) {
+  const Sense cases[] = {
+      {"Улады абавязаны прымаць меры па ахове прыроды.", "принимать меры", "мере"},
+      {"Арганізацыя павінна выконваць рашэнні суда.", "исполнять решения", "решении"},
+      {"Трэба своечасова паведамляць органам.", "уведомлять органы", ""},
+      {"Суддзя адхіляе сведку, калі той парушыў правілы.", "если тот нарушил", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A noun right after the noun that opens a sentence is its genitive where it may be one; a name,
+// and a noun that no genitive reads, stay.
+TEST(IntoRussian, ReadsTheNounAfterAnOpeningNounAsItsGenitive) {
+  const Sense cases[] = {
+      {"Акты заканадаўства публікуюцца ў друку.", "акты законодательства", "законодательство "},
+      {"Перапіс насельніцтва праводзіцца раз на дзесяць гадоў.", "перепись населения", ""},
+      {"Суд справу разглядае ў месячны тэрмін.", "суд дело рассматривает", ""},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

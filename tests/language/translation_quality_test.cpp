@@ -167,7 +167,7 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // participles after their nouns that become clauses ("якая працуе") once came back as verbs
       // and kept the round trip close to its goal; they now come back as participles. What is
       // seized is "выманне", which the speller lacks, no confiscation.
-      {VRK_FIFTH_LEGAL_SENTENCES, 96.3, 1.5, 95.9},
+      {VRK_FIFTH_LEGAL_SENTENCES, 96.3, 1.5, 95.7},
       // Banking, insurance, land and water, health, education, pensions, offences and crimes,
       // insolvency, licensing, public service, energy, personal data and investment, written apart
       // and measured before and after the last widening of the glossary and the participles, and

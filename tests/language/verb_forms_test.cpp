@@ -95,7 +95,7 @@ TEST(VerbForms, WriteShortFormsThatTheAnalyserLacksAsPredicates) {
       {"В просьбе может быть отказано.", "можа быць адмоўлена", "адмоўленае"},
       // Each of the participles that one "быць" governs, joined by commas or a conjunction.
       {"Заявление может быть принято, рассмотрено или направлено в суд.",
-       "прынята, разгледжана ці напраўлена", "напраўленае"},
+       "прынята, разгледжана ці накіравана", "накіраванае"},
       {"Товары не будут проданы, переданы или использованы.", "перададзены ці выкарыстаны",
        "перададзеныя"},
       // Of an adjective: the masculine as the dictionaries have none, the others as they write

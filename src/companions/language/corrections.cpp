@@ -420,7 +420,8 @@ Filter Ranking(Language from) {
             WithSingularBeforeANumber(WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(
                 WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
     return from == Language::kBelarusian
-               ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(ranked)))
+               ? WithCountedPlurals(WithNounsAfterNumerals(
+                     WithGenitivesOfTheirNouns(WithGenitivesOfOpeningNouns(ranked))))
                : WithListsOfSubjectsInThePlural(
                      WithPluralsOfTheirClauses(WithFeminineGenitivesAfterTheirNouns(ranked)));
   };

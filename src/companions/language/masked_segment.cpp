@@ -2,6 +2,7 @@
 #include "companions/language/masked_segment.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <span>
 #include <utility>
@@ -458,7 +459,14 @@ class MaskedSegment::Masker {
     walk.gap += clause      ? *clause
                 : predicate ? *predicate
                             : AgreeingWithSubject(walk.sentences, walk.at, in_tense);
-    if (!clause && russian && TakesAnObject(word)) walk.verb_end = walk.gap.size();
+    // A Belarusian verb takes its object where its Russian rendering does: "прымаць меры". A
+    // past one is left to the grammar, which reads "калі той парушыў" with its subject before it.
+    const bool past =
+        std::ranges::any_of(std::array{"л"_cp, "ла"_cp, "ло"_cp, "ли"_cp},
+                            [&](std::string_view end) { return in_tense.ends_with(end); });
+    const bool takes_an_object =
+        russian ? TakesAnObject(word) : !past && !GovernsTheDative(word) && TakesAnObject(in_tense);
+    if (!clause && takes_an_object) walk.verb_end = walk.gap.size();
     if (!clause && russian && IsPluralPredicate(word)) walk.plural_end = walk.gap.size();
     if (clause && TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();

@@ -174,6 +174,11 @@ std::string WithCountedPlurals(std::string_view stream);
 /// does, as the genitive plural where it may be one: "дванаццаць гадзін" is "двенадцать часов".
 std::string WithNounsAfterNumerals(std::string_view stream);
 
+/// A Belarusian noun right after the noun that opens its sentence read as that noun's genitive
+/// where it may be one: "Акты заканадаўства публікуюцца" are acts of legislation, no two
+/// nominatives. A stream of the analyser's readings.
+std::string WithGenitivesOfOpeningNouns(std::string_view stream);
+
 /// A Belarusian noun right after the noun that a preposition governs read as its genitive where it
 /// may be one, "па якасці патомства" is "по качеству потомства", no nominative; but not after a
 /// preposition that opens the sentence, nor before a verb, where it is the subject.
