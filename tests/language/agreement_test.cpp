@@ -348,6 +348,25 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Правила торговли утверждаются правительством.", "правілы гандлю", "гандлі"},
       {"Плата за пользование участком земли вносится ежегодно.", "ўчасткам зямлі", "землі"},
       {"В случае отказа стороны вправе обратиться в суд.", "адмовы бакі", "боку"},
+      // A finite verb after a subject that is nothing but a nominative has its object, also one
+      // that the analyser takes for intransitive; an object that comes first stays one.
+      {"Свидетель дает показания суду.", "дае паказанні", "паказання"},
+      {"Гражданин подает заявление в суд.", "падае заяву", "заява"},
+      {"Заявление подает истец.", "падае", "ісца"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, LeavesASubjectBeforeItsVerbInItsOwnGender) {
+  // Belarusian verbs in "-ае" end as neuter adjectives do; the subject before one keeps its own
+  // gender and case, whatever the object after it.
+  const Sense cases[] = {
+      {"Обвиняемый подает ходатайство.", "абвінавачаны падае", "абвінавачанае"},
+      {"Следователь направляет дело прокурору.", "следчы накіроўвае", "следчую"},
+      {"Осужденный отбывает наказание.", "асуджаны адбывае", "асуджанае"},
+      // An adjective between them is still the noun's own.
+      {"Несовершеннолетний может быть направлен в специальное учебно-воспитательное учреждение.",
+       "спецыяльную вучэбна-выхаваўчую", ""},
   };
   ExpectSenses(cases, Language::kRussian);
 }

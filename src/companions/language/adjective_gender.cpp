@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "companions/language/language.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
@@ -32,6 +33,25 @@ std::optional<std::string> InGenderOfTheHead(std::span<const std::string_view> w
     }
   }
   return std::nullopt;
+}
+
+/// Whether a word is a verb alone, whatever its ending: Belarusian "падае" and "прымае" end as
+/// neuter adjectives do, and stand between a subject and its object, "Абвінавачаны падае скаргу",
+/// in no phrase of theirs. Where the analyser lacks a Belarusian word, the speller names a verb by
+/// its first person, "прымаю".
+bool IsVerbAlone(std::string_view word, Language language) {
+  const std::string lower = ToLower(word);
+  const std::vector<Reading> readings = Lexicon::Of(language).Readings(lower);
+  if (!readings.empty()) {
+    return std::ranges::all_of(readings, [](const Reading& reading) {
+      return Contains(reading.output, "<vblex>") && !Contains(reading.output, "<pp>");
+    });
+  }
+  if (language != Language::kBelarusian) return false;
+  const std::vector<std::string> forms = DictionaryForms(lower, language);
+  return !forms.empty() && std::ranges::all_of(forms, [](const std::string& form) {
+    return !Lexicon::Of(Language::kBelarusian).InfinitivesOfFirstPerson(form).empty();
+  });
 }
 
 }  // namespace
@@ -128,6 +148,7 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
   }
   const bool over_adjective = !changed && adjective + 1 < words.size() &&
                               OwnEndingOf(ToLower(words[adjective]), language) &&
+                              !IsVerbAlone(words[adjective], language) &&
                               !BeforeAnInfinitive(words, at) &&
                               Between(words[adjective], words[adjective + 1]) == " ";
   if (over_adjective) changed = InGenderOf(words[at], words[adjective + 1], language);

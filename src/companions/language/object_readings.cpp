@@ -20,9 +20,21 @@ namespace vrk::language {
 
 namespace {
 
+/// Whether the verb `units[verb]` follows its subject, a noun that can be nothing but a nominative:
+/// "Истец подает заявление" files an application, no application files. A noun that may be an
+/// accusative too, "Заявление подает истец", may be the object that comes first.
+bool HasItsSubjectBefore(std::string_view stream, std::span<const Unit> units, size_t verb) {
+  if (verb == 0 || !NextToEachOther(stream, units[verb - 1], units[verb])) return false;
+  const std::vector<std::string_view> subject = ReadingsOf(stream, units[verb - 1]);
+  return !subject.empty() && std::ranges::all_of(subject, [](std::string_view reading) {
+    return IsNounReading(reading) && Contains(reading, "<nom>") && !Contains(reading, "<prn>");
+  });
+}
+
 /// Whether the object of a verb may begin at `units[at]`, and whether it is then an accusative
 /// alone: after a verb that the stages do not see, or after an infinitive, which has no subject
-/// after it, "принять наследство"; after another transitive verb the grammar still decides.
+/// after it, "принять наследство", or after one that follows its subject; after another transitive
+/// verb the grammar still decides.
 std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Unit> units,
                                      size_t at) {
   // An active participle has no subject after it either: "получивший образование".
@@ -40,9 +52,10 @@ std::optional<bool> ObjectMayBeginAt(std::string_view stream, std::span<const Un
   if (at == 0 || !NextToEachOther(stream, units[at - 1], units[at])) return std::nullopt;
   const std::vector<std::string_view> verb = ReadingsOf(stream, units[at - 1]);
   if (verb.empty() || !std::ranges::all_of(verb, transitive)) return std::nullopt;
-  return std::ranges::all_of(verb, [&](std::string_view reading) {
+  const auto no_subject_after = [&](std::string_view reading) {
     return Contains(reading, "<inf>") || active(reading);
-  });
+  };
+  return std::ranges::all_of(verb, no_subject_after) || HasItsSubjectBefore(stream, units, at - 1);
 }
 
 }  // namespace
