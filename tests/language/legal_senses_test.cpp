@@ -813,6 +813,9 @@ TEST(LegalSenses, TakeTheTermsOfProcedureAndOfAssociations) {
       // Participation is "удзел", whose genitive is "удзелу", after an adjective too.
       {"Прокурор вправе отказаться от участия в деле.", "ад удзелу ў справе", "удзела"},
       {"Решение принимается без личного участия гражданина.", "асабістага ўдзелу", "удзела"},
+      // Animals are kept wherever their sentence names them; a contract's content stays "змест".
+      {"Их содержание в передвижных зверинцах запрещается для животных.", "іх утрыманне", "змест"},
+      {"Содержание договора аренды животных определяется сторонами.", "змест дагавору", ""},
       // Examinations and investigative actions are conducted, where proceedings and goods are not.
       {"Производство повторной экспертизы поручается другому эксперту.", "правядзенне", "вытворч"},
       {"Следователь поручает производство следственных действий.", "правядзенне следчых",
