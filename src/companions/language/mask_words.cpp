@@ -10,6 +10,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/participle_order.h"
 #include "companions/language/participles.h"
+#include "companions/language/respelling.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/spelling.h"
 #include "companions/language/word_lists.h"
@@ -274,6 +275,35 @@ bool ContinuesClause(std::span<const std::string_view> words, size_t at, size_t 
     if (!blank(k)) return false;
   }
   return true;
+}
+
+std::optional<std::string> SubjectBeforeHeldVerb(std::span<const std::string_view> words, size_t at,
+                                                 bool opens_a_clause, KnownWords& known) {
+  constexpr std::string_view kInfinitives[] = {"ть"_cp,   "ти"_cp,   "чь"_cp,
+                                               "ться"_cp, "тись"_cp, "чься"_cp};
+  const size_t next_at = at + 1;
+  if (!opens_a_clause || next_at + 1 >= words.size() || !BlankBetween(words[at], words[next_at])) {
+    return std::nullopt;
+  }
+  const std::string word(words[at]), next(words[next_at]);
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  const auto adjectival = [](const Reading& reading) {
+    return (Contains(reading.output, "<adj>") || Contains(reading.output, "<pp>")) &&
+           !Contains(reading.output, "<short>");
+  };
+  const auto nominative = [](const Reading& reading) { return Contains(reading.output, "<nom>"); };
+  if (readings.empty() || !std::ranges::all_of(readings, adjectival) ||
+      !std::ranges::any_of(readings, nominative) || known.HeldBack(word) || !known.HeldBack(next)) {
+    return std::nullopt;
+  }
+  const auto infinitive = [&](const std::string& form) {
+    return std::ranges::any_of(kInfinitives,
+                               [&](std::string_view end) { return form.ends_with(end); });
+  };
+  const std::vector<std::string> forms = DictionaryForms(next, Language::kRussian);
+  const bool verb = !forms.empty() && std::ranges::all_of(forms, infinitive);
+  if (!verb && !IsOn(WordList::kPredicatives, ToLower(next))) return std::nullopt;
+  return Respelling(word, Language::kRussian, Sources::kAny);
 }
 
 }  // namespace vrk::language

@@ -104,4 +104,13 @@ struct OpenClause {
 /// `start`: no sign but blanks comes after its beginning.
 bool ContinuesClause(std::span<const std::string_view> words, size_t at, size_t start);
 
+/// The Belarusian of a Russian adjective or participle that opens its sentence or its clause
+/// after a comma as the subject of the verb or the predicate after it, "вправе", where the stages
+/// do not see that word and
+/// would read the subject with the verb's object as one phrase in the object's gender:
+/// "Несовершеннолетний совершает сделку" is "Непаўналетні здзяйсняе здзелку", no "Непаўналетняя".
+/// Nothing for another word.
+std::optional<std::string> SubjectBeforeHeldVerb(std::span<const std::string_view> words, size_t at,
+                                                 bool opens_a_clause, KnownWords& known);
+
 }  // namespace vrk::language

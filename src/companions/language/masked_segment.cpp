@@ -94,7 +94,7 @@ class MaskedSegment::Masker {
     walk.done = walk.written().data() + walk.written().size();
     if (TakeSplitClause(walk) || TakeClauseBack(walk) || TakeNot(walk) ||
         TakeNotBeforeParticiple(walk) || TakeDemonstrativeBeforeShortForm(walk) ||
-        TakePhrase(walk) || TakeVerbReadAsPossessive(walk)) {
+        TakePhrase(walk) || TakeVerbReadAsPossessive(walk) || TakeSubjectBeforeHeldVerb(walk)) {
       return;
     }
     const std::string word = walk.from == Language::kBelarusian
@@ -229,6 +229,16 @@ class MaskedSegment::Masker {
       return false;
     }
     walk.gap += CasedLike(walk.written(), std::string(row->second));
+    return true;
+  }
+
+  /// A Russian subject that the stages would read with the object of a verb that they do not see.
+  static bool TakeSubjectBeforeHeldVerb(Walk& walk) {
+    if (walk.from != Language::kRussian) return false;
+    const bool opens = walk.sentences.SentenceStart(walk.at) == walk.at || walk.AfterACommaAt();
+    const auto subject = SubjectBeforeHeldVerb(walk.words, walk.at, opens, walk.known);
+    if (!subject) return false;
+    walk.gap += CasedLike(walk.written(), *subject);
     return true;
   }
 
