@@ -294,6 +294,9 @@ class MaskedSegment::Masker {
             : std::nullopt;
     if (!clause) return false;
     walk.gap += clause->substr(clause->find(' ') + 1);
+    // Its object follows it as the first one's does: "и получивший дополнительное образование" is
+    // "і атрымаў дадатковую адукацыю".
+    if (TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     return true;
   }
 
