@@ -348,6 +348,11 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Правила торговли утверждаются правительством.", "правілы гандлю", "гандлі"},
       {"Плата за пользование участком земли вносится ежегодно.", "ўчасткам зямлі", "землі"},
       {"В случае отказа стороны вправе обратиться в суд.", "адмовы бакі", "боку"},
+      // Nor before a plural verb, one held back too, after a noun that could not own it, nor before
+      // a number.
+      {"Договором стороны могут предусмотреть иное.", "дагаворам бакі", "боку"},
+      {"В договоре стороны указывают цену.", "бакі ўказваюць", "боку"},
+      {"В настоящем Кодексе статьи 5 и 6 исключить.", "артыкулы 5 і 6", "артыкула"},
       // A finite verb after a subject that is nothing but a nominative has its object, also one
       // that the analyser takes for intransitive; an object that comes first stays one.
       {"Свидетель дает показания суду.", "дае паказанні", "паказання"},

@@ -2,12 +2,14 @@
 // around it.
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "companions/language/held_words.h"
+#include "companions/language/mask_words.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/word_lists.h"
@@ -19,8 +21,16 @@ namespace vrk::language {
 namespace {
 
 /// Whether a reading is a verb's in the plural, and no infinitive: "устанавливаются".
-bool IsPluralPredicate(std::string_view reading) {
+bool IsPluralPredicateReading(std::string_view reading) {
   return (Contains(reading, "<vblex>") || Contains(reading, "<vbser>")) &&
+         Contains(reading, "<pl>") && !Contains(reading, "<inf>");
+}
+
+/// Whether a reading is a finite or modal verb's in the plural: "могут", "исполняют", "обязаны".
+bool IsAnyPluralVerb(std::string_view reading) {
+  constexpr std::string_view kVerbs[] = {"<vblex>", "<vbmod>", "<vbser>", "<vaux>", "<vbhaver>"};
+  return std::ranges::any_of(kVerbs,
+                             [&](std::string_view tag) { return Contains(reading, tag); }) &&
          Contains(reading, "<pl>") && !Contains(reading, "<inf>");
 }
 
@@ -165,14 +175,33 @@ std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
     const bool before_verb =
         IsOn(WordList::kPredicatives, held.After(units[at])) ||
         (at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1]) &&
-         std::ranges::any_of(ReadingsOf(stream, units[at + 1]), IsPluralPredicate));
+         std::ranges::any_of(ReadingsOf(stream, units[at + 1]), IsPluralPredicateReading));
     // Before a conjunction it may open a list of subjects: "собственности государства земли и
     // леса не отчуждаются".
     const bool before_conjunction =
         at + 1 < units.size() &&
         std::ranges::any_of(ReadingsOf(stream, units[at + 1]),
                             [](std::string_view reading) { return Contains(reading, "<cnjcoo>"); });
-    if (!ambiguous || !after_noun || before_verb || before_conjunction) continue;
+    // Before any plural verb, or a verb held back that may be one, the noun is the subject where
+    // the noun before it is no nominative that could own it: "Договором стороны могут
+    // предусмотреть", "В договоре стороны указывают цену"; and before a number it is a plural,
+    // "статьи 5 и 6".
+    const bool next_seen =
+        at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1]);
+    const std::vector<std::string_view> next =
+        next_seen ? ReadingsOf(stream, units[at + 1]) : std::vector<std::string_view>{};
+    const std::string_view rest = stream.substr(units[at].end + 1);
+    const bool before_any_verb =
+        IsPluralPredicate(held.After(units[at])) || std::ranges::any_of(next, IsAnyPluralVerb);
+    const bool owner_may_be_subject =
+        std::ranges::any_of(head, [](std::string_view r) { return Contains(r, "<nom>"); });
+    const bool before_number =
+        std::ranges::any_of(next, [](std::string_view r) { return Contains(r, "<num>"); }) ||
+        (rest.size() > 1 && rest[0] == ' ' && std::isdigit(static_cast<unsigned char>(rest[1])));
+    if (!ambiguous || !after_noun || before_verb || before_conjunction || before_number ||
+        (before_any_verb && !owner_may_be_subject)) {
+      continue;
+    }
     std::string kept(Before(units[at].Inside(stream), "/"));
     for (const std::string_view reading : own) {
       if (IsFeminineGenitive(reading)) kept += Concat("/", reading);
