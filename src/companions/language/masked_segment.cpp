@@ -507,7 +507,19 @@ class MaskedSegment::Masker {
       stream_ += ' ';
       walk.gap.erase(0, 1);
     }
-    AddGap(walk.gap, SourceSince(walk.seen_end, walk.written().data()), mark);
+    // A sentence that ends in words held back ends in sight of the stages, which read each sentence
+    // apart from the next: "Производство прекращается. Эксперт назначается." The held words then
+    // mark nothing for a word of the next sentence.
+    const std::string_view source = SourceSince(walk.seen_end, walk.written().data());
+    constexpr std::string_view kSentenceEnd = ". ";
+    const bool ends_a_sentence = walk.gap.size() > kSentenceEnd.size() &&
+                                 walk.gap.ends_with(kSentenceEnd) && IsCapital(walk.written());
+    if (ends_a_sentence) {
+      AddGap(std::string_view(walk.gap).substr(0, walk.gap.size() - kSentenceEnd.size()), source);
+      stream_ += kSentenceEnd;
+    } else {
+      AddGap(walk.gap, source, mark);
+    }
     walk.seen_end = walk.done;
     walk.gap.clear();
     walk.verb_end = walk.genitive_end = walk.unknown_end = walk.dative_end = walk.comparative_end =
@@ -537,6 +549,12 @@ class MaskedSegment::Masker {
     return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
       return Contains(reading.output, "<adj>") && !Contains(reading.output, "<np>");
     });
+  }
+
+  /// Whether a word begins with a capital letter.
+  static bool IsCapital(std::string_view word) {
+    return !word.empty() && IsLetter(word.front()) && word.front() == ToUpper(word.front()) &&
+           word.front() != ToLower(word.front());
   }
 
   /// The source text from `begin` to `end`.
