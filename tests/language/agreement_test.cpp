@@ -89,6 +89,8 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
        "яе копія"},
       {"Соглашение о разделе имущества и его нотариальное удостоверение обязательны.",
        "маёмасці і яго", "і яе"},
+      // A person among the words between may be the owner.
+      {"Заявление гражданина и его представителя рассматривается.", "грамадзяніна і яго", "і яе"},
       // A verb before the conjunction ends the first noun's phrase.
       {"Лицо вправе изменить основание иска или его предмет.", "іску ці яго прадмет", "ці яе"},
       // A relative pronoun far into its clause still speaks of the noun before the comma.
@@ -341,6 +343,9 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Лица несут ответственность, а действия и решения, ограничивающие свободу, могут быть "
        "обжалованы.",
        "а дзеянні і рашэнні, якія", "рашэння"},
+      // After a noun whose genitive it may be, the clause may be an earlier noun's.
+      {"Документы для принятия решения, которые указаны в законе, представляются.",
+       "прыняцця рашэння, якія", "рашэнні"},
       {"Собственник вправе предъявлять арендатору требования, которые вытекают из договора.",
        "патрабаванні, якія", "патрабавання"},
       // A Russian feminine after a noun is its genitive, whose Belarusian masculine shows it; but

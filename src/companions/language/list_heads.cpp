@@ -62,8 +62,11 @@ std::optional<size_t> HeadOfTheList(std::span<const std::string_view> words, siz
       !IsNominative(lower, "<sg>", Language::kBelarusian)) {
     return std::nullopt;
   }
+  // A person among them may be the owner: "Заява грамадзяніна і яго прадстаўніка".
+  constexpr std::string_view kPersons[] = {"<aa>"};
   for (size_t between = head + 1; between + 1 < at; ++between) {
-    if (!OnlyReadAs(ToLower(words[between]), kDependents)) return std::nullopt;
+    const std::string dependent = ToLower(words[between]);
+    if (!OnlyReadAs(dependent, kDependents) || OnlyReadAs(dependent, kPersons)) return std::nullopt;
   }
   return head;
 }

@@ -109,9 +109,16 @@ std::string WithPluralsOfTheirClauses(std::string_view stream) {
     const bool after_plural =
         at > 0 && NextToEachOther(stream, units[at - 1], units[at]) &&
         std::ranges::any_of(ReadingsOf(stream, units[at - 1]), IsPluralSubjectOrObject);
+    // So may it be after a noun that may be its own genitive's head, and the clause an earlier
+    // noun's: "для принятия решения, которые указаны".
+    const bool after_a_genitive =
+        at > 0 && NextToEachOther(stream, units[at - 1], units[at]) &&
+        std::ranges::any_of(ReadingsOf(stream, units[at - 1]), [](std::string_view r) {
+          return IsNounReading(r) && Contains(r, "<gen>");
+        });
     const bool plural_clause =
         before_participle || (before_comma && OpensAPluralClause(stream, units, at + 1));
-    if (after_plural || !ambiguous(at) || !plural_clause) {
+    if (after_plural || after_a_genitive || !ambiguous(at) || !plural_clause) {
       continue;
     }
     // The noun that a conjunction joins it to is of its number too: "действия и решения".
