@@ -27,7 +27,8 @@ struct Euphony {
 };
 
 // "са" stands only before a cluster that begins with a hissing or whistling consonant, "са
-// згоды", "са скаргай"; before one of those consonants and a vowel the preposition is "з". "у"
+// згоды", "са скаргай", or one of a few others; before one of those consonants and a vowel, and
+// before any other word, the preposition is "з". "у"
 // is "ва" before "у" or "ў", "ва ўстаноўлены час", which "ў" becomes after it. The particle is
 // "ж" after a vowel and "жа" after a consonant.
 constexpr Euphony kEuphonies[] = {{"са"_cp, "з"_cp, true, Call::kHissingAndVowel},
@@ -37,12 +38,23 @@ constexpr Euphony kEuphonies[] = {{"са"_cp, "з"_cp, true, Call::kHissingAndVo
 
 bool IsHissing(char letter) { return Contains("сзшжчСЗШЖЧ"_cp, letter); }
 
+/// The Belarusian clusters besides a hissing or whistling consonant and another before which "са"
+/// stays: "са мной", "са ўсімі"; before any other word it is "з", "з працадаўцам".
+constexpr std::string_view kClustersAfterSa[] = {"мн"_cp, "ўс"_cp, "ус"_cp};
+
+bool KeepsSaBefore(std::string_view neighbour) {
+  const std::string lower = ToLower(neighbour.substr(0, 2));
+  return std::ranges::any_of(kClustersAfterSa,
+                             [&](std::string_view cluster) { return lower == cluster; });
+}
+
 /// Whether the neighbour calls for the other form of `euphony`.
 bool CallsForTheOther(const Euphony& euphony, std::string_view neighbour) {
   switch (euphony.call) {
     case Call::kHissingAndVowel:
-      return neighbour.size() >= 2 && IsHissing(neighbour[0]) &&
-             (IsVowel(neighbour[1]) || neighbour[1] == '\'');
+      if (neighbour.size() < 2) return false;
+      if (!IsHissing(neighbour[0])) return !KeepsSaBefore(neighbour);
+      return IsVowel(neighbour[1]) || neighbour[1] == '\'';
     case Call::kU:
       return neighbour.size() >= 2 && Contains("уўУЎ"_cp, neighbour[0]);
     case Call::kConsonant:
