@@ -363,6 +363,9 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Свидетель дает показания суду.", "дае паказанні", "паказання"},
       {"Гражданин подает заявление в суд.", "падае заяву", "заява"},
       {"Заявление подает истец.", "падае", "ісца"},
+      // An adjective that the stages do not see between a verb and its object opens the object.
+      {"Сумма обязательств превышает установленный предел.", "ўстаноўленую мяжу", "мяжа"},
+      {"Суд возвращает исковое заявление.", "іскавую заяву", "заява"},
       // A participle that "и" joins to a clause has its object too.
       {"Должность занимает гражданин, имеющий высшее образование и получивший дополнительное "
        "профессиональное образование.",

@@ -139,7 +139,7 @@ TEST(TranslateSegments, FindACognateThroughTheRegularCorrespondences) {
 TEST(TranslateSegments, TakeTheGlossarysFormsAndPhrasesWhereNoRuleServes) {
   const std::pair<std::string, std::string> from_russian[] = {
       {"Работник имеет право на отпуск.", "Работнік мае права на водпуск."},
-      {"Стороны имеют равные права.", "Бакі маюць роўныя права."},
+      {"Стороны имеют равные права.", "Бакі маюць роўныя правы."},
       {"Истец не вправе.", "Ісцец не ўправе."},
       {"Стороны вправе обжаловать решение.", "Бакі ўправе абскардзіць рашэнне."},
       {"Органы, осуществляющие контроль, вправе проводить проверки.",

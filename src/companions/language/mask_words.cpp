@@ -148,6 +148,19 @@ std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> 
   return std::nullopt;
 }
 
+bool EndsAsAnAdjective(std::string_view word) {
+  constexpr size_t kMinStem = 3;
+  // "-ой" ends oblique feminines too, "серьезной опасности", and "-ние" and "-тие" nouns.
+  constexpr std::string_view kEndings[] = {"ый"_cp, "ий"_cp, "ая"_cp, "яя"_cp, "ое"_cp,
+                                           "ее"_cp, "ые"_cp, "ие"_cp, "ую"_cp, "юю"_cp};
+  constexpr std::string_view kNouns[] = {"ние"_cp, "тие"_cp, "ний"_cp, "тий"_cp};
+  const std::string lower = ToLower(word);
+  const auto ends_in = [&](std::string_view end) {
+    return lower.size() >= end.size() + kMinStem && lower.ends_with(end);
+  };
+  return std::ranges::any_of(kEndings, ends_in) && std::ranges::none_of(kNouns, ends_in);
+}
+
 bool EndsAsDativeAdjective(std::string_view word) {
   constexpr size_t kMinStem = 3;
   return std::ranges::any_of(kAdjectiveDativeToGenitive, [&](const auto& endings) {

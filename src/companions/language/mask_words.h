@@ -47,6 +47,10 @@ bool BlankBetween(std::string_view first, std::string_view second);
 std::optional<std::string> NounGenitiveAfterK(std::span<const std::string_view> words, size_t at,
                                               size_t preposition);
 
+/// Whether a Russian word ends as an adjective or a participle in the nominative or the accusative:
+/// "установленный", "установленную".
+bool EndsAsAnAdjective(std::string_view word);
+
 /// Whether a Russian word ends as an adjective in the dative: "государственным".
 bool EndsAsDativeAdjective(std::string_view word);
 

@@ -458,6 +458,10 @@ class MaskedSegment::Masker {
   static void HoldBack(Walk& walk, const std::string& word, const std::string& rendering,
                        bool adjective_in_genitive) {
     const bool russian = walk.from == Language::kRussian;
+    // An adjective held back right after a verb that takes an object opens that object: "превышает
+    // установленный предел" is "перавышае ўстаноўленую мяжу", no limit that exceeds.
+    const bool after_verb = walk.verb_end != std::string::npos &&
+                            walk.verb_end + 1 == walk.gap.size() && walk.gap.back() == ' ';
     const bool as_noun = Glossary::Shipped().FormOf(word, walk.from).has_value();
     const bool as_clause = russian && walk.AfterACommaAt() &&
                            (RendersAsParticiple(word, rendering) || as_noun) &&
@@ -479,7 +483,9 @@ class MaskedSegment::Masker {
                             [&](std::string_view end) { return in_tense.ends_with(end); });
     const bool takes_an_object =
         russian ? TakesAnObject(word) : !past && !GovernsTheDative(word) && TakesAnObject(in_tense);
-    if (!clause && takes_an_object) walk.verb_end = walk.gap.size();
+    if (!clause && (takes_an_object || (russian && after_verb && EndsAsAnAdjective(word)))) {
+      walk.verb_end = walk.gap.size();
+    }
     if (!clause && russian && IsPluralPredicate(word)) walk.plural_end = walk.gap.size();
     if (clause && TakesAnObjectAsParticiple(word)) walk.verb_end = walk.gap.size();
     if (!clause && !russian && GovernsTheDative(word)) walk.dative_end = walk.gap.size();
