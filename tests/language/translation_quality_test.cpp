@@ -257,6 +257,14 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // measured once. What stays Russian is mostly terms of these fields ("промыслов", "выгул")
       // and participles that come out untranslated ("употребляемые", "подвергнуто").
       {VRK_SEVENTEENTH_LEGAL_SENTENCES, 96.4, 1.2, 95.1},
+      // Payment systems and services, deposit insurance, peasant (farm) holdings, the state
+      // material reserve, mobilisation, state regulation of prices, innovation and technology
+      // parks, registration at the place of stay and of residence, consumer cooperation,
+      // commercial secrets, the plant world and greening, and youth policy: 240 sentences written
+      // apart from the work and measured once. What stays Russian is mostly adjectives and
+      // participles that come out untranslated ("значимой", "заблаговременной", "ведающим",
+      // "удаляемых") and terms of these fields ("грантов", "венчурные", "рефинансирования").
+      {VRK_EIGHTEENTH_LEGAL_SENTENCES, 96.8, 0.9, 96.0},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
