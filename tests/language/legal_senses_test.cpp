@@ -930,6 +930,7 @@ TEST(LegalSenses, KeepTextInCapitals) {
       {"Да яго звярнуліся.", Language::kBelarusian, "К нему"},
       {"ПЕРЕПИСЬ НЕ ПРОВОДИЛАСЬ.", Language::kRussian, "НЕ АЖЫЦЦЯЎЛЯЎСЯ"},
       {"ПЕРЕПИСЬ ПРОВОДИТСЯ, И УЧАСТИЕ В НЕЙ ОБЯЗАТЕЛЬНО.", Language::kRussian, "У ІМ"},
+      {"ХОДАТАЙСТВО РАЗРЕШАЕТСЯ СУДОМ.", Language::kRussian, "ХАДАЙНІЦТВА ВЫРАШАЕЦЦА"},
   };
   for (const auto& [sentence, from, meant] : cases) {
     const std::string translation = Translated({sentence}, from).front();

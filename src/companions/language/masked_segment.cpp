@@ -446,10 +446,8 @@ class MaskedSegment::Masker {
 
   /// A glossary's term in place of `word`: capitalised as it is, its words apart.
   static std::string Shown(const std::string& word, std::string term) {
-    if (!word.empty() && word.front() == ToUpper(word.front()))
-      term.front() = ToUpper(term.front());
     ReplaceAll(term, "_", " ");
-    return term;
+    return CasedLike(word, std::move(term));
   }
 
   /// A participle that follows its noun and comma reads as a clause where nothing else renders
