@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "companions/language/reading_choice.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "platform/text.h"
@@ -27,11 +28,7 @@ std::string WithGenitivesOfOpeningNouns(std::string_view stream) {
         !std::ranges::all_of(own, common_noun) || genitives == 0 || genitives == own.size()) {
       continue;
     }
-    std::string kept(Before(units[at].Inside(stream), "/"));
-    for (const std::string_view reading : own) {
-      if (genitive(reading)) kept += Concat("/", reading);
-    }
-    result.Replace(units[at], kept);
+    result.Replace(units[at], WithReadings(units[at].Inside(stream), own, genitive));
   }
   return result.Whole();
 }

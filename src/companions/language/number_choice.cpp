@@ -10,6 +10,7 @@
 
 #include "companions/language/held_words.h"
 #include "companions/language/mask_words.h"
+#include "companions/language/reading_choice.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "companions/language/word_lists.h"
@@ -82,11 +83,8 @@ bool OpensAPluralClause(std::string_view stream, std::span<const Unit> units, si
 
 /// A unit of the stream with its plural readings alone.
 std::string WithPluralsAlone(std::string_view stream, const Unit& unit) {
-  std::string kept(Before(unit.Inside(stream), "/"));
-  for (const std::string_view reading : ReadingsOf(stream, unit)) {
-    if (Contains(reading, "<pl>")) kept += Concat("/", reading);
-  }
-  return kept;
+  return WithReadings(unit.Inside(stream), ReadingsOf(stream, unit),
+                      [](std::string_view reading) { return Contains(reading, "<pl>"); });
 }
 
 }  // namespace
@@ -209,11 +207,7 @@ std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
         (before_any_verb && !owner_may_be_subject)) {
       continue;
     }
-    std::string kept(Before(units[at].Inside(stream), "/"));
-    for (const std::string_view reading : own) {
-      if (IsFeminineGenitive(reading)) kept += Concat("/", reading);
-    }
-    result.Replace(units[at], kept);
+    result.Replace(units[at], WithReadings(units[at].Inside(stream), own, IsFeminineGenitive));
   }
   return result.Whole();
 }
