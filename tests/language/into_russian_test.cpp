@@ -491,5 +491,26 @@ TEST(IntoRussian, ReadsTheNounAfterAnOpeningNounAsItsGenitive) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+TEST(IntoRussian, ReadsThePersonsThatASentenceOfGivingOpensWithAsItsDative) {
+  const Sense cases[] = {
+      {"Маладым спецыялістам жыллё прадастаўляецца ў першачарговым парадку.",
+       "молодым специалистам жильё", "специалистом"},
+      {"Ветэранам вайны прадастаўляюцца льготы.", "ветеранам войны", "ветераном"},
+      // No person, or another verb, and the instrumental names the agent.
+      {"Законам устанаўліваюцца абмежаванні.", "законом", "законам"},
+      {"Спецыялістам падпісваецца акт.", "специалистом", "специалистам"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+TEST(IntoRussian, RendersBelarusianWordsThatTheAnalyserLacksOfGrantsAndSecrets) {
+  const Sense cases[] = {
+      {"Жыллё прадастаўляецца ў першачарговым парадку.", "предоставляется", "прадаст"},
+      {"Камерцыйная тайна ахоўваецца законам.", "коммерческая тайна", "тайно"},
+      {"Пазычанне сродкаў ажыццяўляецца банкам.", "заимствование", "пазыч"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

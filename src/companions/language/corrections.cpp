@@ -420,8 +420,8 @@ Filter Ranking(Language from) {
             WithSingularBeforeANumber(WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(
                 WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
     return from == Language::kBelarusian
-               ? WithCountedPlurals(WithNounsAfterNumerals(
-                     WithGenitivesOfTheirNouns(WithGenitivesOfOpeningNouns(ranked))))
+               ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(
+                     WithGenitivesOfOpeningNouns(WithDativesOfOpeningPersons(ranked)))))
                : WithListsOfSubjectsInThePlural(
                      WithPluralsOfTheirClauses(WithFeminineGenitivesAfterTheirNouns(ranked)));
   };

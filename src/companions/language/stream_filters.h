@@ -179,6 +179,13 @@ std::string WithNounsAfterNumerals(std::string_view stream);
 /// nominatives. A stream of the analyser's readings.
 std::string WithGenitivesOfOpeningNouns(std::string_view stream);
 
+/// A Belarusian sentence that opens with persons in "-ам", and their adjectives, before a verb of
+/// giving opens with the dative plural that names to whom a thing is given, where the instrumental
+/// singular spelt alike would name who gives it: "Маладым спецыялістам жыллё прадастаўляецца" is
+/// "Молодым специалистам", no "Молодым специалистом". An opening "Законам", no person, and one
+/// before another verb, "Інспектарам складаецца пратакол", stay as they are.
+std::string WithDativesOfOpeningPersons(std::string_view stream);
+
 /// A Belarusian noun right after the noun that a preposition governs read as its genitive where it
 /// may be one, "па якасці патомства" is "по качеству потомства", no nominative; but not after a
 /// preposition that opens the sentence, nor before a verb, where it is the subject.
