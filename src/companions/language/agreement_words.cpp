@@ -184,10 +184,7 @@ bool IsAName(std::span<const std::string_view> words, size_t at, Language langua
 bool BeforeAnInfinitive(std::span<const std::string_view> words, size_t at) {
   if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
   const std::string following = ToLower(words[at + 1]);
-  constexpr std::string_view kRussianInfinitives[] = {"ть"_cp, "ться"_cp, "ти"_cp, "чь"_cp};
-  return IsBelarusianInfinitive(words[at + 1]) ||
-         std::ranges::any_of(kRussianInfinitives,
-                             [&](std::string_view ending) { return following.ends_with(ending); });
+  return IsBelarusianInfinitive(words[at + 1]) || EndsAsARussianInfinitive(following);
 }
 
 std::optional<Gender> SingularGenderOf(std::string_view word) {

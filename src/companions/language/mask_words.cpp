@@ -10,6 +10,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/participle_order.h"
 #include "companions/language/participles.h"
+#include "companions/language/phrases.h"
 #include "companions/language/respelling.h"
 #include "companions/language/russian_agreement.h"
 #include "companions/language/spelling.h"
@@ -59,20 +60,16 @@ constexpr std::pair<std::string_view, std::string_view> kNounDativeToGenitive[] 
 }  // namespace
 
 bool TakesAnObject(const std::string& word) {
-  constexpr std::string_view kInfinitives[] = {"ть"_cp, "ти"_cp, "чь"_cp};
   const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
   return !forms.empty() && std::ranges::all_of(forms, [&](const std::string& form) {
-    return !IsOn(WordList::kIntransitiveVerbs, form) &&
-           std::ranges::any_of(kInfinitives,
-                               [&](std::string_view end) { return form.ends_with(end); });
+    return !IsOn(WordList::kIntransitiveVerbs, form) && EndsAsARussianInfinitive(form) &&
+           !form.ends_with("ся"_cp) && !form.ends_with("сь"_cp);
   });
 }
 
 bool IsPluralPredicate(const std::string& word) {
   constexpr std::string_view kVerbEndings[] = {"ются"_cp, "утся"_cp, "ятся"_cp, "атся"_cp, "ют"_cp,
                                                "ут"_cp,   "ят"_cp,   "ат"_cp,   "лись"_cp, "ли"_cp};
-  constexpr std::string_view kInfinitives[] = {"ть"_cp,   "ти"_cp,   "чь"_cp,
-                                               "ться"_cp, "тись"_cp, "чься"_cp};
   constexpr std::string_view kShortEndings[] = {"ны"_cp, "ты"_cp};
   constexpr std::string_view kParticiples[] = {"нный"_cp, "тый"_cp};
   const std::string lower = ToLower(word);
@@ -81,7 +78,7 @@ bool IsPluralPredicate(const std::string& word) {
   };
   const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
   const auto verb = [&](const std::string& form) {
-    return ends_in(form, kInfinitives) && !IsOn(WordList::kGenitiveVerbs, form);
+    return EndsAsARussianInfinitive(form) && !IsOn(WordList::kGenitiveVerbs, form);
   };
   const auto participle = [&](const std::string& form) { return ends_in(form, kParticiples); };
   if (forms.empty()) return false;
@@ -292,8 +289,6 @@ bool ContinuesClause(std::span<const std::string_view> words, size_t at, size_t 
 
 std::optional<std::string> SubjectBeforeHeldVerb(std::span<const std::string_view> words, size_t at,
                                                  bool opens_a_clause, KnownWords& known) {
-  constexpr std::string_view kInfinitives[] = {"ть"_cp,   "ти"_cp,   "чь"_cp,
-                                               "ться"_cp, "тись"_cp, "чься"_cp};
   const size_t next_at = at + 1;
   if (!opens_a_clause || next_at + 1 >= words.size() || !BlankBetween(words[at], words[next_at])) {
     return std::nullopt;
@@ -309,12 +304,8 @@ std::optional<std::string> SubjectBeforeHeldVerb(std::span<const std::string_vie
       !std::ranges::any_of(readings, nominative) || known.HeldBack(word) || !known.HeldBack(next)) {
     return std::nullopt;
   }
-  const auto infinitive = [&](const std::string& form) {
-    return std::ranges::any_of(kInfinitives,
-                               [&](std::string_view end) { return form.ends_with(end); });
-  };
   const std::vector<std::string> forms = DictionaryForms(next, Language::kRussian);
-  const bool verb = !forms.empty() && std::ranges::all_of(forms, infinitive);
+  const bool verb = !forms.empty() && std::ranges::all_of(forms, EndsAsARussianInfinitive);
   if (!verb && !IsOn(WordList::kPredicatives, ToLower(next))) return std::nullopt;
   return Respelling(word, Language::kRussian, Sources::kAny);
 }

@@ -21,19 +21,24 @@ namespace vrk::language {
 
 namespace {
 
-/// Whether a reading is a verb's in the plural, and no infinitive: "устанавливаются".
-bool IsPluralPredicateReading(std::string_view reading) {
-  return (Contains(reading, "<vblex>") || Contains(reading, "<vbser>")) &&
+/// The tags of the verbs that a plural predicate may be: full verbs and "быть", and besides them
+/// modal and auxiliary ones.
+constexpr std::string_view kFullVerbs[] = {"<vblex>", "<vbser>"};
+constexpr std::string_view kAnyVerbs[] = {"<vblex>", "<vbser>", "<vbmod>", "<vaux>", "<vbhaver>"};
+
+/// Whether a reading is a plural verb's of one of `tags`, and no infinitive.
+bool IsPluralVerbOf(std::string_view reading, std::span<const std::string_view> tags) {
+  return std::ranges::any_of(tags, [&](std::string_view tag) { return Contains(reading, tag); }) &&
          Contains(reading, "<pl>") && !Contains(reading, "<inf>");
 }
 
-/// Whether a reading is a finite or modal verb's in the plural: "могут", "исполняют", "обязаны".
-bool IsAnyPluralVerb(std::string_view reading) {
-  constexpr std::string_view kVerbs[] = {"<vblex>", "<vbmod>", "<vbser>", "<vaux>", "<vbhaver>"};
-  return std::ranges::any_of(kVerbs,
-                             [&](std::string_view tag) { return Contains(reading, tag); }) &&
-         Contains(reading, "<pl>") && !Contains(reading, "<inf>");
+/// Whether a reading is a full verb's in the plural: "устанавливаются".
+bool IsPluralPredicateReading(std::string_view reading) {
+  return IsPluralVerbOf(reading, kFullVerbs);
 }
+
+/// Whether a reading is a finite or modal verb's in the plural: "могут", "исполняют", "обязаны".
+bool IsAnyPluralVerb(std::string_view reading) { return IsPluralVerbOf(reading, kAnyVerbs); }
 
 /// Whether a reading is the genitive singular of a feminine noun.
 bool IsFeminineGenitive(std::string_view reading) {

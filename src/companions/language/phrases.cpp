@@ -20,6 +20,12 @@ bool NextToEachOther(std::string_view first, std::string_view second) {
 
 }  // namespace
 
+bool EndsAsARussianInfinitive(std::string_view lower) {
+  constexpr std::string_view kEndings[] = {"ть"_cp,   "ти"_cp,   "чь"_cp,
+                                           "ться"_cp, "тись"_cp, "чься"_cp};
+  return std::ranges::any_of(kEndings, [&](std::string_view end) { return lower.ends_with(end); });
+}
+
 bool IsBelarusianInfinitive(std::string_view word) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(word);
   if (!readings.empty()) {

@@ -26,4 +26,8 @@ std::optional<PhraseMatch> PhraseAt(std::span<const std::string_view> words, siz
 /// tells, unless the speller takes it for a noun in "-сць": "уласнасці" is none.
 bool IsBelarusianInfinitive(std::string_view word);
 
+/// Whether a Russian word in lower case ends as an infinitive does: "рассмотреть", "обратиться",
+/// "беречь".
+bool EndsAsARussianInfinitive(std::string_view lower);
+
 }  // namespace vrk::language
