@@ -11,25 +11,25 @@ namespace vrk::language {
 
 namespace {
 
+/// A rule of agreement: the word at `at` as it agrees, or nothing where the rule does not hold.
+using Rule = std::optional<std::string> (*)(std::span<const std::string_view> words, size_t at);
+
+/// The rules of each language's words of their own, asked in this order before those that all
+/// share; the first that holds decides.
+constexpr Rule kRussianRules[] = {RussianRelativeInGender,          RussianPredicateInGender,
+                                  AuxiliaryInGenderOfSubject,       PredicativeAfterAuxiliary,
+                                  ShortParticipleInGenderOfSubject, ShortPredicateOfCondition,
+                                  ShortPredicateAfterRelative,      ShortAdjectiveBeforeInfinitive,
+                                  RussianObliqueGenderAfterTheComma};
+constexpr Rule kBelarusianRules[] = {BelarusianPastInGenderOfSubject, PredicateAfterBe,
+                                     ModalInGenderOfSubject};
+
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,
                                              Language language) {
-  if (language == Language::kRussian) {
-    if (auto relative = RussianRelativeInGender(words, at)) return relative;
-    if (auto predicate = RussianPredicateInGender(words, at)) return predicate;
-    if (auto auxiliary = AuxiliaryInGenderOfSubject(words, at)) return auxiliary;
-    if (auto participle = PredicativeAfterAuxiliary(words, at)) return participle;
-    if (auto participle = ShortParticipleInGenderOfSubject(words, at)) return participle;
-    if (auto predicate = ShortPredicateOfCondition(words, at)) return predicate;
-    if (auto predicate = ShortPredicateAfterRelative(words, at)) return predicate;
-    if (auto predicate = ShortAdjectiveBeforeInfinitive(words, at)) return predicate;
-    if (auto oblique = RussianObliqueGenderAfterTheComma(words, at)) return oblique;
-  } else if (auto past = BelarusianPastInGenderOfSubject(words, at)) {
-    return past;
-  } else if (auto predicate = PredicateAfterBe(words, at)) {
-    return predicate;
-  } else if (auto modal = ModalInGenderOfSubject(words, at)) {
-    return modal;
+  for (const Rule rule : language == Language::kRussian ? std::span<const Rule>(kRussianRules)
+                                                        : std::span<const Rule>(kBelarusianRules)) {
+    if (auto changed = rule(words, at)) return changed;
   }
   const std::string lower = ToLower(words[at]);
   if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
