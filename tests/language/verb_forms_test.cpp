@@ -62,6 +62,28 @@ TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, PutAParticiplesPhraseAfterTheGenitivesOfItsNoun) {
+  const Sense cases[] = {
+      // The clause speaks of the noun, in the nominative, whatever case the participle is in.
+      {"Если вступившим в силу приговором суда установлена вина, иск удовлетворяется.",
+       "калі прыгаворам суда, які ўступіў у сілу, устаноўлена", "якім"},
+      {"Исполнение не вступившего в законную силу постановления судьи не допускается.",
+       "пастановы суддзі, якая не ўступіла ў законную сілу,", "якога"},
+      // Where the genitive agrees with the participle too, the clause is the noun's.
+      {"Иск удовлетворен на основании вступившего в законную силу решения суда.",
+       "рашэння суда, якое ўступіла ў законную сілу", "які ўступіў"},
+      {"Взыскание производится на основании не вступившего в силу решения суда первой инстанции.",
+       "рашэння суда першай інстанцыі, якое не ўступіла ў сілу", "які"},
+      // Over a genitive that the analyser lacks.
+      {"Документ вручается прибывшему в суд представителю истца.",
+       "прадстаўніку ісца, які прыбыў у суд", "якому"},
+      // A noun that may be the object of the verb before is none of the noun's genitives.
+      {"Организация обязана выполнить в отношении любого обратившегося к ней лица мероприятия.", "",
+       "мерапрыемства, якое"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, PutAPassiveParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // With its agent in the instrumental, which is not its noun.

@@ -19,10 +19,17 @@ namespace vrk::language {
 namespace {
 
 /// A participle's phrase and its noun: the words from `first`, a "не" or the participle, to the
-/// noun at `noun`, which goes before the others with its adjectives from `group`.
+/// noun at `noun`, which goes before the others with its adjectives from `group` and its genitives
+/// up to `tail`. A participle that would read as a genitive's there is written as the clause
+/// `relative` of "который" and its verb.
 struct Phrase {
-  size_t first, participle, group, noun;
+  size_t first, participle, group, noun, tail;
+  std::optional<std::string> relative;
 };
+
+/// The Russian relative pronoun of a clause, by `Agreement`.
+constexpr std::string_view kRussianRelatives[] = {"который"_cp, "которая"_cp, "которое"_cp,
+                                                  "которые"_cp};
 
 std::string_view Between(std::string_view first, std::string_view second) {
   const char* end = first.data() + first.size();
@@ -59,10 +66,11 @@ bool InCapitals(std::string_view word) { return word.size() > 1 && ToUpper(word)
 
 /// Whether a word before a participle makes it part of something else: an adjective,
 /// "Государственный служащий", or an adverb or a conjunction, which a clause after a comma may
-/// begin with, "лица, несвоевременно внесшие".
+/// begin with, "лица, несвоевременно внесшие". A conjunction that opens a clause, "если", opens the
+/// participle's phrase as well.
 bool JoinsWhatComesBefore(std::string_view word) {
   if (IsJoiningConjunction(word)) return false;
-  constexpr std::string_view kTags[] = {"<adj>", "<adv>", "<cnjcoo>", "<cnjsub>"};
+  constexpr std::string_view kTags[] = {"<adj>", "<adv>", "<cnjcoo>"};
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }
 
@@ -149,6 +157,72 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
   }
   const bool sign_follows = next < words.size() && next - at <= most;
   return sign_follows || next == words.size() ? genitive_noun : std::nullopt;
+}
+
+/// Whether the clause of the word at `at` has a verb before it that takes an object and no
+/// accusative yet, which a noun after the phrase at `at` may be: "выполнить в отношении любого
+/// обратившегося к ней лица мероприятия" are measures that are taken, no measures of the person.
+bool ObjectToCome(std::span<const std::string_view> words, size_t at) {
+  for (size_t back = at; back > 0 && Between(words[back - 1], words[back]) == " "; --back) {
+    const std::string_view word = words[back - 1];
+    if (AnyReading(word, "<n>") && AnyReading(word, "<acc>")) return false;
+    if (IsVerbOfItsOwn(word) && AnyReading(word, "<tv>")) return true;
+  }
+  return false;
+}
+
+/// Whether a word that the analyser lacks ends as a Russian noun's genitive singular may, and as
+/// no short form, "обязана", nor a reflexive verb, "привлекается": "истца", "инстанции".
+bool MayBeAGenitiveNoun(std::string_view word) {
+  constexpr std::string_view kEndings[] = {"а"_cp, "я"_cp, "и"_cp, "ы"_cp};
+  constexpr std::string_view kShortForms[] = {"на"_cp, "ны"_cp, "та"_cp, "ты"_cp, "ся"_cp};
+  const std::string lower = ToLower(word);
+  const auto ends_in = [&](std::span<const std::string_view> endings) {
+    return std::ranges::any_of(endings, [&](std::string_view end) { return lower.ends_with(end); });
+  };
+  return Lexicon::Of(Language::kRussian).Readings(lower).empty() && ends_in(kEndings) &&
+         !ends_in(kShortForms);
+}
+
+/// The last word of the genitive phrase that follows the noun at `noun` and depends on it, over
+/// adjectives, ordinals and nouns joined by blanks: "суда" of "решения суда", "инстанции" of
+/// "решения суда первой инстанции", also where the analyser lacks the noun, "представителю истца".
+/// A noun that may be the accusative of an object still to come
+/// ends it. The noun itself where no genitive follows.
+size_t LastGenitiveOf(std::span<const std::string_view> words, size_t noun, bool object_to_come) {
+  constexpr size_t kMostWords = 3;
+  size_t last = noun;
+  for (size_t next = noun + 1; next < words.size() && next - noun <= kMostWords &&
+                               Between(words[next - 1], words[next]) == " ";
+       ++next) {
+    const std::string_view word = words[next];
+    if (MayBeAGenitiveNoun(word)) {
+      last = next;
+      continue;
+    }
+    if (!AnyReading(word, "<gen>") || IsVerbOfItsOwn(word) || AnyReading(word, "<pr>") ||
+        AnyReading(word, "<cnjcoo>")) {
+      break;
+    }
+    if (AnyReading(word, "<n>")) {
+      if (object_to_come && AnyReading(word, "<acc>")) break;
+      last = next;
+    } else if (!AnyReading(word, "<adj>") && !AnyReading(word, "<ord>")) {
+      break;
+    }
+  }
+  return last;
+}
+
+/// The Russian clause of "который" and the verb for a participle that speaks of `noun`:
+/// "вступившего ... решения" is "которое вступило". Nothing where the speller knows no such verb
+/// form.
+std::optional<std::string> RussianRelative(std::string_view participle, std::string_view noun) {
+  const std::optional<Agreement> agreement = AgreementInRussian(participle, noun);
+  if (!agreement) return std::nullopt;
+  const std::optional<std::string> verb = RussianClauseVerb(participle, *agreement);
+  if (!verb) return std::nullopt;
+  return Concat(kRussianRelatives[static_cast<size_t>(*agreement)], " ", *verb);
 }
 
 /// Whether the glossary renders a participle otherwise than as a clause: as an adjective,
@@ -250,15 +324,18 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   // A participle alone before its noun, "действующее законодательство", stays an adjective,
   // unless Belarusian has none of it. Nor does it move where a clause follows the noun already.
   if (!noun) return std::nullopt;
+  // The noun's genitives go with it, "вступившим в законную силу решением суда", and the clause
+  // follows them.
+  const size_t tail = LastGenitiveOf(words, *noun, ObjectToCome(words, first));
   const bool clause_follows =
-      *noun + 1 < words.size() && Between(words[*noun], words[*noun + 1]) == ", ";
+      tail + 1 < words.size() && Between(words[tail], words[tail + 1]) == ", ";
   if (*noun == at + 1 && (!HasNoBelarusianParticiple(words[at]) || clause_follows)) {
     return std::nullopt;
   }
-  // A genitive after the noun carries its phrase on, and the clause cannot come between.
-  // Nor can it where another noun joins this one, "находящиеся в собственности земли и леса".
-  const bool ends = *noun + 1 == words.size() || Between(words[*noun], words[*noun + 1]) != " ";
-  if (!ends && (AnyReading(words[*noun + 1], "<gen>") || JoinsANoun(words, *noun + 1))) {
+  // A genitive after those carries the phrase on, and the clause cannot come between. Nor can it
+  // where another noun joins this one, "находящиеся в собственности земли и леса".
+  const bool ends = tail + 1 == words.size() || Between(words[tail], words[tail + 1]) != " ";
+  if (!ends && (AnyReading(words[tail + 1], "<gen>") || JoinsANoun(words, tail + 1))) {
     return std::nullopt;
   }
   // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки", and
@@ -277,7 +354,14 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
       return std::nullopt;
     }
   }
-  return Phrase{first, at, group, *noun};
+  // After a genitive that agrees with it as well, "вступившего в законную силу решения суда",
+  // the participle would speak of that one: its clause says which noun it speaks of.
+  Phrase phrase{first, at, group, *noun, tail, std::nullopt};
+  if (tail != *noun && NounOfParticiple(words, tail, words[at]) != *noun) {
+    phrase.relative = RussianRelative(words[at], words[*noun]);
+    if (!phrase.relative) return std::nullopt;
+  }
+  return phrase;
 }
 
 /// The text of `phrase` put after its noun: the noun, a comma, the phrase, and a comma before the
@@ -286,16 +370,25 @@ std::string Moved(std::span<const std::string_view> words, const Phrase& phrase)
   const std::string_view first = words[phrase.first];
   const std::string_view last = words[phrase.group - 1];
   const std::string_view group = words[phrase.group];
-  const std::string_view end = words[phrase.noun];
+  const std::string_view end = words[phrase.tail];
   std::string noun(group.data(), end.data() + end.size() - group.data());
   std::string moved(first.data(), last.data() + last.size() - first.data());
   if (moved.front() != ToLower(moved.front())) {
     moved.front() = ToLower(moved.front());
     noun.front() = ToUpper(noun.front());
   }
+  if (phrase.relative) {
+    // The pronoun opens the clause, before its "не", and the verb stands for the participle.
+    const std::string_view participle = words[phrase.participle];
+    const size_t at = participle.data() - first.data();
+    const size_t blank = phrase.relative->find(' ');
+    moved = Concat(std::string_view(*phrase.relative).substr(0, blank), " ", moved.substr(0, at),
+                   std::string_view(*phrase.relative).substr(blank + 1),
+                   moved.substr(at + participle.size()));
+  }
   const bool sign_follows =
-      phrase.noun + 1 < words.size() && Between(words[phrase.noun], words[phrase.noun + 1]) != " ";
-  const bool at_end = phrase.noun + 1 == words.size();
+      phrase.tail + 1 < words.size() && Between(words[phrase.tail], words[phrase.tail + 1]) != " ";
+  const bool at_end = phrase.tail + 1 == words.size();
   return Concat(noun, ", ", moved, sign_follows || at_end ? "" : ",");
 }
 
@@ -403,8 +496,8 @@ std::string WithParticiplesAfterTheirNouns(std::string_view text) {
     const size_t begin = words[phrase->first].data() - text.data();
     if (begin < done) continue;
     result += Concat(text.substr(done, begin - done), Moved(words, *phrase));
-    done = words[phrase->noun].data() + words[phrase->noun].size() - text.data();
-    at = phrase->noun;
+    done = words[phrase->tail].data() + words[phrase->tail].size() - text.data();
+    at = phrase->tail;
   }
   return Concat(result, text.substr(done));
 }

@@ -134,16 +134,19 @@ std::optional<std::string> PastPluralOfFeminine(std::string_view feminine) {
   return plural;
 }
 
-/// The participle's verb in the form that the clause takes, translated, when the Russian speller
-/// knows that form. The participle is in lower case.
-std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender,
-                                  std::span<const Agreement> russian_genders) {
+/// Each Russian verb form that the clause of a participle in lower case may take, in the gender or
+/// number that `agreement` gives for the participle's ending, with the stem that it is made of and
+/// the row of its suffix: "вступившего" takes "вступил", "вступило" or "вступили". The first that
+/// `visit` accepts wins. Only a form that the Russian speller knows counts.
+template <typename AgreementOf, typename Visit>
+std::optional<std::string> ForEachClauseVerb(const std::string& participle,
+                                             const AgreementOf& agreement, const Visit& visit) {
   std::string word = participle;
   const bool reflexive = word.ends_with("ся"_cp);
   if (reflexive) word.resize(word.size() - 2);
   for (const ParticipleEnding& ending : kParticipleEndings) {
     if (!word.ends_with(ending.ending)) continue;
-    const Agreement agreement = ClauseAgreement(ending, gender, russian_genders);
+    const Agreement form = agreement(ending);
     const std::string_view stem_and_suffix =
         std::string_view(word).substr(0, word.size() - ending.ending.size());
     for (const ParticipleSuffix& row : kParticipleSuffixes) {
@@ -152,26 +155,40 @@ std::optional<std::string> Clause(const std::string& participle, std::optional<A
           stem_and_suffix.substr(0, stem_and_suffix.size() - row.suffix.size());
       constexpr size_t kMinStem = 3;
       if (stem.size() < kMinStem) continue;
-      const size_t form = static_cast<size_t>(agreement);
-      std::string verb = Concat(stem, NthAlternative(row.forms, form));
+      std::string verb = Concat(stem, NthAlternative(row.forms, static_cast<size_t>(form)));
       if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
-      std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
-      if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
-      const bool past_plural = !row.present && agreement == Agreement::kPlural;
-      if (past_plural && !reflexive && translation && ReadsAsNoVerb(*translation)) {
-        translation = PastPluralOfFeminine(
-            Concat(stem, NthAlternative(row.forms, static_cast<size_t>(Agreement::kFeminine))));
-      }
-      // The glossary's verb may be a phrase: "нуждаются" is "маюць патрэбу".
-      const auto fits = [](std::string_view part) {
-        return FitsAlphabet(part, Language::kBelarusian);
-      };
-      if (!translation || !std::ranges::all_of(Split(*translation, " "), fits)) continue;
-      return Concat(kBelarusianRelatives[form], " ", *translation);
+      if (auto found = visit(verb, stem, row, form, reflexive)) return found;
     }
   }
   return std::nullopt;
+}
+
+/// The participle's verb in the form that the clause takes, translated, when the Russian speller
+/// knows that form. The participle is in lower case.
+std::optional<std::string> Clause(const std::string& participle, std::optional<Agreement> gender,
+                                  std::span<const Agreement> russian_genders) {
+  const auto agreement = [&](const ParticipleEnding& ending) {
+    return ClauseAgreement(ending, gender, russian_genders);
+  };
+  const auto translated = [](const std::string& verb, std::string_view stem,
+                             const ParticipleSuffix& row, Agreement form,
+                             bool reflexive) -> std::optional<std::string> {
+    std::optional<std::string> translation = Respelling(verb, Language::kRussian, Sources::kAny);
+    if (!translation && verb == stem && !reflexive) translation = MasculinePastWithoutL(stem);
+    const bool past_plural = !row.present && form == Agreement::kPlural;
+    if (past_plural && !reflexive && translation && ReadsAsNoVerb(*translation)) {
+      translation = PastPluralOfFeminine(
+          Concat(stem, NthAlternative(row.forms, static_cast<size_t>(Agreement::kFeminine))));
+    }
+    // The glossary's verb may be a phrase: "нуждаются" is "маюць патрэбу".
+    const auto fits = [](std::string_view part) {
+      return FitsAlphabet(part, Language::kBelarusian);
+    };
+    if (!translation || !std::ranges::all_of(Split(*translation, " "), fits)) return std::nullopt;
+    return Concat(kBelarusianRelatives[static_cast<size_t>(form)], " ", *translation);
+  };
+  return ForEachClauseVerb(participle, agreement, translated);
 }
 
 std::span<const PassiveEnding> PassiveEndings(Language language) {
@@ -463,6 +480,12 @@ std::optional<std::string> AttributiveParticiple(std::string_view participle) {
     if (stem) return Concat(*stem, form.ending->belarusian);
   }
   return std::nullopt;
+}
+
+std::optional<std::string> RussianClauseVerb(std::string_view participle, Agreement agreement) {
+  return ForEachClauseVerb(
+      PlainSpelling(ToLower(participle)), [&](const ParticipleEnding&) { return agreement; },
+      [](const std::string& verb, auto&&...) { return std::optional<std::string>(verb); });
 }
 
 std::optional<std::string> RelativeClause(std::string_view participle, std::string_view noun) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "companions/language/gender.h"
 #include "companions/language/language.h"
 #include "companions/language/respelling.h"
 #include "companions/language/transducer.h"
@@ -19,6 +20,12 @@ namespace vrk::language {
 /// these kinds. Nothing for a word that is none, or whose verb has no translation. Code page 1251,
 /// in lower case.
 std::optional<std::string> RelativeClause(std::string_view participle, std::string_view noun);
+
+/// The Russian verb form of the clause of a participle, in the gender or number `agreement` of its
+/// noun: "вступившего" of a neuter is "вступило", "находящимся" of a plural "находятся", and
+/// "утверждаемого" of a neuter "утверждается". Nothing for a word that is none, or whose form the
+/// Russian speller does not know. Code page 1251, in lower case.
+std::optional<std::string> RussianClauseVerb(std::string_view participle, Agreement agreement);
 
 /// The other language's passive past participle for the dictionary form of one in `from`, as a
 /// dictionary form: the participle of its verb's translation from `sources`, "уплаченный" of

@@ -37,21 +37,34 @@ std::string_view Between(std::string_view first, std::string_view second) {
   return std::string_view(end, second.data() - end);
 }
 
-}  // namespace
-
-bool AgreesInRussian(std::string_view modifier, std::string_view noun) {
+/// The reading of `noun` as a noun that agrees with a reading of `modifier`, if one does.
+std::optional<Reading> AgreeingNounReading(std::string_view modifier, std::string_view noun) {
   Lexicon& lexicon = Lexicon::Of(Language::kRussian);
   std::vector<Reading> modifiers = lexicon.Readings(ToLower(modifier));
   // A participle that the analyser lacks reads by its ending: "хранящаяся".
   if (modifiers.empty()) modifiers = ActiveParticipleReadings(modifier);
   if (modifiers.empty()) modifiers = PresentPassiveParticipleReadings(modifier);
-  const std::vector<Reading> nouns = lexicon.Readings(ToLower(noun));
-  return std::ranges::any_of(nouns, [&](const Reading& of_noun) {
-    return Contains(of_noun.output, "<n>") &&
-           std::ranges::any_of(modifiers, [&](const Reading& of_modifier) {
-             return ReadingsAgree(of_modifier.output, of_noun.output);
-           });
-  });
+  for (const Reading& of_noun : lexicon.Readings(ToLower(noun))) {
+    const bool agrees = Contains(of_noun.output, "<n>") &&
+                        std::ranges::any_of(modifiers, [&](const Reading& of_modifier) {
+                          return ReadingsAgree(of_modifier.output, of_noun.output);
+                        });
+    if (agrees) return of_noun;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool AgreesInRussian(std::string_view modifier, std::string_view noun) {
+  return AgreeingNounReading(modifier, noun).has_value();
+}
+
+std::optional<Agreement> AgreementInRussian(std::string_view modifier, std::string_view noun) {
+  const std::optional<Reading> reading = AgreeingNounReading(modifier, noun);
+  if (!reading) return std::nullopt;
+  if (Contains(reading->output, "<pl>")) return Agreement::kPlural;
+  return NounGenderIn(reading->output);
 }
 
 std::optional<size_t> NounOfParticiple(std::span<const std::string_view> words, size_t last,
