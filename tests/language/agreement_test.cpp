@@ -27,9 +27,11 @@ TEST(TranslationAgreement, GivesAClauseTheNounThatItsParticipleAgreesWith) {
 }
 
 TEST(TranslationAgreement, GivesAClauseOfAnUnknownNounTheSameGenderAmongOtherSentences) {
-  // A noun that the analyser lacks and a plural one are no one key of the clauses remembered.
+  // A noun that the analyser lacks and a plural one are no one key of the clauses remembered; one
+  // that it lacks in "-ам" is a plural too.
   const Sense cases[] = {
-      {"Инвалидам, получившим увечье, выплачивается пособие.", "атрымаў", ""},
+      {"Заявление подписано инвалидом, получившим увечье.", "інвалідам, які атрымаў", ""},
+      {"Инвалидам, получившим увечье, выплачивается пособие.", "інвалідам, якія атрымалі", ""},
       {"Гражданам, получившим увечье, выплачивается пособие.", "грамадзянам, якія атрымалі", ""},
   };
   ExpectSenses(cases, Language::kRussian);

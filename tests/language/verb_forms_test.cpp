@@ -84,6 +84,24 @@ TEST(VerbForms, PutAParticiplesPhraseAfterTheGenitivesOfItsNoun) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, GiveAClauseTheNumberOfTheNounThatItsParticipleAgreesWith) {
+  const Sense cases[] = {
+      // The noun far back over a list of its genitive's adjectives, not the genitive.
+      {"Льготы предоставляются работникам предприятий лесного, рыбного и сельского хозяйства, "
+       "получившим там жилье.",
+       "гаспадаркі, якія атрымалі", "якая атрымала"},
+      // A plural that the analyser lacks is read by its ending.
+      {"Поддержка оказывается субъектам, ведущим предпринимательскую деятельность.",
+       "суб'ектам, якія вядуць", "які вядзе"},
+      {"Взносы уплачиваются по таксам, утверждаемым советом.", "якія зацвярджаюцца саветам",
+       "які зацвярджаецца"},
+      // A clause after ", а также" goes on from the one before it, with a pronoun of its own.
+      {"Льготы даются гражданам, имеющим детей, а также находящимся на иждивении.",
+       "а таксама якія знаходзяцца на ўтрыманні", "якім"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, PutAPassiveParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // With its agent in the instrumental, which is not its noun.

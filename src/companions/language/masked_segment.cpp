@@ -265,13 +265,18 @@ class MaskedSegment::Masker {
   /// The stages make a clause of an active participle too, but of a pronoun in the noun's case
   /// and a verb without its "-ся": "асобай, якім знаходзіць". The subject is the nominative.
   static bool TakeActiveParticiple(Walk& walk, const std::string& word) {
-    if (walk.from != Language::kRussian || !walk.AfterACommaAt() ||
+    // After ", а также" one goes on from the clause before: "имеющим ..., а также находящимся".
+    const bool also =
+        walk.from == Language::kRussian && walk.open && FollowsACommaAndAlso(walk.words, walk.at) &&
+        walk.sentences.SentenceStart(walk.open->start) == walk.sentences.SentenceStart(walk.at) &&
+        EndsAsTheClausesParticiple(walk.words, walk.open->start, walk.at);
+    if (walk.from != Language::kRussian || !(walk.AfterACommaAt() || also) ||
         !(walk.known.IsActiveParticiple(word) ||
           IsParticipleReadAsAdjective(walk.words, walk.at)) ||
         IsSubjectOfWhatFollows(walk.words, walk.at)) {
       return false;
     }
-    const size_t noun = NounOfParticipleAt(walk.words, walk.at - 1, word);
+    const size_t noun = also ? walk.open->noun : NounOfParticipleAt(walk.words, walk.at - 1, word);
     const auto clause = RelativeClause(word, walk.words[noun]);
     if (!clause) return false;
     walk.gap += *clause;

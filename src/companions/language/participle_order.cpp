@@ -1,6 +1,7 @@
 #include "companions/language/participle_order.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <utility>
@@ -454,6 +455,26 @@ bool EndsAsTheClausesParticiple(std::span<const std::string_view> words, size_t 
     if (participle(words[word])) return ending(words[word]) == own;
   }
   return false;
+}
+
+/// The conjunctions after a comma that join a clause to the one before it, word by word.
+constexpr std::array<std::string_view, 2> kAlsoAfterAComma[] = {{"а"_cp, "также"_cp},
+                                                                {"а"_cp, "равно"_cp}};
+
+bool FollowsACommaAndAlso(std::span<const std::string_view> words, size_t at) {
+  constexpr size_t kWords = 2;
+  if (at <= kWords || !Contains(Between(words[at - kWords - 1], words[at - kWords]), ',')) {
+    return false;
+  }
+  return std::ranges::any_of(kAlsoAfterAComma, [&](const auto& row) {
+    for (size_t word = 0; word < kWords; ++word) {
+      const size_t place = at - kWords + word;
+      if (ToLower(words[place]) != row[word] || Between(words[place], words[place + 1]) != " ") {
+        return false;
+      }
+    }
+    return true;
+  });
 }
 
 /// The pronouns in the cases of a participle's object, which Russian may put before it.

@@ -41,6 +41,11 @@ bool IsJoiningConjunction(std::string_view word);
 /// животных локальных и исчезающих пород" joins an adjective of another noun.
 bool EndsAsTheClausesParticiple(std::span<const std::string_view> words, size_t start, size_t at);
 
+/// Whether the Russian word at `at` follows a comma and a conjunction that joins what follows to
+/// the clause before the comma, as the participle of a clause that goes on from that one:
+/// "имеющим задолженность, а также находящимся в процессе ликвидации".
+bool FollowsACommaAndAlso(std::span<const std::string_view> words, size_t at);
+
 /// Whether a word, in whichever language's analyser knows it, is an adverb: "активно",
 /// "актыўна".
 bool IsAdverb(std::string_view word);

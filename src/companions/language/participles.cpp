@@ -28,10 +28,22 @@ std::string_view NthAlternative(std::string_view alternatives, size_t place) {
   return Before(alternatives, "|");
 }
 
+/// The endings of a Russian noun's plural in the oblique cases, which no singular of a noun has
+/// that a participle's clause speaks of: "субъектам", "таксам", "лицах".
+constexpr std::string_view kObliquePluralEndings[] = {"ам"_cp,  "ям"_cp, "ами"_cp,
+                                                      "ями"_cp, "ах"_cp, "ях"_cp};
+
 /// The Belarusian gender of a Russian noun in the singular, the plural for a noun that is only a
-/// plural, "лицам"; none for another word.
+/// plural, "лицам", or that the analyser lacks and ends as a plural does, "субъектам"; none for
+/// another word.
 std::optional<Agreement> GenderOf(std::string_view noun) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(noun);
+  if (readings.empty()) {
+    const std::string lower = ToLower(noun);
+    const bool plural = std::ranges::any_of(
+        kObliquePluralEndings, [&](std::string_view end) { return lower.ends_with(end); });
+    return plural ? std::optional(Agreement::kPlural) : std::nullopt;
+  }
   const auto noun_in = [&](std::string_view number) {
     return std::ranges::any_of(readings, [&](const Reading& reading) {
       return Contains(reading.output, "<n>") && Contains(reading.output, number);

@@ -37,6 +37,20 @@ std::string_view Between(std::string_view first, std::string_view second) {
   return std::string_view(end, second.data() - end);
 }
 
+/// Whether what stands between two words may join the words of one phrase: a blank, a hyphen, or
+/// the comma of a list, "среднего, специального".
+bool IsWithinAPhrase(std::string_view between) {
+  return between == " " || between == "-" || between == ", ";
+}
+
+/// Whether a word is a verb of a tense, or an infinitive, which ends a noun's phrase.
+bool IsVerbOfItsOwn(std::string_view word) {
+  constexpr std::string_view kTags[] = {"<inf>", "<pres>", "<past>", "<fut>", "<imp>"};
+  return std::ranges::any_of(kTags, [&](std::string_view tag) {
+    return Lexicon::Of(Language::kRussian).HasReadingWith(word, tag);
+  });
+}
+
 /// The reading of `noun` as a noun that agrees with a reading of `modifier`, if one does.
 std::optional<Reading> AgreeingNounReading(std::string_view modifier, std::string_view noun) {
   Lexicon& lexicon = Lexicon::Of(Language::kRussian);
@@ -75,6 +89,15 @@ std::optional<size_t> NounOfParticiple(std::span<const std::string_view> words, 
     --back;
     if (AgreesInRussian(participle, words[back])) return back;
     if (back == 0 || Between(words[back - 1], words[back]) != " ") break;
+  }
+  // Or one further back over a list of its genitive's adjectives, where no verb comes between:
+  // "выпускникам учреждений среднего, специального и высшего образования, получавшим".
+  constexpr size_t kMostWordsFar = 12;
+  for (size_t back = last + 1; back > 0 && last + 1 - back < kMostWordsFar;) {
+    --back;
+    if (IsVerbOfItsOwn(words[back])) break;
+    if (AgreesInRussian(participle, words[back])) return back;
+    if (back == 0 || !IsWithinAPhrase(Between(words[back - 1], words[back]))) break;
   }
   return std::nullopt;
 }

@@ -22,7 +22,9 @@ std::optional<Agreement> AgreementInRussian(std::string_view modifier, std::stri
 /// The place of the noun that a Russian participle after the comma that follows `words[last]`
 /// speaks of: that word where it agrees with it, or else the nearest noun further back in its
 /// phrase that does, over words joined by blanks alone: in "Ветеранам труда, достигшим" the
-/// veterans reach the age, not the labour. Nothing where no noun of the phrase agrees.
+/// veterans reach the age, not the labour. Where none of those does, the nearest that does over
+/// the commas of a list and up to a verb: "выпускникам учреждений среднего и высшего образования,
+/// получавшим" speaks of graduates. Nothing where no noun agrees.
 std::optional<size_t> NounOfParticiple(std::span<const std::string_view> words, size_t last,
                                        std::string_view participle);
 
