@@ -102,6 +102,13 @@ TEST(VerbForms, GiveAClauseTheNumberOfTheNounThatItsParticipleAgreesWith) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, KeepAParticipleThatTheGlossaryRendersAsAnAdjectiveOneBeforeAnUnknownNoun) {
+  const Sense cases[] = {
+      {"Долги умершего пайщика погашаются из наследства.", "даўгі памерлага пайшчыка", "якога"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, PutAPassiveParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // With its agent in the instrumental, which is not its noun.

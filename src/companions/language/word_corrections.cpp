@@ -368,6 +368,19 @@ void DropReadingsNeverMeant(Readings& parts) {
   }
 }
 
+/// Nor is a word that the glossary renders as an adjective its verb's participle: "умершего
+/// пайщика" is "памерлага пайшчыка", of which the rules would make a clause, "якога памёр", where
+/// they do not know the noun.
+void DropParticiplesOfTheGlossarysAdjectives(Readings& parts, Language from) {
+  const auto glossarys_adjective = [&](std::string_view reading) {
+    return Contains(reading, "<adj>") && IsGlossarysReading(reading, from);
+  };
+  if (!AnyReading(parts, glossarys_adjective)) return;
+  parts.erase(std::remove_if(parts.begin() + 1, parts.end(),
+                             [](std::string_view reading) { return Contains(reading, "<pp>"); }),
+              parts.end());
+}
+
 /// Nor is a Belarusian "-ае", "-ое" or "-яе" a feminine genitive, whose ending legislation writes
 /// "-ай", "-ой" or "-яй": the analyser's older reading of "якое" and "надзвычайнае" as one would
 /// make the pronoun of "Рашэнне, якое з'яўляецца" a "которой". The written word is in UTF-8.
@@ -400,6 +413,7 @@ std::string WithLikelyReadings(std::string word, Language from) {
   DropComparativesOfAgreeing(parts);
   DropReadingsNeverMeant(parts);
   DropOldFeminineGenitives(parts, from);
+  DropParticiplesOfTheGlossarysAdjectives(parts, from);
   // A participle that is also an adjective stays the adjective, even where the glossary names its
   // verb: the generator inflects the adjective, "вызначанай", and the rules carry a participle as
   // a verb of its own, whose oblique forms come out wrong, "па кошце, вызначанае".
