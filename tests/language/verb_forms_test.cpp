@@ -264,5 +264,15 @@ TEST(VerbForms, KeepTheTenseAndTheVerbOfAPast) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, KeepAPassiveVerbReflexive) {
+  // The analyser reads these as passives, which the generator does not make.
+  const Sense cases[] = {
+      {"Каждому гарантируется свобода мысли.", "кожнаму гарантуецца свабода", "гарантуе "},
+      {"Выпускникам гарантируются рабочие места.", "гарантуюцца рабочыя месцы", "гарантуюць"},
+      {"Свидетель вызывается повесткой.", "сведка выклікаецца павесткай", "выклікае "},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -234,6 +234,45 @@ std::optional<std::string> PrepositionAs(std::string_view source, const std::str
 
 namespace {
 
+/// The Belarusian reflexive verb of a plain one, in UTF-8 as the stream writes it: "гарантавацца"
+/// of "гарантаваць". Empty for another word.
+std::string ReflexiveOf(std::string_view verb) {
+  constexpr std::pair<std::string_view, std::string_view> kEndings[] = {{"ць", "цца"},
+                                                                        {"ці", "ціся"}};
+  for (const auto& [plain, reflexive] : kEndings) {
+    if (verb.ends_with(plain)) return Concat(verb.substr(0, verb.size() - plain.size()), reflexive);
+  }
+  return {};
+}
+
+/// A Russian verb that the analyser reads as a passive, "гарантируется", is the Belarusian
+/// reflexive, "гарантуецца": the generator makes no passive, and the stages would drop the
+/// "-ся", "гарантуе". Each translation of a verb that the speller spells becomes its reflexive, in
+/// the source's aspect, which the generator makes by rule. One word of the stream, in UTF-8.
+std::string WithReflexivesOfPassives(std::string word, Language from) {
+  const std::string_view source = Before(word, "/");
+  if (from != Language::kRussian || source.size() == word.size() || !Contains(source, "<vblex>") ||
+      !Contains(source, "<pass>")) {
+    return word;
+  }
+  const std::string_view aspect = Contains(source, "<perf>") ? "<perf>" : "<impf>";
+  std::string result(source);
+  for (const std::string_view target :
+       Split(std::string_view(word).substr(source.size() + 1), "/")) {
+    const std::string_view verb = Before(target, "<");
+    const std::string reflexive = ReflexiveOf(verb);
+    if (reflexive.empty() || !Lexicon::Of(Language::kBelarusian).Spells(FromUtf8(verb))) {
+      result += Concat("/", target);
+      continue;
+    }
+    std::string tags(target.substr(verb.size()));
+    ReplaceAll(tags, "<pass>", "");
+    ReplaceAll(tags, "<dual>", aspect);
+    result += Concat("/", reflexive, tags);
+  }
+  return result;
+}
+
 /// Whether the analyser of `language` reads a noun's dictionary form, in code page 1251, as the
 /// nominative plural of that same noun and never as a singular nominative: "похороны", "сутки".
 bool IsPluralOnly(const std::string& headword, Language language) {
@@ -283,6 +322,7 @@ std::string CorrectedWord(std::string word, Language from) {
   for (const auto& [short_form, long_form] : kLongParticiples) {
     ReplaceAll(word, short_form, long_form);
   }
+  word = WithReflexivesOfPassives(std::move(word), from);
   const std::string_view source = Before(word, "/");
   std::optional<std::string> term = TermFor(source, from);
   if (!term) {
