@@ -146,6 +146,20 @@ bool DisagreedInRussian(std::string_view word, std::string_view noun) {
   return feminine != (*russian == Gender::kFeminine);
 }
 
+/// Whether the Belarusian word at `at` agrees as it stands with a noun right after it, which is
+/// then its own: "наяўнасці, якаснага стана" lists a second noun.
+bool AgreesWithTheNext(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
+  const std::string lower = ToLower(words[at]);
+  const std::vector<Reading> next =
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at + 1]));
+  return std::ranges::any_of(kBelarusianCaseEndings, [&](const CaseEndings& own) {
+    return std::ranges::any_of(
+               own.endings, [&](std::string_view e) { return !e.empty() && lower.ends_with(e); }) &&
+           HasSingular(next, own.feminine, own.case_tag);
+  });
+}
+
 /// The word before the comma that stands before `words[at]`, or before a "не" and `words[at]`:
 /// the noun that a word after the comma may agree with.
 std::optional<std::string_view> WordBeforeTheComma(std::span<const std::string_view> words,
@@ -242,9 +256,15 @@ std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::str
                                                         size_t at) {
   const std::optional<std::string_view> noun = WordBeforeTheComma(words, at);
   if (!noun) return std::nullopt;
-  const std::optional<NounForm> form = NounFormOf(*noun, Language::kBelarusian);
-  const std::optional<Gender> russian = form ? RussianGenderOf(*noun) : std::nullopt;
-  if (!russian || form->gender != Gender::kFeminine || *russian == Gender::kFeminine) {
+  // The noun may be a plural too, "асобы", which the oblique case of the word tells apart.
+  const std::optional<Gender> gender = OneGenderOf(*noun, Language::kBelarusian);
+  const std::optional<Gender> russian = gender ? RussianGenderOf(*noun) : std::nullopt;
+  if (!russian || *russian == Gender::kPlural || *gender == Gender::kPlural) return std::nullopt;
+  const bool feminine = *gender == Gender::kFeminine;
+  // Only a word that agreed with the Russian noun: "прыбытку, атрыманай" is "атрыманага", and
+  // "асобы, адказнага" "адказнай".
+  if (feminine == (*russian == Gender::kFeminine) || DisagreedInRussian(words[at], *noun) ||
+      AgreesWithTheNext(words, at)) {
     return std::nullopt;
   }
   return InObliqueGenderOf(words[at], *noun, Language::kBelarusian);
