@@ -454,6 +454,28 @@ TEST(TranslationAgreement, GivesAFeminineParticipleAfterItsNounAndCommaTheNounsC
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAnAdjectiveTheGenderOfItsNounOverTheWordsBetween) {
+  const Sense cases[] = {
+      // Over the words that depend on the participle or adjective.
+      {"Причиненный государству вред возмещается виновным.", "прычыненая дзяржаве шкода",
+       "прычынены"},
+      {"Дети занимаются спортом в свободное от занятий время.", "у свабодны ад заняткаў час",
+       "свабоднае"},
+      // After a comma the word speaks of the noun before it, and a feminine whose case is unknown
+      // stays.
+      {"Вред, причиненный здоровью ребенка, возмещается.", "шкода, прычыненая", "прычыненае"},
+      // Over another adjective joined by a conjunction.
+      {"Иск подается по письменному или устному заявлению.", "па пісьмовай ці вуснай заяве",
+       "пісьмовым"},
+      {"Выдаются дипломы среднего специального и высшего образования.",
+       "сярэдняй спецыяльнай і вышэйшай адукацыі", "спецыяльнага"},
+      {"Договор заключается в письменном или электронном виде.", "ў пісьмовым ці электронным", ""},
+      // Before an adjective that the analyser lacks.
+      {"Сведения передаются в любой возможной форме.", "ў любой магчымай форме", "любы"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun) {
   const Sense cases[] = {
       {"Торговля ведется при наличии лицензии, выданной уполномоченным органом.",
