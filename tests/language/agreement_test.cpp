@@ -98,6 +98,14 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
        "інтарэсах якой", "якога"},
       // A Russian noun that an adjective shares its form with has its gender all the same.
       {"Животное, которое не имеет клейма, подлежит учету.", "жывёла, якая", "якое"},
+      // A pronoun that Russian repeats for one noun speaks of it each time, over the noun of a
+      // preposition of several words.
+      {"Товарищество ликвидируется в случае выхода из него всех его участников.",
+       "з яго ўсіх яго ўдзельнікаў", "з яе"},
+      {"Хозяйство прекращается в случае выхода из него всех его членов.",
+       "выхаду з яе ўсіх яе членаў", "яго"},
+      // A pronoun that owns the subject of its clause may speak of the noun right before it.
+      {"При утрате сертификата его дубликат выдается бесплатно.", "сертыфіката яго дублікат", "яе"},
       // A list item after a comma, whose pronoun speaks of the noun before that comma.
       {"В запросе указываются имя лица, сведения о его гражданстве.",
        "асобы, звесткі аб яе грамадзянстве", "яго"},
