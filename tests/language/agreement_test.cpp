@@ -484,6 +484,16 @@ TEST(TranslationAgreement, GivesAnAdjectiveTheGenderOfItsNounOverTheWordsBetween
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, ReadsAGenitivePluralInOvAsNoShortAdjective) {
+  const Sense cases[] = {
+      {"Утверждается перечень видов работ.", "пералік відаў работ", "відавы"},
+      {"Создается ассоциация банков и страховщиков.", "асацыяцыя банкаў", "банкавы"},
+      // Where the analyser gives two adjectives of the spelling.
+      {"Поощряется изучение языков народов.", "вывучэнне моў народаў", "моўны"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun) {
   const Sense cases[] = {
       {"Торговля ведется при наличии лицензии, выданной уполномоченным органом.",
