@@ -100,6 +100,14 @@ TEST(TranslationAgreement, GivesAPronounTheGenderOfTheNounThatItsRussianFormSpok
        "інтарэсах якой", "якога"},
       // A Russian noun that an adjective shares its form with has its gender all the same.
       {"Животное, которое не имеет клейма, подлежит учету.", "жывёла, якая", "якое"},
+      // A pronoun that Russian repeats for one noun speaks of it each time, over the noun of a
+      // preposition of several words.
+      {"Товарищество ликвидируется в случае выхода из него всех его участников.",
+       "з яго ўсіх яго ўдзельнікаў", "з яе"},
+      {"Хозяйство прекращается в случае выхода из него всех его членов.",
+       "выхаду з яе ўсіх яе членаў", "яго"},
+      // A pronoun that owns the subject of its clause may speak of the noun right before it.
+      {"При утрате сертификата его дубликат выдается бесплатно.", "сертыфіката яго дублікат", "яе"},
       // A list item after a comma, whose pronoun speaks of the noun before that comma.
       {"В запросе указываются имя лица, сведения о его гражданстве.",
        "асобы, звесткі аб яе грамадзянстве", "яго"},
@@ -135,6 +143,14 @@ TEST(TranslationAgreement, GivesAPredicateAfterBeTheGenderOfItsBelarusianSubject
       {"Источники информации обязаны представлять сведения.", "абавязаны прадстаўляць", ""},
       {"Лицо, нашедшее клад, содержащий драгоценные металлы, обязано сдать его.",
        "металы, абавязана", "абавязаны"},
+      // A subject with a list of places in its phrase, and a word of duty before another verb.
+      {"Отказ в постановке на учет по месту работы или месту учебы может быть обжалован в суд.",
+       "можа быць абскарджаная", "абскарджаны"},
+      {"Участие граждан в выборах не должно препятствовать работе.",
+       "удзел грамадзян у выбарах "
+       "не павінен перашкаджаць",
+       "павінна"},
+      {"Заключение экспертизы должно содержать выводы.", "павінна змяшчаць", "павінен"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -436,6 +452,46 @@ TEST(TranslationAgreement, GivesAFeminineParticipleAfterItsNounAndCommaTheNounsC
        "да арганізацыі, створанай", "створанае"},
       {"Плата за продукцию, полученную от переработки, вносится.", "прадукцыю, атрыманую", ""},
       {"Размер полученной прибыли определяется.", "атрыманага прыбытку", ""},
+      // A noun of another gender in Russian before the comma, which may be a plural too, and a
+      // masculine for a Russian feminine; a second noun of a list keeps its own adjective.
+      {"Заявление направляется в адрес должностного лица, уполномоченного на проверку.",
+       "службовай асобы, упаўнаважанай", "упаўнаважанага"},
+      {"Часть дохода, полученного от аренды, перечисляется в бюджет.", "даходу, атрыманага", ""},
+      {"Налог исчисляется с прибыли, полученной от продажи акций.", "прыбытку, атрыманага",
+       "атрыманай"},
+      {"Проверяется наличие бумаг, надлежащего состояния зданий.", "належнага стан", "належнай"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesAnAdjectiveTheGenderOfItsNounOverTheWordsBetween) {
+  const Sense cases[] = {
+      // Over the words that depend on the participle or adjective.
+      {"Причиненный государству вред возмещается виновным.", "прычыненая дзяржаве шкода",
+       "прычынены"},
+      {"Дети занимаются спортом в свободное от занятий время.", "у свабодны ад заняткаў час",
+       "свабоднае"},
+      // After a comma the word speaks of the noun before it, and a feminine whose case is unknown
+      // stays.
+      {"Вред, причиненный здоровью ребенка, возмещается.", "шкода, прычыненая", "прычыненае"},
+      // Over another adjective joined by a conjunction.
+      {"Иск подается по письменному или устному заявлению.", "па пісьмовай ці вуснай заяве",
+       "пісьмовым"},
+      {"Выдаются дипломы среднего специального и высшего образования.",
+       "сярэдняй спецыяльнай і вышэйшай адукацыі", "спецыяльнага"},
+      {"Договор заключается в письменном или электронном виде.", "ў пісьмовым ці электронным", ""},
+      // Before an adjective that the analyser lacks.
+      {"Сведения передаются в любой возможной форме.", "ў любой магчымай форме", "любы"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, ReadsAGenitivePluralInOvAsNoShortAdjective) {
+  const Sense cases[] = {
+      {"Утверждается перечень видов работ.", "пералік відаў работ", "відавы"},
+      {"Создается ассоциация банков и страховщиков.", "асацыяцыя банкаў", "банкавы"},
+      // Where the analyser gives two adjectives of the spelling.
+      {"Поощряется изучение языков народов.", "вывучэнне моў народаў", "моўны"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

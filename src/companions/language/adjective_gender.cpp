@@ -54,6 +54,56 @@ bool IsVerbAlone(std::string_view word, Language language) {
   });
 }
 
+/// Whether a Belarusian word is a noun in an oblique case alone, which no adjective before it
+/// agrees with in the nominative: "дзяржаве", "вучобы".
+bool IsObliqueNounAlone(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kBelarusian).Readings(ToLower(word));
+  return !readings.empty() && std::ranges::all_of(readings, [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return Contains(tags, "<n>") && !Contains(tags, "<nom>") && !Contains(tags, "<acc>") &&
+           !Contains(tags, "<prn>");
+  });
+}
+
+/// The place of the noun that a Belarusian adjective or participle at `at` speaks of over the
+/// words that depend on it, a noun of an oblique case alone or after a preposition: "прычынены
+/// дзяржаве шкода", "свабоднае ад вучобы час". None where no such words stand there.
+std::optional<size_t> NounOverItsDependents(std::span<const std::string_view> words, size_t at) {
+  const auto next = [&](size_t from) {
+    return from + 1 < words.size() && Between(words[from], words[from + 1]) == " ";
+  };
+  size_t dependent = at + 1;
+  if (!next(at)) return std::nullopt;
+  // A noun after a preposition is in the case that the preposition governs: "ад вучобы".
+  const bool governed = IsPreposition(words[dependent]) && next(dependent);
+  if (governed) ++dependent;
+  const bool noun = governed ? IsNoun(ToLower(words[dependent]), Language::kBelarusian)
+                             : IsObliqueNounAlone(words[dependent]);
+  if (!noun || !next(dependent)) return std::nullopt;
+  return dependent + 1;
+}
+
+/// The word in the gender of the noun over its dependents, where it agreed with that noun's
+/// Russian one: "причиненный государству вред" is "прычыненая дзяржаве шкода".
+std::optional<std::string> InGenderOverItsDependents(std::span<const std::string_view> words,
+                                                     size_t at, Language language) {
+  // After a comma the word speaks of the noun before it: "шкода, прычыненая здароўю дзіцяці".
+  if (language != Language::kBelarusian || (at > 0 && Between(words[at - 1], words[at]) != " ")) {
+    return std::nullopt;
+  }
+  const std::optional<size_t> noun = NounOverItsDependents(words, at);
+  const std::optional<OwnEnding> own =
+      noun ? OwnEndingOf(ToLower(words[at]), language) : std::nullopt;
+  if (!own || RussianGenderOf(words[*noun]) != own->row->gender) return std::nullopt;
+  // A feminine that may be a nominative or an accusative leaves the case unknown: "рэканструяваць
+  // акрэсленае пагадненнем маёмасць".
+  const std::optional<NounForm> form = NounFormOf(words[*noun], language);
+  if (!form || (form->gender == Gender::kFeminine && form->nominative && form->accusative)) {
+    return std::nullopt;
+  }
+  return InGenderOf(words[at], form, language, false);
+}
+
 }  // namespace
 
 std::optional<std::string> InGenderOf(std::string_view word, const std::optional<NounForm>& form,
@@ -155,6 +205,7 @@ std::optional<std::string> InGenderOfTheNext(std::span<const std::string_view> w
   if (!changed && language == Language::kBelarusian) {
     changed = NominativeBeforeAnObliqueFeminine(words, at);
   }
+  if (!changed) changed = InGenderOverItsDependents(words, at, language);
   if (!changed) changed = InGenderOfTheWhole(words, at, language);
   return changed;
 }

@@ -35,6 +35,10 @@ std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> w
   if (NumbersTheNounBefore(words, at, language)) return std::nullopt;
   const std::optional<OwnEnding> own = OwnEndingOf(lower, language);
   if (!own) return WithoutOwnEndingInGender(words, at, language);
+  // "-ага" of an animate accusative is a genitive too: "службовай асобы, адказнага".
+  if (own->row->accusative && language == Language::kBelarusian) {
+    if (auto changed = InObliqueGenderAfterTheComma(words, at)) return changed;
+  }
   // After a comma, a noun of the word's own gender is the one that it speaks of.
   const bool after_comma = at > 0 && Between(words[at - 1], words[at]) == ", ";
   if (after_comma) {

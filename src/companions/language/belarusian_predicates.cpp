@@ -89,7 +89,9 @@ std::optional<size_t> SubjectBeforeAClause(std::span<const std::string_view> wor
 /// words up to the modal word depend on, "Адмова ў выдачы ліцэнзіі павінна быць", or the one
 /// before a clause of its own that ends right before those words; none where the clause has none.
 std::optional<size_t> SubjectOfBe(std::span<const std::string_view> words, size_t be) {
-  constexpr size_t kMaxWordsBack = 8;
+  // The subject's phrase may hold a list of places: "Адмова ў рэгістрацыі па месцы знаходжання ці
+  // месцу жыхарства можа быць".
+  constexpr size_t kMaxWordsBack = 14;
   std::optional<size_t> subject;
   size_t back = be;
   for (; back > 0 && be - back < kMaxWordsBack;) {
@@ -241,8 +243,9 @@ std::optional<std::string> ModalInGenderOfSubject(std::span<const std::string_vi
   const auto modal = std::ranges::find_if(kModalsByGender, [&](const ModalInGenders& row) {
     return std::ranges::find(row.by_gender, lower) != std::end(row.by_gender);
   });
+  // "павінна" before another infinitive is a predicate too: "Удзел ... не павінна перашкаджаць".
   const bool before_be = at + 1 < words.size() && Between(words[at], words[at + 1]) == " " &&
-                         ToLower(words[at + 1]) == "быць"_cp;
+                         (ToLower(words[at + 1]) == "быць"_cp || BeforeAnInfinitive(words, at));
   if (modal == std::end(kModalsByGender) || (modal->before_be && !before_be)) {
     return std::nullopt;
   }

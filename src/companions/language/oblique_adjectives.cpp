@@ -146,6 +146,20 @@ bool DisagreedInRussian(std::string_view word, std::string_view noun) {
   return feminine != (*russian == Gender::kFeminine);
 }
 
+/// Whether the Belarusian word at `at` agrees as it stands with a noun right after it, which is
+/// then its own: "наяўнасці, якаснага стана" lists a second noun.
+bool AgreesWithTheNext(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
+  const std::string lower = ToLower(words[at]);
+  const std::vector<Reading> next =
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at + 1]));
+  return std::ranges::any_of(kBelarusianCaseEndings, [&](const CaseEndings& own) {
+    return std::ranges::any_of(
+               own.endings, [&](std::string_view e) { return !e.empty() && lower.ends_with(e); }) &&
+           HasSingular(next, own.feminine, own.case_tag);
+  });
+}
+
 /// The word before the comma that stands before `words[at]`, or before a "не" and `words[at]`:
 /// the noun that a word after the comma may agree with.
 std::optional<std::string_view> WordBeforeTheComma(std::span<const std::string_view> words,
@@ -195,6 +209,27 @@ bool IsAnAdjectiveOfTheSpeller(const std::string& lower) {
   });
 }
 
+/// The conjunctions that join two adjectives before one noun: "па тэрытарыяльнай ці галіновай
+/// прыкмеце".
+constexpr std::string_view kJoiningAdjectives[] = {"ці"_cp, "і"_cp, "або"_cp, "альбо"_cp};
+
+/// The place of the last word of an adjective joined by a conjunction to the word at `at`, over
+/// an adverb before it and the parts of a compound; none where none is joined.
+std::optional<size_t> JoinedAdjectiveAfter(std::span<const std::string_view> words, size_t at,
+                                           Language language) {
+  const auto next = [&](size_t from) {
+    return from + 1 < words.size() && Between(words[from], words[from + 1]) == " ";
+  };
+  if (language != Language::kBelarusian || !next(at) || !next(at + 1) ||
+      std::ranges::count(kJoiningAdjectives, ToLower(words[at + 1])) == 0) {
+    return std::nullopt;
+  }
+  const size_t adjective = AdjectiveAfter(words, at + 2, language);
+  const bool is_adjective = IsAdjective(words[adjective], language) ||
+                            MayBeAnUnknownAdjective(words[adjective], language);
+  return is_adjective && next(adjective) ? std::optional(adjective) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_view> words,
@@ -235,6 +270,13 @@ std::optional<std::string> InObliqueGenderOfTheNext(std::span<const std::string_
        MayBeAnUnknownAdjective(words[adjective], language))) {
     changed = of(adjective + 1);
   }
+  // So does the word before another joined to it, or before one adjective and another joined to
+  // that: "сярэдняй спецыяльнай і вышэйшай адукацыі".
+  std::optional<size_t> joined = JoinedAdjectiveAfter(words, at, language);
+  if (!joined && IsAdjective(words[adjective], language)) {
+    joined = JoinedAdjectiveAfter(words, adjective, language);
+  }
+  if (!changed && joined) changed = of(*joined + 1);
   return changed;
 }
 
@@ -242,9 +284,15 @@ std::optional<std::string> InObliqueGenderAfterTheComma(std::span<const std::str
                                                         size_t at) {
   const std::optional<std::string_view> noun = WordBeforeTheComma(words, at);
   if (!noun) return std::nullopt;
-  const std::optional<NounForm> form = NounFormOf(*noun, Language::kBelarusian);
-  const std::optional<Gender> russian = form ? RussianGenderOf(*noun) : std::nullopt;
-  if (!russian || form->gender != Gender::kFeminine || *russian == Gender::kFeminine) {
+  // The noun may be a plural too, "асобы", which the oblique case of the word tells apart.
+  const std::optional<Gender> gender = OneGenderOf(*noun, Language::kBelarusian);
+  const std::optional<Gender> russian = gender ? RussianGenderOf(*noun) : std::nullopt;
+  if (!russian || *russian == Gender::kPlural || *gender == Gender::kPlural) return std::nullopt;
+  const bool feminine = *gender == Gender::kFeminine;
+  // Only a word that agreed with the Russian noun: "прыбытку, атрыманай" is "атрыманага", and
+  // "асобы, адказнага" "адказнай".
+  if (feminine == (*russian == Gender::kFeminine) || DisagreedInRussian(words[at], *noun) ||
+      AgreesWithTheNext(words, at)) {
     return std::nullopt;
   }
   return InObliqueGenderOf(words[at], *noun, Language::kBelarusian);
@@ -282,10 +330,16 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
              !Contains(tags, "<acc>");
     });
   };
+  // An adjective that the analyser lacks ends as one: "у любы магчымай форме".
+  const auto unknown_feminine = [](const std::string& lower) {
+    return (lower.ends_with("ай"_cp) || lower.ends_with("яй"_cp)) &&
+           MayBeAnUnknownAdjective(lower, Language::kBelarusian);
+  };
   size_t noun_at = at + 1;
   while (noun_at + 1 < words.size() && noun_at - at <= kMostAdjectives &&
          Between(words[noun_at], words[noun_at + 1]) == " " &&
-         oblique_feminine_adjective(ToLower(words[noun_at]))) {
+         (oblique_feminine_adjective(ToLower(words[noun_at])) ||
+          unknown_feminine(ToLower(words[noun_at])))) {
     ++noun_at;
   }
   // An adjective that the analyser lacks, which the stages made of a Russian "-ой", is one too

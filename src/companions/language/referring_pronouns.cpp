@@ -186,6 +186,10 @@ bool MayBeAnUnknownNoun(const std::string& lower) {
 std::optional<size_t> OnlyNounMeant(std::span<const std::string_view> words, size_t at,
                                     const ReferringForm& row) {
   constexpr size_t kMaxWordsBack = 40;
+  // A pronoun that owns a nominative opens a clause of its own, and the noun right before it may be
+  // the one meant: "У выпадку страты сертыфіката яго дублікат выдаецца".
+  const bool owns_a_subject = at + 1 < words.size() && Between(words[at], words[at + 1]) == " " &&
+                              IsNominative(ToLower(words[at + 1]), "<sg>", Language::kBelarusian);
   std::optional<size_t> meant;
   for (size_t back = at; back > 0 && at - back < kMaxWordsBack;) {
     const std::string_view between = Between(words[back - 1], words[back]);
@@ -195,8 +199,8 @@ std::optional<size_t> OnlyNounMeant(std::span<const std::string_view> words, siz
     if (IsAName(words, back, Language::kBelarusian)) return std::nullopt;
     if (MayBeAnUnknownNoun(lower)) return std::nullopt;
     // A noun owns the pronoun's phrase only within its own clause.
-    const bool owner =
-        Between(words[back], words[back + 1]) == " " && OwnsThePronounsPhrase(words, back, at);
+    const bool owner = !owns_a_subject && Between(words[back], words[back + 1]) == " " &&
+                       OwnsThePronounsPhrase(words, back, at);
     if (!MayBeItsNoun(lower) || owner) continue;
     const std::optional<Gender> gender = SingularGenderOf(lower);
     if (!gender) continue;
@@ -273,6 +277,41 @@ std::optional<size_t> NounOfPersonalOrItsList(std::span<const std::string_view> 
   return NounOfPersonal(words, at, row);
 }
 
+/// The place of the noun that a personal pronoun of `row` at `at` speaks of, where no noun alone
+/// tells: the noun of the same pronoun earlier in its sentence, which a Russian text repeats for
+/// one noun, "выхаду з яе ўсіх яго членаў" of "гаспадарка" is "з яе ўсіх яе членаў". A pronoun
+/// that earlier pronouns tell asks its own noun first; `depth` bounds the chain.
+std::optional<size_t> NounOfTheSamePronoun(std::span<const std::string_view> words, size_t at,
+                                           const ReferringForm& row, size_t depth);
+
+/// The place of the noun that a pronoun of `row` at `at` speaks of; none where it keeps its form.
+std::optional<size_t> NounOfReferring(std::span<const std::string_view> words, size_t at,
+                                      const ReferringForm& row, size_t depth) {
+  if (row.after_preposition &&
+      (at == 0 || Between(words[at - 1], words[at]) != " " || !IsPreposition(words[at - 1]))) {
+    return std::nullopt;
+  }
+  if (row.relative) return NounOfRelative(words, at, row);
+  std::optional<size_t> noun = NounOfPersonalOrItsList(words, at, row);
+  if (!noun) noun = OnlyNounMeant(words, at, row);
+  if (!noun) noun = NounOfTheSamePronoun(words, at, row, depth);
+  return noun;
+}
+
+std::optional<size_t> NounOfTheSamePronoun(std::span<const std::string_view> words, size_t at,
+                                           const ReferringForm& row, size_t depth) {
+  constexpr size_t kMaxWordsBack = 12;
+  constexpr size_t kMostPronouns = 3;
+  if (depth >= kMostPronouns) return std::nullopt;
+  for (size_t back = at; back > 0 && at - back < kMaxWordsBack;) {
+    if (Contains(Between(words[back - 1], words[back]), '.')) break;
+    --back;
+    if (ToLower(words[back]) != row.form) continue;
+    return NounOfReferring(words, back, row, depth + 1);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> ReferringInGenderOfItsNoun(std::span<const std::string_view> words,
@@ -281,13 +320,7 @@ std::optional<std::string> ReferringInGenderOfItsNoun(std::span<const std::strin
   const auto row =
       std::ranges::find(kReferringForms, std::string_view(lower), &ReferringForm::form);
   if (row == std::end(kReferringForms)) return std::nullopt;
-  if (row->after_preposition &&
-      (at == 0 || Between(words[at - 1], words[at]) != " " || !IsPreposition(words[at - 1]))) {
-    return std::nullopt;
-  }
-  std::optional<size_t> noun =
-      row->relative ? NounOfRelative(words, at, *row) : NounOfPersonalOrItsList(words, at, *row);
-  if (!noun && !row->relative) noun = OnlyNounMeant(words, at, *row);
+  const std::optional<size_t> noun = NounOfReferring(words, at, *row, 0);
   const std::optional<Gender> gender = noun ? SingularGenderOf(words[*noun]) : std::nullopt;
   if (!gender) return std::nullopt;
   std::string_view meant = row->in_gender[static_cast<size_t>(*gender)];

@@ -63,7 +63,9 @@ bool EndsAPredicate(std::string_view stream, std::span<const Unit> units, const 
   const auto preposition_or_end = [](std::string_view r) {
     return Contains(r, "<pr>") || Contains(r, "<cm>") || Contains(r, "<sent>");
   };
-  if (at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1])) {
+  // A sign stands right after the word: "правомочно," or "правомочно.".
+  const bool joined = at + 1 < units.size() && units[at + 1].begin == units[at].end + 1;
+  if (at + 1 < units.size() && (joined || NextToEachOther(stream, units[at], units[at + 1]))) {
     return std::ranges::any_of(ReadingsOf(stream, units[at + 1]), preposition_or_end);
   }
   const std::string& next = held.After(units[at]);
@@ -77,11 +79,21 @@ bool EndsAPredicate(std::string_view stream, std::span<const Unit> units, const 
 std::string WithShortPredicates(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto adverb = [](std::string_view r) { return Contains(r, "<adv>"); };
+  // The analyser names the adverb of an adjective in "-о" as its comparative, "правомочно", where
+  // no adverb of its own stands: "Собрание кредиторов правомочно".
+  const auto comparative = [](std::string_view r) {
+    return Contains(r, "<adj>") && r.ends_with("<cmp>");
+  };
+  const auto short_or_adverb = [&](const Unit& unit, std::span<const std::string_view> own) {
+    const std::string_view written = Before(unit.Inside(stream), "/");
+    return std::ranges::any_of(own, adverb) ||
+           (written.ends_with("о") && std::ranges::any_of(own, comparative));
+  };
   const HeldWords held(stream);
   RewrittenStream result(stream);
   for (size_t at = 1; at < units.size(); ++at) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
-    if (std::ranges::none_of(own, adverb) || std::ranges::any_of(own, IsNounReading) ||
+    if (!short_or_adverb(units[at], own) || std::ranges::any_of(own, IsNounReading) ||
         !SubjectBefore(stream, units, at, IsNeuterSubject) ||
         !EndsAPredicate(stream, units, held, at) || VerbFollows(stream, units, at)) {
       continue;

@@ -46,6 +46,11 @@ std::string CorrectedWord(std::string word, Language from);
 /// "сіла" sooner than from "сіло".
 std::string WithLikelyReadings(std::string word, Language from);
 
+/// A Russian word in "-ов" or "-ев" that the analyser reads as the short masculine of an adjective
+/// is the genitive plural of its noun: "угрозы утраты видов" and "реестр банков" name kinds and
+/// banks, and the adjectives "видовой" and "банковый" have no short forms.
+std::string WithGenitivePluralsOfShortForms(std::string word, Language from);
+
 /// A word that is an adjective in the gender, number and case of the noun that follows it is that
 /// adjective in that form, not the noun made of it, nor its comparative, nor another case:
 /// "настоящим Законом" is "гэтым Законам", not the present time's "сучаснасцю", "настоящей

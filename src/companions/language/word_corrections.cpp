@@ -464,7 +464,7 @@ std::string WithLikelyReadings(std::string word, Language from) {
   });
   std::string result(parts.front());
   for (size_t i = 1; i < parts.size(); ++i) result += Concat("/", parts[i]);
-  return result;
+  return WithGenitivePluralsOfShortForms(std::move(result), from);
 }
 
 }  // namespace vrk::language
