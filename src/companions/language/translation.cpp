@@ -9,6 +9,7 @@
 #include "companions/language/euphony.h"
 #include "companions/language/language.h"
 #include "companions/language/lone_demonstratives.h"
+#include "companions/language/look_alike_letters.h"
 #include "companions/language/masked_segment.h"
 #include "companions/language/participle_order.h"
 #include "companions/language/pipeline.h"
@@ -32,21 +33,6 @@ std::string WithoutAlternatives(std::string text) {
     size_t end = at + kBetween.size();
     while (end < text.size() && IsLetter(text[end])) ++end;
     text.erase(at, end - at);
-  }
-  return text;
-}
-
-/// The Belarusian generator writes a few forms with a Latin "i", "дзейнасцi"; beside a Cyrillic
-/// letter it is the Belarusian one. A Latin word keeps its own.
-std::string WithCyrillicIInWords(std::string text) {
-  const auto cyrillic = [&](size_t at) {
-    return at < text.size() && IsLetter(text[at]) && static_cast<unsigned char>(text[at]) >= 0x80;
-  };
-  for (size_t at = 0; at < text.size(); ++at) {
-    if ((text[at] == 'i' || text[at] == 'I') &&
-        ((at > 0 && cyrillic(at - 1)) || cyrillic(at + 1))) {
-      text[at] = text[at] == 'i' ? U'і'_cp : U'І'_cp;
-    }
   }
   return text;
 }
@@ -154,7 +140,7 @@ std::optional<std::vector<std::string>> TranslateSegments(
     const size_t end = rest.find('\0');
     if (end == rest.npos) return std::nullopt;
     std::string generated = WithoutAlternatives(FromDictionary(rest.substr(0, end)));
-    if (from == Language::kRussian) generated = WithCyrillicIInWords(std::move(generated));
+    generated = WithCyrillicLookAlikes(std::move(generated), Other(from));
     std::optional<std::string> translation = segment.Unmask(generated);
     if (!translation) return std::nullopt;
     translation = InTheGenderOfTheirNouns(*std::move(translation), Other(from));
