@@ -512,5 +512,19 @@ TEST(IntoRussian, RendersBelarusianWordsThatTheAnalyserLacksOfGrantsAndSecrets) 
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A verb of the company of "к" that only the speller knows, by its first person, keeps that company
+// in every form and voice: "прыступае", "прымаецца", "рыхтуюць".
+TEST(IntoRussian, ReadsDaAsKAfterAVerbThatOnlyTheSpellerKnows) {
+  const Sense cases[] = {
+      {"Падрадчык прыступае да выканання работ.", "приступает к исполнению", "до "},
+      {"Пратэст не прымаецца да разгляду.", "принимается к рассмотрению", "до "},
+      {"Кантралёры прыступаюць да праверкі.", "приступают к проверке", "до "},
+      {"Персанал рыхтуюць да эвакуацыі.", "к эвакуации", "до "},
+      // The same verbs keep "до" before a time.
+      {"Падрадчык прыступае да працы да першага сакавіка.", "до первого марта", "к первому"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
