@@ -526,5 +526,30 @@ TEST(IntoRussian, ReadsDaAsKAfterAVerbThatOnlyTheSpellerKnows) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// Words whose legal sense their company shows: needs are satisfied, a contract is dissolved over
+// its adjectives where a decision is cancelled, what rests on something is based on it where a
+// body is founded, valuables are lost, a thing is brought to notice where one takes note of it,
+// and a citizen is registered at his place of stay where a thing has its location.
+TEST(IntoRussian, KeepsTheLegalSenseThatItsCompanyShows) {
+  const Sense cases[] = {
+      {"Суд адмовіў у задавальненні патрабавання.", "в удовлетворении требования", "удовольств"},
+      {"Рэзерв ствараецца для задавальнення патрэб арміі.", "удовлетворения потребностей", "нужд"},
+      {"Бакі могуць скасаваць працоўны дагавор.", "расторгнуть трудовой договор", "отменить"},
+      {"Бакі могуць скасаваць гэты дагавор.", "расторгнуть этот договор", "отменить"},
+      {"Вышэйшы орган можа скасаваць рашэнне.", "отменить решение", "расторгнуть"},
+      {"Гэта сістэма, заснаваная на добраахвотнасці.", "основанная на", "учрежд"},
+      {"Фонд, заснаваны ўрадам, дзейнічае.", "учрежд", "основан"},
+      {"Пры страце каштоўнасцей складаецца акт.", "при утрате ценностей", "убыт"},
+      {"Суд даводзіць рашэнне да ведама бакоў.", "до сведения сторон", "к сведению"},
+      {"Камісія прыняла да ведама справаздачу.", "приняла к сведению", "до сведения"},
+      {"Рэгістрацыя па месцы знаходжання ажыццяўляецца органам.", "по месту пребывания", "нахожд"},
+      {"Грамадзяне рэгіструюцца па месцы жыхарства і месцы знаходжання.",
+       "по месту жительства и месту пребывания", "нахожд"},
+      {"Іск падаецца па месцы знаходжання адказчыка.", "по месту нахождения", "пребыван"},
+      {"Месца знаходжання маёмасці грамадзяніна.", "место нахождения имущества", "пребыван"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
