@@ -551,5 +551,27 @@ TEST(IntoRussian, KeepsTheLegalSenseThatItsCompanyShows) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// "абавязаны" is the masculine and the plural alike: it agrees with its subject, one that the
+// analyser lacks, one that opens the sentence over a clause or a conjunction, and over an adverb
+// or a phrase of a preposition before its infinitive.
+TEST(IntoRussian, AgreesAPredicateInNyWithItsSubject) {
+  const Sense cases[] = {
+      {"Суб'екты гаспадарання абавязаны весці ўлік.", "субъекты хозяйствования обязаны", "обязано"},
+      {"Суб'ект гаспадарання абавязаны весці ўлік.", "субъект хозяйствования обязан ", "обязано"},
+      {"Страхоўшчыкі абавязаны штомесячна ўносіць узносы.", "страховщики обязаны ежемесячно",
+       "обязанный"},
+      {"Наймальнік абавязаны да заканчэння тэрміну вярнуць маёмасць.", "наниматель обязан до",
+       "обязанный"},
+      {"Перавозчыкі абавязаны ў тэрмін дастаўляць груз.", "перевозчики обязаны в срок",
+       "обязанный"},
+      {"Мясцовыя саветы, якія прынялі рашэнне, абавязаны апублікаваць яго.", "советы", "обязан "},
+      {"Камісіі не могуць адмовіць і абавязаны разгледзець заяву.", "и обязаны рассмотреть",
+       "обязано"},
+      {"Натарыус, які засведчыў подпіс, абавязаны захоўваць тайну.", "обязан хранить", "обязаны"},
+      {"Асоба абавязана паведаміць пра змены.", "лицо обязано", "обязана"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
