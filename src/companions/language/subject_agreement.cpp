@@ -10,6 +10,7 @@
 #include "companions/language/lexicon.h"
 #include "companions/language/phrases.h"
 #include "companions/language/spelling.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -87,6 +88,39 @@ size_t OpeningNoun(const TextWords& words, size_t last, Language language) {
     if (Between(words[at], words[at + 1]) != " ") break;
   }
   return first;
+}
+
+/// The number that a Belarusian relative pronoun shows, "якія" and "якіх" the plural, "які" and
+/// "якая" the singular; none for another word and for "якім", which may be either.
+std::optional<bool> PluralOfRelative(std::string_view word) {
+  constexpr std::string_view kPlurals[] = {"якія"_cp, "якіх"_cp, "якімі"_cp};
+  constexpr std::string_view kSingulars[] = {"які"_cp,  "якая"_cp,  "якое"_cp, "якога"_cp,
+                                             "якой"_cp, "якому"_cp, "якую"_cp};
+  const std::string lower = ToLower(word);
+  if (std::ranges::find(kPlurals, lower) != std::end(kPlurals)) return true;
+  if (std::ranges::find(kSingulars, lower) != std::end(kSingulars)) return false;
+  return std::nullopt;
+}
+
+/// Whether the subject of a predicate after a comma is plural by the first relative clause of its
+/// sentence, which speaks of the subject: "грамадзяне, якія знаходзяцца ў запасе, абавязаны",
+/// and "Уладальнік арганізмаў, які выявіў ўласцівасці, што могуць, абавязаны". None where no such
+/// clause opens before it.
+std::optional<bool> PluralByTheClauseBefore(const TextWords& words, size_t predicate) {
+  if (predicate == 0 || !Contains(Between(words[predicate - 1], words[predicate]), ',')) {
+    return std::nullopt;
+  }
+  const size_t first = words.SentenceStart(predicate - 1);
+  for (size_t at = first + 1; at + 1 < predicate; ++at) {
+    if (!Contains(Between(words[at - 1], words[at]), ',')) continue;
+    // The pronoun may follow a preposition: "асобы, у якіх".
+    const bool after_preposition =
+        Between(words[at], words[at + 1]) == " " &&
+        Lexicon::Of(Language::kBelarusian).HasReadingWith(ToLower(words[at]), "<pr>");
+    const std::string_view pronoun = after_preposition ? words[at + 1] : words[at];
+    if (IsOn(WordList::kRelativePronouns, ToLower(pronoun))) return PluralOfRelative(pronoun);
+  }
+  return std::nullopt;
 }
 
 /// Whether `words[first + 1]` follows `words[first]` over one blank.
@@ -173,8 +207,11 @@ bool HasPluralSubject(const TextWords& words, size_t predicate, Language languag
            !(noun > 0 && Between(words[noun - 1], words[noun]) == " " &&
              IsNominative(words[noun - 1], "<sg>", language));
   }
-  // A sign before the predicate, or a conjunction that joins it to another one: the noun that
-  // opens the sentence, over its adjectives, "Дзяржаўныя органы, якія атрымалі звесткі,
+  if (language == Language::kBelarusian) {
+    if (const std::optional<bool> plural = PluralByTheClauseBefore(words, subject)) return *plural;
+  }
+  // Another sign before the predicate, or a conjunction that joins it to another one: the noun
+  // that opens the sentence, over its adjectives, "Дзяржаўныя органы, якія атрымалі звесткі,
   // абавязаны", "Арганізацыі не маюць права адмаўляцца і абавязаны".
   return IsPluralNoun(words[OpeningNoun(words, subject - 1, language)], language);
 }
