@@ -578,5 +578,19 @@ TEST(IntoRussian, AgreesAPredicateInNyWithItsSubject) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A participle in "-ны" right before a plural subject is its predicate, the Russian short plural;
+// before a singular it stays an attribute.
+TEST(IntoRussian, GivesAParticipleBeforeAPluralSubjectTheShortPlural) {
+  const Sense cases[] = {
+      {"Установам, якім выдадзены дзяржаўныя ліцэнзіі, дапамагае міністэрства.",
+       "которым выданы государственные лицензии", "выданный"},
+      {"На падставе актаў выдадзены пасведчанні.", "выданы свидетельства", "выданный"},
+      {"Выдадзены дакумент захоўваецца ў справе.", "выданный документ", "выданы"},
+      {"Органы, якім дадзены заданні, абавязаны іх выконваць.", "обязаны их исполнять",
+       "обязанный"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -437,7 +437,9 @@ Filter Correction(Language from) {
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     if (from == Language::kRussian) corrected = WithPredicatesOfTheirSubjectsGender(corrected);
     corrected = WithDeterminersInTheGenderOfTheirNouns(corrected);
-    if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
+    if (from == Language::kBelarusian) {
+      corrected = WithShortPluralsBeforeTheirSubjects(WithCountedGenitives(corrected));
+    }
     if (from == Language::kRussian) {
       corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));
     }

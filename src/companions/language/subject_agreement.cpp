@@ -143,6 +143,9 @@ bool InfinitiveFollows(const TextWords& words, size_t at) {
   const auto preposition = [&](size_t next) {
     return Lexicon::Of(Language::kBelarusian).HasReadingWith(ToLower(words[next]), "<pr>");
   };
+  const auto pronoun = [&](size_t next) {
+    return Lexicon::Of(Language::kBelarusian).HasReadingWith(ToLower(words[next]), "<prn><pers>");
+  };
   if (!BlankAfter(words, at)) return false;
   if (IsBelarusianInfinitive(words[at + 1]) ||
       (adverb(at + 1) && BlankAfter(words, at + 1) && IsBelarusianInfinitive(words[at + 2]))) {
@@ -153,9 +156,10 @@ bool InfinitiveFollows(const TextWords& words, size_t at) {
         Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[next])),
         [](const Reading& reading) { return Contains(reading.output, "<vblex>"); });
   };
-  // Or over a phrase that a preposition opens: "абавязаны да заключэння дагавора давесці".
+  // Or over a phrase that a preposition opens, or a pronoun, its object: "абавязаны да
+  // заключэння дагавора давесці", "абавязаны іх выконваць".
   const bool phrase_of_time =
-      ToLower(words[at + 1]) == "не"_cp || adverb(at + 1) || preposition(at + 1);
+      ToLower(words[at + 1]) == "не"_cp || adverb(at + 1) || preposition(at + 1) || pronoun(at + 1);
   for (size_t next = at + 1;
        phrase_of_time && next <= at + kMostWordsBetween && BlankAfter(words, next); ++next) {
     if (IsBelarusianInfinitive(words[next + 1])) return true;
