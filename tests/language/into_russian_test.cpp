@@ -592,5 +592,18 @@ TEST(IntoRussian, GivesAParticipleBeforeAPluralSubjectTheShortPlural) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A word that the analyser lacks is rendered after a vowel too, where it opens with "ў", and no
+// Russian word keeps the letter: payment, a rise in price.
+TEST(IntoRussian, RendersAWordThatOpensWithShortU) {
+  const Sense cases[] = {
+      {"Плацельшчыкі абавязаны ўплачваць падаткі.", "обязаны уплачивать", "ўплач"},
+      {"Арэндная плата ўзрасла ўдвая.", "возросла", "ўзрас"},
+      {"Дзень ўплаты вызначаецца дагаворам.", "день уплаты", "ўплат"},
+      {"Падатак павінен быць уплачаны ў тэрмін.", "должен быть уплачен", "уплачаны"},
+      {"Плацельшчык звярнуўся з заявай аб уплаце пошліны.", "об уплате", "уплаце"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
