@@ -512,5 +512,98 @@ TEST(IntoRussian, RendersBelarusianWordsThatTheAnalyserLacksOfGrantsAndSecrets) 
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A verb of the company of "к" that only the speller knows, by its first person, keeps that company
+// in every form and voice: "прыступае", "прымаецца", "рыхтуюць".
+TEST(IntoRussian, ReadsDaAsKAfterAVerbThatOnlyTheSpellerKnows) {
+  const Sense cases[] = {
+      {"Падрадчык прыступае да выканання работ.", "приступает к исполнению", "до "},
+      {"Пратэст не прымаецца да разгляду.", "принимается к рассмотрению", "до "},
+      {"Кантралёры прыступаюць да праверкі.", "приступают к проверке", "до "},
+      {"Персанал рыхтуюць да эвакуацыі.", "к эвакуации", "до "},
+      // The same verbs keep "до" before a time.
+      {"Падрадчык прыступае да працы да першага сакавіка.", "до первого марта", "к первому"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// Words whose legal sense their company shows: needs are satisfied, a contract is dissolved over
+// its adjectives where a decision is cancelled, what rests on something is based on it where a
+// body is founded, valuables are lost, a thing is brought to notice where one takes note of it,
+// and a citizen is registered at his place of stay where a thing has its location.
+TEST(IntoRussian, KeepsTheLegalSenseThatItsCompanyShows) {
+  const Sense cases[] = {
+      {"Суд адмовіў у задавальненні патрабавання.", "в удовлетворении требования", "удовольств"},
+      {"Рэзерв ствараецца для задавальнення патрэб арміі.", "удовлетворения потребностей", "нужд"},
+      {"Бакі могуць скасаваць працоўны дагавор.", "расторгнуть трудовой договор", "отменить"},
+      {"Бакі могуць скасаваць гэты дагавор.", "расторгнуть этот договор", "отменить"},
+      {"Вышэйшы орган можа скасаваць рашэнне.", "отменить решение", "расторгнуть"},
+      {"Гэта сістэма, заснаваная на добраахвотнасці.", "основанная на", "учрежд"},
+      {"Фонд, заснаваны ўрадам, дзейнічае.", "учрежд", "основан"},
+      {"Пры страце каштоўнасцей складаецца акт.", "при утрате ценностей", "убыт"},
+      {"Суд даводзіць рашэнне да ведама бакоў.", "до сведения сторон", "к сведению"},
+      {"Камісія прыняла да ведама справаздачу.", "приняла к сведению", "до сведения"},
+      {"Рэгістрацыя па месцы знаходжання ажыццяўляецца органам.", "по месту пребывания", "нахожд"},
+      {"Грамадзяне рэгіструюцца па месцы жыхарства і месцы знаходжання.",
+       "по месту жительства и месту пребывания", "нахожд"},
+      {"Іск падаецца па месцы знаходжання адказчыка.", "по месту нахождения", "пребыван"},
+      {"Месца знаходжання маёмасці грамадзяніна.", "место нахождения имущества", "пребыван"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// "абавязаны" is the masculine and the plural alike: it agrees with its subject, one that the
+// analyser lacks, one that opens the sentence over a clause or a conjunction, and over an adverb
+// or a phrase of a preposition before its infinitive.
+TEST(IntoRussian, AgreesAPredicateInNyWithItsSubject) {
+  const Sense cases[] = {
+      {"Суб'екты гаспадарання абавязаны весці ўлік.", "субъекты хозяйствования обязаны", "обязано"},
+      {"Суб'ект гаспадарання абавязаны весці ўлік.", "субъект хозяйствования обязан ", "обязано"},
+      {"Страхоўшчыкі абавязаны штомесячна ўносіць узносы.", "страховщики обязаны ежемесячно",
+       "обязанный"},
+      {"Наймальнік абавязаны да заканчэння тэрміну вярнуць маёмасць.", "наниматель обязан до",
+       "обязанный"},
+      {"Перавозчыкі абавязаны ў тэрмін дастаўляць груз.", "перевозчики обязаны в срок",
+       "обязанный"},
+      {"Мясцовыя саветы, якія прынялі рашэнне, абавязаны апублікаваць яго.", "советы", "обязан "},
+      {"Камісіі не могуць адмовіць і абавязаны разгледзець заяву.", "и обязаны рассмотреть",
+       "обязано"},
+      {"Натарыус, які засведчыў подпіс, абавязаны захоўваць тайну.", "обязан хранить", "обязаны"},
+      {"Асоба абавязана паведаміць пра змены.", "лицо обязано", "обязана"},
+      // A relative clause before the predicate tells the number of the noun that it speaks of.
+      {"Пасля праверкі кандыдаты, якія прайшлі адбор, абавязаны з'явіцца.",
+       "отбор, обязаны явиться", "обязан "},
+      {"Пасля праверкі кіраўнік, які выявіў парушэнні, што маюць значэнне, абавязаны паведаміць.",
+       "обязан уведомить", "обязаны"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A participle in "-ны" right before a plural subject is its predicate, the Russian short plural;
+// before a singular it stays an attribute.
+TEST(IntoRussian, GivesAParticipleBeforeAPluralSubjectTheShortPlural) {
+  const Sense cases[] = {
+      {"Установам, якім выдадзены дзяржаўныя ліцэнзіі, дапамагае міністэрства.",
+       "которым выданы государственные лицензии", "выданный"},
+      {"На падставе актаў выдадзены пасведчанні.", "выданы свидетельства", "выданный"},
+      {"Выдадзены дакумент захоўваецца ў справе.", "выданный документ", "выданы"},
+      {"Органы, якім дадзены заданні, абавязаны іх выконваць.", "обязаны их исполнять",
+       "обязанный"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A word that the analyser lacks is rendered after a vowel too, where it opens with "ў", and no
+// Russian word keeps the letter: payment, a rise in price.
+TEST(IntoRussian, RendersAWordThatOpensWithShortU) {
+  const Sense cases[] = {
+      {"Плацельшчыкі абавязаны ўплачваць падаткі.", "обязаны уплачивать", "ўплач"},
+      {"Арэндная плата ўзрасла ўдвая.", "возросла", "ўзрас"},
+      {"Дзень ўплаты вызначаецца дагаворам.", "день уплаты", "ўплат"},
+      {"Падатак павінен быць уплачаны ў тэрмін.", "должен быть уплачен", "уплачаны"},
+      {"Плацельшчык звярнуўся з заявай аб уплаце пошліны.", "об уплате", "уплаце"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "companions/language/company_forms.h"
 #include "companions/language/glossary.h"
 #include "companions/language/held_words.h"
 #include "companions/language/stream_filters.h"
@@ -55,7 +56,7 @@ std::optional<std::string> AskAfter(std::string_view headword,
 /// The company that a word that the stages do not see keeps: its dictionary forms and its written
 /// one, which is all there is of a word that the analyser lacks: "чрезвычайного положения".
 std::vector<std::string> FormsOfHeld(const std::string& word, Language from) {
-  std::vector<std::string> forms = DictionaryForms(word, from);
+  std::vector<std::string> forms = CompanyForms(word, from);
   forms.push_back(PlainSpelling(word));
   return forms;
 }
@@ -436,7 +437,9 @@ Filter Correction(Language from) {
     corrected = WithCountedNouns(WithTheirCompany(corrected, from), from);
     if (from == Language::kRussian) corrected = WithPredicatesOfTheirSubjectsGender(corrected);
     corrected = WithDeterminersInTheGenderOfTheirNouns(corrected);
-    if (from == Language::kBelarusian) corrected = WithCountedGenitives(corrected);
+    if (from == Language::kBelarusian) {
+      corrected = WithShortPluralsBeforeTheirSubjects(WithCountedGenitives(corrected));
+    }
     if (from == Language::kRussian) {
       corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));
     }

@@ -65,6 +65,13 @@ std::optional<std::string> KnownWords::Decide(const std::string& word) {
       if (std::optional<std::string> predicate = BelarusianOfShortForm(word)) return predicate;
     }
     std::optional<std::string> respelt = Respelling(word, language_, Sources::kAny);
+    // After a vowel a Belarusian word writes its first "у" as "ў", which the glossary's rows and
+    // the rules of respelling do not, nor Russian: "ўплачваць" is "уплачваць", and "ўплаты" stays
+    // "уплаты".
+    if (!respelt && language_ == Language::kBelarusian && word.starts_with(U'ў'_cp)) {
+      const std::string full = Concat("у"_cp, std::string_view(word).substr(1));
+      return Respelling(full, language_, Sources::kAny).value_or(full);
+    }
     // A participle that the dictionaries hold only as its verb: "зарэгістравана".
     if (!respelt && language_ == Language::kBelarusian)
       respelt = RussianPastPassiveParticiple(word);

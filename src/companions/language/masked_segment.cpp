@@ -384,6 +384,19 @@ class MaskedSegment::Masker {
     }
   }
 
+  /// Whether a word may be an adjective or a determiner before its noun: one that the analyser
+  /// reads so, or one whose dictionary form ends as an adjective's, "працоўны", which it lacks.
+  static bool MayStandBeforeItsNoun(std::string_view word, Language language) {
+    Lexicon& lexicon = Lexicon::Of(language);
+    if (lexicon.HasReadingWith(word, "<adj>") || lexicon.HasReadingWith(word, "<det>")) return true;
+    constexpr std::string_view kAdjectiveEndings[] = {"ы"_cp, "і"_cp, "ый"_cp, "ий"_cp, "ой"_cp};
+    return lexicon.Readings(ToLower(word)).empty() &&
+           std::ranges::any_of(DictionaryForms(word, language), [&](const std::string& form) {
+             return std::ranges::any_of(kAdjectiveEndings,
+                                        [&](std::string_view end) { return form.ends_with(end); });
+           });
+  }
+
   /// The glossary's rendering of a word that the analyser lacks, in the company of a word a few
   /// before it in its clause: "дагавор куплі-продажу скасоўваецца" is "расторгается", where
   /// "рашэнне скасоўваецца" is "отменяется", and "продукция, производимая" "прадукцыя, якая
@@ -410,16 +423,19 @@ class MaskedSegment::Masker {
       // condition.
       if (comma) break;
     }
-    // Or of the word that follows it, a verb's object: "производит вино" is "вырабляе віно".
-    if (walk.at + 1 < walk.words.size()) {
-      const std::string_view here = walk.words[walk.at], later = walk.words[walk.at + 1];
+    // Or of the word that follows it, a verb's object, perhaps over its adjectives: "производит
+    // вино" is "вырабляе віно", and "скасаваць працоўны дагавор" "расторгнуть трудовой договор".
+    constexpr size_t kMostAdjectivesAhead = 2;
+    for (size_t ahead = walk.at + 1;
+         ahead < walk.words.size() && ahead - walk.at <= kMostAdjectivesAhead + 1; ++ahead) {
+      const std::string_view here = walk.words[ahead - 1], later = walk.words[ahead];
       const std::string_view between(here.data() + here.size(), later.data());
-      if (between == " ") {
-        if (std::optional<std::string> term =
-                glossary.TranslateBefore(plain, DictionaryForms(later, walk.from), walk.from)) {
-          return Shown(word, std::move(*term));
-        }
+      if (between != " ") break;
+      if (std::optional<std::string> term =
+              glossary.TranslateBefore(plain, DictionaryForms(later, walk.from), walk.from)) {
+        return Shown(word, std::move(*term));
       }
+      if (!MayStandBeforeItsNoun(later, walk.from)) break;
     }
     // Or of a word anywhere in its sentence: what "утрымліваецца" from wages is withheld.
     const std::map<std::string, size_t>& sentence = FormsOfTheSentence(walk);

@@ -133,6 +133,12 @@ std::string WithComparativesOfTheGenitive(std::string_view stream);
 /// translations of Belarusian words.
 std::string WithCountedGenitives(std::string_view stream);
 
+/// A Belarusian passive participle in "-ны" or "-ты" right before a plural subject, over its
+/// adjectives, is the predicate's short plural in Russian: "якім даведзены мабілізацыйныя
+/// заданні" is "которым доведены мобилизационные задания". A stream of the dictionaries'
+/// translations of Belarusian words.
+std::string WithShortPluralsBeforeTheirSubjects(std::string_view stream);
+
 /// A feminine participle or adjective in the singular after a feminine noun and its comma takes
 /// the noun's case where Russian writes both cases alike: "о продукции, полученной" is "аб
 /// прадукцыі, атрыманай", a locative, not the genitive "атрыманае". A stream of the dictionaries'
