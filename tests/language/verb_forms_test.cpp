@@ -109,6 +109,25 @@ TEST(VerbForms, KeepAParticipleThatTheGlossaryRendersAsAnAdjectiveOneBeforeAnUnk
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, GiveAParticipleTheSenseOfItsVerbBeforeAPrepositionAndANoun) {
+  const Sense cases[] = {
+      // One stands on a register, and is in relations or in kinship.
+      {"Гражданину, состоящему на воинском учете, выдается справка.",
+       "які стаіць на воінскім уліку", "складаецца"},
+      {"Состоящие на учете граждане извещаются.", "грамадзяне, якія стаяць на ўліку", "каштуюць"},
+      {"Лица, состоящие в близком родстве, не могут быть членами комиссии.",
+       "асобы, якія знаходзяцца ў блізкім сваяцтве", "складаюцца"},
+      {"Работник, состоящий в трудовых отношениях с банком, уведомляется.",
+       "які знаходзіцца ў працоўных адносінах", "складаецца"},
+      // What consists of something or in something stays so.
+      {"Комиссия, состоящая из пяти членов, рассматривает жалобы.", "якая складаецца з пяці",
+       "знаходзіцца"},
+      {"Гражданин, не состоящий в браке, вправе усыновить ребенка.", "не складаецца ў шлюбе",
+       "знаходзіцца"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, PutAPassiveParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // With its agent in the instrumental, which is not its noun.

@@ -11,6 +11,7 @@
 #include "companions/language/lone_demonstratives.h"
 #include "companions/language/masked_segment.h"
 #include "companions/language/participle_order.h"
+#include "companions/language/participle_senses.h"
 #include "companions/language/pipeline.h"
 #include "companions/language/reflexive_present.h"
 #include "companions/language/short_forms.h"
@@ -142,7 +143,9 @@ std::optional<std::vector<std::string>> TranslateSegments(
   std::string input;
   for (const std::string_view segment : segments) {
     const std::string ordered =
-        from == Language::kRussian ? WithParticiplesAfterTheirNouns(segment) : std::string(segment);
+        from == Language::kRussian
+            ? WithParticiplesAfterTheirNouns(WithParticiplesInTheirSense(segment))
+            : std::string(segment);
     input += ToUtf8(masked.emplace_back(ordered, known, from).stream()) + '\0';
   }
   const std::optional<std::string> output = RunStages(input, from);
