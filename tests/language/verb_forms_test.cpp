@@ -77,6 +77,9 @@ TEST(VerbForms, PutAParticiplesPhraseAfterTheGenitivesOfItsNoun) {
       // Over a genitive that the analyser lacks.
       {"Документ вручается прибывшему в суд представителю истца.",
        "прадстаўніку ісца, які прыбыў у суд", "якому"},
+      // A participle alone after "а", of "выйти", whose past the dictionaries lack.
+      {"Доля не выделяется, а вышедший участник общества получает компенсацию.",
+       "а ўдзельнік таварыства, які выйшаў, атрымлівае", "якое"},
       // A noun that may be the object of the verb before is none of the noun's genitives.
       {"Организация обязана выполнить в отношении любого обратившегося к ней лица мероприятия.", "",
        "мерапрыемства, якое"},

@@ -165,8 +165,7 @@ std::optional<std::string> ForEachClauseVerb(const std::string& participle,
       if (!stem_and_suffix.ends_with(row.suffix) || row.hard != ending.hard) continue;
       const std::string_view stem =
           stem_and_suffix.substr(0, stem_and_suffix.size() - row.suffix.size());
-      constexpr size_t kMinStem = 3;
-      if (stem.size() < kMinStem) continue;
+      if (stem.size() < row.min_stem) continue;
       std::string verb = Concat(stem, NthAlternative(row.forms, static_cast<size_t>(form)));
       if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
@@ -546,7 +545,6 @@ std::vector<Reading> ActiveParticipleReadings(std::string_view word) {
 }
 
 std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word) {
-  constexpr size_t kMinStem = 3;
   std::string lower = PlainSpelling(ToLower(word));
   std::vector<Reading> readings;
   const bool reflexive = lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
@@ -561,7 +559,9 @@ std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word) {
           stem_and_suffix.substr(0, stem_and_suffix.size() - suffix.suffix.size());
       std::string verb = Concat(stem, NthAlternative(suffix.forms, 3));
       if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
-      if (stem.size() < kMinStem || DictionaryForms(verb, Language::kRussian).empty()) continue;
+      if (stem.size() < suffix.min_stem || DictionaryForms(verb, Language::kRussian).empty()) {
+        continue;
+      }
       const std::string_view tense = suffix.present ? "<pprs>" : "<pp>";
       for (const std::string_view tags : Split(row.readings, "|")) {
         readings.push_back({verb, Concat("<vblex>", tense, "<actv>", tags)});
