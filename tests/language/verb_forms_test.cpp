@@ -131,6 +131,19 @@ TEST(VerbForms, GiveAParticipleTheSenseOfItsVerbBeforeAPrepositionAndANoun) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, TranslateParticiplesAndShortFormsOfVerbsThatTheDictionariesLack) {
+  const Sense cases[] = {
+      {"Учитывается число удаляемых деревьев.", "выдаляемых дрэў", "удаляемых"},
+      {"Вопрос решает орган, ведающий вопросами культуры.", "орган, які ведае пытаннямі",
+       "ведающий"},
+      {"Здания не могут быть отчуждены без согласия собрания.", "не могуць быць адчужаны",
+       "отчуждены"},
+      {"Используется значительно улучшенный метод.", "значна палепшаны метад", "улучшенный"},
+      {"Граждане признаются годными к службе.", "прыдатнымі да службы", "годными"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, PutAPassiveParticiplesPhraseAfterItsNounAsAClause) {
   const Sense cases[] = {
       // With its agent in the instrumental, which is not its noun.
