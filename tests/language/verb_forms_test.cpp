@@ -140,6 +140,12 @@ TEST(VerbForms, TranslateParticiplesAndShortFormsOfVerbsThatTheDictionariesLack)
        "отчуждены"},
       {"Используется значительно улучшенный метод.", "значна палепшаны метад", "улучшенный"},
       {"Граждане признаются годными к службе.", "прыдатнымі да службы", "годными"},
+      // A past active participle in the predicate is the Belarusian one made of its gerund; after
+      // its noun and comma it is a clause still.
+      {"Приказ министра признан утратившим силу.", "прызнаны страціўшым сілу", "утратившим"},
+      {"Признать утратившими силу приказы министерства.", "страціўшымі сілу", "утратившими"},
+      {"Лицам, утратившим право на пособие, помощь не оказывается.", "асобам, якія страцілі права",
+       "страціўшым"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
