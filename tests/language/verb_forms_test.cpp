@@ -77,6 +77,9 @@ TEST(VerbForms, PutAParticiplesPhraseAfterTheGenitivesOfItsNoun) {
       // Over a genitive that the analyser lacks.
       {"Документ вручается прибывшему в суд представителю истца.",
        "прадстаўніку ісца, які прыбыў у суд", "якому"},
+      // A participle alone after "а", of "выйти", whose past the dictionaries lack.
+      {"Доля не выделяется, а вышедший участник общества получает компенсацию.",
+       "а ўдзельнік таварыства, які выйшаў, атрымлівае", "якое"},
       // A noun that may be the object of the verb before is none of the noun's genitives.
       {"Организация обязана выполнить в отношении любого обратившегося к ней лица мероприятия.", "",
        "мерапрыемства, якое"},
@@ -105,6 +108,44 @@ TEST(VerbForms, GiveAClauseTheNumberOfTheNounThatItsParticipleAgreesWith) {
 TEST(VerbForms, KeepAParticipleThatTheGlossaryRendersAsAnAdjectiveOneBeforeAnUnknownNoun) {
   const Sense cases[] = {
       {"Долги умершего пайщика погашаются из наследства.", "даўгі памерлага пайшчыка", "якога"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(VerbForms, GiveAParticipleTheSenseOfItsVerbBeforeAPrepositionAndANoun) {
+  const Sense cases[] = {
+      // One stands on a register, and is in relations or in kinship.
+      {"Гражданину, состоящему на воинском учете, выдается справка.",
+       "які стаіць на воінскім уліку", "складаецца"},
+      {"Состоящие на учете граждане извещаются.", "грамадзяне, якія стаяць на ўліку", "каштуюць"},
+      {"Лица, состоящие в близком родстве, не могут быть членами комиссии.",
+       "асобы, якія знаходзяцца ў блізкім сваяцтве", "складаюцца"},
+      {"Работник, состоящий в трудовых отношениях с банком, уведомляется.",
+       "які знаходзіцца ў працоўных адносінах", "складаецца"},
+      // What consists of something or in something stays so.
+      {"Комиссия, состоящая из пяти членов, рассматривает жалобы.", "якая складаецца з пяці",
+       "знаходзіцца"},
+      {"Гражданин, не состоящий в браке, вправе усыновить ребенка.", "не складаецца ў шлюбе",
+       "знаходзіцца"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(VerbForms, TranslateParticiplesAndShortFormsOfVerbsThatTheDictionariesLack) {
+  const Sense cases[] = {
+      {"Учитывается число удаляемых деревьев.", "выдаляемых дрэў", "удаляемых"},
+      {"Вопрос решает орган, ведающий вопросами культуры.", "орган, які ведае пытаннямі",
+       "ведающий"},
+      {"Здания не могут быть отчуждены без согласия собрания.", "не могуць быць адчужаны",
+       "отчуждены"},
+      {"Используется значительно улучшенный метод.", "значна палепшаны метад", "улучшенный"},
+      {"Граждане признаются годными к службе.", "прыдатнымі да службы", "годными"},
+      // A past active participle in the predicate is the Belarusian one made of its gerund; after
+      // its noun and comma it is a clause still.
+      {"Приказ министра признан утратившим силу.", "прызнаны страціўшым сілу", "утратившим"},
+      {"Признать утратившими силу приказы министерства.", "страціўшымі сілу", "утратившими"},
+      {"Лицам, утратившим право на пособие, помощь не оказывается.", "асобам, якія страцілі права",
+       "страціўшым"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

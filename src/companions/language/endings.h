@@ -174,6 +174,9 @@ struct ParticipleSuffix {
   bool hard;
   bool present;            ///< a participle of the present, whose plural is the verb's present
   std::string_view forms;  ///< by `Agreement`, each between "|"
+  /// The fewest letters of the stem before it: the suffix "-шедш-" holds the root, and "вышедший"
+  /// has only its prefix before it.
+  size_t min_stem = 3;
 };
 
 inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
@@ -185,7 +188,7 @@ inline constexpr ParticipleSuffix kParticipleSuffixes[] = {
     // The past active takes the past, "заявило"; "достигший" has no "в", and "прошедший" is of
     // "пройти", whose past is "прошёл".
     {"вш"_cp, false, false, "л|ла|ло|ли"_cp},
-    {"шедш"_cp, false, false, "шел|шла|шло|шли"_cp},
+    {"шедш"_cp, false, false, "шел|шла|шло|шли"_cp, 1},
     {"ш"_cp, false, false, "|ла|ло|ли"_cp},
     // The present passive takes the third person of the reflexive, "перемещаются". The verbs of
     // "-давать", "-знавать" and "-ставать" drop their "-ва-" there: "выдаваемый", "выдается".

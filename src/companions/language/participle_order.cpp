@@ -70,7 +70,11 @@ bool InCapitals(std::string_view word) { return word.size() > 1 && ToUpper(word)
 /// begin with, "лица, несвоевременно внесшие". A conjunction that opens a clause, "если", opens the
 /// participle's phrase as well.
 bool JoinsWhatComesBefore(std::string_view word) {
-  if (IsJoiningConjunction(word)) return false;
+  // Nor do those that open a clause of their own: "а вышедший член хозяйства имеет право".
+  constexpr std::string_view kOpeningAClause[] = {"а"_cp, "но"_cp};
+  if (IsJoiningConjunction(word) || std::ranges::count(kOpeningAClause, ToLower(word)) > 0) {
+    return false;
+  }
   constexpr std::string_view kTags[] = {"<adj>", "<adv>", "<cnjcoo>"};
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }

@@ -165,8 +165,7 @@ std::optional<std::string> ForEachClauseVerb(const std::string& participle,
       if (!stem_and_suffix.ends_with(row.suffix) || row.hard != ending.hard) continue;
       const std::string_view stem =
           stem_and_suffix.substr(0, stem_and_suffix.size() - row.suffix.size());
-      constexpr size_t kMinStem = 3;
-      if (stem.size() < kMinStem) continue;
+      if (stem.size() < row.min_stem) continue;
       std::string verb = Concat(stem, NthAlternative(row.forms, static_cast<size_t>(form)));
       if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
       if (DictionaryForms(verb, Language::kRussian).empty()) continue;
@@ -479,8 +478,47 @@ std::optional<std::string> RussianPresentPassiveParticiple(std::string_view part
   return std::nullopt;
 }
 
+namespace {
+
+std::optional<std::string> GerundOfForm(std::string_view form, bool past);
+
+/// The Belarusian active participle of the past for a Russian one in "-вш-" in the instrumental,
+/// made of the gerund of its verb's translation with an adjective's ending, as legislation writes
+/// it in the predicate: "признан утратившим право" is "прызнаны страціўшым права", of
+/// "страціўшы". Elsewhere Belarusian writes a clause. Nothing for another word and for a
+/// reflexive one.
+std::optional<std::string> PastActiveParticiple(const std::string& plain) {
+  constexpr std::string_view kInstrumentals[] = {"им"_cp, "ими"_cp};
+  if (plain.ends_with("ся"_cp)) return std::nullopt;
+  for (const ParticipleEnding& ending : kParticipleEndings) {
+    if (ending.hard || !plain.ends_with(ending.ending) ||
+        std::ranges::count(kInstrumentals, ending.ending) == 0) {
+      continue;
+    }
+    const std::string_view stem_and_suffix =
+        std::string_view(plain).substr(0, plain.size() - ending.ending.size());
+    constexpr std::string_view kSuffix = "вш"_cp;
+    if (!stem_and_suffix.ends_with(kSuffix)) continue;
+    const std::string infinitive =
+        Concat(stem_and_suffix.substr(0, stem_and_suffix.size() - kSuffix.size()), "ть"_cp);
+    if (std::ranges::count(DictionaryForms(infinitive, Language::kRussian), infinitive) == 0) {
+      continue;
+    }
+    const std::optional<std::string> verb =
+        Respelling(infinitive, Language::kRussian, Sources::kAny);
+    if (!verb || Contains(*verb, ' ')) continue;
+    const std::optional<std::string> gerund = GerundOfForm(PlainSpelling(*verb), true);
+    if (!gerund || !gerund->ends_with("ўшы"_cp)) continue;
+    return Concat(std::string_view(*gerund).substr(0, gerund->size() - 1), ending.belarusian);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> AttributiveParticiple(std::string_view participle) {
   const std::string plain = PlainSpelling(participle);
+  if (auto past = PastActiveParticiple(plain)) return past;
   for (const PresentForm& form : PresentPluralsOf(plain)) {
     if (const std::optional<std::string> stem = GlossaryStem(form.headword, Language::kRussian)) {
       return Concat(*stem, form.ending->belarusian);
@@ -546,7 +584,6 @@ std::vector<Reading> ActiveParticipleReadings(std::string_view word) {
 }
 
 std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word) {
-  constexpr size_t kMinStem = 3;
   std::string lower = PlainSpelling(ToLower(word));
   std::vector<Reading> readings;
   const bool reflexive = lower.ends_with("ся"_cp) || lower.ends_with("сь"_cp);
@@ -561,7 +598,9 @@ std::vector<Reading> ActiveParticipleReadingsByEnding(std::string_view word) {
           stem_and_suffix.substr(0, stem_and_suffix.size() - suffix.suffix.size());
       std::string verb = Concat(stem, NthAlternative(suffix.forms, 3));
       if (reflexive) verb += IsVowel(verb.back()) ? "сь"_cp : "ся"_cp;
-      if (stem.size() < kMinStem || DictionaryForms(verb, Language::kRussian).empty()) continue;
+      if (stem.size() < suffix.min_stem || DictionaryForms(verb, Language::kRussian).empty()) {
+        continue;
+      }
       const std::string_view tense = suffix.present ? "<pprs>" : "<pp>";
       for (const std::string_view tags : Split(row.readings, "|")) {
         readings.push_back({verb, Concat("<vblex>", tense, "<actv>", tags)});

@@ -12,6 +12,7 @@
 #include "companions/language/look_alike_letters.h"
 #include "companions/language/masked_segment.h"
 #include "companions/language/participle_order.h"
+#include "companions/language/participle_senses.h"
 #include "companions/language/pipeline.h"
 #include "companions/language/reflexive_present.h"
 #include "companions/language/short_forms.h"
@@ -128,7 +129,9 @@ std::optional<std::vector<std::string>> TranslateSegments(
   std::string input;
   for (const std::string_view segment : segments) {
     const std::string ordered =
-        from == Language::kRussian ? WithParticiplesAfterTheirNouns(segment) : std::string(segment);
+        from == Language::kRussian
+            ? WithParticiplesAfterTheirNouns(WithParticiplesInTheirSense(segment))
+            : std::string(segment);
     input += ToUtf8(masked.emplace_back(ordered, known, from).stream()) + '\0';
   }
   const std::optional<std::string> output = RunStages(input, from);
