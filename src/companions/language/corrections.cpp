@@ -248,6 +248,15 @@ class SentenceCompany {
     return found->second > static_cast<size_t>(std::ranges::count(own, form));
   }
 
+  /// Whether `form` stands in the sentence of `units[at]` before that word.
+  bool HoldsBefore(size_t at, const std::string& form) {
+    if (at < first_ || at >= end_) Walk(at);
+    const auto earlier = std::span(own_).first(at - first_);
+    return std::ranges::any_of(earlier, [&](const std::vector<std::string>& own) {
+      return std::ranges::find(own, form) != own.end();
+    });
+  }
+
  private:
   std::string_view SourceOf(size_t unit) const { return Before(units_[unit].Inside(stream_), "/"); }
   bool EndsASentence(size_t unit) const { return Contains(SourceOf(unit), "<sent>"); }
@@ -321,7 +330,8 @@ std::optional<std::string> InTermsOf(std::string_view unit, const std::string& t
 /// "содержать своих детей" is "утрымліваць", where "содержать сведения" is "змяшчаць". A word of
 /// a row that holds after its company looks back over the same: "в отношении" is "у дачыненні".
 /// A row of the sentence takes its company anywhere in the word's sentence: removal is
-/// "выманне" where a donor is named.
+/// "выманне" where a donor is named. A row of what the sentence named earlier leads them all: the
+/// development of a consumer society that the sentence has named is that company's.
 std::string WithTheirCompany(std::string_view stream, Language from) {
   const Glossary& glossary = Glossary::Shipped();
   if (!glossary.HasCompanies(from)) return std::string(stream);
@@ -333,7 +343,9 @@ std::string WithTheirCompany(std::string_view stream, Language from) {
     const std::string_view unit = units[i].Inside(stream);
     const std::string headword = HeadwordOf(Before(unit, "/"));
     if (!glossary.HasCompany(headword, from)) continue;
-    std::optional<std::string> term = TermBeforeItsCompany(stream, units, held, i, headword, from);
+    std::optional<std::string> term = glossary.TranslateNamedEarlier(
+        headword, [&](const std::string& form) { return sentence.HoldsBefore(i, form); }, from);
+    if (!term) term = TermBeforeItsCompany(stream, units, held, i, headword, from);
     if (!term) term = TermAfterItsCompany(stream, units, held, i, headword, from);
     if (!term) {
       const auto in_sentence = [&](const std::string& form) {

@@ -28,7 +28,8 @@ std::string Phrase(std::string_view joined) {
 Glossary::Glossary(std::string_view text) {
   for (const std::string_view line : SplitLines(text)) {
     const std::vector<std::string_view> words = Split(Before(line, "#"), " \t");
-    if (words.size() > 4 && (words[3] == "@" || words[3] == "@after" || words[3] == "@sentence")) {
+    if (words.size() > 4 && (words[3] == "@" || words[3] == "@after" || words[3] == "@sentence" ||
+                             words[3] == "@earlier")) {
       AddCompany(words);
     } else if (words.size() == 2) {
       AddPair(words[0], words[1]);
@@ -106,6 +107,7 @@ void Glossary::AddCompany(std::span<const std::string_view> words) {
   const bool both = direction == "<>";
   const Side side = words[3] == "@after"      ? Side::kAfter
                     : words[3] == "@sentence" ? Side::kSentence
+                    : words[3] == "@earlier"  ? Side::kEarlier
                                               : Side::kBefore;
   if (direction == "<") {
     // Into Russian alone, whose company is of Belarusian words.
@@ -152,12 +154,22 @@ std::optional<std::string> Glossary::TranslateAfter(std::string_view form,
 std::optional<std::string> Glossary::TranslateInSentence(
     std::string_view form, const std::function<bool(const std::string&)>& in_sentence,
     Language from) const {
+  return InSentence(form, in_sentence, Side::kSentence, from);
+}
+
+std::optional<std::string> Glossary::TranslateNamedEarlier(
+    std::string_view form, const std::function<bool(const std::string&)>& named_earlier,
+    Language from) const {
+  return InSentence(form, named_earlier, Side::kEarlier, from);
+}
+
+std::optional<std::string> Glossary::InSentence(
+    std::string_view form, const std::function<bool(const std::string&)>& holds, Side side,
+    Language from) const {
   const auto [begin, end] = companies_[static_cast<int>(from)].equal_range(PlainSpelling(form));
   for (auto entry = begin; entry != end; ++entry) {
     const Company& row = entry->second;
-    if (row.side == Side::kSentence && std::ranges::any_of(row.company, in_sentence)) {
-      return row.translation;
-    }
+    if (row.side == side && std::ranges::any_of(row.company, holds)) return row.translation;
   }
   return std::nullopt;
 }

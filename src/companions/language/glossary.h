@@ -84,6 +84,13 @@ class Glossary {
       std::string_view form, const std::function<bool(const std::string&)>& in_sentence,
       Language from) const;
 
+  /// The same for a translation that holds after a word of its company named earlier in the
+  /// sentence, which leads over the rows of the word's neighbours: "общество" is "таварыства" on
+  /// "развитие общества" once the sentence has named a consumer society.
+  std::optional<std::string> TranslateNamedEarlier(
+      std::string_view form, const std::function<bool(const std::string&)>& named_earlier,
+      Language from) const;
+
   /// Whether any word has a translation of `TranslateBefore` or `TranslateAfter` in the language.
   bool HasCompanies(Language from) const { return !companies_[static_cast<int>(from)].empty(); }
 
@@ -122,8 +129,9 @@ class Glossary {
   void AddPhrase(Language from, std::string_view phrase, std::string_view reading);
   std::map<std::string, Reading> phrases_[2];  ///< by language, by plain spelling
   std::set<std::string> phrase_starts_[2];     ///< the first words of those, by language
-  /// Where a word's company stands: after it, before it, or anywhere in its sentence.
-  enum class Side { kBefore, kAfter, kSentence };
+  /// Where a word's company stands: after it, before it, anywhere in its sentence, or anywhere
+  /// before it in its sentence.
+  enum class Side { kBefore, kAfter, kSentence, kEarlier };
   /// A translation in company and the dictionary forms of its company.
   struct Company {
     std::string translation;
@@ -132,6 +140,9 @@ class Glossary {
   };
   std::optional<std::string> InCompany(std::string_view form, std::span<const std::string> company,
                                        Side side, Language from) const;
+  std::optional<std::string> InSentence(std::string_view form,
+                                        const std::function<bool(const std::string&)>& holds,
+                                        Side side, Language from) const;
   std::multimap<std::string, Company> companies_[2];  ///< by language, by plain spelling
   std::set<std::string> never_meant_;                 ///< as "плат<n"
   size_t max_phrase_words_[2] = {};
