@@ -605,5 +605,26 @@ TEST(IntoRussian, RendersAWordThatOpensWithShortU) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// Words of legislation that came out wrong or stayed Belarusian: money, an indefinite "-небудзь"
+// in any form, a working day, "такі" that is no current, capacities that allow, a stamp, an
+// election, a secret divulged and leave.
+TEST(IntoRussian, RendersEverydayWordsOfLegislationInTheirLegalSense) {
+  const Sense cases[] = {
+      {"Грошы залічваюцца на рахунак.", "деньги", "гроши"},
+      {"Звесткі не даюцца якім-небудзь асобам.", "каким-либо лицам", "нибудь"},
+      {"Калі якая-небудзь умова не выканана.", "какое-либо условие", "котор"},
+      {"Калі хто-небудзь з бакоў адмовіўся.", "кто-либо", "нибудь"},
+      {"Заява разглядаецца на наступны працоўны дзень.", "рабочий день", "трудовой"},
+      {"Працоўны дагавор заключаецца.", "трудовой договор", "рабочий"},
+      {"На такі выпадак прадугледжана адказнасць.", "такой случай", "токи"},
+      {"Сродкі дазваляюць пабудаваць дарогу.", "позволяют", "разрешают"},
+      {"На дакумент наносіцца грыф сакрэтнасці.", "гриф", "грыф"},
+      {"Абранне старшыні адбываецца адкрыта.", "избрание", "абранне"},
+      {"Работнік разгласіў звесткі.", "разгласил", "разгласіў"},
+      {"Адпуск каштоўнасцей з рэзерву.", "отпуск", "адпуск"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

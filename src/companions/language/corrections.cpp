@@ -438,7 +438,8 @@ Filter Correction(Language from) {
     if (from == Language::kRussian) corrected = WithPredicatesOfTheirSubjectsGender(corrected);
     corrected = WithDeterminersInTheGenderOfTheirNouns(corrected);
     if (from == Language::kBelarusian) {
-      corrected = WithShortPluralsBeforeTheirSubjects(WithCountedGenitives(corrected));
+      corrected = WithIndefinitesOfEither(
+          WithShortPluralsBeforeTheirSubjects(WithCountedGenitives(corrected)));
     }
     if (from == Language::kRussian) {
       corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));

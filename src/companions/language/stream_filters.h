@@ -134,6 +134,11 @@ std::string WithCountedGenitives(std::string_view stream);
 /// translations of Belarusian words.
 std::string WithShortPluralsBeforeTheirSubjects(std::string_view stream);
 
+/// A Belarusian pronoun with "-небудзь" is the Russian one with "-либо" that legislation writes:
+/// "якой-небудзь платы" is "какой-либо платы", no "которой-нибудь". A stream of the dictionaries'
+/// translations of Belarusian words.
+std::string WithIndefinitesOfEither(std::string_view stream);
+
 /// A feminine participle or adjective in the singular after a feminine noun and its comma takes
 /// the noun's case where Russian writes both cases alike: "о продукции, полученной" is "аб
 /// прадукцыі, атрыманай", a locative, not the genitive "атрыманае". A stream of the dictionaries'
