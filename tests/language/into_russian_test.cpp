@@ -626,5 +626,18 @@ TEST(IntoRussian, RendersEverydayWordsOfLegislationInTheirLegalSense) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A neuter noun whose genitive is spelt as its nominative is the genitive after a noun in the
+// instrumental and after the second noun of a list that a preposition or a noun governs; before a
+// verb it stays the subject.
+TEST(IntoRussian, ReadsANounAfterItsOwnerAsTheGenitive) {
+  const Sense cases[] = {
+      {"Парадак зацверджаны кіраўніком Агенцтва.", "руководителем агентства", "агентство."},
+      {"Пытанні аб стварэнні і ліквідацыі прадпрыемства вырашае ўласнік.", "ликвидации предприятия",
+       "предприятие"},
+      {"У выпадку рэарганізацыі або ліквідацыі таварыства.", "ликвидации общества", "общество"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

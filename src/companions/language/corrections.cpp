@@ -421,8 +421,9 @@ Filter Ranking(Language from) {
             WithSingularBeforeANumber(WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(
                 WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
     return from == Language::kBelarusian
-               ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(
-                     WithGenitivesOfOpeningNouns(WithDativesOfOpeningPersons(ranked)))))
+               ? WithCountedPlurals(
+                     WithNounsAfterNumerals(WithGenitivesOfOwningNouns(WithGenitivesOfTheirNouns(
+                         WithGenitivesOfOpeningNouns(WithDativesOfOpeningPersons(ranked))))))
                : WithListsOfSubjectsInThePlural(
                      WithPluralsOfTheirClauses(WithFeminineGenitivesAfterTheirNouns(ranked)));
   };

@@ -139,6 +139,13 @@ std::string WithShortPluralsBeforeTheirSubjects(std::string_view stream);
 /// translations of Belarusian words.
 std::string WithIndefinitesOfEither(std::string_view stream);
 
+/// A Belarusian noun right after one in the instrumental alone, or after one that a conjunction
+/// joins to a noun after a preposition, read as that noun's genitive where it may be one:
+/// "праўленнем Агенцтва" is "правлением Агентства", and "аб рэарганізацыі і ліквідацыі
+/// таварыства" "о реорганизации и ликвидации общества"; but not before a verb, whose subject it
+/// is. A stream of the analyser's readings.
+std::string WithGenitivesOfOwningNouns(std::string_view stream);
+
 /// A feminine participle or adjective in the singular after a feminine noun and its comma takes
 /// the noun's case where Russian writes both cases alike: "о продукции, полученной" is "аб
 /// прадукцыі, атрыманай", a locative, not the genitive "атрыманае". A stream of the dictionaries'
