@@ -639,5 +639,18 @@ TEST(IntoRussian, ReadsANounAfterItsOwnerAsTheGenitive) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A participle in "-ым" after a noun in the locative and its comma is the locative, whether the
+// analyser knows it or not; after a noun in another case it keeps that case.
+TEST(IntoRussian, GivesAParticipleAfterALocativeAndItsCommaTheLocative) {
+  const Sense cases[] = {
+      {"Збор спаганяецца ў памеры, вызначаным урадам.", "в размере, определённом", "определённым"},
+      {"Справаздача падаецца ў парадку, устаноўленым міністэрствам.", "установленном",
+       "установленным"},
+      {"Пошліна ўносіцца ў парадку, прадугледжаным законам.", "предусмотренном", "предусмотренным"},
+      {"Згодна з парадкам, устаноўленым законам.", "порядком, установленным", "установленном"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -416,10 +416,10 @@ Filter Ranking(Language from) {
     } else {
       read = WithShortPredicates(read);
     }
-    std::string ranked =
-        WithConjunctsAlike(WithSubjectFirst(WithTheCaseTheirHeadsGovern(WithoutLocativesAlone(
-            WithSingularBeforeANumber(WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(
-                WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
+    std::string ranked = WithConjunctsAlike(WithSubjectFirst(
+        WithTheCaseTheirHeadsGovern(WithoutLocativesAlone(WithSingularBeforeANumber(
+            WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(
+                WithAgreeingPastParticiples(WithoutNominativesAfterPrepositions(read)))))))))));
     return from == Language::kBelarusian
                ? WithCountedPlurals(
                      WithNounsAfterNumerals(WithGenitivesOfOwningNouns(WithGenitivesOfTheirNouns(

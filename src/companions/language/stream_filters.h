@@ -58,6 +58,11 @@ std::string WithAgreeingAdjectives(std::string_view stream);
 /// instrumental.
 std::string WithAgreeingParticiples(std::string_view stream);
 
+/// The same for a past participle alone, before an adjective after it can take it into the case
+/// of its own noun: "у памеры, вызначаным судом" is a locative, "в размере, определённом судом",
+/// no instrumental of the court's.
+std::string WithAgreeingPastParticiples(std::string_view stream);
+
 /// The object of a transitive verb that follows it is read first as an accusative where the same
 /// form is also a nominative, as over the adjectives before the noun: "суд выносит постановление"
 /// is "вынасіць пастанову", not "пастанова"; the grammar still decides where it can tell. After a
