@@ -652,5 +652,17 @@ TEST(IntoRussian, GivesAParticipleAfterALocativeAndItsCommaTheLocative) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A relative "што" after a noun and its comma is "который" in the number or gender that the verb
+// after it shares with the noun; after a condition or a verb it says what is said, "что".
+TEST(IntoRussian, GivesARelativeShtoThePronounOfItsNoun) {
+  const Sense cases[] = {
+      {"Падаюцца акты, што пацвярджаюць аплату.", "акты, которые подтверждают", "что"},
+      {"Арганізацыя, што атрымала ліцэнзію, дзейнічае.", "организация, которая получила", "что"},
+      {"Пры ўмове, што работнік адпрацаваў год.", "при условии, что", "котор"},
+      {"Камісія ўстанавіла, што парушэнняў няма.", ", что", "котор"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
