@@ -547,6 +547,9 @@ TEST(IntoRussian, KeepsTheLegalSenseThatItsCompanyShows) {
        "по месту жительства и месту пребывания", "нахожд"},
       {"Іск падаецца па месцы знаходжання адказчыка.", "по месту нахождения", "пребыван"},
       {"Месца знаходжання маёмасці грамадзяніна.", "место нахождения имущества", "пребыван"},
+      // One asks for a thing "у" someone, where "у" elsewhere is "в".
+      {"Інспекцыя мае права запытваць у банкаў звесткі.", "запрашивать у банков", "в банков"},
+      {"Звесткі захоўваюцца ў банку.", "в банке", "у банке"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }
@@ -601,6 +604,65 @@ TEST(IntoRussian, RendersAWordThatOpensWithShortU) {
       {"Дзень ўплаты вызначаецца дагаворам.", "день уплаты", "ўплат"},
       {"Падатак павінен быць уплачаны ў тэрмін.", "должен быть уплачен", "уплачаны"},
       {"Плацельшчык звярнуўся з заявай аб уплаце пошліны.", "об уплате", "уплаце"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// Words of legislation that came out wrong or stayed Belarusian: money, an indefinite "-небудзь"
+// in any form, a working day, "такі" that is no current, capacities that allow, a stamp, an
+// election, a secret divulged and leave.
+TEST(IntoRussian, RendersEverydayWordsOfLegislationInTheirLegalSense) {
+  const Sense cases[] = {
+      {"Грошы залічваюцца на рахунак.", "деньги", "гроши"},
+      {"Звесткі не даюцца якім-небудзь асобам.", "каким-либо лицам", "нибудь"},
+      {"Калі якая-небудзь умова не выканана.", "какое-либо условие", "котор"},
+      {"Калі хто-небудзь з бакоў адмовіўся.", "кто-либо", "нибудь"},
+      {"Заява разглядаецца на наступны працоўны дзень.", "рабочий день", "трудовой"},
+      {"Працоўны дагавор заключаецца.", "трудовой договор", "рабочий"},
+      {"На такі выпадак прадугледжана адказнасць.", "такой случай", "токи"},
+      {"Сродкі дазваляюць пабудаваць дарогу.", "позволяют", "разрешают"},
+      {"На дакумент наносіцца грыф сакрэтнасці.", "гриф", "грыф"},
+      {"Абранне старшыні адбываецца адкрыта.", "избрание", "абранне"},
+      {"Работнік разгласіў звесткі.", "разгласил", "разгласіў"},
+      {"Адпуск каштоўнасцей з рэзерву.", "отпуск", "адпуск"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A neuter noun whose genitive is spelt as its nominative is the genitive after a noun in the
+// instrumental and after the second noun of a list that a preposition or a noun governs; before a
+// verb it stays the subject.
+TEST(IntoRussian, ReadsANounAfterItsOwnerAsTheGenitive) {
+  const Sense cases[] = {
+      {"Парадак зацверджаны кіраўніком Агенцтва.", "руководителем агентства", "агентство."},
+      {"Пытанні аб стварэнні і ліквідацыі прадпрыемства вырашае ўласнік.", "ликвидации предприятия",
+       "предприятие"},
+      {"У выпадку рэарганізацыі або ліквідацыі таварыства.", "ликвидации общества", "общество"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A participle in "-ым" after a noun in the locative and its comma is the locative, whether the
+// analyser knows it or not; after a noun in another case it keeps that case.
+TEST(IntoRussian, GivesAParticipleAfterALocativeAndItsCommaTheLocative) {
+  const Sense cases[] = {
+      {"Збор спаганяецца ў памеры, вызначаным урадам.", "в размере, определённом", "определённым"},
+      {"Справаздача падаецца ў парадку, устаноўленым міністэрствам.", "установленном",
+       "установленным"},
+      {"Пошліна ўносіцца ў парадку, прадугледжаным законам.", "предусмотренном", "предусмотренным"},
+      {"Згодна з парадкам, устаноўленым законам.", "порядком, установленным", "установленном"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A relative "што" after a noun and its comma is "который" in the number or gender that the verb
+// after it shares with the noun; after a condition or a verb it says what is said, "что".
+TEST(IntoRussian, GivesARelativeShtoThePronounOfItsNoun) {
+  const Sense cases[] = {
+      {"Падаюцца акты, што пацвярджаюць аплату.", "акты, которые подтверждают", "что"},
+      {"Арганізацыя, што атрымала ліцэнзію, дзейнічае.", "организация, которая получила", "что"},
+      {"Пры ўмове, што работнік адпрацаваў год.", "при условии, что", "котор"},
+      {"Камісія ўстанавіла, што парушэнняў няма.", ", что", "котор"},
   };
   ExpectSenses(cases, Language::kBelarusian);
 }

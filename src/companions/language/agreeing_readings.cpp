@@ -111,12 +111,13 @@ std::string WithAgreeingAdjectives(std::string_view stream) {
   return WithNounsAgreeingWithTheirAdjectives(AdjectivesAgreeingWithTheirNouns(stream));
 }
 
-std::string WithAgreeingParticiples(std::string_view stream) {
+namespace {
+
+/// A participle or adjective right after a noun and its comma in the noun's number and case where
+/// one of its readings is, for the words all of whose readings `agreeing` takes.
+std::string WithReadingsAfterTheComma(std::string_view stream, bool (*agreeing)(std::string_view)) {
   const std::vector<Unit> units = UnitsOf(stream);
   const auto readings = [&](const Unit& unit) { return ReadingsOf(stream, unit); };
-  const auto agreeing = [](std::string_view reading) {
-    return Contains(reading, "<pp>") || IsAdjectiveReading(reading);
-  };
   RewrittenStream result(stream);
   for (size_t noun = 0; noun + 2 < units.size(); ++noun) {
     const Unit &comma = units[noun + 1], &word = units[noun + 2];
@@ -139,6 +140,19 @@ std::string WithAgreeingParticiples(std::string_view stream) {
     result.Replace(word, WithReadings(word.Inside(stream), own, agrees));
   }
   return result.Whole();
+}
+
+}  // namespace
+
+std::string WithAgreeingParticiples(std::string_view stream) {
+  return WithReadingsAfterTheComma(stream, [](std::string_view reading) {
+    return Contains(reading, "<pp>") || IsAdjectiveReading(reading);
+  });
+}
+
+std::string WithAgreeingPastParticiples(std::string_view stream) {
+  return WithReadingsAfterTheComma(
+      stream, [](std::string_view reading) { return Contains(reading, "<pp>"); });
 }
 
 }  // namespace vrk::language

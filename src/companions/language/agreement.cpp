@@ -16,11 +16,11 @@ using Rule = std::optional<std::string> (*)(std::span<const std::string_view> wo
 
 /// The rules of each language's words of their own, asked in this order before those that all
 /// share; the first that holds decides.
-constexpr Rule kRussianRules[] = {RussianRelativeInGender,          RussianPredicateInGender,
-                                  AuxiliaryInGenderOfSubject,       PredicativeAfterAuxiliary,
-                                  ShortParticipleInGenderOfSubject, ShortPredicateOfCondition,
-                                  ShortPredicateAfterRelative,      ShortAdjectiveBeforeInfinitive,
-                                  RussianObliqueGenderAfterTheComma};
+constexpr Rule kRussianRules[] = {RussianRelativeInGender,           RussianPredicateInGender,
+                                  AuxiliaryInGenderOfSubject,        PredicativeAfterAuxiliary,
+                                  ShortParticipleInGenderOfSubject,  ShortPredicateOfCondition,
+                                  ShortPredicateAfterRelative,       ShortAdjectiveBeforeInfinitive,
+                                  RussianObliqueGenderAfterTheComma, RelativeForChto};
 constexpr Rule kBelarusianRules[] = {BelarusianPastInGenderOfSubject, PredicateAfterBe,
                                      ModalInGenderOfSubject};
 

@@ -95,6 +95,11 @@ std::optional<std::string> ReferringInGenderOfItsNoun(std::span<const std::strin
 std::optional<std::string> InGenderOfTheWhole(std::span<const std::string_view> words, size_t at,
                                               Language language);
 
+/// The Russian "что" after a noun and its comma before a verb that agrees with the noun, as the
+/// relative pronoun of that noun: "документы, что обосновывают" is "документы, которые
+/// обосновывают". After a noun of what is said, "при условии, что", it stays.
+std::optional<std::string> RelativeForChto(std::span<const std::string_view> words, size_t at);
+
 /// A Russian relative pronoun in the gender of its noun, and its predicate, perhaps after "не", in
 /// that gender too: "лица, которая заказала" is "лица, которое заказало".
 std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,

@@ -428,13 +428,14 @@ Filter Ranking(Language from) {
     } else {
       read = WithShortPredicates(read);
     }
-    std::string ranked =
-        WithConjunctsAlike(WithSubjectFirst(WithTheCaseTheirHeadsGovern(WithoutLocativesAlone(
-            WithSingularBeforeANumber(WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(
-                WithAgreeingAdjectives(WithoutNominativesAfterPrepositions(read))))))))));
+    std::string ranked = WithConjunctsAlike(WithSubjectFirst(
+        WithTheCaseTheirHeadsGovern(WithoutLocativesAlone(WithSingularBeforeANumber(
+            WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(
+                WithAgreeingPastParticiples(WithoutNominativesAfterPrepositions(read)))))))))));
     return from == Language::kBelarusian
-               ? WithCountedPlurals(WithNounsAfterNumerals(WithGenitivesOfTheirNouns(
-                     WithGenitivesOfOpeningNouns(WithDativesOfOpeningPersons(ranked)))))
+               ? WithCountedPlurals(
+                     WithNounsAfterNumerals(WithGenitivesOfOwningNouns(WithGenitivesOfTheirNouns(
+                         WithGenitivesOfOpeningNouns(WithDativesOfOpeningPersons(ranked))))))
                : WithListsOfSubjectsInThePlural(
                      WithPluralsOfTheirClauses(WithFeminineGenitivesAfterTheirNouns(ranked)));
   };
@@ -450,7 +451,8 @@ Filter Correction(Language from) {
     if (from == Language::kRussian) corrected = WithPredicatesOfTheirSubjectsGender(corrected);
     corrected = WithDeterminersInTheGenderOfTheirNouns(corrected);
     if (from == Language::kBelarusian) {
-      corrected = WithShortPluralsBeforeTheirSubjects(WithCountedGenitives(corrected));
+      corrected = WithIndefinitesOfEither(
+          WithShortPluralsBeforeTheirSubjects(WithCountedGenitives(corrected)));
     }
     if (from == Language::kRussian) {
       corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));

@@ -171,10 +171,18 @@ std::optional<std::string> LocativeAfterPreposition(std::span<const std::string_
                                                 "на"_cp, "аб"_cp, "пры"_cp};
   constexpr std::pair<std::string_view, std::string_view> kEndings[] = {{"ым"_cp, "ом"_cp},
                                                                         {"им"_cp, "ем"_cp}};
-  if (at == 0 || !BlankBetween(words[at - 1], words[at]) ||
-      std::ranges::count(kPrepositions, PlainSpelling(words[at - 1])) == 0) {
-    return std::nullopt;
-  }
+  const auto locative_preposition = [&](size_t place) {
+    return std::ranges::count(kPrepositions, PlainSpelling(words[place])) > 0;
+  };
+  // Or after the noun that such a preposition governs and its comma: "у парадку, устаноўленым".
+  const bool after_its_noun =
+      at >= 2 && words[at - 1].data() + words[at - 1].size() + 2 == words[at].data() &&
+      words[at - 1].data()[words[at - 1].size()] == ',' &&
+      BlankBetween(words[at - 2], words[at - 1]) && locative_preposition(at - 2) &&
+      Lexicon::Of(Language::kBelarusian).HasReadingWith(ToLower(words[at - 1]), "<sg><loc>");
+  const bool after_preposition =
+      at > 0 && BlankBetween(words[at - 1], words[at]) && locative_preposition(at - 1);
+  if (!after_preposition && !after_its_noun) return std::nullopt;
   const std::string word = PlainSpelling(words[at]);
   if (!word.ends_with("ым"_cp) && !word.ends_with("ім"_cp)) return std::nullopt;
   for (const auto& [instrumental, locative] : kEndings) {

@@ -55,10 +55,11 @@ bool EndsAsAnAdjective(std::string_view word);
 bool EndsAsDativeAdjective(std::string_view word);
 
 /// The Russian locative of a Belarusian adjective or participle in "-ым" or "-ім" that the stages
-/// do not see, after a preposition that governs no instrumental and no dative: the ending is the
-/// masculine or neuter locative singular there, which Russian spells otherwise, and "ва
-/// ўпаўнаважаным банку" is "в уполномоченном банке". `rendering` is the Russian word that the rules
-/// gave. Nothing for another word.
+/// do not see, after a preposition that governs no instrumental and no dative, or after the noun
+/// in the locative that it governs and a comma: the ending is the masculine or neuter locative
+/// singular there, which Russian spells otherwise, and "ва ўпаўнаважаным банку" is "в
+/// уполномоченном банке", "у парадку, устаноўленым законам" "в порядке, установленном законом".
+/// `rendering` is the Russian word that the rules gave. Nothing for another word.
 std::optional<std::string> LocativeAfterPreposition(std::span<const std::string_view> words,
                                                     size_t at, const std::string& rendering);
 

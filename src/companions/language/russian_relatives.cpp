@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "companions/language/agreement_words.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/respelling.h"
 #include "platform/cp1251.h"
@@ -130,7 +131,70 @@ std::optional<std::string> PredicateInGenderOfRelative(std::span<const std::stri
   return PredicateInGender(words[at], *predicate, gender);
 }
 
+/// The Russian relative pronoun in the nominative plural.
+constexpr std::string_view kPluralRelative = "которые"_cp;
+
+/// Nouns after which "что" and its comma open what is said, no relative clause: "при условии,
+/// что", "тот факт, что".
+constexpr std::string_view kNounsOfWhatIsSaid[] = {
+    "условие"_cp, "факт"_cp,      "основание"_cp,   "то"_cp,    "мнение"_cp,
+    "вывод"_cp,   "сообщение"_cp, "уведомление"_cp, "довод"_cp, "утверждение"_cp};
+
+/// The number and gender of a Russian verb in the present or the past: the plural, or the gender
+/// of a past singular; none for a present singular, whose gender it does not show, and for
+/// another word.
+std::optional<Gender> AgreementOfVerb(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  const auto finite = [](const Reading& reading) {
+    return Contains(reading.output, "<vblex>") &&
+           (Contains(reading.output, "<pres>") || Contains(reading.output, "<past>"));
+  };
+  // A plural present that the analyser lacks ends as one: "обосновывают".
+  constexpr std::string_view kPluralEndings[] = {"ют"_cp, "ут"_cp, "ят"_cp, "ат"_cp};
+  if (readings.empty() && std::ranges::any_of(kPluralEndings, [&](std::string_view ending) {
+        return ToLower(word).ends_with(ending) &&
+               Lexicon::Of(Language::kRussian).Spells(ToLower(word));
+      })) {
+    return Gender::kPlural;
+  }
+  if (readings.empty() || !std::ranges::all_of(readings, finite)) return std::nullopt;
+  if (std::ranges::all_of(readings, [](const Reading& r) { return Contains(r.output, "<pl>"); })) {
+    return Gender::kPlural;
+  }
+  return GenderOfPredicate(word);
+}
+
 }  // namespace
+
+std::optional<std::string> RelativeForChto(std::span<const std::string_view> words, size_t at) {
+  if (at == 0 || at + 1 >= words.size() || ToLower(words[at]) != "что"_cp ||
+      Between(words[at - 1], words[at]) != ", " || Between(words[at], words[at + 1]) != " ") {
+    return std::nullopt;
+  }
+  const std::vector<std::string> forms = DictionaryForms(words[at - 1], Language::kRussian);
+  const bool said = std::ranges::any_of(forms, [](const std::string& form) {
+    return std::ranges::find(kNounsOfWhatIsSaid, form) != std::end(kNounsOfWhatIsSaid);
+  });
+  const std::vector<Reading> readings =
+      Lexicon::Of(Language::kRussian).Readings(ToLower(words[at - 1]));
+  const bool plural = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
+    return Contains(r.output, "<n>");
+  }) && std::ranges::any_of(readings, [](const Reading& r) { return Contains(r.output, "<pl>"); });
+  const std::optional<Gender> verb = AgreementOfVerb(words[at + 1]);
+  std::optional<Gender> agreement =
+      plural && verb == Gender::kPlural ? std::optional(Gender::kPlural) : std::nullopt;
+  if (!agreement) {
+    if (const std::optional<NounForm> noun = NounFormOf(words[at - 1], Language::kRussian)) {
+      agreement = noun->gender;
+    }
+  }
+  // The verb agrees with the noun, its subject: "документы, что обосновывают" are "документы,
+  // которые обосновывают".
+  if (said || !verb || agreement != verb) return std::nullopt;
+  const std::string_view relative =
+      *verb == Gender::kPlural ? kPluralRelative : kRussianRelatives[static_cast<size_t>(*verb)];
+  return CasedLike(words[at], std::string(relative));
+}
 
 std::optional<std::string> RussianRelativeInGender(std::span<const std::string_view> words,
                                                    size_t at) {

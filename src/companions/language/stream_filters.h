@@ -63,6 +63,11 @@ std::string WithAgreeingAdjectives(std::string_view stream);
 /// instrumental.
 std::string WithAgreeingParticiples(std::string_view stream);
 
+/// The same for a past participle alone, before an adjective after it can take it into the case
+/// of its own noun: "у памеры, вызначаным судом" is a locative, "в размере, определённом судом",
+/// no instrumental of the court's.
+std::string WithAgreeingPastParticiples(std::string_view stream);
+
 /// The object of a transitive verb that follows it is read first as an accusative where the same
 /// form is also a nominative, as over the adjectives before the noun: "суд выносит постановление"
 /// is "вынасіць пастанову", not "пастанова"; the grammar still decides where it can tell. After a
@@ -138,6 +143,18 @@ std::string WithCountedGenitives(std::string_view stream);
 /// заданні" is "которым доведены мобилизационные задания". A stream of the dictionaries'
 /// translations of Belarusian words.
 std::string WithShortPluralsBeforeTheirSubjects(std::string_view stream);
+
+/// A Belarusian pronoun with "-небудзь" is the Russian one with "-либо" that legislation writes:
+/// "якой-небудзь платы" is "какой-либо платы", no "которой-нибудь". A stream of the dictionaries'
+/// translations of Belarusian words.
+std::string WithIndefinitesOfEither(std::string_view stream);
+
+/// A Belarusian noun right after one in the instrumental alone, or after one that a conjunction
+/// joins to a noun after a preposition, read as that noun's genitive where it may be one:
+/// "праўленнем Агенцтва" is "правлением Агентства", and "аб рэарганізацыі і ліквідацыі
+/// таварыства" "о реорганизации и ликвидации общества"; but not before a verb, whose subject it
+/// is. A stream of the analyser's readings.
+std::string WithGenitivesOfOwningNouns(std::string_view stream);
 
 /// A feminine participle or adjective in the singular after a feminine noun and its comma takes
 /// the noun's case where Russian writes both cases alike: "о продукции, полученной" is "аб

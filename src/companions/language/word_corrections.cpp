@@ -350,7 +350,8 @@ bool AnyReading(const Readings& parts, const Test& test) {
 
 /// A preposition or a pronoun that asks or relates is no noun.
 void DropNounsOfFunctionWords(const std::string& word, Readings& parts) {
-  if (Contains(word, "<pr>") || Contains(word, "<prn><itg>") || Contains(word, "<prn><rel>")) {
+  if (Contains(word, "<pr>") || Contains(word, "<prn><itg>") || Contains(word, "<prn><rel>") ||
+      Contains(word, "<prn><ind>")) {
     std::erase_if(parts, [](std::string_view reading) { return Contains(reading, "<n>"); });
   }
 }
