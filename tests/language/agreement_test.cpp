@@ -494,6 +494,18 @@ TEST(TranslationAgreement, ReadsAGenitivePluralInOvAsNoShortAdjective) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, ReadsANeuterAfterItsOwnerAsAGenitive) {
+  const Sense cases[] = {
+      // After a noun that is an adverb too.
+      {"Пеня начисляется со дня, следующего за днем вынесения решения.", "днём вынясення рашэння",
+       "вынясенні"},
+      {"Срок исчисляется со дня, следующего за днем вручения извещения.", "днём уручэння",
+       "уручэнні"},
+      {"Срок исчисляется с даты поступления письма.", "паступлення ліста", "лісты"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun) {
   const Sense cases[] = {
       {"Торговля ведется при наличии лицензии, выданной уполномоченным органом.",
