@@ -379,6 +379,9 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Договором стороны могут предусмотреть иное.", "дагаворам бакі", "боку"},
       {"В договоре стороны указывают цену.", "бакі ўказваюць", "боку"},
       {"В настоящем Кодексе статьи 5 и 6 исключить.", "артыкулы 5 і 6", "артыкула"},
+      // The numbers of a list after a noun name it, and count none of the nouns after them.
+      {"Сроки установлены статьями 12 и 22 Налогового кодекса.", "падаткавага кодэкса", "кодэксы"},
+      {"Нарушены требования частей 1 и 3 статьи 6 Закона.", "частак 1 і 3 артыкула 6", "артыкулы"},
       // A finite verb after a subject that is nothing but a nominative has its object, also one
       // that the analyser takes for intransitive; an object that comes first stays one.
       {"Свидетель дает показания суду.", "дае паказанні", "паказання"},
