@@ -338,6 +338,11 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Заявитель обязан представлять в суд отчет о расходах.", "у суд справаздачу", "справаздача"},
       {"Суд вправе передать в архив дело.", "у архіў справу", "справа."},
       {"Судья не вправе занимать иную оплачиваемую должность.", "іншую аплатную пасаду", ""},
+      // A second noun that a conjunction joins to the first over the first one's genitives.
+      {"Иск предъявляется по месту нахождения ответчика или месту исполнения договора.",
+       "ці месцы выканання", "месцу"},
+      {"Правила направлены к защите прав потребителей и развитию торговли.",
+       "да абароны праў спажыўцоў і развіцця", "развіццю"},
       // The phrase that a preposition governs, a compound adjective's too, is no nominative.
       {"Несовершеннолетний может быть направлен в специальное учебно-воспитательное учреждение.",
        "спецыяльную вучэбна-выхаваўчую ўстанову", "спецыяльнае"},
@@ -376,6 +381,9 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Договором стороны могут предусмотреть иное.", "дагаворам бакі", "боку"},
       {"В договоре стороны указывают цену.", "бакі ўказваюць", "боку"},
       {"В настоящем Кодексе статьи 5 и 6 исключить.", "артыкулы 5 і 6", "артыкула"},
+      // The numbers of a list after a noun name it, and count none of the nouns after them.
+      {"Сроки установлены статьями 12 и 22 Налогового кодекса.", "падаткавага кодэкса", "кодэксы"},
+      {"Нарушены требования частей 1 и 3 статьи 6 Закона.", "частак 1 і 3 артыкула 6", "артыкулы"},
       // A finite verb after a subject that is nothing but a nominative has its object, also one
       // that the analyser takes for intransitive; an object that comes first stays one.
       {"Свидетель дает показания суду.", "дае паказанні", "паказання"},
@@ -492,6 +500,18 @@ TEST(TranslationAgreement, ReadsAGenitivePluralInOvAsNoShortAdjective) {
       {"Создается ассоциация банков и страховщиков.", "асацыяцыя банкаў", "банкавы"},
       // Where the analyser gives two adjectives of the spelling.
       {"Поощряется изучение языков народов.", "вывучэнне моў народаў", "моўны"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, ReadsANeuterAfterItsOwnerAsAGenitive) {
+  const Sense cases[] = {
+      // After a noun that is an adverb too.
+      {"Пеня начисляется со дня, следующего за днем вынесения решения.", "днём вынясення рашэння",
+       "вынясенні"},
+      {"Срок исчисляется со дня, следующего за днем вручения извещения.", "днём уручэння",
+       "уручэнні"},
+      {"Срок исчисляется с даты поступления письма.", "паступлення ліста", "лісты"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

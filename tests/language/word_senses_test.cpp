@@ -247,6 +247,28 @@ TEST(WordSenses, ReadAPredicateAsNoAdverb) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+// A word that may be a noun or an adjective before an adjective and their noun, all three in one
+// agreement, is the adjective: cash money, and "this" law, no "present time" of the law.
+TEST(WordSenses, ReadAWordBeforeAnAdjectiveAndItsNounAsTheAdjective) {
+  const Sense cases[] = {
+      {"Банк выдает наличные денежные средства.", "наяўныя грашовыя сродкі", "гатоўкі"},
+      {"Документ составлен в соответствии с настоящим Федеральным законом.",
+       "з гэтым федэральным законам", "сучаснасцю"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+// A Russian word in "-ски" before an adjective is an adverb, which the dictionaries read as a short
+// adjective or lack: "economically founded", where "эканамічныя абгрунтаваныя" are two adjectives.
+TEST(WordSenses, ReadAnAdverbOfARelationalAdjectiveAsTheAdverb) {
+  const Sense cases[] = {
+      {"Применяются экономически обоснованные тарифы.", "эканамічна абгрунтаваныя", "эканамічныя"},
+      {"Учитываются технически исправные машины.", "тэхнічна", "тэхнічныя"},
+      {"Проверяются химически опасные объекты.", "хімічна небяспечныя", "химически"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 // Verbs, adjectives and nouns that the dictionaries lack come out Belarusian in every form, with
 // the participles and clauses that the rules make of them.
 TEST(WordSenses, LeaveNoRussianWordOfLegislation) {

@@ -105,10 +105,50 @@ std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
   });
 }
 
+/// A word that may be a noun or an adjective before an adjective alone and a noun that agree with
+/// one of its adjective's readings is that adjective: "наличные денежные средства" is cash money,
+/// no "cash" of money.
+std::string AdjectivesBeforeAdjectivesOfTheirNouns(std::string_view stream) {
+  const std::vector<Unit> units = UnitsOf(stream);
+  const auto readings = [&](size_t at) { return ReadingsOf(stream, units[at]); };
+  const auto agreements = [&](size_t at, const auto& of) {
+    std::vector<std::string> found;
+    for (const std::string_view reading : readings(at)) {
+      if (of(reading)) found.push_back(AgreementOf(reading));
+    }
+    return found;
+  };
+  const auto noun = [](std::string_view r) { return IsNounReading(r) && !IsAdjectiveReading(r); };
+  RewrittenStream result(stream);
+  for (size_t at = 0; at + 2 < units.size(); ++at) {
+    if (!InOnePhrase(stream, units[at], units[at + 1]) ||
+        !InOnePhrase(stream, units[at + 1], units[at + 2])) {
+      continue;
+    }
+    const std::vector<std::string_view> own = readings(at);
+    const std::vector<std::string_view> next = readings(at + 1);
+    if (std::ranges::none_of(own, noun) || std::ranges::none_of(own, IsAdjectiveReading) ||
+        next.empty() || !std::ranges::all_of(next, IsAdjectiveReading)) {
+      continue;
+    }
+    const std::vector<std::string> nouns = agreements(at + 2, noun);
+    const std::vector<std::string> between = agreements(at + 1, IsAdjectiveReading);
+    const auto agrees = [&](std::string_view reading) {
+      const std::string agreement = AgreementOf(reading);
+      return IsAdjectiveReading(reading) && !agreement.empty() &&
+             std::ranges::count(nouns, agreement) > 0 && std::ranges::count(between, agreement) > 0;
+    };
+    if (std::ranges::none_of(own, agrees)) continue;
+    result.Replace(units[at], WithReadings(units[at].Inside(stream), own, agrees));
+  }
+  return result.Whole();
+}
+
 }  // namespace
 
 std::string WithAgreeingAdjectives(std::string_view stream) {
-  return WithNounsAgreeingWithTheirAdjectives(AdjectivesAgreeingWithTheirNouns(stream));
+  return WithNounsAgreeingWithTheirAdjectives(
+      AdjectivesAgreeingWithTheirNouns(AdjectivesBeforeAdjectivesOfTheirNouns(stream)));
 }
 
 namespace {

@@ -140,6 +140,26 @@ constexpr std::pair<std::string_view, std::string_view> kGenitivesOfNumerals[] =
     {"восемьсот"_cp, "восьмисот"_cp},
     {"девятьсот"_cp, "девятисот"_cp}};
 
+/// Whether the numeral at `numeral` names a noun before it rather than counts one after it, as
+/// do the numbers of a list after that noun: "статьями 1179 и 1182 Гражданского кодекса" name the
+/// articles of one code.
+bool NamesANounBefore(std::string_view stream, std::span<const Unit> units, size_t numeral) {
+  constexpr size_t kMostNumbers = 8;
+  const auto source = [&](size_t at) { return Before(units[at].Inside(stream), "/"); };
+  const auto next_to = [&](size_t at) {
+    return NextToEachOther(stream, units[at - 1], units[at]) ||
+           units[at].begin == units[at - 1].end + 1;
+  };
+  for (size_t at = numeral, numbers = 0; at > 0 && numbers < kMostNumbers && next_to(at);
+       ++numbers) {
+    if (Contains(source(at - 1), "<n>")) return true;
+    const bool joins = Contains(source(at - 1), "<cnjcoo>") || Contains(source(at - 1), "<cm>");
+    if (!joins || at < 2 || !next_to(at - 1) || !Contains(source(at - 2), "<num>")) return false;
+    at -= 2;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string_view> RussianGenitiveOfNumeral(std::string_view numeral) {
@@ -185,9 +205,7 @@ std::string WithCountedNouns(std::string_view stream, Language from) {
   RewrittenStream result(stream);
   for (size_t numeral = 0; numeral + 1 < units.size(); ++numeral) {
     const std::string_view counted_case = PaucalCase(units[numeral].Inside(stream));
-    const bool names = numeral > 0 && NextToEachOther(stream, units[numeral - 1], units[numeral]) &&
-                       Contains(Before(units[numeral - 1].Inside(stream), "/"), "<n>");
-    if (counted_case.empty() || names) continue;
+    if (counted_case.empty() || NamesANounBefore(stream, units, numeral)) continue;
     const std::string belarusian = Concat("<pl>", counted_case);
     std::vector<std::pair<size_t, std::string>> phrase;
     // A word that the analyser lacks may stand between: "три репрезентативных года".

@@ -277,8 +277,30 @@ std::optional<std::vector<std::pair<size_t, std::string>>> GovernedPhrase(
 /// The phrase that a conjunction joins to the one that ends at `last`, in the same case, which the
 /// same preposition governs: "по кредитным договорам и договорам займа" is "па крэдытных
 /// дагаворах і дагаворах пазыкі". None where no noun of that case ends it.
+/// The place of the conjunction after the noun at `last` and over the words that depend on it, in
+/// no case that the preposition governs: "к обеспечению защиты государства и удовлетворению",
+/// "по месту жительства или месту пребывания". `last` itself where none such stand between.
+size_t OverTheDependentsOf(std::string_view stream, const std::vector<Unit>& units, size_t last,
+                           const Government& rule) {
+  constexpr size_t kMostDependents = 6;
+  const auto dependent = [&](std::string_view reading) {
+    return (Contains(reading, "<n>") || Contains(reading, "<adj>") || Contains(reading, "<pr>") ||
+            Contains(reading, "<det>") || Contains(reading, "<pp>")) &&
+           !Contains(reading, rule.source_case);
+  };
+  for (size_t next = last + 1;
+       next < units.size() && next - last <= kMostDependents && Joined(stream, units, next);
+       ++next) {
+    const std::string_view source = SourceOf(units[next], stream);
+    if (Contains(source, "<cnjcoo>")) return next - 1;
+    if (!dependent(source)) break;
+  }
+  return last;
+}
+
 std::optional<std::vector<std::pair<size_t, std::string>>> CoordinatedPhrase(
-    std::string_view stream, const std::vector<Unit>& units, size_t last, const Government& rule) {
+    std::string_view stream, const std::vector<Unit>& units, size_t noun, const Government& rule) {
+  const size_t last = OverTheDependentsOf(stream, units, noun, rule);
   const size_t conjunction = last + 1;
   if (conjunction + 1 >= units.size() ||
       !NextToEachOther(stream, units[last], units[conjunction]) ||

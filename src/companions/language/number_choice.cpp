@@ -40,9 +40,11 @@ bool IsPluralPredicateReading(std::string_view reading) {
 /// Whether a reading is a finite or modal verb's in the plural: "могут", "исполняют", "обязаны".
 bool IsAnyPluralVerb(std::string_view reading) { return IsPluralVerbOf(reading, kAnyVerbs); }
 
-/// Whether a reading is the genitive singular of a feminine noun.
-bool IsFeminineGenitive(std::string_view reading) {
-  return IsNounReading(reading) && Contains(reading, "<n><f>") && Contains(reading, "<sg><gen>");
+/// Whether a reading is the genitive singular of a feminine or a neuter noun, which its plural
+/// nominative spells alike: "стороны", "хозяйствования".
+bool IsGenitiveSpeltAsAPlural(std::string_view reading) {
+  return IsNounReading(reading) && (Contains(reading, "<n><f>") || Contains(reading, "<n><nt>")) &&
+         Contains(reading, "<sg><gen>");
 }
 
 /// Whether a reading is a plural nominative or accusative.
@@ -175,11 +177,19 @@ std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
     const std::vector<std::string_view> head = ReadingsOf(stream, units[at - 1]);
     const bool ambiguous = !own.empty() && std::ranges::all_of(own, IsNounReading) &&
-                           std::ranges::any_of(own, IsFeminineGenitive) &&
+                           std::ranges::any_of(own, IsGenitiveSpeltAsAPlural) &&
                            std::ranges::any_of(own, IsPluralSubjectOrObject);
-    const bool after_noun = !head.empty() && std::ranges::all_of(head, [](std::string_view r) {
-      return IsNounReading(r) && !Contains(r, "<prn>");
-    });
+    // A noun that is an adverb too owns it still: "за днем приостановления". A dative is an
+    // addressee, and a neuter plural after it the object: "направляет участникам подтверждения",
+    // where "жертвам торговли" owns its feminine.
+    const bool neuter = std::ranges::none_of(
+        own, [](std::string_view r) { return Contains(r, "<n><f>") && Contains(r, "<sg><gen>"); });
+    const auto owner = [&](std::string_view r) {
+      return (IsNounReading(r) && !Contains(r, "<prn>") && !(neuter && Contains(r, "<dat>"))) ||
+             r.ends_with("<adv>");
+    };
+    const bool after_noun =
+        std::ranges::any_of(head, IsNounReading) && std::ranges::all_of(head, owner);
     // Before a plural verb, or a predicate of any number, the noun may be its subject: "в случае
     // отказа стороны вправе".
     const bool before_verb =
@@ -212,7 +222,8 @@ std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
         (before_any_verb && !owner_may_be_subject)) {
       continue;
     }
-    result.Replace(units[at], WithReadings(units[at].Inside(stream), own, IsFeminineGenitive));
+    result.Replace(units[at],
+                   WithReadings(units[at].Inside(stream), own, IsGenitiveSpeltAsAPlural));
   }
   return result.Whole();
 }

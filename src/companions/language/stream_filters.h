@@ -51,6 +51,17 @@ std::string WithLikelyReadings(std::string word, Language from);
 /// banks, and the adjectives "видовой" and "банковый" have no short forms.
 std::string WithGenitivePluralsOfShortForms(std::string word, Language from);
 
+/// A Russian word in "-ски" that the analyser reads as the short plural of an adjective in "-ский"
+/// is its adverb: "экономически обоснованный" is economically founded, and such an adjective has
+/// no short forms.
+std::string WithAdverbsOfRelationalAdjectives(std::string word, Language from);
+
+/// The Belarusian adverb, "эканамічна<adv>", for a Russian one in "-ски", `source`, that the
+/// bilingual dictionary lacks, `target` "@экономически<adv>": the adverb of the adjective's
+/// translation, where the speller knows that. Nothing for another word.
+std::optional<std::string> AdverbOfItsAdjective(std::string_view source, std::string_view target,
+                                                Language from);
+
 /// A word that is an adjective in the gender, number and case of the noun that follows it is that
 /// adjective in that form, not the noun made of it, nor its comparative, nor another case:
 /// "настоящим Законом" is "гэтым Законам", not the present time's "сучаснасцю", "настоящей

@@ -331,6 +331,7 @@ std::string CorrectedWord(std::string word, Language from) {
     const std::string_view target = targets.empty() ? targets : Before(targets.substr(1), "/");
     if (!target.empty()) term = AdjectiveFor(source, target, from);
     if (!term) term = AdverbFor(source, from);
+    if (!term) term = AdverbOfItsAdjective(source, target, from);
     if (!term && !target.empty()) term = VerbFor(source, target, from);
     if (!term) term = MasculineFor(source, target, from);
   }
@@ -465,7 +466,8 @@ std::string WithLikelyReadings(std::string word, Language from) {
   });
   std::string result(parts.front());
   for (size_t i = 1; i < parts.size(); ++i) result += Concat("/", parts[i]);
-  return WithGenitivePluralsOfShortForms(std::move(result), from);
+  return WithAdverbsOfRelationalAdjectives(WithGenitivePluralsOfShortForms(std::move(result), from),
+                                           from);
 }
 
 }  // namespace vrk::language
