@@ -140,6 +140,8 @@ TEST(VerbForms, TranslateParticiplesAndShortFormsOfVerbsThatTheDictionariesLack)
        "отчуждены"},
       {"Используется значительно улучшенный метод.", "значна палепшаны метад", "улучшенный"},
       {"Граждане признаются годными к службе.", "прыдатнымі да службы", "годными"},
+      {"Лицо, пострадавшее от аварии, получает помощь.", "асоба, якая пацярпела ад аварыі",
+       "папакутавала"},
       // A past active participle in the predicate is the Belarusian one made of its gerund; after
       // its noun and comma it is a clause still.
       {"Приказ министра признан утратившим силу.", "прызнаны страціўшым сілу", "утратившим"},

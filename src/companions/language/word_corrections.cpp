@@ -414,13 +414,15 @@ void DropReadingsNeverMeant(Readings& parts) {
 /// пайщика" is "памерлага пайшчыка", of which the rules would make a clause, "якога памёр", where
 /// they do not know the noun.
 void DropParticiplesOfTheGlossarysAdjectives(Readings& parts, Language from) {
+  const auto participle = [](std::string_view reading) { return Contains(reading, "<pp>"); };
   const auto glossarys_adjective = [&](std::string_view reading) {
     return Contains(reading, "<adj>") && IsGlossarysReading(reading, from);
   };
-  if (!AnyReading(parts, glossarys_adjective)) return;
-  parts.erase(std::remove_if(parts.begin() + 1, parts.end(),
-                             [](std::string_view reading) { return Contains(reading, "<pp>"); }),
-              parts.end());
+  if (from != Language::kRussian || !AnyReading(parts, participle) ||
+      !AnyReading(parts, glossarys_adjective)) {
+    return;
+  }
+  parts.erase(std::remove_if(parts.begin() + 1, parts.end(), participle), parts.end());
 }
 
 /// Nor is a Belarusian "-ае", "-ое" or "-яе" a feminine genitive, whose ending legislation writes
