@@ -336,6 +336,8 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Заявитель обязан представлять в суд отчет о расходах.", "у суд справаздачу", "справаздача"},
       {"Суд вправе передать в архив дело.", "у архіў справу", "справа."},
       {"Судья не вправе занимать иную оплачиваемую должность.", "іншую аплатную пасаду", ""},
+      // The last noun of a list after a comma, which the analyser reads as a dative too.
+      {"Исполнитель выполняет работу, услугу.", "выконвае работу, паслугу", "паслузе"},
       // A second noun that a conjunction joins to the first over the first one's genitives.
       {"Иск предъявляется по месту нахождения ответчика или месту исполнения договора.",
        "ці месцы выканання", "месцу"},
