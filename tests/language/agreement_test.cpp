@@ -516,6 +516,17 @@ TEST(TranslationAgreement, ReadsANeuterAfterItsOwnerAsAGenitive) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, PutsTheObjectOfAVerbOfTheDativeInTheDative) {
+  const Sense cases[] = {
+      {"Банк уведомляет клиента о списании.", "паведамляе кліенту", "кліента"},
+      // The adjectives before the noun, in the gender of the Belarusian noun.
+      {"Оператор уведомляет налоговый орган.", "падаткаваму органу", "падаткавы"},
+      {"Сторона уведомляет другую сторону.", "іншаму боку", "іншай"},
+      {"Суд обязан уведомить участников процесса.", "паведаміць удзельнікам", "удзельнікаў"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun) {
   const Sense cases[] = {
       {"Торговля ведется при наличии лицензии, выданной уполномоченным органом.",
