@@ -468,6 +468,9 @@ TEST(TranslationAgreement, GivesAFeminineParticipleAfterItsNounAndCommaTheNounsC
       {"Налог исчисляется с прибыли, полученной от продажи акций.", "прыбытку, атрыманага",
        "атрыманай"},
       {"Проверяется наличие бумаг, надлежащего состояния зданий.", "належнага стан", "належнай"},
+      // The instrumental after a participle is its agent, of no agreement with it.
+      {"Налог взимается с прибыли, полученной организацией.", "прыбытку, атрыманага арганізацыяй",
+       "атрыманай"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
