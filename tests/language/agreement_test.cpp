@@ -338,6 +338,8 @@ TEST(TranslationAgreement, PutsAnObjectAndAPhraseAfterAPrepositionInTheirCase) {
       {"Заявитель обязан представлять в суд отчет о расходах.", "у суд справаздачу", "справаздача"},
       {"Суд вправе передать в архив дело.", "у архіў справу", "справа."},
       {"Судья не вправе занимать иную оплачиваемую должность.", "іншую аплатную пасаду", ""},
+      // The last noun of a list after a comma, which the analyser reads as a dative too.
+      {"Исполнитель выполняет работу, услугу.", "выконвае работу, паслугу", "паслузе"},
       // A second noun that a conjunction joins to the first over the first one's genitives.
       {"Иск предъявляется по месту нахождения ответчика или месту исполнения договора.",
        "ці месцы выканання", "месцу"},
@@ -468,6 +470,9 @@ TEST(TranslationAgreement, GivesAFeminineParticipleAfterItsNounAndCommaTheNounsC
       {"Налог исчисляется с прибыли, полученной от продажи акций.", "прыбытку, атрыманага",
        "атрыманай"},
       {"Проверяется наличие бумаг, надлежащего состояния зданий.", "належнага стан", "належнай"},
+      // The instrumental after a participle is its agent, of no agreement with it.
+      {"Налог взимается с прибыли, полученной организацией.", "прыбытку, атрыманага арганізацыяй",
+       "атрыманай"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -512,6 +517,17 @@ TEST(TranslationAgreement, ReadsANeuterAfterItsOwnerAsAGenitive) {
       {"Срок исчисляется со дня, следующего за днем вручения извещения.", "днём уручэння",
        "уручэнні"},
       {"Срок исчисляется с даты поступления письма.", "паступлення ліста", "лісты"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, PutsTheObjectOfAVerbOfTheDativeInTheDative) {
+  const Sense cases[] = {
+      {"Банк уведомляет клиента о списании.", "паведамляе кліенту", "кліента"},
+      // The adjectives before the noun, in the gender of the Belarusian noun.
+      {"Оператор уведомляет налоговый орган.", "падаткаваму органу", "падаткавы"},
+      {"Сторона уведомляет другую сторону.", "іншаму боку", "іншай"},
+      {"Суд обязан уведомить участников процесса.", "паведаміць удзельнікам", "удзельнікаў"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

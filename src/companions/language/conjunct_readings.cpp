@@ -81,8 +81,11 @@ std::string WithConjunctsAlike(std::string_view stream) {
     }
     // A comma may end a phrase as well as join a list: a noun after it is one of a list where
     // the list goes on after it, "решения, определения и постановления".
-    const bool listed =
-        noun + 1 < units.size() && units[noun + 1].begin <= units[noun].end + 2 && joins(noun + 1);
+    // So is one that ends the sentence: "выполняет работу, услугу.".
+    const bool closed = noun + 1 < units.size() && units[noun + 1].begin == units[noun].end + 1 &&
+                        Contains(units[noun + 1].Inside(stream), "<sent>");
+    const bool listed = closed || (noun + 1 < units.size() &&
+                                   units[noun + 1].begin <= units[noun].end + 2 && joins(noun + 1));
     if (Contains(units[joint].Inside(stream), "<cm>") && !listed) continue;
     // The first noun: the one before the joint, or the one before its genitive where this noun
     // has a genitive of its own after it.

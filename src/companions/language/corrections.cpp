@@ -457,6 +457,7 @@ Filter Correction(Language from) {
     if (from == Language::kRussian) {
       corrected = WithConjunctsOfAPluralAlike(WithFemininesAfterTheCommaInTheirCase(corrected));
     }
+    if (from == Language::kRussian) corrected = WithObjectsOfDativeVerbs(corrected);
     corrected = WithGovernment(corrected, from);
     if (from == Language::kRussian) corrected = WithTheGenitiveOfFemininesAsWritten(corrected);
     return HeldWords::Unnamed(corrected);

@@ -147,15 +147,19 @@ bool DisagreedInRussian(std::string_view word, std::string_view noun) {
 }
 
 /// Whether the Belarusian word at `at` agrees as it stands with a noun right after it, which is
-/// then its own: "наяўнасці, якаснага стана" lists a second noun.
+/// then its own: "наяўнасці, якаснага стана" lists a second noun. The instrumental after a
+/// participle is its agent: "прыбытку, атрыманай арганізацыяй" is "атрыманага".
 bool AgreesWithTheNext(std::span<const std::string_view> words, size_t at) {
   if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " ") return false;
   const std::string lower = ToLower(words[at]);
   const std::vector<Reading> next =
       Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at + 1]));
+  const bool participle =
+      IsOfAParticiple(lower) || Lexicon::Of(Language::kBelarusian).HasReadingWith(lower, "<pp>");
   return std::ranges::any_of(kBelarusianCaseEndings, [&](const CaseEndings& own) {
     return std::ranges::any_of(
                own.endings, [&](std::string_view e) { return !e.empty() && lower.ends_with(e); }) &&
+           !(participle && own.case_tag == "<ins>") &&
            HasSingular(next, own.feminine, own.case_tag);
   });
 }

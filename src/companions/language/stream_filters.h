@@ -93,6 +93,12 @@ std::string WithObjectsOfVerbs(std::string_view stream);
 /// налоговые органы".
 std::string WithDativesOfVerbs(std::string_view stream);
 
+/// The object of a Russian verb held back before it whose Belarusian counterpart governs the
+/// dative, with the adjectives before its noun, in the dative: "уведомляет клиента" is
+/// "паведамляе кліенту", and "уведомляет налоговый орган" "паведамляе падатковаму органу". The
+/// stages give each adjective the gender of the Belarusian noun.
+std::string WithObjectsOfDativeVerbs(std::string_view stream);
+
 /// A noun before one number is a singular where it may be one: "части 2 статьи 284" is the
 /// genitive of one article, "артыкула 284", not the plural "артыкулы". A number that a range, a
 /// comma or a conjunction continues, "статьи 284 и 285", leaves the noun as it is.
