@@ -49,6 +49,9 @@ TEST(LegalTerms, KeepTheSenseThatChangesTheRule) {
       // Clearance of goods is carried out, where goods themselves are made.
       {"Декларирование товаров производится декларантом.", "ажыццяўляецца", "вырабляецца"},
       {"Такие товары производятся в свободной зоне.", "вырабляюцца", "ажыццяўляюцца"},
+      // A driver gives way, no entering; a forest is thinned by care.
+      {"На перекрестке водитель уступает дорогу трамваю.", "саступае дарогу", "ўступае"},
+      {"Лесхоз планирует рубки ухода.", "высечкі догляду", "даглядання"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
