@@ -52,6 +52,10 @@ TEST(LegalTerms, KeepTheSenseThatChangesTheRule) {
       // A driver gives way, no entering; a forest is thinned by care.
       {"На перекрестке водитель уступает дорогу трамваю.", "саступае дарогу", "ўступае"},
       {"Лесхоз планирует рубки ухода.", "высечкі догляду", "даглядання"},
+      // A deputy resigns, a share amounts to so much, and a record is drawn up.
+      {"Член совета вправе досрочно сложить полномочия.", "скласці паўнамоцтвы", "сложить"},
+      {"Доля расходов составила треть бюджета.", "склала", "саставіла"},
+      {"Комиссия обязана составить акт проверки.", "скласці акт", "саставіць"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
