@@ -431,13 +431,16 @@ class MaskedSegment::Masker {
     return term ? std::optional(Shown(word, std::move(*term))) : std::nullopt;
   }
 
-  /// The glossary's rendering of a word in the company of one that its sentence names earlier,
-  /// which leads over its neighbours: "оформление товаров производится" is carried out, not made.
+  /// The glossary's rendering of a word in the company of one that its clause names earlier, which
+  /// leads over its neighbours: "оформление товаров производится" is carried out, not made.
   static std::optional<std::string> NamedEarlier(const Walk& walk, const std::string& plain) {
     const size_t start = walk.sentences.SentenceStart(walk.at);
     const auto named = [&](const std::string& form) {
-      for (size_t at = start; at < walk.at; ++at) {
-        if (std::ranges::count(DictionaryForms(walk.words[at], walk.from), form) > 0) return true;
+      // Back over the word's clause alone: "продукции, которая производится" is made.
+      for (size_t at = walk.at; at > start; --at) {
+        const std::string_view earlier = walk.words[at - 1], later = walk.words[at];
+        if (Contains(std::string_view(earlier.data() + earlier.size(), later.data()), ',')) break;
+        if (std::ranges::count(DictionaryForms(earlier, walk.from), form) > 0) return true;
       }
       return false;
     };
