@@ -248,13 +248,15 @@ class SentenceCompany {
     return found->second > static_cast<size_t>(std::ranges::count(own, form));
   }
 
-  /// Whether `form` stands in the sentence of `units[at]` before that word.
+  /// Whether `form` stands before `units[at]` in its clause, back to a comma or the sentence's
+  /// start: "продукции, которая производится" names no procedure of the goods.
   bool HoldsBefore(size_t at, const std::string& form) {
     if (at < first_ || at >= end_) Walk(at);
-    const auto earlier = std::span(own_).first(at - first_);
-    return std::ranges::any_of(earlier, [&](const std::vector<std::string>& own) {
-      return std::ranges::find(own, form) != own.end();
-    });
+    for (size_t earlier = at; earlier > first_; --earlier) {
+      if (Contains(SourceOf(earlier - 1), "<cm>")) return false;
+      if (std::ranges::count(own_[earlier - 1 - first_], form) > 0) return true;
+    }
+    return false;
   }
 
  private:

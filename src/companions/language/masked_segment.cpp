@@ -406,6 +406,9 @@ class MaskedSegment::Masker {
     const Glossary& glossary = Glossary::Shipped();
     const std::string plain = PlainSpelling(word);
     if (!glossary.HasCompany(plain, walk.from)) return std::nullopt;
+    if (std::optional<std::string> term = NamedEarlier(walk, plain)) {
+      return Shown(word, std::move(*term));
+    }
     for (size_t back = walk.at; back > 0 && walk.at - back < kMostWordsBack; --back) {
       const std::string_view earlier = walk.words[back - 1], later = walk.words[back];
       const std::string_view between(earlier.data() + earlier.size(), later.data());
@@ -447,6 +450,22 @@ class MaskedSegment::Masker {
     };
     std::optional<std::string> term = glossary.TranslateInSentence(plain, in_sentence, walk.from);
     return term ? std::optional(Shown(word, std::move(*term))) : std::nullopt;
+  }
+
+  /// The glossary's rendering of a word in the company of one that its clause names earlier, which
+  /// leads over its neighbours: "оформление товаров производится" is carried out, not made.
+  static std::optional<std::string> NamedEarlier(const Walk& walk, const std::string& plain) {
+    const size_t start = walk.sentences.SentenceStart(walk.at);
+    const auto named = [&](const std::string& form) {
+      // Back over the word's clause alone: "продукции, которая производится" is made.
+      for (size_t at = walk.at; at > start; --at) {
+        const std::string_view earlier = walk.words[at - 1], later = walk.words[at];
+        if (Contains(std::string_view(earlier.data() + earlier.size(), later.data()), ',')) break;
+        if (std::ranges::count(DictionaryForms(earlier, walk.from), form) > 0) return true;
+      }
+      return false;
+    };
+    return Glossary::Shipped().TranslateNamedEarlier(plain, named, walk.from);
   }
 
   /// How many words of the sentence of the word at `walk.at` have each dictionary form.
