@@ -35,13 +35,28 @@ size_t SubjectBefore(const TextWords& words, size_t last, Language language) {
   return unknown_noun ? noun - 1 : noun;
 }
 
+/// The nominative singular before `words[noun]`, perhaps over its adjectives and a phrase in
+/// brackets, that makes the noun its genitive: "Представитель стороны", "Кіраўнік сялянскай
+/// (фермерскай) гаспадаркі"; none where a nominative plural or a sign comes first.
+std::optional<size_t> SingularHeadOf(const TextWords& words, size_t noun, Language language) {
+  constexpr size_t kMostWordsBack = 4;
+  for (size_t at = noun; at > 0 && noun - at < kMostWordsBack; --at) {
+    const std::string_view between = Between(words[at - 1], words[at]);
+    if (between != " " && between != " (" && between != ") ") return std::nullopt;
+    if (IsNominative(words[at - 1], "<sg>", language)) return at - 1;
+    if (IsNominative(words[at - 1], "<pl>", language)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 /// The ending of a Russian short form in the gender of the Russian noun for the Belarusian word
 /// just before `words[at]`; none where that is no noun that the dictionaries translate.
 std::optional<std::string_view> RussianGenderBefore(const TextWords& words, size_t at) {
   if (at == 0 || words[at].data() != words[at - 1].data() + words[at - 1].size() + 1) {
     return std::nullopt;
   }
-  const size_t subject = SubjectBefore(words, at - 1, Language::kBelarusian);
+  const size_t nearest = SubjectBefore(words, at - 1, Language::kBelarusian);
+  const size_t subject = SingularHeadOf(words, nearest, Language::kBelarusian).value_or(nearest);
   const std::optional<std::string> noun = TranslateWord(words[subject], Language::kBelarusian);
   if (!noun) return std::nullopt;
   constexpr std::string_view kEndings[] = {"", "а"_cp, "о"_cp};  ///< by gender
@@ -132,7 +147,7 @@ bool BlankAfter(const TextWords& words, size_t first) {
 /// ўносіць" is "обязан своевременно вносить"; or over a phrase of time before any verb or sign,
 /// "абавязаны не пазней як у трохмесячны тэрмін паведаміць".
 bool InfinitiveFollows(const TextWords& words, size_t at) {
-  constexpr size_t kMostWordsBetween = 7;
+  constexpr size_t kMostWordsBetween = 12;
   // The analyser reads many an adverb in "-на" as a comparative: "штоквартальна".
   const auto adverb = [&](size_t next) {
     return std::ranges::any_of(
@@ -207,9 +222,7 @@ bool HasPluralSubject(const TextWords& words, size_t predicate, Language languag
   if (Between(words[subject - 1], words[subject]) == " " && !JoinsPredicates(words[subject - 1])) {
     // "Представитель стороны": a nominative before the word makes it a genitive.
     const size_t noun = SubjectBefore(words, subject - 1, language);
-    return IsPluralNoun(words[noun], language) &&
-           !(noun > 0 && Between(words[noun - 1], words[noun]) == " " &&
-             IsNominative(words[noun - 1], "<sg>", language));
+    return IsPluralNoun(words[noun], language) && !SingularHeadOf(words, noun, language);
   }
   if (language == Language::kBelarusian) {
     if (const std::optional<bool> plural = PluralByTheClauseBefore(words, subject)) return *plural;
