@@ -64,7 +64,7 @@ TEST(LegalTerms, KeepTheSenseThatChangesTheRule) {
       {"Положение о конкурсе утверждается советом.", "палажэнне", "становішча"},
       // One is on a register, married or employed, and does not consist in it.
       {"Юноши, состоящие на воинском учете, проходят медицинский осмотр.",
-       "якія стаяць на воінскім", "складаюцца"},
+       "якія знаходзяцца на воінскім", "складаюцца"},
       {"Лица, состоящие в браке, вправе усыновить ребенка.", "якія знаходзяцца ў шлюбе",
        "складаюцца"},
       // Green areas are maintained, where a plan has its content.

@@ -114,10 +114,13 @@ TEST(VerbForms, KeepAParticipleThatTheGlossaryRendersAsAnAdjectiveOneBeforeAnUnk
 
 TEST(VerbForms, GiveAParticipleTheSenseOfItsVerbBeforeAPrepositionAndANoun) {
   const Sense cases[] = {
-      // One stands on a register, and is in relations or in kinship.
+      // One is on a register, and in relations or in kinship; the verb of standing would read as
+      // a price, "каштуюць".
       {"Гражданину, состоящему на воинском учете, выдается справка.",
-       "які стаіць на воінскім уліку", "складаецца"},
-      {"Состоящие на учете граждане извещаются.", "грамадзяне, якія стаяць на ўліку", "каштуюць"},
+       "які знаходзіцца на воінскім уліку", "складаецца"},
+      {"Состоящие на учете граждане извещаются.", "грамадзяне, якія знаходзяцца на ўліку",
+       "каштуюць"},
+      {"Лицо, состоявшее на учете, снимается с учета.", "якая знаходзілася на ўліку", "складала"},
       {"Лица, состоящие в близком родстве, не могут быть членами комиссии.",
        "асобы, якія знаходзяцца ў блізкім сваяцтве", "складаюцца"},
       {"Работник, состоящий в трудовых отношениях с банком, уведомляется.",

@@ -31,7 +31,9 @@ constexpr std::string_view kRegisters[] = {"учет"_cp, "учёт"_cp};
 
 constexpr SenseInCompany kSensesInCompany[] = {
     {"состоящ"_cp, "в"_cp, kStates, "находящ"_cp, true},
-    {"состоящ"_cp, "на"_cp, kRegisters, "стоящ"_cp, false},
+    {"состоящ"_cp, "на"_cp, kRegisters, "находящ"_cp, true},
+    {"состоявш"_cp, "в"_cp, kStates, "находивш"_cp, true},
+    {"состоявш"_cp, "на"_cp, kRegisters, "находивш"_cp, true},
 };
 
 /// Whether a noun of `nouns` follows the preposition at `at`, over up to two adjectives, joined
