@@ -265,6 +265,14 @@ TEST(TranslationOfLegislation, ReadsAsBelarusianAndComesBackToTheSameWords) {
       // participles that come out untranslated ("значимой", "заблаговременной", "ведающим",
       // "удаляемых") and terms of these fields ("грантов", "венчурные", "рефинансирования").
       {VRK_EIGHTEENTH_LEGAL_SENTENCES, 96.8, 0.9, 96.0},
+      // Recovery of overdue debts, shared building of apartment houses, rehabilitation of victims
+      // of political repression, the status of a deputy, assisted reproduction, theatres,
+      // investment platforms, digital financial assets and currency, administrative supervision of
+      // those released from prison, national-cultural autonomy, transport security, and taxis: 240
+      // sentences written apart from the work and measured once. What stays Russian is mostly
+      // participles that come out untranslated ("возникшее", "причитающихся", "досматриваемым")
+      // and terms of these fields ("спецпоселение", "клонирования", "инвестирования").
+      {VRK_NINETEENTH_LEGAL_SENTENCES, 96.5, 0.9, 96.3},
   };
   for (const auto& [path, known, left_russian, kept] : sets) {
     SCOPED_TRACE(path);
