@@ -101,6 +101,42 @@ void TimeSentences(Bench& bench, const builder::Database& acts, const Direction&
   bench.Note(Concat(way.name, ": ", std::to_string(sentences.size()), " sentences, ms"), all);
 }
 
+/// The sample's sentences run together into one of `words` words, with no sign between them that
+/// ends a clause or a sentence: what a rule that looks back over its clause must walk at most.
+std::string RunOnSentence(const builder::Database& acts, std::string_view language_code,
+                          size_t words) {
+  std::vector<std::string> bare_words;
+  for (const std::string& sentence : SentencesOf(acts, language_code)) {
+    for (const std::string_view word : Split(sentence, " ")) {
+      std::string bare(word);
+      std::erase_if(bare, [](char c) {
+        return std::string_view(".,;:!?()").find(c) != std::string_view::npos;
+      });
+      if (!bare.empty()) bare_words.push_back(std::move(bare));
+    }
+  }
+  std::string text;
+  for (size_t i = 0; i < words; ++i) {
+    text += Concat(text.empty() ? "" : " ", bare_words[i % bare_words.size()]);
+  }
+  return text;
+}
+
+/// How a sentence's time grows with its length: twice the words should take about twice the time.
+void TimeRunOnSentences(Bench& bench, const builder::Database& acts, const Direction& way) {
+  constexpr size_t kWords = 4'000;
+  constexpr double kMostGrowth = 3;
+  const std::string shorter = RunOnSentence(acts, way.language_code, kWords);
+  const std::string longer = RunOnSentence(acts, way.language_code, 2 * kWords);
+  TranslateOne(shorter, way.direction);  // so that both find the words of the sample analysed
+  const double long_time = TranslateOne(longer, way.direction);
+  const double short_time = TranslateOne(shorter, way.direction);
+  bench.Note(Concat(way.name, ": a run-on sentence of 4,000 words, ms"), short_time);
+  const double growth = long_time / short_time;
+  bench.AtMost(Concat(way.name, ": a run-on sentence of 8,000 words against one of 4,000"), growth,
+               kMostGrowth);
+}
+
 /// The pair's own pipeline, in which the constraint grammar does the work of the tagger, as in
 /// ours: the tagger crashes on Russian.
 Command ApertiumAlone(std::string_view mode) {
@@ -115,6 +151,7 @@ void Run(Bench& bench) {
   const builder::Database acts = builder::ReadSource(VRK_SAMPLE_ACTS).databases.front();
   const std::string path = JoinPath(bench.folder(), "page.htm");
   for (const Direction& way : kDirections) TimeSentences(bench, acts, way);
+  for (const Direction& way : kDirections) TimeRunOnSentences(bench, acts, way);
   for (const Direction& way : kDirections) {
     const Page page = MakePage(acts, way.language_code);
     Require(ReplaceWholeFile(path, page.html), "room for the page");

@@ -455,9 +455,13 @@ class MaskedSegment::Masker {
   /// The glossary's rendering of a word in the company of one that its clause names earlier, which
   /// leads over its neighbours: "оформление товаров производится" is carried out, not made.
   static std::optional<std::string> NamedEarlier(const Walk& walk, const std::string& plain) {
-    const size_t start = walk.sentences.SentenceStart(walk.at);
+    // Back over the word's clause alone, "продукции, которая производится" is made, and over no
+    // more words than a clause of legislation holds, so that a text without commas costs no more
+    // than one with them.
+    constexpr size_t kMostWordsOfAClause = 24;
+    const size_t start = std::max(walk.sentences.SentenceStart(walk.at),
+                                  walk.at - std::min(walk.at, kMostWordsOfAClause));
     const auto named = [&](const std::string& form) {
-      // Back over the word's clause alone: "продукции, которая производится" is made.
       for (size_t at = walk.at; at > start; --at) {
         const std::string_view earlier = walk.words[at - 1], later = walk.words[at];
         if (Contains(std::string_view(earlier.data() + earlier.size(), later.data()), ',')) break;
