@@ -140,6 +140,34 @@ constexpr std::string_view kNounsOfWhatIsSaid[] = {
     "условие"_cp, "факт"_cp,      "основание"_cp,   "то"_cp,    "мнение"_cp,
     "вывод"_cp,   "сообщение"_cp, "уведомление"_cp, "довод"_cp, "утверждение"_cp};
 
+/// Verbs after whose addressee "что" and its comma open what is told, no relative clause:
+/// "уведомил арендатора, что продал здание" says who sold it.
+constexpr std::string_view kVerbsOfTelling[] = {
+    "уведомить"_cp,     "уведомлять"_cp,       "сообщить"_cp,   "сообщать"_cp,
+    "известить"_cp,     "извещать"_cp,         "написать"_cp,   "писать"_cp,
+    "предупредить"_cp,  "предупреждать"_cp,    "напомнить"_cp,  "напоминать"_cp,
+    "ответить"_cp,      "отвечать"_cp,         "объяснить"_cp,  "объяснять"_cp,
+    "сказать"_cp,       "говорить"_cp,         "заявить"_cp,    "заявлять"_cp,
+    "информировать"_cp, "проинформировать"_cp, "убедить"_cp,    "обещать"_cp,
+    "пообещать"_cp,     "доказать"_cp,         "доказывать"_cp, "подтвердить"_cp,
+    "подтверждать"_cp,  "гарантировать"_cp};
+
+/// Whether a verb of telling stands in the clause that ends at the comma before `at`, a few
+/// words back: the noun before the comma is then its addressee.
+bool ToldBefore(std::span<const std::string_view> words, size_t at) {
+  constexpr size_t kMostWordsBack = 5;
+  for (size_t back = at - 1; back > 0 && at - 1 - back < kMostWordsBack; --back) {
+    if (Between(words[back - 1], words[back]) != " ") break;
+    const std::vector<std::string> forms = DictionaryForms(words[back - 1], Language::kRussian);
+    if (std::ranges::any_of(forms, [](const std::string& form) {
+          return std::ranges::find(kVerbsOfTelling, form) != std::end(kVerbsOfTelling);
+        })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// The number and gender of a Russian verb in the present or the past: the plural, or the gender
 /// of a past singular; none for a present singular, whose gender it does not show, and for
 /// another word.
@@ -172,9 +200,10 @@ std::optional<std::string> RelativeForChto(std::span<const std::string_view> wor
     return std::nullopt;
   }
   const std::vector<std::string> forms = DictionaryForms(words[at - 1], Language::kRussian);
-  const bool said = std::ranges::any_of(forms, [](const std::string& form) {
-    return std::ranges::find(kNounsOfWhatIsSaid, form) != std::end(kNounsOfWhatIsSaid);
-  });
+  const bool said =
+      ToldBefore(words, at) || std::ranges::any_of(forms, [](const std::string& form) {
+        return std::ranges::find(kNounsOfWhatIsSaid, form) != std::end(kNounsOfWhatIsSaid);
+      });
   const std::vector<Reading> readings =
       Lexicon::Of(Language::kRussian).Readings(ToLower(words[at - 1]));
   const bool plural = !readings.empty() && std::ranges::all_of(readings, [](const Reading& r) {
