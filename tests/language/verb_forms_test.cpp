@@ -58,6 +58,10 @@ TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
        "і чынна спрыяла раскрыццю", "способствовавшее"},
       {"Хозяйства, разводящие скот редких и исчезающих пород, получают помощь.",
        "і знікаючых парод", "і знікаюць"},
+      // Read as its noun too, "пострадавший", before a noun that it agrees with: a clause with its
+      // blank after the comma and its subject pronoun.
+      {"Пособие выплачивается пострадавшему сотруднику.", "супрацоўніку, які пацярпеў.", ",якому"},
+      {"Комиссия выслушивает пострадавших жильцов.", "жыльцоў, якія пацярпелі", ",якім"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

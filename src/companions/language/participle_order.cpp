@@ -85,6 +85,33 @@ bool IsVerbOfItsOwn(std::string_view word) {
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }
 
+/// Whether every reading of a word is an active participle or the noun made of it, "пострадавший"
+/// and "пострадавшему", with at least one of the participle.
+bool ReadsAsParticipleOrItsNoun(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  const auto participle = [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
+  };
+  return std::ranges::any_of(readings, participle) &&
+         std::ranges::all_of(readings, [&](const Reading& reading) {
+           return participle(reading) || Contains(reading.output, "<n>");
+         });
+}
+
+/// Whether the word at `at` is a participle that the analyser also reads as its noun and that
+/// agrees with the noun right after it, which it then speaks of: "пострадавшему работнику". A
+/// noun in the instrumental after it may be its object, "заведующим отделом", and stays.
+bool IsParticipleOfTheNextNoun(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " " ||
+      !ReadsAsParticipleOrItsNoun(words[at])) {
+    return false;
+  }
+  const std::string_view next = words[at + 1];
+  return AnyReading(next, "<n>") && !AnyReading(next, "<ins>") && !IsVerbOfItsOwn(next) &&
+         AgreesInRussian(words[at], next);
+}
+
 /// Whether a conjunction at `at` joins another noun or adjective to the one before it, "земли и
 /// леса", where it may join a verb instead, "лицами и могут быть обжалованы".
 bool JoinsANoun(std::span<const std::string_view> words, size_t at) {
@@ -301,7 +328,8 @@ bool IsPassivesPhrase(std::span<const std::string_view> words, size_t first, siz
 std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
   constexpr size_t kMostWords = 8;
-  if (!(IsActiveParticiple(words[at]) || IsPresentPassiveParticiple(words[at])) ||
+  const bool read_as_noun = !IsActiveParticiple(words[at]) && IsParticipleOfTheNextNoun(words, at);
+  if (!(IsActiveParticiple(words[at]) || IsPresentPassiveParticiple(words[at]) || read_as_noun) ||
       InCapitals(words[at]) || IsSubjectOfWhatFollows(words, at) ||
       HasARenderingOfItsOwn(words, at)) {
     return std::nullopt;
@@ -350,7 +378,8 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
          AgreesInRussian(words[group - 1], words[*noun])) {
     --group;
   }
-  if (!IsActiveParticiple(words[at]) && !IsPassivesPhrase(words, first, at, group)) {
+  if (!IsActiveParticiple(words[at]) && !read_as_noun &&
+      !IsPassivesPhrase(words, first, at, group)) {
     return std::nullopt;
   }
   // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
@@ -362,7 +391,9 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   // After a genitive that agrees with it as well, "вступившего в законную силу решения суда",
   // the participle would speak of that one: its clause says which noun it speaks of.
   Phrase phrase{first, at, group, *noun, tail, std::nullopt};
-  if (tail != *noun && NounOfParticiple(words, tail, words[at]) != *noun) {
+  // One that the analyser reads as a noun too is no participle to the later stages: its clause
+  // is written out.
+  if (read_as_noun || (tail != *noun && NounOfParticiple(words, tail, words[at]) != *noun)) {
     phrase.relative = RussianRelative(words[at], words[*noun]);
     if (!phrase.relative) return std::nullopt;
   }
