@@ -62,6 +62,9 @@ TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
       // blank after the comma and its subject pronoun.
       {"Пособие выплачивается пострадавшему сотруднику.", "супрацоўніку, які пацярпеў.", ",якому"},
       {"Комиссия выслушивает пострадавших жильцов.", "жыльцоў, якія пацярпелі", ",якім"},
+      // Over a preposition's noun that the analyser lacks, to the noun after it.
+      {"Опека над имуществом пропавшего без вести лица прекращается.",
+       "маёмасцю асобы, якая прапала без весці, спыняецца", "якога"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

@@ -131,6 +131,20 @@ bool IsPredicate(std::string_view word) {
          Lexicon::Of(Language::kRussian).Readings(ToLower(word)).empty();
 }
 
+/// Whether the word at `at` is one that the analyser lacks right after a preposition, which it
+/// then governs as its noun, "без вести", where it ends as no adjective or participle, "в
+/// установленный срок", does.
+bool IsPrepositionsUnknownNoun(std::span<const std::string_view> words, size_t at) {
+  constexpr std::string_view kAdjectiveEndings[] = {
+      "ый"_cp, "ий"_cp, "ой"_cp, "ая"_cp, "яя"_cp, "ое"_cp,  "ее"_cp,  "ые"_cp,  "ие"_cp,  "ую"_cp,
+      "юю"_cp, "ых"_cp, "их"_cp, "ым"_cp, "им"_cp, "ого"_cp, "его"_cp, "ому"_cp, "ему"_cp, "ся"_cp};
+  const std::string lower = ToLower(words[at]);
+  return at > 0 && Between(words[at - 1], words[at]) == " " && AnyReading(words[at - 1], "<pr>") &&
+         Lexicon::Of(Language::kRussian).Readings(lower).empty() &&
+         std::ranges::none_of(kAdjectiveEndings,
+                              [&](std::string_view end) { return lower.ends_with(end); });
+}
+
 /// The noun after the participle at `at` that it agrees with, within `most` words joined by
 /// blanks: the first that is neither its object, the first noun after a transitive participle in
 /// the accusative, a preposition's, "вступивший в законную силу приговор", nor a genitive of the
@@ -154,6 +168,11 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
   for (; next < words.size() && next - at <= most && Between(words[next - 1], words[next]) == " ";
        ++next) {
     if (AnyReading(words[next], "<cnjcoo>")) return std::nullopt;
+    // A word that the analyser lacks right after a preposition is its noun: "без вести".
+    if (governed && IsPrepositionsUnknownNoun(words, next)) {
+      governed = false;
+      continue;
+    }
     if (IsVerbOfItsOwn(words[next])) return genitive_noun;
     const bool follows_noun = std::exchange(after_noun, AnyReading(words[next], "<n>"));
     if (follows_noun && after_noun && !genitive && AnyReading(words[next], "<gen>")) {
@@ -384,7 +403,8 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   }
   // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
   for (size_t between = at + 1; between < group; ++between) {
-    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty()) {
+    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty() &&
+        !IsPrepositionsUnknownNoun(words, between)) {
       return std::nullopt;
     }
   }
