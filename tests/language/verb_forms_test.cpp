@@ -319,6 +319,22 @@ TEST(VerbForms, KeepTheTenseAndTheVerbOfAPast) {
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(VerbForms, WriteAReflexiveParticipleThatAVerbOfJudgingTakesAsAClause) {
+  // Belarusian makes no participle of a reflexive verb: the predicate of a past one is "такім,
+  // што" and the verb, in the participle's number, after a verb of judging or its noun, over the
+  // verb's object.
+  const Sense cases[] = {
+      {"Наследник считается отказавшимся от доли.", "лічыцца такім, што адмовіўся ад", "якім"},
+      {"Суд признает граждан отказавшимися от участия.", "грамадзян такімі, што адмовіліся ад",
+       "якімі"},
+      {"При признании работника уволившимся выплачивается расчет.", "такім, што звольніўся",
+       "якім"},
+      // After a comma it is a clause of the noun before it.
+      {"Помощь оказывается лицам, находящимся в опасности.", "асобам, якія знаходзяцца", "такім"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 TEST(VerbForms, KeepAPassiveVerbReflexive) {
   // The analyser reads these as passives, which the generator does not make.
   const Sense cases[] = {
