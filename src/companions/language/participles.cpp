@@ -508,7 +508,8 @@ std::optional<std::string> GerundOfForm(std::string_view form, bool past);
 /// "страціўшы". Elsewhere Belarusian writes a clause. Nothing for another word and for a
 /// reflexive one.
 std::optional<std::string> PastActiveParticiple(const std::string& plain) {
-  constexpr std::string_view kInstrumentals[] = {"им"_cp, "ими"_cp};
+  // "-ей" is a feminine's, "признана утратившей силу".
+  constexpr std::string_view kInstrumentals[] = {"им"_cp, "ими"_cp, "ей"_cp};
   if (plain.ends_with("ся"_cp)) return std::nullopt;
   for (const ParticipleEnding& ending : kParticipleEndings) {
     if (ending.hard || !plain.ends_with(ending.ending) ||
