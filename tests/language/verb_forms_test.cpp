@@ -58,6 +58,13 @@ TEST(VerbForms, MakeClausesOfParticiplesThatTheAnalyserReadsOtherwise) {
        "і чынна спрыяла раскрыццю", "способствовавшее"},
       {"Хозяйства, разводящие скот редких и исчезающих пород, получают помощь.",
        "і знікаючых парод", "і знікаюць"},
+      // Read as its noun too, "пострадавший", before a noun that it agrees with: a clause with its
+      // blank after the comma and its subject pronoun.
+      {"Пособие выплачивается пострадавшему сотруднику.", "супрацоўніку, які пацярпеў.", ",якому"},
+      {"Комиссия выслушивает пострадавших жильцов.", "жыльцоў, якія пацярпелі", ",якім"},
+      // Over a preposition's noun that the analyser lacks, to the noun after it.
+      {"Опека над имуществом пропавшего без вести лица прекращается.",
+       "маёмасцю асобы, якая прапала без весці, спыняецца", "якога"},
   };
   ExpectSenses(cases, Language::kRussian);
 }
@@ -98,6 +105,11 @@ TEST(VerbForms, GiveAClauseTheNumberOfTheNounThatItsParticipleAgreesWith) {
        "суб'ектам, якія вядуць", "які вядзе"},
       {"Взносы уплачиваются по таксам, утверждаемым советом.", "якія зацвярджаюцца саветам",
        "які зацвярджаецца"},
+      // A noun of a participle that the analyser lacks, by the glossary's noun, in each number.
+      {"Обучающимся, нуждающимся в жилье, предоставляется общежитие.",
+       "навучэнцам, якія маюць патрэбу", "які мае"},
+      {"Обучающемуся, проявившему способности, выплачивается стипендия.", "навучэнцу, які праявіў",
+       "якія"},
       // A clause after ", а также" goes on from the one before it, with a pronoun of its own.
       {"Льготы даются гражданам, имеющим детей, а также находящимся на иждивении.",
        "а таксама якія знаходзяцца на ўтрыманні", "якім"},
@@ -149,6 +161,8 @@ TEST(VerbForms, TranslateParticiplesAndShortFormsOfVerbsThatTheDictionariesLack)
       // its noun and comma it is a clause still.
       {"Приказ министра признан утратившим силу.", "прызнаны страціўшым сілу", "утратившим"},
       {"Признать утратившими силу приказы министерства.", "страціўшымі сілу", "утратившими"},
+      {"Организация признается прекратившей деятельность.", "прызнаецца спыніўшай дзейнасць",
+       "прекратившей"},
       {"Лицам, утратившим право на пособие, помощь не оказывается.", "асобам, якія страцілі права",
        "страціўшым"},
   };
@@ -306,6 +320,22 @@ TEST(VerbForms, KeepTheTenseAndTheVerbOfAPast) {
       {"Участники обжалуют постановление.", "абскарджваюць", "абскардзяць"},
       {"Заявитель обжалует решение.", "абскарджвае", "абскардзіць"},
       {"Доказательство истребуется по ходатайству стороны.", "патрабуецца", "запатрабуецца"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(VerbForms, WriteAReflexiveParticipleThatAVerbOfJudgingTakesAsAClause) {
+  // Belarusian makes no participle of a reflexive verb: the predicate of a past one is "такім,
+  // што" and the verb, in the participle's number, after a verb of judging or its noun, over the
+  // verb's object.
+  const Sense cases[] = {
+      {"Наследник считается отказавшимся от доли.", "лічыцца такім, што адмовіўся ад", "якім"},
+      {"Суд признает граждан отказавшимися от участия.", "грамадзян такімі, што адмовіліся ад",
+       "якімі"},
+      {"При признании работника уволившимся выплачивается расчет.", "такім, што звольніўся",
+       "якім"},
+      // After a comma it is a clause of the noun before it.
+      {"Помощь оказывается лицам, находящимся в опасности.", "асобам, якія знаходзяцца", "такім"},
   };
   ExpectSenses(cases, Language::kRussian);
 }

@@ -85,6 +85,33 @@ bool IsVerbOfItsOwn(std::string_view word) {
   return std::ranges::any_of(kTags, [&](std::string_view tag) { return AnyReading(word, tag); });
 }
 
+/// Whether every reading of a word is an active participle or the noun made of it, "пострадавший"
+/// and "пострадавшему", with at least one of the participle.
+bool ReadsAsParticipleOrItsNoun(std::string_view word) {
+  const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(ToLower(word));
+  const auto participle = [](const Reading& reading) {
+    const std::string_view tags = reading.output;
+    return Contains(tags, "<actv>") && (Contains(tags, "<pprs>") || Contains(tags, "<pp>"));
+  };
+  return std::ranges::any_of(readings, participle) &&
+         std::ranges::all_of(readings, [&](const Reading& reading) {
+           return participle(reading) || Contains(reading.output, "<n>");
+         });
+}
+
+/// Whether the word at `at` is a participle that the analyser also reads as its noun and that
+/// agrees with the noun right after it, which it then speaks of: "пострадавшему работнику". A
+/// noun in the instrumental after it may be its object, "заведующим отделом", and stays.
+bool IsParticipleOfTheNextNoun(std::span<const std::string_view> words, size_t at) {
+  if (at + 1 >= words.size() || Between(words[at], words[at + 1]) != " " ||
+      !ReadsAsParticipleOrItsNoun(words[at])) {
+    return false;
+  }
+  const std::string_view next = words[at + 1];
+  return AnyReading(next, "<n>") && !AnyReading(next, "<ins>") && !IsVerbOfItsOwn(next) &&
+         AgreesInRussian(words[at], next);
+}
+
 /// Whether a conjunction at `at` joins another noun or adjective to the one before it, "земли и
 /// леса", where it may join a verb instead, "лицами и могут быть обжалованы".
 bool JoinsANoun(std::span<const std::string_view> words, size_t at) {
@@ -102,6 +129,20 @@ bool JoinsANoun(std::span<const std::string_view> words, size_t at) {
 bool IsPredicate(std::string_view word) {
   return IsVerbOfItsOwn(word) || AnyReading(word, "<short>") || AnyReading(word, "<pred>") ||
          Lexicon::Of(Language::kRussian).Readings(ToLower(word)).empty();
+}
+
+/// Whether the word at `at` is one that the analyser lacks right after a preposition, which it
+/// then governs as its noun, "без вести", where it ends as no adjective or participle, "в
+/// установленный срок", does.
+bool IsPrepositionsUnknownNoun(std::span<const std::string_view> words, size_t at) {
+  constexpr std::string_view kAdjectiveEndings[] = {
+      "ый"_cp, "ий"_cp, "ой"_cp, "ая"_cp, "яя"_cp, "ое"_cp,  "ее"_cp,  "ые"_cp,  "ие"_cp,  "ую"_cp,
+      "юю"_cp, "ых"_cp, "их"_cp, "ым"_cp, "им"_cp, "ого"_cp, "его"_cp, "ому"_cp, "ему"_cp, "ся"_cp};
+  const std::string lower = ToLower(words[at]);
+  return at > 0 && Between(words[at - 1], words[at]) == " " && AnyReading(words[at - 1], "<pr>") &&
+         Lexicon::Of(Language::kRussian).Readings(lower).empty() &&
+         std::ranges::none_of(kAdjectiveEndings,
+                              [&](std::string_view end) { return lower.ends_with(end); });
 }
 
 /// The noun after the participle at `at` that it agrees with, within `most` words joined by
@@ -127,6 +168,11 @@ std::optional<size_t> NounAfter(std::span<const std::string_view> words, size_t 
   for (; next < words.size() && next - at <= most && Between(words[next - 1], words[next]) == " ";
        ++next) {
     if (AnyReading(words[next], "<cnjcoo>")) return std::nullopt;
+    // A word that the analyser lacks right after a preposition is its noun: "без вести".
+    if (governed && IsPrepositionsUnknownNoun(words, next)) {
+      governed = false;
+      continue;
+    }
     if (IsVerbOfItsOwn(words[next])) return genitive_noun;
     const bool follows_noun = std::exchange(after_noun, AnyReading(words[next], "<n>"));
     if (follows_noun && after_noun && !genitive && AnyReading(words[next], "<gen>")) {
@@ -301,7 +347,8 @@ bool IsPassivesPhrase(std::span<const std::string_view> words, size_t first, siz
 std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
   constexpr size_t kMostWords = 8;
-  if (!(IsActiveParticiple(words[at]) || IsPresentPassiveParticiple(words[at])) ||
+  const bool read_as_noun = !IsActiveParticiple(words[at]) && IsParticipleOfTheNextNoun(words, at);
+  if (!(IsActiveParticiple(words[at]) || IsPresentPassiveParticiple(words[at]) || read_as_noun) ||
       InCapitals(words[at]) || IsSubjectOfWhatFollows(words, at) ||
       HasARenderingOfItsOwn(words, at)) {
     return std::nullopt;
@@ -350,19 +397,23 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
          AgreesInRussian(words[group - 1], words[*noun])) {
     --group;
   }
-  if (!IsActiveParticiple(words[at]) && !IsPassivesPhrase(words, first, at, group)) {
+  if (!IsActiveParticiple(words[at]) && !read_as_noun &&
+      !IsPassivesPhrase(words, first, at, group)) {
     return std::nullopt;
   }
   // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
   for (size_t between = at + 1; between < group; ++between) {
-    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty()) {
+    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty() &&
+        !IsPrepositionsUnknownNoun(words, between)) {
       return std::nullopt;
     }
   }
   // After a genitive that agrees with it as well, "вступившего в законную силу решения суда",
   // the participle would speak of that one: its clause says which noun it speaks of.
   Phrase phrase{first, at, group, *noun, tail, std::nullopt};
-  if (tail != *noun && NounOfParticiple(words, tail, words[at]) != *noun) {
+  // One that the analyser reads as a noun too is no participle to the later stages: its clause
+  // is written out.
+  if (read_as_noun || (tail != *noun && NounOfParticiple(words, tail, words[at]) != *noun)) {
     phrase.relative = RussianRelative(words[at], words[*noun]);
     if (!phrase.relative) return std::nullopt;
   }

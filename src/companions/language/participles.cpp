@@ -33,12 +33,32 @@ std::string_view NthAlternative(std::string_view alternatives, size_t place) {
 constexpr std::string_view kObliquePluralEndings[] = {"ам"_cp,  "ям"_cp, "ами"_cp,
                                                       "ями"_cp, "ах"_cp, "ях"_cp};
 
+/// The Belarusian gender or number of the glossary's noun for a Russian word that the analyser
+/// reads as no noun, a participle's, "обучающимся" as "навучэнцам". Where that reads as a plural
+/// as well, the plural: a noun of a participle speaks of a kind of persons, whom legislation names
+/// in the plural, "обучающимся" dative rather than instrumental; the clause takes it only where its
+/// own participle may be plural too.
+std::optional<Agreement> GlossaryNounAgreement(std::string_view word) {
+  const std::optional<std::string> form =
+      Glossary::Shipped().FormOf(ToLower(word), Language::kRussian);
+  if (!form || Contains(*form, " ")) return std::nullopt;
+  std::optional<Agreement> agreement;
+  for (const Reading& reading : Lexicon::Of(Language::kBelarusian).Readings(ToLower(*form))) {
+    const std::optional<Agreement> gender = NounGenderIn(reading.output);
+    if (!gender) return std::nullopt;
+    if (Contains(reading.output, "<pl>")) return Agreement::kPlural;
+    agreement = gender;
+  }
+  return agreement;
+}
+
 /// The Belarusian gender of a Russian noun in the singular, the plural for a noun that is only a
 /// plural, "лицам", or that the analyser lacks and ends as a plural does, "субъектам"; none for
 /// another word.
 std::optional<Agreement> GenderOf(std::string_view noun) {
   const std::vector<Reading> readings = Lexicon::Of(Language::kRussian).Readings(noun);
   if (readings.empty()) {
+    if (const auto glossary = GlossaryNounAgreement(noun)) return glossary;
     const std::string lower = ToLower(noun);
     const bool plural = std::ranges::any_of(
         kObliquePluralEndings, [&](std::string_view end) { return lower.ends_with(end); });
@@ -488,7 +508,8 @@ std::optional<std::string> GerundOfForm(std::string_view form, bool past);
 /// "страціўшы". Elsewhere Belarusian writes a clause. Nothing for another word and for a
 /// reflexive one.
 std::optional<std::string> PastActiveParticiple(const std::string& plain) {
-  constexpr std::string_view kInstrumentals[] = {"им"_cp, "ими"_cp};
+  // "-ей" is a feminine's, "признана утратившей силу".
+  constexpr std::string_view kInstrumentals[] = {"им"_cp, "ими"_cp, "ей"_cp};
   if (plain.ends_with("ся"_cp)) return std::nullopt;
   for (const ParticipleEnding& ending : kParticipleEndings) {
     if (ending.hard || !plain.ends_with(ending.ending) ||

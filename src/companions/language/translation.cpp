@@ -14,6 +14,7 @@
 #include "companions/language/participle_order.h"
 #include "companions/language/participle_senses.h"
 #include "companions/language/pipeline.h"
+#include "companions/language/predicate_participles.h"
 #include "companions/language/reflexive_present.h"
 #include "companions/language/short_forms.h"
 #include "companions/language/short_u.h"
@@ -130,7 +131,8 @@ std::optional<std::vector<std::string>> TranslateSegments(
   for (const std::string_view segment : segments) {
     const std::string ordered =
         from == Language::kRussian
-            ? WithParticiplesAfterTheirNouns(WithParticiplesInTheirSense(segment))
+            ? WithParticiplesAfterTheirNouns(
+                  WithPredicateParticiplesAsClauses(WithParticiplesInTheirSense(segment)))
             : std::string(segment);
     input += ToUtf8(masked.emplace_back(ordered, known, from).stream()) + '\0';
   }
