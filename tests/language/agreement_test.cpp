@@ -546,5 +546,20 @@ TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesANounOfTwoHomonymsTheGenitiveOfTheOneLegislationMeans) {
+  const Sense cases[] = {
+      {"Изменение численного состава работников утверждается приказом.", "колькаснага складу",
+       "склада"},
+      {"Сведения о составе учредителей вносятся в реестр.", "аб складзе заснавальнікаў", ""},
+      {"Ухудшение состояния окружающей среды запрещается.", "пагаршэнне стану", "стана"},
+      {"Органы регистрации актов гражданского состояния ведут учет.", "грамадзянскага стану",
+       "стана"},
+      // The adjective after the comma agrees with the genitive after it, not the noun before.
+      {"Проверка сохранности, технического состояния и учета имущества.", "тэхнічнага стану",
+       "тэхнічнай"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language
