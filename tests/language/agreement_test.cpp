@@ -561,5 +561,16 @@ TEST(TranslationAgreement, GivesANounOfTwoHomonymsTheGenitiveOfTheOneLegislation
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesANounWhoseDictionaryNamesItsCasesAskewTheFormOfEachCase) {
+  const Sense cases[] = {
+      {"Закон о правовом статусе иностранцев принят.", "аб прававым статусе", ""},
+      {"Утрата статуса влечет последствия.", "страта статусу", "статусам"},
+      {"Лицо, обладающее особым статусом, вправе.", "асаблівым статусам", ""},
+      {"Придать статусу силу закона.", "статусу сілу", ""},
+      {"О статусах и полномочиях.", "аб статусах", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "companions/language/askew_cases.h"
 #include "companions/language/glossary.h"
 #include "companions/language/homonyms.h"
 #include "companions/language/spelling.h"
@@ -147,6 +148,7 @@ std::vector<Reading> Lexicon::Readings(std::string_view word) {
   // The corrections ask after the same words again and again, text after text.
   return readings_.Of(std::string(word), [&] {
     std::vector<Reading> readings = WithOwnGenders(analyser().Analyse(word));
+    if (language_ == Language::kBelarusian) readings = WithTrueCases(std::move(readings));
     return language_ == Language::kBelarusian
                ? WithMeantGenitive(ToLower(word), std::move(readings))
                : readings;
