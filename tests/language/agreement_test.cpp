@@ -572,5 +572,17 @@ TEST(TranslationAgreement, GivesANounWhoseDictionaryNamesItsCasesAskewTheFormOfE
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, ReadsANounAfterAPluralThatTheAnalyserLacksAsItsGenitive) {
+  const Sense cases[] = {
+      {"Субъекты хозяйствования вправе обжаловать решение.", "суб'екты гаспадарання",
+       "гаспадаранні"},
+      {"Субъекты управления обязаны представить отчет.", "суб'екты ўпраўлення", "ўпраўленні"},
+      {"Субъекты предпринимательства и органы власти вправе.", "суб'екты прадпрымальніцтва", ""},
+      // A plural that the analyser knows keeps its own reading before a verb.
+      {"В случае отказа стороны вправе обратиться в суд.", "бакі ўправе", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language
