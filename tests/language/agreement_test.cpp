@@ -584,5 +584,22 @@ TEST(TranslationAgreement, ReadsANounAfterAPluralThatTheAnalyserLacksAsItsGeniti
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesAPronounThatOpensAClauseTheGenderOfTheSentencesSubject) {
+  const Sense cases[] = {
+      // A neuter nearer to the pronoun is none that it speaks of.
+      {"Лицо, получившее сведения, не отвечает за их использование, если оно не знало об этом.",
+       "калі яна не ведала", "калі яно"},
+      {"Лицо, заключившее договор, несет ответственность за его исполнение, если оно не заявило "
+       "об отказе.",
+       "калі яна не заявіла", "калі яно"},
+      // The owner of the main clause's phrase, not its subject, does not prove.
+      {"Вред, причиненный имуществу, возмещается его владельцем, если он не докажет иное.",
+       "калі ён не дакажа", "калі яна"},
+      {"Общество, получившее заявление, если оно не исполнило обязанность, отвечает.",
+       "калі яно не", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language
