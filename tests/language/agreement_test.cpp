@@ -601,5 +601,16 @@ TEST(TranslationAgreement, GivesAPronounThatOpensAClauseTheGenderOfTheSentencesS
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesThePredicateOfAnObjectOfDeclaringTheObjectsGender) {
+  const Sense cases[] = {
+      {"Признание лица недееспособным производится судом.", "асобы недзеяздольнай",
+       "недзеяздольным"},
+      {"Основанием для признания хозяйства необоснованным является решение.",
+       "гаспадаркі неабгрунтаванай", ""},
+      {"Признание договора недействительным производится судом.", "дагавору несапраўдным", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

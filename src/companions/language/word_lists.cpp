@@ -20,7 +20,8 @@ constexpr std::string_view kNames[] = {
     "verbs-of-both-aspects", "prepositional-nouns",     "verbs-of-the-dative",
     "before-infinitives",    "neuter-nouns",            "genitive-verbs",
     "predicatives",          "transitive-verbs",        "verbs-of-giving",
-    "meant-homonyms",        "askew-singulars",         "clause-conjunctions"};
+    "meant-homonyms",        "askew-singulars",         "clause-conjunctions",
+    "nouns-of-declaring"};
 // clang-format on
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;

@@ -30,6 +30,7 @@ enum class WordList {
   kMeantHomonyms,       ///< "склад2": the homonym of a Belarusian noun that legislation means
   kAskewSingulars,      ///< "статус": a noun whose singular the analyser reads in askew cases
   kClauseConjunctions,  ///< "калі": after a comma it opens a clause inside its sentence
+  kNounsOfDeclaring,  ///< "прызнання": its object's predicate follows in the instrumental
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
