@@ -546,5 +546,71 @@ TEST(TranslationAgreement, KeepsAParticipleBeforeItsAgentInTheGenderOfItsOwnNoun
   ExpectSenses(cases, Language::kRussian);
 }
 
+TEST(TranslationAgreement, GivesANounOfTwoHomonymsTheGenitiveOfTheOneLegislationMeans) {
+  const Sense cases[] = {
+      {"Изменение численного состава работников утверждается приказом.", "колькаснага складу",
+       "склада"},
+      {"Сведения о составе учредителей вносятся в реестр.", "аб складзе заснавальнікаў", ""},
+      {"Ухудшение состояния окружающей среды запрещается.", "пагаршэнне стану", "стана"},
+      {"Органы регистрации актов гражданского состояния ведут учет.", "грамадзянскага стану",
+       "стана"},
+      // The adjective after the comma agrees with the genitive after it, not the noun before.
+      {"Проверка сохранности, технического состояния и учета имущества.", "тэхнічнага стану",
+       "тэхнічнай"},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesANounWhoseDictionaryNamesItsCasesAskewTheFormOfEachCase) {
+  const Sense cases[] = {
+      {"Закон о правовом статусе иностранцев принят.", "аб прававым статусе", ""},
+      {"Утрата статуса влечет последствия.", "страта статусу", "статусам"},
+      {"Лицо, обладающее особым статусом, вправе.", "асаблівым статусам", ""},
+      {"Придать статусу силу закона.", "статусу сілу", ""},
+      {"О статусах и полномочиях.", "аб статусах", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, ReadsANounAfterAPluralThatTheAnalyserLacksAsItsGenitive) {
+  const Sense cases[] = {
+      {"Субъекты хозяйствования вправе обжаловать решение.", "суб'екты гаспадарання",
+       "гаспадаранні"},
+      {"Субъекты управления обязаны представить отчет.", "суб'екты ўпраўлення", "ўпраўленні"},
+      {"Субъекты предпринимательства и органы власти вправе.", "суб'екты прадпрымальніцтва", ""},
+      // A plural that the analyser knows keeps its own reading before a verb.
+      {"В случае отказа стороны вправе обратиться в суд.", "бакі ўправе", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesAPronounThatOpensAClauseTheGenderOfTheSentencesSubject) {
+  const Sense cases[] = {
+      // A neuter nearer to the pronoun is none that it speaks of.
+      {"Лицо, получившее сведения, не отвечает за их использование, если оно не знало об этом.",
+       "калі яна не ведала", "калі яно"},
+      {"Лицо, заключившее договор, несет ответственность за его исполнение, если оно не заявило "
+       "об отказе.",
+       "калі яна не заявіла", "калі яно"},
+      // The owner of the main clause's phrase, not its subject, does not prove.
+      {"Вред, причиненный имуществу, возмещается его владельцем, если он не докажет иное.",
+       "калі ён не дакажа", "калі яна"},
+      {"Общество, получившее заявление, если оно не исполнило обязанность, отвечает.",
+       "калі яно не", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
+TEST(TranslationAgreement, GivesThePredicateOfAnObjectOfDeclaringTheObjectsGender) {
+  const Sense cases[] = {
+      {"Признание лица недееспособным производится судом.", "асобы недзеяздольнай",
+       "недзеяздольным"},
+      {"Основанием для признания хозяйства необоснованным является решение.",
+       "гаспадаркі неабгрунтаванай", ""},
+      {"Признание договора недействительным производится судом.", "дагавору несапраўдным", ""},
+  };
+  ExpectSenses(cases, Language::kRussian);
+}
+
 }  // namespace
 }  // namespace vrk::language

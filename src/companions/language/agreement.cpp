@@ -22,7 +22,8 @@ constexpr Rule kRussianRules[] = {RussianRelativeInGender,           RussianPred
                                   ShortPredicateAfterRelative,       ShortAdjectiveBeforeInfinitive,
                                   RussianObliqueGenderAfterTheComma, RelativeForChto};
 constexpr Rule kBelarusianRules[] = {BelarusianPastInGenderOfSubject, PredicateAfterBe,
-                                     ModalInGenderOfSubject};
+                                     ModalInGenderOfSubject,
+                                     PredicateOfDeclaringInGenderOfItsObject};
 
 /// The word at `at` in the gender of the noun that it speaks of, where that differs from its own.
 std::optional<std::string> InGenderOfItsNoun(std::span<const std::string_view> words, size_t at,

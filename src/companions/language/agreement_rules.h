@@ -147,6 +147,12 @@ std::optional<std::string> ShortAdjectiveBeforeInfinitive(std::span<const std::s
 std::optional<std::string> ShortParticipleInGenderOfSubject(std::span<const std::string_view> words,
                                                             size_t at);
 
+/// A Belarusian adjective in the instrumental after a noun of declaring and its object in the
+/// genitive, the predicate of that object, in the object's gender where the Russian one kept
+/// another: "прызнанне гаспадаркі неплацежаздольным" is "неплацежаздольнай".
+std::optional<std::string> PredicateOfDeclaringInGenderOfItsObject(
+    std::span<const std::string_view> words, size_t at);
+
 /// A Belarusian verb in the past that kept the gender of its subject's Russian noun, in the gender
 /// of the Belarusian one: "Агульны сход ажыццяўлялася" is "ажыццяўляўся", "Перапіс не
 /// праводзілася" "не праводзіўся", and "Маёмасць засталося" "засталася".

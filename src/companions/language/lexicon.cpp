@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 
+#include "companions/language/askew_cases.h"
 #include "companions/language/glossary.h"
+#include "companions/language/homonyms.h"
 #include "companions/language/spelling.h"
 #include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
@@ -144,7 +146,13 @@ Analysis Lexicon::LookUp(const std::string& plain) {
 std::vector<Reading> Lexicon::Readings(std::string_view word) {
   if (!MayKnow(ToLower(word))) return {};
   // The corrections ask after the same words again and again, text after text.
-  return readings_.Of(std::string(word), [&] { return WithOwnGenders(analyser().Analyse(word)); });
+  return readings_.Of(std::string(word), [&] {
+    std::vector<Reading> readings = WithOwnGenders(analyser().Analyse(word));
+    if (language_ == Language::kBelarusian) readings = WithTrueCases(std::move(readings));
+    return language_ == Language::kBelarusian
+               ? WithMeantGenitive(ToLower(word), std::move(readings))
+               : readings;
+  });
 }
 
 std::vector<Reading> Lexicon::WithOwnGenders(std::vector<Reading> readings) const {

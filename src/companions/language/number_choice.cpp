@@ -65,6 +65,18 @@ bool WritesItsGenitiveAsItsPlural(std::span<const std::string_view> readings) {
 /// plural nominative or accusative, which opens a clause of the noun before it: "ограничивающие".
 /// A passive one may stand before a noun of its own: "заключения, поставленные перед экспертом
 /// вопросы".
+/// Whether a word held back, in lower case, is the plural nominative of a masculine noun that the
+/// analyser lacks and the speller knows: "субъекты" of "субъект".
+bool IsHeldPluralNoun(const std::string& word) {
+  constexpr std::string_view kEndings[] = {"ы"_cp, "и"_cp};
+  if (word.empty()) return false;
+  const std::vector<std::string> forms = DictionaryForms(word, Language::kRussian);
+  return std::ranges::any_of(forms, [&](const std::string& form) {
+    return std::ranges::any_of(kEndings,
+                               [&](std::string_view e) { return word == form + std::string(e); });
+  });
+}
+
 bool EndsAsAPluralAttribute(std::string_view lower) {
   constexpr std::string_view kEndings[] = {"щие"_cp, "щиеся"_cp, "вшие"_cp, "вшиеся"_cp};
   return std::ranges::any_of(kEndings, [&](std::string_view e) { return lower.ends_with(e); });
@@ -172,10 +184,11 @@ std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
   const std::vector<Unit> units = UnitsOf(stream);
   const HeldWords held(stream);
   RewrittenStream result(stream);
-  for (size_t at = 1; at < units.size(); ++at) {
-    if (!NextToEachOther(stream, units[at - 1], units[at])) continue;
+  for (size_t at = 0; at < units.size(); ++at) {
+    const bool after_seen = at > 0 && NextToEachOther(stream, units[at - 1], units[at]);
     const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
-    const std::vector<std::string_view> head = ReadingsOf(stream, units[at - 1]);
+    const std::vector<std::string_view> head =
+        after_seen ? ReadingsOf(stream, units[at - 1]) : std::vector<std::string_view>{};
     const bool ambiguous = !own.empty() && std::ranges::all_of(own, IsNounReading) &&
                            std::ranges::any_of(own, IsGenitiveSpeltAsAPlural) &&
                            std::ranges::any_of(own, IsPluralSubjectOrObject);
@@ -218,10 +231,12 @@ std::string WithFeminineGenitivesAfterTheirNouns(std::string_view stream) {
     const bool before_number =
         std::ranges::any_of(next, [](std::string_view r) { return Contains(r, "<num>"); }) ||
         (rest.size() > 1 && rest[0] == ' ' && std::isdigit(static_cast<unsigned char>(rest[1])));
-    if (!ambiguous || !after_noun || before_verb || before_conjunction || before_number ||
-        (before_any_verb && !owner_may_be_subject)) {
-      continue;
-    }
+    // A plural noun held back before it is the subject, and the noun its genitive before any
+    // verb: "субъекты хозяйствования вправе".
+    const bool after_held_plural = ambiguous && IsHeldPluralNoun(held.Before(units[at]));
+    const bool blocked = !after_noun || before_verb || before_conjunction ||
+                         (before_any_verb && !owner_may_be_subject);
+    if (!ambiguous || before_number || (blocked && !after_held_plural)) continue;
     result.Replace(units[at],
                    WithReadings(units[at].Inside(stream), own, IsGenitiveSpeltAsAPlural));
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "companions/language/lexicon.h"
+#include "companions/language/word_lists.h"
 #include "platform/cp1251.h"
 #include "platform/text.h"
 
@@ -384,6 +385,32 @@ std::optional<std::string> NominativeBeforeAnObliqueFeminine(
   constexpr std::string_view kFeminineObliqueEndings[] = {"ой"_cp, "ай"_cp, "яй"_cp};
   return WithEnding(words[at], lower, ending->size(), kFeminineObliqueEndings,
                     Language::kBelarusian);
+}
+
+std::optional<std::string> PredicateOfDeclaringInGenderOfItsObject(
+    std::span<const std::string_view> words, size_t at) {
+  constexpr std::string_view kCase = "<ins>";
+  if (at < 2 || Between(words[at - 2], words[at - 1]) != " " ||
+      Between(words[at - 1], words[at]) != " " ||
+      !IsOn(WordList::kNounsOfDeclaring, ToLower(words[at - 2]))) {
+    return std::nullopt;
+  }
+  const std::vector<Reading> object =
+      Lexicon::Of(Language::kBelarusian).Readings(ToLower(words[at - 1]));
+  const bool feminine = HasSingular(object, true, "<gen>");
+  if (feminine == HasSingular(object, false, "<gen>")) return std::nullopt;
+  const std::string lower = ToLower(words[at]);
+  for (const CaseEndings& own : kBelarusianCaseEndings) {
+    if (own.case_tag != kCase || own.feminine == feminine) continue;
+    const auto ending = std::ranges::find_if(
+        own.endings, [&](std::string_view e) { return !e.empty() && lower.ends_with(e); });
+    if (ending == std::end(own.endings)) continue;
+    for (const CaseEndings& other : kBelarusianCaseEndings) {
+      if (other.case_tag != kCase || other.feminine != feminine) continue;
+      return WithEnding(words[at], lower, ending->size(), other.endings, Language::kBelarusian);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace vrk::language

@@ -26,6 +26,7 @@ struct ReferringForm {
   std::string_view in_gender[3];  ///< by gender; empty where the form stays
   /// Only after a preposition is the form a singular's: "у ім" speaks of one, "ім" of many too.
   bool after_preposition = false;
+  bool subject = false;  ///< a nominative, the subject of its own clause
 };
 
 constexpr ReferringForm kReferringForms[] = {
@@ -34,9 +35,9 @@ constexpr ReferringForm kReferringForms[] = {
     {"якая"_cp, true, {false, true, false}, {"які"_cp, {}, "якое"_cp}},
     {"якога"_cp, true, {true, false, true}, {{}, "якой"_cp, {}}},
     {"якому"_cp, true, {true, false, true}, {{}, "якой"_cp, {}}},
-    {"ён"_cp, false, {true, false, false}, {{}, "яна"_cp, "яно"_cp}},
-    {"яно"_cp, false, {false, false, true}, {"ён"_cp, "яна"_cp, {}}},
-    {"яна"_cp, false, {false, true, false}, {"ён"_cp, {}, "яно"_cp}},
+    {"ён"_cp, false, {true, false, false}, {{}, "яна"_cp, "яно"_cp}, false, true},
+    {"яно"_cp, false, {false, false, true}, {"ён"_cp, "яна"_cp, {}}, false, true},
+    {"яна"_cp, false, {false, true, false}, {"ён"_cp, {}, "яно"_cp}, false, true},
     {"яго"_cp, false, {true, false, true}, {{}, "яе"_cp, {}}},
     {"яе"_cp, false, {false, true, false}, {"яго"_cp, {}, "яго"_cp}},
     {"яму"_cp, false, {true, false, true}, {{}, "ёй"_cp, {}}},
@@ -266,6 +267,41 @@ std::optional<size_t> NounOfPersonal(std::span<const std::string_view> words, si
   return std::nullopt;
 }
 
+/// The ending of a Belarusian past verb in the singular of each gender, by gender.
+constexpr std::string_view kPastEndings[] = {"ў"_cp, "ла"_cp, "ло"_cp};
+
+/// Whether the verb after the pronoun at `at`, or after it and "не", is a past in the singular of
+/// `gender`, which the verb took from the noun meant: "калі яно не ведала" speaks of a feminine.
+bool PastVerbAfterIsOf(std::span<const std::string_view> words, size_t at, Gender gender) {
+  size_t verb = at + 1;
+  if (verb < words.size() && ToLower(words[verb]) == "не"_cp) ++verb;
+  const size_t index = static_cast<size_t>(gender);
+  return verb < words.size() && index < std::size(kPastEndings) &&
+         ToLower(words[verb]).ends_with(kPastEndings[index]);
+}
+
+/// The place of the subject that opens the sentence of a pronoun of `row` at `at`, where the
+/// pronoun is the subject of a clause that a conjunction opens inside that sentence: "Асоба, ...,
+/// калі яно не ведала" speaks of "асоба", whose Russian "лицо" the form kept, and not of a noun
+/// nearer to it. None where the sentence opens with no such noun.
+std::optional<size_t> SubjectOfTheSentence(std::span<const std::string_view> words, size_t at,
+                                           const ReferringForm& row) {
+  if (!row.subject || at < 2 || Between(words[at - 1], words[at]) != " " ||
+      !IsOn(WordList::kClauseConjunctions, ToLower(words[at - 1])) ||
+      !Contains(Between(words[at - 2], words[at - 1]), ',')) {
+    return std::nullopt;
+  }
+  size_t first = at - 1;
+  while (first > 0 && !Contains(Between(words[first - 1], words[first]), '.')) --first;
+  const std::string lower = ToLower(words[first]);
+  const bool subject = first + 1 < at && Contains(Between(words[first], words[first + 1]), ',') &&
+                       MayBeItsNoun(lower) && IsNominative(lower, "<sg>", Language::kBelarusian);
+  const std::optional<Gender> russian = subject ? RussianGenderOf(lower) : std::nullopt;
+  if (!russian || !row.kept[static_cast<size_t>(*russian)]) return std::nullopt;
+  const std::optional<Gender> own = SingularGenderOf(lower);
+  return own && PastVerbAfterIsOf(words, at, *own) ? std::optional<size_t>(first) : std::nullopt;
+}
+
 /// The place of the noun that a personal pronoun of `row` at `at` speaks of: the head of the
 /// list whose item the pronoun owns, where the form kept that head's Russian gender, "Пастанова
 /// суда і яе копія", or else the noun that `NounOfPersonal` finds.
@@ -292,7 +328,8 @@ std::optional<size_t> NounOfReferring(std::span<const std::string_view> words, s
     return std::nullopt;
   }
   if (row.relative) return NounOfRelative(words, at, row);
-  std::optional<size_t> noun = NounOfPersonalOrItsList(words, at, row);
+  std::optional<size_t> noun = SubjectOfTheSentence(words, at, row);
+  if (!noun) noun = NounOfPersonalOrItsList(words, at, row);
   if (!noun) noun = OnlyNounMeant(words, at, row);
   if (!noun) noun = NounOfTheSamePronoun(words, at, row, depth);
   return noun;

@@ -1,6 +1,7 @@
 // The programs that a text goes through, in their order, from each language.
 #include "companions/language/stages.h"
 
+#include "companions/language/askew_cases.h"
 #include "companions/language/corrections.h"
 #include "companions/language/lexicon.h"
 
@@ -29,6 +30,7 @@ std::vector<Stage> Stages(Language from) {
   add({"apertium-interchunk", "-z", rules("t2x"), file("t2x.bin")});
   add({"apertium-postchunk", "-z", rules("t3x"), file("t3x.bin")});
   if (russian) add({"apertium-transfer", "-z", "-n", rules("t4x"), file("t4x.bin")});
+  if (russian) stages.emplace_back(Filter(WithCasesThatTheGeneratorNames));
   add({"lt-proc", "-z", "-n", file("autogen.bin")});
   add({"lt-proc", "-z", "-p", file("autopgen.bin")});
   if (russian) add({"lt-proc", "-z", "-c", "-p", file("pgen-short-u-1.bin")});

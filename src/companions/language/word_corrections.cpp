@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "companions/language/glossary.h"
+#include "companions/language/homonyms.h"
 #include "companions/language/lexicon.h"
 #include "companions/language/spelling.h"
 #include "companions/language/stream_filters.h"
@@ -153,7 +154,8 @@ std::optional<std::string> NounAs(std::string_view source, const std::string& te
         PlainSpelling(reading.headword) != PlainSpelling(term)) {
       continue;
     }
-    return Concat(CapitalisedLike(headword, reading.headword, reading.output.substr(0, class_end)),
+    return Concat(CapitalisedLike(headword, reading.headword,
+                                  WithMeantHomonym(reading.output.substr(0, class_end))),
                   source.substr(inflection));
   }
   return std::nullopt;

@@ -19,7 +19,9 @@ constexpr std::string_view kNames[] = {
     "intransitive-verbs",    "verbs-of-motion",         "measures",
     "verbs-of-both-aspects", "prepositional-nouns",     "verbs-of-the-dative",
     "before-infinitives",    "neuter-nouns",            "genitive-verbs",
-    "predicatives",          "transitive-verbs",        "verbs-of-giving"};
+    "predicatives",          "transitive-verbs",        "verbs-of-giving",
+    "meant-homonyms",        "askew-singulars",         "clause-conjunctions",
+    "nouns-of-declaring"};
 // clang-format on
 
 using Lists = std::array<std::set<std::string, std::less<>>, std::size(kNames)>;

@@ -27,6 +27,10 @@ enum class WordList {
   kPredicatives,   ///< "вправе": a predicate of any number, whose subject may stand before it
   kTransitiveVerbs,  ///< "давать": an accusative object, which the analyser does not mark
   kVerbsOfGiving,  ///< "прадастаўляецца": a person in "-ам" before them receives, no agent
+  kMeantHomonyms,       ///< "склад2": the homonym of a Belarusian noun that legislation means
+  kAskewSingulars,      ///< "статус": a noun whose singular the analyser reads in askew cases
+  kClauseConjunctions,  ///< "калі": after a comma it opens a clause inside its sentence
+  kNounsOfDeclaring,  ///< "прызнання": its object's predicate follows in the instrumental
 };
 
 /// Whether a word, in code page 1251 and in lower case, is on a list of the file that lies beside
