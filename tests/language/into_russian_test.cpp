@@ -682,5 +682,24 @@ TEST(IntoRussian, GivesARelativeShtoThePronounOfItsNoun) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A noun that ends the phrase of a preposition owns the noun after it, which is its genitive where
+// the analyser reads it in another case as well; "у тым ліку" and "у адваротным выпадку" stand
+// aside from the noun after them.
+TEST(IntoRussian, GivesTheNounAfterAPrepositionsPhraseItsGenitive) {
+  const Sense cases[] = {
+      {"Ён зарэгістраваны па месцы жыхарства бацькоў.", "по месту жительства", "жительство"},
+      {"Пасля пераезду да новага месца жыхарства ён звярнуўся ў суд.", "новому месту жительства",
+       "жительство"},
+      {"Справаздача падаецца ва ўстаноўленым урадам парадку.", "правительством порядке",
+       "правительством порядка"},
+      {"Яна пражывае па гэтым месцы жыхарства.", "по этому месту жительства", "жительство"},
+      {"Кожны мае права на змену месца жыхарства.", "места жительства", "жительство"},
+      {"Паслугі, у тым ліку пасрэдніцтва, аказваюцца за плату.", "в том числе посредничество",
+       "посредничества"},
+      {"У адваротным выпадку права на льготу спыняецца.", "в противном случае право", "права"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
