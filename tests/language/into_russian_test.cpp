@@ -701,5 +701,16 @@ TEST(IntoRussian, GivesTheNounAfterAPrepositionsPhraseItsGenitive) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// What there is, "ёсць", is "есть", and "калі такі ёсць" "если таковой имеется", in the gender and
+// number of the thing; it is never the imperative of "быць".
+TEST(IntoRussian, ReadsYoscAsWhatThereIs) {
+  const Sense cases[] = {
+      {"Пасведчанне, калі такое ёсць, дадаецца да заявы.", "если таковое имеется", "будем"},
+      {"Рэкамендацыі, калі такія ёсць, улічваюцца.", "если таковые имеются", "будем"},
+      {"Суд адкладвае справу, калі ёсць падставы.", "если есть основания", "будем"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
