@@ -712,5 +712,16 @@ TEST(IntoRussian, ReadsYoscAsWhatThereIs) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A noun after a preposition that governs no dative is of that preposition's case, where the
+// analyser also reads it as a dative: "з рахунку" is "со счёта".
+TEST(IntoRussian, ReadsNoDativeAfterAPrepositionOfOtherCases) {
+  const Sense cases[] = {
+      {"Грошы пералічваюцца з рахунку пазычальніка.", "со счёта", "счёту"},
+      {"Гэта вызначаецца для кожнага рахунку асобна.", "для каждого счёта", "счёту"},
+      {"Плата залічваецца па рахунку.", "по счёту", "счёта"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
