@@ -723,5 +723,17 @@ TEST(IntoRussian, ReadsNoDativeAfterAPrepositionOfOtherCases) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A long passive participle right after the noun that opens the sentence is its predicate, short
+// in Russian in the noun's gender or number; after a comma it stays the noun's attribute.
+TEST(IntoRussian, ShortensAPredicateAfterTheOpeningSubject) {
+  const Sense cases[] = {
+      {"Парадак зацверджаны пастановай.", "порядок утверждён", "утверждённый"},
+      {"Правілы зацверджаны ўрадам.", "правила утверждены", "утверждёны"},
+      {"Закон прыняты Палатай.", "закон принят", "принятый"},
+      {"Парадак, зацверджаны пастановай, дзейнічае.", "порядок, утверждённый", "утверждён,"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language
