@@ -735,5 +735,17 @@ TEST(IntoRussian, ShortensAPredicateAfterTheOpeningSubject) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A pronoun of the third person between a preposition and a noun of its case owns the noun: "на
+// іх выкананне" is "на их исполнение"; before a genitive after "да" it stays the preposition's.
+TEST(IntoRussian, ReadsAPronounBeforeThePrepositionsNounAsItsOwner) {
+  const Sense cases[] = {
+      {"Сродкі выдзяляюцца на іх утрыманне.", "на их содержание", "на них"},
+      {"Таварыства дзейнічае на яе тэрыторыі.", "на её территории", "на неё"},
+      {"Умяшанне ў іх дзейнасць забаронена.", "в их деятельность", "в них"},
+      {"Дакумент паступіў да яго ўчора.", "к нему", "к его"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

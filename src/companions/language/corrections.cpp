@@ -435,6 +435,7 @@ Filter Ranking(Language from) {
             WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(
                 WithAgreeingPastParticiples(WithoutNominativesAfterPrepositions(read)))))))))));
     if (from == Language::kBelarusian) ranked = WithoutDativesAfterPrepositions(ranked);
+    if (from == Language::kBelarusian) ranked = WithOwnersAfterPrepositions(ranked);
     return from == Language::kBelarusian
                ? WithCountedPlurals(
                      WithNounsAfterNumerals(WithGenitivesOfOwningNouns(WithGenitivesOfTheirNouns(
