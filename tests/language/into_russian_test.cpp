@@ -685,5 +685,70 @@ TEST(IntoRussian, GivesARelativeShtoThePronounOfItsNoun) {
   ExpectSenses(cases, Language::kBelarusian);
 }
 
+// A noun that ends the phrase of a preposition owns the noun after it, which is its genitive where
+// the analyser reads it in another case as well; "у тым ліку" and "у адваротным выпадку" stand
+// aside from the noun after them.
+TEST(IntoRussian, GivesTheNounAfterAPrepositionsPhraseItsGenitive) {
+  const Sense cases[] = {
+      {"Ён зарэгістраваны па месцы жыхарства бацькоў.", "по месту жительства", "жительство"},
+      {"Пасля пераезду да новага месца жыхарства ён звярнуўся ў суд.", "новому месту жительства",
+       "жительство"},
+      {"Справаздача падаецца ва ўстаноўленым урадам парадку.", "правительством порядке",
+       "правительством порядка"},
+      {"Яна пражывае па гэтым месцы жыхарства.", "по этому месту жительства", "жительство"},
+      {"Кожны мае права на змену месца жыхарства.", "места жительства", "жительство"},
+      {"Паслугі, у тым ліку пасрэдніцтва, аказваюцца за плату.", "в том числе посредничество",
+       "посредничества"},
+      {"У адваротным выпадку права на льготу спыняецца.", "в противном случае право", "права"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// What there is, "ёсць", is "есть", and "калі такі ёсць" "если таковой имеется", in the gender and
+// number of the thing; it is never the imperative of "быць".
+TEST(IntoRussian, ReadsYoscAsWhatThereIs) {
+  const Sense cases[] = {
+      {"Пасведчанне, калі такое ёсць, дадаецца да заявы.", "если таковое имеется", "будем"},
+      {"Рэкамендацыі, калі такія ёсць, улічваюцца.", "если таковые имеются", "будем"},
+      {"Суд адкладвае справу, калі ёсць падставы.", "если есть основания", "будем"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A noun after a preposition that governs no dative is of that preposition's case, where the
+// analyser also reads it as a dative: "з рахунку" is "со счёта".
+TEST(IntoRussian, ReadsNoDativeAfterAPrepositionOfOtherCases) {
+  const Sense cases[] = {
+      {"Грошы пералічваюцца з рахунку пазычальніка.", "со счёта", "счёту"},
+      {"Гэта вызначаецца для кожнага рахунку асобна.", "для каждого счёта", "счёту"},
+      {"Плата залічваецца па рахунку.", "по счёту", "счёта"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A long passive participle right after the noun that opens the sentence is its predicate, short
+// in Russian in the noun's gender or number; after a comma it stays the noun's attribute.
+TEST(IntoRussian, ShortensAPredicateAfterTheOpeningSubject) {
+  const Sense cases[] = {
+      {"Парадак зацверджаны пастановай.", "порядок утверждён", "утверждённый"},
+      {"Правілы зацверджаны ўрадам.", "правила утверждены", "утверждёны"},
+      {"Закон прыняты Палатай.", "закон принят", "принятый"},
+      {"Парадак, зацверджаны пастановай, дзейнічае.", "порядок, утверждённый", "утверждён,"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
+// A pronoun of the third person between a preposition and a noun of its case owns the noun: "на
+// іх выкананне" is "на их исполнение"; before a genitive after "да" it stays the preposition's.
+TEST(IntoRussian, ReadsAPronounBeforeThePrepositionsNounAsItsOwner) {
+  const Sense cases[] = {
+      {"Сродкі выдзяляюцца на іх утрыманне.", "на их содержание", "на них"},
+      {"Таварыства дзейнічае на яе тэрыторыі.", "на её территории", "на неё"},
+      {"Умяшанне ў іх дзейнасць забаронена.", "в их деятельность", "в них"},
+      {"Дакумент паступіў да яго ўчора.", "к нему", "к его"},
+  };
+  ExpectSenses(cases, Language::kBelarusian);
+}
+
 }  // namespace
 }  // namespace vrk::language

@@ -434,6 +434,8 @@ Filter Ranking(Language from) {
         WithTheCaseTheirHeadsGovern(WithoutLocativesAlone(WithSingularBeforeANumber(
             WithObjectsOfVerbs(WithDativesOfVerbs(WithAgreeingParticiples(WithAgreeingAdjectives(
                 WithAgreeingPastParticiples(WithoutNominativesAfterPrepositions(read)))))))))));
+    if (from == Language::kBelarusian) ranked = WithoutDativesAfterPrepositions(ranked);
+    if (from == Language::kBelarusian) ranked = WithOwnersAfterPrepositions(ranked);
     return from == Language::kBelarusian
                ? WithCountedPlurals(
                      WithNounsAfterNumerals(WithGenitivesOfOwningNouns(WithGenitivesOfTheirNouns(

@@ -194,10 +194,50 @@ std::optional<Gender> NominativeGenderIn(std::span<const std::string_view> words
   return std::nullopt;
 }
 
+/// The short form of a passive participle in the long nominative right after the noun that opens
+/// its sentence, which Belarusian writes long where it is the predicate: "Парадак зацверджаны
+/// пастановай" is "Порядок утверждён постановлением". A comma would make it the noun's attribute.
+std::optional<std::string> ShortPredicateAfterOpeningSubject(
+    std::span<const std::string_view> words, size_t at) {
+  constexpr std::string_view kShortEndingsByGender[] = {"", "а"_cp, "о"_cp, "ы"_cp};
+  if (at == 0 || Between(words[at - 1], words[at]) != " ") return std::nullopt;
+  const size_t subject = at - 1;
+  if (subject > 0 && !Contains(Between(words[subject - 1], words[subject]), '.')) {
+    return std::nullopt;
+  }
+  Lexicon& russian = Lexicon::Of(Language::kRussian);
+  const std::string lower = ToLower(words[at]);
+  const std::vector<Reading> readings = russian.Readings(lower);
+  const bool participle = readings.empty()
+                              ? russian.Spells(lower)
+                              : std::ranges::any_of(readings, [](const Reading& reading) {
+                                  return Contains(reading.output, "<pp>") &&
+                                         Contains(reading.output, "<pasv>") &&
+                                         Contains(reading.output, "<nom>");
+                                });
+  const std::optional<std::string> stem = participle ? PassiveStem(lower) : std::nullopt;
+  if (!stem || lower.ends_with("а"_cp) || lower.ends_with("о"_cp) || lower.ends_with("ы"_cp)) {
+    return std::nullopt;
+  }
+  std::optional<Gender> gender;
+  if (IsNominative(words[subject], "<sg>", Language::kRussian))
+    gender = OneGenderOf(words[subject]);
+  if (IsNominative(words[subject], "<pl>", Language::kRussian)) gender = Gender::kPlural;
+  if (!gender) return std::nullopt;
+  std::string form = Concat(*stem, kShortEndingsByGender[static_cast<size_t>(*gender)]);
+  // The stress leaves the stem past the masculine: "утверждён", but "утверждена".
+  if (const size_t yo = form.rfind(U'ё'_cp); yo != form.npos && *gender != Gender::kMasculine) {
+    form[yo] = U'е'_cp;
+  }
+  if (!russian.Spells(form)) return std::nullopt;
+  return CasedLike(words[at], form);
+}
+
 }  // namespace
 
 std::optional<std::string> RussianPredicateInGender(std::span<const std::string_view> words,
                                                     size_t at) {
+  if (auto form = ShortPredicateAfterOpeningSubject(words, at)) return form;
   const std::string lower = ToLower(words[at]);
   const bool before_a_sign = at + 1 == words.size() ||
                              Contains(Between(words[at], words[at + 1]), ',') ||

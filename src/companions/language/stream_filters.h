@@ -173,6 +173,16 @@ std::string WithIndefinitesOfEither(std::string_view stream);
 /// is. A stream of the analyser's readings.
 std::string WithGenitivesOfOwningNouns(std::string_view stream);
 
+/// A noun, and the adjectives before it, after a Belarusian preposition that governs no dative,
+/// with its other readings alone where the analyser also reads it as a dative: "з рахунку" is "со
+/// счёта". A stream of the analyser's readings.
+std::string WithoutDativesAfterPrepositions(std::string_view stream);
+
+/// A Belarusian pronoun of the third person between a preposition and a noun of the preposition's
+/// case, read as the noun's owner in the plain genitive: "на іх выкананне" is "на их исполнение".
+/// A stream of the analyser's readings.
+std::string WithOwnersAfterPrepositions(std::string_view stream);
+
 /// A feminine participle or adjective in the singular after a feminine noun and its comma takes
 /// the noun's case where Russian writes both cases alike: "о продукции, полученной" is "аб
 /// прадукцыі, атрыманай", a locative, not the genitive "атрыманае". A stream of the dictionaries'
