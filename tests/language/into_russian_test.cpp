@@ -742,9 +742,12 @@ TEST(IntoRussian, ShortensAPredicateAfterTheOpeningSubject) {
 // іх выкананне" is "на их исполнение"; before a genitive after "да" it stays the preposition's.
 TEST(IntoRussian, ReadsAPronounBeforeThePrepositionsNounAsItsOwner) {
   const Sense cases[] = {
-      {"Сродкі выдзяляюцца на іх утрыманне.", "на их содержание", "на них"},
-      {"Таварыства дзейнічае на яе тэрыторыі.", "на её территории", "на неё"},
+      {"Сродкі на іх утрыманне выдзяляюцца штогод.", "на их содержание", "на них"},
+      {"Дзейнасць на яе тэрыторыі ліцэнзуецца.", "на её территории", "на неё"},
       {"Умяшанне ў іх дзейнасць забаронена.", "в их деятельность", "в них"},
+      // After a verb the accusative is its object, and the pronoun the preposition's.
+      {"Закон ускладае на іх абавязкі па ахове.", "на них обязанности", "на их"},
+      {"Адабраныя ў іх узнагароды вяртаюцца.", "у них награды", "у их"},
       {"Дакумент паступіў да яго ўчора.", "к нему", "к его"},
   };
   ExpectSenses(cases, Language::kBelarusian);

@@ -41,6 +41,12 @@ bool IsOwnersGenitive(std::string_view reading) {
          !Contains(reading, "<pprep>");
 }
 
+/// Whether every reading of a unit is a noun's.
+bool IsNounAt(std::string_view stream, const Unit& unit) {
+  const std::vector<std::string_view> readings = ReadingsOf(stream, unit);
+  return !readings.empty() && std::ranges::all_of(readings, IsNounReading);
+}
+
 /// Whether a declined word may be of one of `cases`, given as their tags one after another.
 bool MayBeOf(std::span<const std::string_view> readings, std::string_view cases) {
   return std::ranges::any_of(readings, [&](std::string_view reading) {
@@ -70,6 +76,14 @@ std::string WithOwnersAfterPrepositions(std::string_view stream) {
     if (!declined || !MayBeOf(next, cases) || std::ranges::none_of(own, IsOwnersGenitive)) {
       continue;
     }
+    // An accusative after a verb is that verb's object, and the pronoun the preposition's own:
+    // "ускладае на іх абавязкі" lays duties on them, "адабраныя ў іх узнагароды" were taken from
+    // them. After a noun it is the noun's: "умяшанне ў іх дзейнасць".
+    std::string other_cases(cases);
+    ReplaceAll(other_cases, "<acc>", "");
+    const bool after_noun = at >= 2 && NextToEachOther(stream, units[at - 2], units[at - 1]) &&
+                            IsNounAt(stream, units[at - 2]);
+    if (!after_noun && !MayBeOf(next, other_cases)) continue;
     result.Replace(units[at], WithReadings(units[at].Inside(stream), own, IsOwnersGenitive));
   }
   return result.Whole();
