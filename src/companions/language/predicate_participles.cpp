@@ -91,6 +91,12 @@ std::string WithPredicateParticiplesAsClauses(std::string_view text) {
   std::string result;
   size_t done = 0;  // in `text`
   for (size_t at = 0; at < words.size(); ++at) {
+    // Only a word of the endings is asked for the verb before it, which costs look-ups.
+    const std::string lower = ToLower(words[at]);
+    if (std::ranges::none_of(
+            kEndings, [&](const InstrumentalEnding& row) { return lower.ends_with(row.ending); })) {
+      continue;
+    }
     // A "не" before it would stand outside the clause: such a participle stays.
     if (!FollowsJudging(words, at) || (at > 0 && PlainSpelling(words[at - 1]) == "не"_cp)) {
       continue;
