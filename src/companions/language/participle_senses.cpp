@@ -71,17 +71,7 @@ std::optional<std::string> InSense(std::span<const std::string_view> words, size
 }  // namespace
 
 std::string WithParticiplesInTheirSense(std::string_view text) {
-  const std::vector<std::string_view> words = WordsOf(text);
-  std::string result;
-  size_t done = 0;  // in `text`
-  for (size_t at = 0; at < words.size(); ++at) {
-    const std::optional<std::string> other = InSense(words, at);
-    if (!other) continue;
-    const size_t begin = words[at].data() - text.data();
-    result += Concat(text.substr(done, begin - done), *other);
-    done = begin + words[at].size();
-  }
-  return Concat(result, text.substr(done));
+  return WithWordsInstead(text, InSense);
 }
 
 }  // namespace vrk::language

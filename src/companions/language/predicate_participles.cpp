@@ -87,27 +87,21 @@ std::optional<std::string> ClauseOf(std::string_view word) {
 }  // namespace
 
 std::string WithPredicateParticiplesAsClauses(std::string_view text) {
-  const std::vector<std::string_view> words = WordsOf(text);
-  std::string result;
-  size_t done = 0;  // in `text`
-  for (size_t at = 0; at < words.size(); ++at) {
-    // Only a word of the endings is asked for the verb before it, which costs look-ups.
-    const std::string lower = ToLower(words[at]);
-    if (std::ranges::none_of(
-            kEndings, [&](const InstrumentalEnding& row) { return lower.ends_with(row.ending); })) {
-      continue;
-    }
-    // A "не" before it would stand outside the clause: such a participle stays.
-    if (!FollowsJudging(words, at) || (at > 0 && PlainSpelling(words[at - 1]) == "не"_cp)) {
-      continue;
-    }
-    const std::optional<std::string> clause = ClauseOf(words[at]);
-    if (!clause) continue;
-    const size_t begin = words[at].data() - text.data();
-    result += Concat(text.substr(done, begin - done), *clause);
-    done = begin + words[at].size();
-  }
-  return Concat(result, text.substr(done));
+  return WithWordsInstead(
+      text, [](std::span<const std::string_view> words, size_t at) -> std::optional<std::string> {
+        // Only a word of the endings is asked for the verb before it, which costs look-ups.
+        const std::string lower = ToLower(words[at]);
+        if (std::ranges::none_of(kEndings, [&](const InstrumentalEnding& row) {
+              return lower.ends_with(row.ending);
+            })) {
+          return std::nullopt;
+        }
+        // A "не" before it would stand outside the clause: such a participle stays.
+        if (!FollowsJudging(words, at) || (at > 0 && PlainSpelling(words[at - 1]) == "не"_cp)) {
+          return std::nullopt;
+        }
+        return ClauseOf(words[at]);
+      });
 }
 
 }  // namespace vrk::language
