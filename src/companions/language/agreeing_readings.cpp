@@ -64,11 +64,9 @@ std::string WithNounsAgreeingWithTheirAdjectives(std::string_view stream) {
     const auto is_noun = [](std::string_view reading) {
       return IsNounReading(reading) && !IsAdjectiveReading(reading);
     };
-    const size_t agreeing = std::ranges::count_if(own, agrees);
-    if (agreeing == 0 || agreeing == own.size() || !std::ranges::all_of(own, is_noun)) {
-      return std::nullopt;
-    }
-    return std::pair(noun, WithReadings(noun.Inside(stream), own, agrees));
+    std::optional<std::string> narrowed = NarrowedTo(noun.Inside(stream), own, agrees);
+    if (!narrowed || !std::ranges::all_of(own, is_noun)) return std::nullopt;
+    return std::pair(noun, *std::move(narrowed));
   });
 }
 
@@ -99,9 +97,9 @@ std::string AdjectivesAgreeingWithTheirNouns(std::string_view stream) {
       const std::string agreement = AgreementOf(reading);
       return attributive(reading) && !agreement.empty() && std::ranges::count(nouns, agreement) > 0;
     };
-    const size_t agreeing = std::ranges::count_if(own, agrees);
-    if (agreeing == 0 || agreeing == own.size()) return std::nullopt;
-    return std::pair(adjective, WithReadings(adjective.Inside(stream), own, agrees));
+    std::optional<std::string> narrowed = NarrowedTo(adjective.Inside(stream), own, agrees);
+    if (!narrowed) return std::nullopt;
+    return std::pair(adjective, *std::move(narrowed));
   });
 }
 
@@ -175,9 +173,8 @@ std::string WithReadingsAfterTheComma(std::string_view stream, bool (*agreeing)(
     const auto agrees = [&](std::string_view reading) {
       return agreeing(reading) && std::ranges::count(agreements, AgreementOf(reading)) > 0;
     };
-    const size_t matching = std::ranges::count_if(own, agrees);
-    if (matching == 0 || matching == own.size() || !std::ranges::all_of(own, agreeing)) continue;
-    result.Replace(word, WithReadings(word.Inside(stream), own, agrees));
+    const std::optional<std::string> narrowed = NarrowedTo(word.Inside(stream), own, agrees);
+    if (narrowed && std::ranges::all_of(own, agreeing)) result.Replace(word, *narrowed);
   }
   return result.Whole();
 }

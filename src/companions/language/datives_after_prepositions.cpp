@@ -36,10 +36,9 @@ std::string WithoutDativesAfterPrepositions(std::string_view stream) {
     if (!GovernsNoDative(ReadingsOf(stream, units[at]))) continue;
     for (const size_t member : GovernedPhrase(stream, units, at)) {
       const std::vector<std::string_view> own = ReadingsOf(stream, units[member]);
-      const size_t datives = std::ranges::count_if(own, IsDativeReading);
-      if (datives == 0 || datives == own.size()) continue;
-      result.Replace(units[member],
-                     WithReadings(units[member].Inside(stream), own, std::not_fn(IsDativeReading)));
+      const std::optional<std::string> narrowed =
+          NarrowedTo(units[member].Inside(stream), own, std::not_fn(IsDativeReading));
+      if (narrowed) result.Replace(units[member], *narrowed);
     }
   }
   return result.Whole();

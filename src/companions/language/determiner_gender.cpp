@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "companions/language/reading_choice.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "platform/text.h"
@@ -58,16 +59,16 @@ std::optional<size_t> NounOf(std::string_view stream, std::span<const Unit> unit
     return number == source.npos ? std::string_view() : source.substr(number);
   };
   const std::string_view own = number_and_case(Before(units[at].Inside(stream), "/"));
-  for (size_t next = at + 1; next < units.size() && next <= at + 1 + kMostAdjectives &&
-                             NextToEachOther(stream, units[next - 1], units[next]);
-       ++next) {
-    const std::string_view source = Before(units[next].Inside(stream), "/");
-    if (IsNounReading(source) && !Contains(source, "<prn>")) {
-      return number_and_case(source) == own ? std::optional(next) : std::nullopt;
-    }
-    if (!IsAdjectiveReading(source)) break;
+  // A pronoun is no noun that a determiner goes with.
+  const auto no_pronoun = [](std::string_view source) {
+    return !IsNounReading(source) || !Contains(source, "<prn>");
+  };
+  const std::optional<size_t> noun =
+      SourceNounAfter(stream, units, at, kMostAdjectives, no_pronoun);
+  if (!noun || number_and_case(Before(units[*noun].Inside(stream), "/")) != own) {
+    return std::nullopt;
   }
-  return std::nullopt;
+  return noun;
 }
 
 }  // namespace

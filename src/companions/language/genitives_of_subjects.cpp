@@ -25,13 +25,14 @@ std::string WithGenitivesOfOpeningNouns(std::string_view stream) {
     if (!opens || !NextToEachOther(stream, units[at - 1], units[at])) continue;
     const std::vector<std::string_view> head = ReadingsOf(stream, units[at - 1]);
     const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
-    const size_t genitives = std::ranges::count_if(own, genitive);
+    const std::optional<std::string> genitives =
+        NarrowedTo(units[at].Inside(stream), own, genitive);
     if (head.empty() || !std::ranges::all_of(head, common_noun) ||
-        std::ranges::none_of(head, nominative) || own.empty() ||
-        !std::ranges::all_of(own, common_noun) || genitives == 0 || genitives == own.size()) {
+        std::ranges::none_of(head, nominative) || !std::ranges::all_of(own, common_noun) ||
+        !genitives) {
       continue;
     }
-    result.Replace(units[at], WithReadings(units[at].Inside(stream), own, genitive));
+    result.Replace(units[at], *genitives);
   }
   return result.Whole();
 }
@@ -119,20 +120,20 @@ std::string WithGenitivesOfOwningNouns(std::string_view stream) {
         std::exchange(after_genitive, false) || IsGenitiveNoun(ReadingsOf(stream, units[at - 1]));
     if (!NextToEachOther(stream, units[at - 1], units[at])) continue;
     const std::vector<std::string_view> own = ReadingsOf(stream, units[at]);
-    const size_t genitives = std::ranges::count_if(own, IsGenitive);
+    const std::optional<std::string> genitives =
+        NarrowedTo(units[at].Inside(stream), own, IsGenitive);
     // Before a verb it is the subject: "Законам права абмяжоўваюцца".
     const bool before_verb =
         at + 1 < units.size() && NextToEachOther(stream, units[at], units[at + 1]) &&
         std::ranges::any_of(ReadingsOf(stream, units[at + 1]), [](std::string_view reading) {
           return Contains(reading, "<vblex>") || Contains(reading, "<vbser>");
         });
-    if (own.empty() || !std::ranges::all_of(own, IsNounReading) || genitives == 0 ||
-        genitives == own.size() || before_verb ||
+    if (!std::ranges::all_of(own, IsNounReading) || !genitives || before_verb ||
         !(owned_by_genitive || OwnsAGenitive(stream, units, at - 1))) {
       continue;
     }
     after_genitive = true;
-    result.Replace(units[at], WithReadings(units[at].Inside(stream), own, IsGenitive));
+    result.Replace(units[at], *genitives);
   }
   return result.Whole();
 }

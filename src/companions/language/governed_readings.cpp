@@ -95,9 +95,8 @@ std::string WithTheCaseTheirHeadsGovern(std::string_view stream) {
         continue;
       }
       if (own.empty() || !std::ranges::all_of(own, declined)) break;
-      const size_t matching = std::ranges::count_if(own, of_case);
-      if (matching > 0 && matching < own.size()) {
-        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, of_case));
+      if (const auto narrowed = NarrowedTo(units[next].Inside(stream), own, of_case)) {
+        result.Replace(units[next], *narrowed);
       }
       if (std::ranges::any_of(own, IsNounReading)) break;
     }
@@ -119,10 +118,9 @@ std::string WithoutNominativesAfterPrepositions(std::string_view stream) {
       if (std::ranges::any_of(own, [](std::string_view r) { return Contains(r, "<num>"); })) {
         continue;
       }
-      const size_t nominatives = std::ranges::count_if(own, nominative);
-      if (nominatives == 0 || nominatives == own.size()) continue;
-      result.Replace(units[member],
-                     WithReadings(units[member].Inside(stream), own, std::not_fn(nominative)));
+      const std::optional<std::string> narrowed =
+          NarrowedTo(units[member].Inside(stream), own, std::not_fn(nominative));
+      if (narrowed) result.Replace(units[member], *narrowed);
     }
   }
   return result.Whole();

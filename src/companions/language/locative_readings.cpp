@@ -113,12 +113,10 @@ std::string WithoutLocativesAlone(std::string_view stream) {
   RewrittenStream result(stream);
   for (size_t i = 0; i < units.size(); ++i) {
     const std::vector<std::string_view> own = ReadingsOf(stream, units[i]);
-    const size_t locatives = std::ranges::count_if(own, IsLocativeReading);
-    if (locatives == 0 || locatives == own.size() || AfterLocativePreposition(stream, units, i)) {
-      continue;
-    }
-    result.Replace(units[i],
-                   WithReadings(units[i].Inside(stream), own, std::not_fn(IsLocativeReading)));
+    const std::optional<std::string> narrowed =
+        NarrowedTo(units[i].Inside(stream), own, std::not_fn(IsLocativeReading));
+    if (narrowed && !AfterLocativePreposition(stream, units, i))
+      result.Replace(units[i], *narrowed);
   }
   return result.Whole();
 }

@@ -49,13 +49,14 @@ std::string WithNounsAfterNumerals(std::string_view stream) {
     for (size_t next = at;
          next < units.size() && NextToEachOther(stream, units[next - 1], units[next]); ++next) {
       const std::vector<std::string_view> own = ReadingsOf(stream, units[next]);
-      const size_t nouns = std::ranges::count_if(own, IsNounReading);
-      const size_t genitives = std::ranges::count_if(own, genitive_plural);
+      const std::string_view inside = units[next].Inside(stream);
       // "гадзіна" is animate to the analyser, whose accusative "гадзін" is then no genitive.
-      if (in_genitive && genitives > 0 && genitives < own.size()) {
-        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, genitive_plural));
-      } else if (next == at && nouns > 0 && nouns < own.size()) {
-        result.Replace(units[next], WithReadings(units[next].Inside(stream), own, IsNounReading));
+      const std::optional<std::string> genitives =
+          in_genitive ? NarrowedTo(inside, own, genitive_plural) : std::nullopt;
+      if (genitives) {
+        result.Replace(units[next], *genitives);
+      } else if (const auto nouns = NarrowedTo(inside, own, IsNounReading); next == at && nouns) {
+        result.Replace(units[next], *nouns);
       }
       if (own.empty() || !std::ranges::all_of(own, IsAdjectiveReading)) break;
     }
@@ -86,10 +87,11 @@ std::string WithGenitivesOfTheirNouns(std::string_view stream) {
         std::ranges::any_of(ReadingsOf(stream, units[at + 1]), [](std::string_view reading) {
           return Contains(reading, "<vblex>") || Contains(reading, "<vbser>");
         });
-    const size_t genitives = std::ranges::count_if(own, genitive);
-    if (governed_noun && !opens && !before_verb && !own.empty() &&
-        std::ranges::all_of(own, IsNounReading) && genitives > 0 && genitives < own.size()) {
-      result.Replace(units[at], WithReadings(units[at].Inside(stream), own, genitive));
+    const std::optional<std::string> genitives =
+        NarrowedTo(units[at].Inside(stream), own, genitive);
+    if (governed_noun && !opens && !before_verb && std::ranges::all_of(own, IsNounReading) &&
+        genitives) {
+      result.Replace(units[at], *genitives);
     }
   }
   return result.Whole();

@@ -3,6 +3,7 @@
 // object of a verb in the dative.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +29,17 @@ std::string WithReadings(std::string_view unit, std::span<const std::string_view
 /// The same with all of them.
 std::string WithReadings(std::string_view unit, std::span<const std::string_view> readings);
 
+/// A unit written anew with those of its readings that `keep` takes, where it has some of those and
+/// some others to set aside; nothing where `keep` takes all of them or none, which leaves the
+/// stages nothing to choose.
+template <typename Keep>
+std::optional<std::string> NarrowedTo(std::string_view unit,
+                                      std::span<const std::string_view> readings, Keep keep) {
+  const auto kept = std::ranges::count_if(readings, keep);
+  if (kept == 0 || static_cast<size_t>(kept) == readings.size()) return std::nullopt;
+  return WithReadings(unit, readings, keep);
+}
+
 /// The gender, number and case of a noun's or an adjective's reading, as its tags: "<m><sg><ins>";
 /// a plural has no gender. Empty for a reading without them.
 std::string AgreementOf(std::string_view reading);
@@ -36,6 +48,22 @@ std::string AgreementOf(std::string_view reading);
 /// "учебно-воспитательное", or over one word alone that the analyser lacks, "иную оплачиваемую
 /// должность".
 bool InOnePhrase(std::string_view stream, const Unit& first, const Unit& second);
+
+/// The noun that follows `units[at]` in a stream of the stages after the bilingual dictionary, over
+/// up to `most_adjectives` adjectives, each a blank after the word before it, as their source
+/// analyses read; nothing where another word comes first or a source analysis does not `fit`.
+template <typename Fits>
+std::optional<size_t> SourceNounAfter(std::string_view stream, std::span<const Unit> units,
+                                      size_t at, size_t most_adjectives, Fits fits) {
+  for (size_t next = at + 1; next < units.size() && next <= at + 1 + most_adjectives; ++next) {
+    if (!NextToEachOther(stream, units[next - 1], units[next])) break;
+    const std::string_view source = Before(units[next].Inside(stream), "/");
+    if (!fits(source)) break;
+    if (IsNounReading(source)) return next;
+    if (!IsAdjectiveReading(source)) break;
+  }
+  return std::nullopt;
+}
 
 /// Whether every reading of a unit is a preposition's.
 bool IsPreposition(std::span<const std::string_view> readings);

@@ -2,6 +2,7 @@
 // after them, in the Russian short plural.
 #include <algorithm>
 
+#include "companions/language/reading_choice.h"
 #include "companions/language/stream_filters.h"
 #include "companions/language/stream_units.h"
 #include "platform/text.h"
@@ -27,14 +28,10 @@ bool IsMasculineParticiple(std::string_view source) {
 /// Whether the word after the participle at `at`, over up to two adjectives in the nominative
 /// plural, is a noun in the nominative plural: the subject of which the participle is said.
 bool PluralSubjectFollows(std::string_view stream, std::span<const Unit> units, size_t at) {
-  for (size_t next = at + 1; next < units.size() && next - at <= kMostAdjectives + 1; ++next) {
-    if (!NextToEachOther(stream, units[next - 1], units[next])) return false;
-    const std::string_view source = Before(units[next].Inside(stream), "/");
-    if (!Contains(source, "<pl><nom>")) return false;
-    if (IsNounReading(source)) return true;
-    if (!IsAdjectiveReading(source)) return false;
-  }
-  return false;
+  const auto plural_nominative = [](std::string_view source) {
+    return Contains(source, "<pl><nom>");
+  };
+  return SourceNounAfter(stream, units, at, kMostAdjectives, plural_nominative).has_value();
 }
 
 }  // namespace
