@@ -343,6 +343,51 @@ bool IsPassivesPhrase(std::span<const std::string_view> words, size_t first, siz
   return true;
 }
 
+/// Where the phrase of the participle at `at` opens, with a "не" before it; nothing where the word
+/// before shows that the participle follows its noun already or is a predicate.
+std::optional<size_t> FirstOfPhrase(std::span<const std::string_view> words, size_t at) {
+  size_t first = at;
+  if (first > 0 && Between(words[first - 1], words[first]) == " " &&
+      PlainSpelling(words[first - 1]) == "не"_cp) {
+    --first;
+  }
+  if (first == 0) return first;
+  const std::string_view before = Between(words[first - 1], words[first]);
+  // After a comma the participle follows its noun already: "лицо, совершившее преступление".
+  if (Contains(before, ',')) return std::nullopt;
+  if (before != " ") return first;
+  if (JoinsWhatComesBefore(words[first - 1])) return std::nullopt;
+  // After a reflexive verb it is a predicate: "признается нуждающимся в помощи".
+  if (IsVerbOfItsOwn(words[first - 1]) && IsReflexive(words[first - 1])) return std::nullopt;
+  if (IsJoiningConjunction(words[first - 1]) && FollowsAnotherParticiple(words, first - 1)) {
+    return std::nullopt;
+  }
+  return first;
+}
+
+/// The first word of the noun `noun` with its own adjectives, which go with it: "находящиеся в их
+/// ведении земельные участки", and "погибших пчелиных семей" is "пчелиных семей, погибших".
+size_t NounGroupStart(std::span<const std::string_view> words, size_t at, size_t noun) {
+  size_t group = noun;
+  while (group > at + 1 && AnyReading(words[group - 1], "<adj>") &&
+         AgreesInRussian(words[group - 1], words[noun])) {
+    --group;
+  }
+  return group;
+}
+
+/// Whether a word that the analyser lacks stands between the participle and the noun's group: it
+/// may be the noun's adjective as well as the participle's own.
+bool HasAnUnknownWordBetween(std::span<const std::string_view> words, size_t at, size_t group) {
+  for (size_t between = at + 1; between < group; ++between) {
+    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty() &&
+        !IsPrepositionsUnknownNoun(words, between)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 /// The phrase of a participle at `at` that stands before its noun, if it has one.
 std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t at) {
   // A participle's words and its noun, "не вступивший в законную силу приговор", are few.
@@ -353,25 +398,9 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
       HasARenderingOfItsOwn(words, at)) {
     return std::nullopt;
   }
-  size_t first = at;
-  if (first > 0 && Between(words[first - 1], words[first]) == " " &&
-      PlainSpelling(words[first - 1]) == "не"_cp) {
-    --first;
-  }
-  if (first > 0) {
-    const std::string_view before = Between(words[first - 1], words[first]);
-    // After a comma the participle follows its noun already: "лицо, совершившее преступление".
-    if (Contains(before, ',')) return std::nullopt;
-    if (before == " " && JoinsWhatComesBefore(words[first - 1])) return std::nullopt;
-    // After a reflexive verb it is a predicate: "признается нуждающимся в помощи".
-    if (before == " " && IsVerbOfItsOwn(words[first - 1]) && IsReflexive(words[first - 1])) {
-      return std::nullopt;
-    }
-    if (before == " " && IsJoiningConjunction(words[first - 1]) &&
-        FollowsAnotherParticiple(words, first - 1)) {
-      return std::nullopt;
-    }
-  }
+  const std::optional<size_t> opening = FirstOfPhrase(words, at);
+  if (!opening) return std::nullopt;
+  const size_t first = *opening;
   const std::optional<size_t> noun = NounAfter(words, at, kMostWords);
   // A participle alone before its noun, "действующее законодательство", stays an adjective,
   // unless Belarusian has none of it. Nor does it move where a clause follows the noun already.
@@ -390,23 +419,11 @@ std::optional<Phrase> PhraseAt(std::span<const std::string_view> words, size_t a
   if (!ends && (AnyReading(words[tail + 1], "<gen>") || JoinsANoun(words, tail + 1))) {
     return std::nullopt;
   }
-  // The noun's own adjectives go with it: "находящиеся в их ведении земельные участки", and
-  // "погибших пчелиных семей" is "пчелиных семей, погибших".
-  size_t group = *noun;
-  while (group > at + 1 && AnyReading(words[group - 1], "<adj>") &&
-         AgreesInRussian(words[group - 1], words[*noun])) {
-    --group;
-  }
-  if (!IsActiveParticiple(words[at]) && !read_as_noun &&
-      !IsPassivesPhrase(words, first, at, group)) {
+  const size_t group = NounGroupStart(words, at, *noun);
+  if ((!IsActiveParticiple(words[at]) && !read_as_noun &&
+       !IsPassivesPhrase(words, first, at, group)) ||
+      HasAnUnknownWordBetween(words, at, group)) {
     return std::nullopt;
-  }
-  // A word that the analyser lacks may be the noun's adjective as well as the participle's own.
-  for (size_t between = at + 1; between < group; ++between) {
-    if (Lexicon::Of(Language::kRussian).Readings(ToLower(words[between])).empty() &&
-        !IsPrepositionsUnknownNoun(words, between)) {
-      return std::nullopt;
-    }
   }
   // After a genitive that agrees with it as well, "вступившего в законную силу решения суда",
   // the participle would speak of that one: its clause says which noun it speaks of.
